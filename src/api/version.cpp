@@ -1,0 +1,10 @@
+#include "api/version.h"
+
+namespace tessaly {
+
+const char* Version()
+{
+    return TESSALY_VERSION;
+}
+
+} // namespace tessaly
