@@ -1,15 +1,18 @@
 #include "harness/locations.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace tessaly::test {
 
 QString SourcePath(const QString& relative)
 {
-    return SOURCE_DIR "/" + relative;
+    return BuildPath(BUILD_TO_SOURCE + relative);
 }
 
 QString BuildPath(const QString& relative)
 {
-    return BUILD_DIR "/" + relative;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + relative);
 }
 
 } // namespace tessaly::test
