@@ -1,0 +1,182 @@
+#pragma once
+
+#include "platform/graphics/recorded_page.h"
+#include "platform/spooler/print_dialog_block.h"
+#include "platform/spooler/printers.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tessaly {
+
+class RecordReader;
+class RecordWriter;
+
+/// The half of a printer device that outlasts a run: which printer, how it is set up, the margins, and what
+/// the print dialog asks. There is always a printer, if only the built-in one.
+///
+/// Setters store what they are given, cut to the width of the member and without a range check.
+class PrinterSettings {
+public:
+    enum Margin { Top, Left, Bottom, Right };
+
+    /// Starts with the default printer, margins of one inch and the screen's pixels per inch.
+    PrinterSettings();
+    virtual ~PrinterSettings() = default;
+
+    bool IsValid() const { return true; }
+
+    // The printer.
+
+    QString PrinterName() const { return block_.printer.name; }
+    QString PrinterDriver() const { return block_.printer.driver; }
+    QString PrinterPort() const { return block_.printer.port; }
+    static std::vector<DevNames> GetPrinters() { return InstalledPrinters(); }
+
+    /// These take the printer with its own settings. Names and ports match whatever their case. The answer is
+    /// false, and nothing changes, when there is no such printer or a print or preview run is going.
+    bool SetPrinterByName(const QString& name, const std::optional<QString>& port = {});
+    bool SetPrinterByPort(const QString& port, const std::optional<QString>& name = {});
+    bool SetPrinterTo(const QString& name, const QString& driver, const QString& port);
+
+    /// Takes the default printer with its own settings.
+    void GetDefaultPrinter();
+    /// Takes the default printer and keeps orientation, paper, copies, colour and duplex.
+    void SetPrinterToDefault();
+    /// Whether the printer is installed. If it is not, but another's name begins with its name, that one is
+    /// taken with its own settings and counts.
+    bool AmInstalled();
+
+    // What the printer offers. Sizes are in tenths of a millimetre unless the name says otherwise.
+
+    const std::vector<PaperRow>& GetPaperSizes() const { return Capabilities().papers; }
+    const std::vector<BinRow>& GetPaperBins() const { return Capabilities().bins; }
+    /// The paper that the settings name as their form, if their printer knows it.
+    static std::optional<PaperRow> GetForm(const DevMode& settings);
+    Dimension MinMaxPaperSize(bool largest) const;
+    double MinPaperWidthInches() const { return MinMaxPaperSize(false).Width / tenthsPerInch; }
+    double MinPaperLengthInches() const { return MinMaxPaperSize(false).Height / tenthsPerInch; }
+    double MaxPaperWidthInches() const { return MinMaxPaperSize(true).Width / tenthsPerInch; }
+    double MaxPaperLengthInches() const { return MinMaxPaperSize(true).Height / tenthsPerInch; }
+    int HPixelsPerInch() const { return Capabilities().dotsPerInchX; }
+    int VPixelsPerInch() const { return Capabilities().dotsPerInchY; }
+
+    // How the printer is set up. A number that the printer does not honour reads as 0; the bin then reads
+    // as automatic, and the copies as 1.
+
+    std::uint32_t DeviceModeFields() const { return block_.devMode.dmFields; }
+    bool LandScape() const { return block_.devMode.dmOrientation == OrientationLandscape; }
+    void SetLandScape(bool landscape);
+    int PaperSize() const;
+    void SetPaperSize(int code);
+    /// Width and length count only for `PaperUserDefined`.
+    int PaperWidth() const;
+    void SetPaperWidth(int tenths);
+    int PaperLength() const;
+    void SetPaperLength(int tenths);
+    int DefaultPaperSource() const;
+    void SetDefaultPaperSource(int bin);
+    int Copies() const;
+    void SetCopies(int copies);
+    bool Color() const { return block_.devMode.dmColor == ColorFull; }
+    void SetColor(bool color);
+    int Duplex() const { return block_.devMode.dmDuplex; }
+    void SetDuplex(int code);
+    /// Dots per inch across, or a negative quality code.
+    int PrintQuality() const;
+    void SetPrintQuality(int quality);
+    int XPrinterRes() const;
+    void SetXPrinterRes(int dotsPerInch) { SetPrintQuality(dotsPerInch); }
+    int YPrinterRes() const;
+    void SetYPrinterRes(int dotsPerInch);
+
+    // The page, as it is read. Margins are in inches; `Log…` is in the units of report coordinates.
+
+    std::array<double, 4> aMargins{1, 1, 1, 1}; ///< Indexed by `Margin`.
+
+    double TopMargin() const { return aMargins[Top]; }
+    void SetTopMargin(double inches) { aMargins[Top] = inches; }
+    double LeftMargin() const { return aMargins[Left]; }
+    void SetLeftMargin(double inches) { aMargins[Left] = inches; }
+    double BottomMargin() const { return aMargins[Bottom]; }
+    void SetBottomMargin(double inches) { aMargins[Bottom] = inches; }
+    double RightMargin() const { return aMargins[Right]; }
+    void SetRightMargin(double inches) { aMargins[Right] = inches; }
+
+    int LogPixelsPerInchX() const { return unitsPerInchX_; }
+    void SetLogPixelsPerInchX(int units) { unitsPerInchX_ = units; }
+    int LogPixelsPerInchY() const { return unitsPerInchY_; }
+    void SetLogPixelsPerInchY(int units) { unitsPerInchY_ = units; }
+
+    /// Landscape exchanges the sides of every paper but a user-defined one. An unknown paper is Letter.
+    double PaperWidthInches() const { return PaperInches().width(); }
+    double PaperLengthInches() const { return PaperInches().height(); }
+    int LogPaperWidth() const;
+    int LogPaperLength() const;
+    int LogPrintAreaWidth() const;
+    int LogPrintAreaLength() const;
+    PageGeometry Geometry() const;
+
+    // What the print dialog asks.
+
+    std::uint32_t PrintDlgFlags() const { return block_.Flags; }
+    void SetPrintDlgFlags(std::uint32_t flags) { block_.Flags = flags; }
+    bool Allpages() const { return !PageNums() && !Selection(); }
+    /// True clears `PageNums` and `Selection`; false changes nothing.
+    void SetAllpages(bool all);
+    /// Whether only the pages `FromPage` to `ToPage` are printed.
+    bool PageNums() const { return block_.Has(PrintPageNums); }
+    void SetPageNums(bool on) { block_.Set(PrintPageNums, on); }
+    int FromPage() const { return block_.nFromPage; }
+    void SetFromPage(int page) { block_.nFromPage = static_cast<std::uint16_t>(page); }
+    /// 0 means to the end.
+    int ToPage() const { return block_.nToPage; }
+    void SetToPage(int page) { block_.nToPage = static_cast<std::uint16_t>(page); }
+    bool CollateCopies() const { return block_.Has(PrintCollate); }
+    void SetCollateCopies(bool on) { block_.Set(PrintCollate, on); }
+    /// Whether the job becomes a PDF file although the printer is a real one.
+    bool Print2File() const { return block_.Has(PrintToFile); }
+    void SetPrint2File(bool on) { block_.Set(PrintToFile, on); }
+
+    // These only shape the dialog.
+    bool Selection() const { return block_.Has(PrintSelection); }
+    void SetSelection(bool on) { block_.Set(PrintSelection, on); }
+    void SetNoSelection(bool on) { block_.Set(PrintNoSelection, on); }
+    void SetNoPageNums(bool on) { block_.Set(PrintNoPageNums, on); }
+    void SetDisablePrint2File(bool on) { block_.Set(PrintDisableToFile, on); }
+    void SetHidePrint2File(bool on) { block_.Set(PrintHideToFile, on); }
+    void SetMinPage(int page) { block_.nMinPage = static_cast<std::uint16_t>(page); }
+    void SetMaxPage(int page) { block_.nMaxPage = static_cast<std::uint16_t>(page); }
+
+    // The printer block of a report file, which is never scrambled.
+
+    void ExportCfg(RecordWriter& file) const;
+    /// A stored printer that is not installed gives way to one whose name begins alike, or to the default
+    /// printer with the stored paper. Raises an error when the block is damaged.
+    void ImportCfg(RecordReader& file);
+
+    const PrintDialogBlock& DialogBlock() const { return block_; }
+
+protected:
+    virtual bool MayChangePrinter() const { return true; }
+
+    /// Takes what the user confirmed in a dialog.
+    void SetDialogBlock(const PrintDialogBlock& block);
+
+private:
+    const PrinterCapabilities& Capabilities() const;
+    void UsePrinter(const DevNames& printer, const DevMode& settings);
+    QSizeF PaperInches() const;
+
+    PrintDialogBlock block_;
+    mutable std::shared_ptr<const PrinterCapabilities> capabilities_;
+    int unitsPerInchX_;
+    int unitsPerInchY_;
+};
+
+} // namespace tessaly

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/printing/printer_settings.h"
+#include "engine/printing/run_options.h"
+#include "engine/printing/run_state.h"
+#include "platform/graphics/device_context.h"
+#include "platform/graphics/recorded_page.h"
+#include "platform/os/guarded.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace tessaly {
+
+class Error;
+class PreviewRun;
+class ReportOwnerProtocol;
+class RunWindow;
+
+/// The printer device of a report: its printer settings, and the door to the three kinds of run, of which one
+/// can be going at a time. Every page is drawn into a recording, and only then goes to a printer, a preview
+/// window or an export object.
+class PtrDevice : public PrinterSettings, public Guarded {
+public:
+    /// Either owner may be missing. The report owner must be replaced before it dies, unless the device goes
+    /// with it.
+    explicit PtrDevice(QWidget* windowOwner = nullptr, ReportOwnerProtocol* reportOwner = nullptr);
+    ~PtrDevice() override;
+
+    PtrDevice(const PtrDevice&) = delete;
+    PtrDevice& operator=(const PtrDevice&) = delete;
+
+    /// Owns every window that the device opens.
+    QWidget* WindowOwner() const { return windowOwner_; }
+    void SetWindowOwner(QWidget* owner) { windowOwner_ = owner; }
+    ReportOwnerProtocol* ReportOwner() const { return reportOwner_; }
+    void SetReportOwner(ReportOwnerProtocol* owner) { reportOwner_ = owner; }
+
+    bool Support1ofN = false;      ///< A run counts its pages first.
+    bool PromptForFile = true;     ///< A run that writes a file asks for its name.
+    bool PromptForPrintDlg = true; ///< Printing from the preview shows the print dialog first.
+
+    /// Both answer whether the user confirmed. A printer that is gone gives way to the default one first.
+    bool ShowPrintDlg();
+    bool ShowSetupDlg();
+
+    // Runs. Each is refused with false while another is going; true says only that it was begun.
+
+    /// Returns when the run is over. The built-in printer and `Print2File` write a PDF to the print file.
+    bool Print(const PrintOptions& options = {});
+    /// Returns when the preview is over if its window is modal, and otherwise at once.
+    bool PrintPreview(const PreviewOptions& options = {});
+    /// Returns when the run is over. Also false without the export module, a type or a file name.
+    bool PrintExport(const ExportOptions& options = {});
+    /// How the last run ended.
+    RunOutcome LastOutcome() const { return state_.outcome; }
+
+    /// Lets the user choose an export type. It is `ExportObject` until an export run ends.
+    bool ShowExportDlg();
+    std::shared_ptr<tessaly::ExportObject> ExportObject() const { return state_.exportObject; }
+    QString ExportCaption;
+    QString ExportMessage;
+
+    // The run that is going. While pages are counted, every run calls itself a preview.
+
+    bool InPrint() const { return state_.kind == RunKind::Print; }
+    bool InPreview() const { return state_.kind == RunKind::Preview; }
+    bool InExport() const { return state_.kind == RunKind::Export; }
+    /// The page produced last, 0 before the first.
+    int CurrentPageNumber() const { return state_.currentPage; }
+    /// `openEndedPage` until the end of the report has been seen.
+    int LastPageNumber() const { return state_.lastPage; }
+    /// 0 unless the pages were counted.
+    int TotalPageCount() const { return state_.pageTotal; }
+    /// The progress box or the preview window; null outside a run.
+    RunWindow* PrintWindow() const { return state_.kind == RunKind::None ? nullptr : state_.window; }
+
+    /// Lets pending events through, and answers whether the run is to stop. False outside a run.
+    bool Quit();
+
+    /// Calls `action` at once, or, while the device is working for its owner, as soon as it has finished. The
+    /// action may change or destroy the report, and the device too.
+    void WhenIdle(std::function<void()> action);
+
+    /// Reports an error the way that one in a callback is reported.
+    void ShowErrorMsg(const Error& error);
+
+    // The page that is being produced.
+
+    /// Where it is drawn and its text is measured, in report units from the corner inside the margins.
+    tessaly::DeviceContext& DeviceContext() { return *context_; }
+    /// Sends drawing to a context of the caller's; null sends it to the device's recording again.
+    void SetDeviceContext(tessaly::DeviceContext* context);
+    /// Places the page on the current paper and margins. Runs do so when they start a page.
+    void InitPrintDeviceContext();
+    /// Applies a change of paper, orientation or bin to the page about to be drawn and to those after it.
+    /// False outside a run.
+    bool ResetDC();
+    /// Throws away what has been drawn on the way to a page. False outside a run.
+    bool ClearDC();
+
+    // The preview.
+
+    /// The page to show; null before the first one. It is valid until the next one has been produced.
+    const RecordedPage* MetaHandle() const;
+    /// Starts the report and produces page 1. After a false answer, here and from `CollectPreviewPage`, the
+    /// window is to end the preview.
+    bool StartPreview();
+    void SetNextPageNumber(int page) { state_.nextPage = page; }
+    /// Produces the page given to `SetNextPageNumber`, or the last one when the report is shorter.
+    bool CollectPreviewPage();
+    /// Produces the current page again.
+    void RefreshPreview();
+    /// Ends the report, starts it again and shows page 1. Waits for a page that is being produced.
+    void RestartPreview();
+    /// Asks the window to end the preview, and to print if wanted. False when it is not ready to.
+    bool QuitPreview(bool print);
+    /// Closes the window, and ends the report or hands it on to a print or export run. A page that is being
+    /// produced is given up first. Does nothing when no preview is open.
+    void _QuitPreview(bool print, bool exportIt = false);
+
+private:
+    bool MayChangePrinter() const override { return !InPrint() && !InPreview(); }
+    bool IsBusy() const { return state_.kind != RunKind::None || state_.window; }
+    bool ShowDialog(std::uint32_t flags);
+
+    template <typename Work>
+    auto Working(Work work);
+
+    QWidget* windowOwner_;
+    ReportOwnerProtocol* reportOwner_;
+    RunState state_;
+    tessaly::DeviceContext* context_ = &state_.recorder;
+    std::unique_ptr<PreviewRun> preview_;
+    int workDepth_ = 0;
+    std::vector<std::function<void()>> waiting_;
+};
+
+} // namespace tessaly

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace tessaly {
+
+class ExportObject;
+
+struct PrintOptions {
+    QString title = "Tessaly Report";   ///< The name of the print job.
+    QString printFile = {};             ///< Where a job for a file goes; "PRINT.PRN" when blank.
+    QString caption = "Tessaly";        ///< Of the progress box and the preview window.
+    QString message = "Please Wait..."; ///< In the progress box.
+    bool preBody = false;               ///< Page 1 is the owner's `PrintPreBody`.
+    bool postBody = false;              ///< The owner's `PrintPostBody` follows the body.
+};
+
+enum class ShowState { Normal = 1, Minimized = 2, Maximized = 3 };
+enum class ZoomStep { WholePage = 0, PageWidth = 1, FullSize = 2 };
+enum class PreviewWindowKind { Dialog, MdiChild };
+
+struct PreviewOptions {
+    PrintOptions print = {}; ///< Also serves a print or export run that the user starts from the preview.
+    bool modal = true;
+    ShowState showState = ShowState::Normal;
+    std::optional<ZoomStep> zoom = {}; ///< By default that of the device's last preview.
+    PreviewWindowKind window = PreviewWindowKind::Dialog;
+};
+
+/// An export object, the name of an export type such as "PDF", or nothing to let the user choose.
+using ExportTarget = std::variant<std::monostate, std::shared_ptr<ExportObject>, QString>;
+
+struct ExportOptions {
+    ExportTarget target = {};
+    QString fileName = {}; ///< Counts only with the name of a type.
+    QString caption = {};
+    std::optional<QString> message = {};
+    bool preBody = false;
+    bool postBody = false;
+};
+
+/// How a run ended.
+enum class RunOutcome {
+    None,           ///< No run has been made, or it is still going, or it was a preview and nothing more.
+    Delivered,      ///< The job is with the print server, or the file is whole and in its place.
+    NothingToPrint, ///< There was no page; no job or file was made and no message shown.
+    Cancelled,
+    Failed, ///< The user has been told why, unless the report's owner gave up without a word.
+};
+
+} // namespace tessaly
