@@ -1,5 +1,7 @@
 #include "api/startup.h"
 
+#include "engine/support/language.h"
+
 #include <utility>
 
 namespace tessaly {
@@ -9,6 +11,8 @@ void StartUp()
     static bool started = false;
     if (std::exchange(started, true))
         return;
+
+    _LoadTsLanguageDLL();
 }
 
 } // namespace tessaly

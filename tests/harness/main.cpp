@@ -1,7 +1,23 @@
 #include "api/startup.h"
+#include "engine/support/errors.h"
+#include "harness/recording_prompts.h"
 
 #include <QApplication>
 #include <gmock/gmock.h>
+
+namespace {
+
+/// Keeps what one test was shown, or chose to suppress, from reaching the next.
+class FreshStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        tessaly::test::Prompted() = {};
+        tessaly::SetTessalyState({});
+        tessaly::SetTessalyErrorSuppression(false);
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -9,7 +25,9 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("TESSALY_TEST_PLATFORM", "offscreen").toLatin1());
 
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     const QApplication application(argc, argv);
+    const tessaly::ScopedPrompts prompts(tessaly::test::Prompted());
     tessaly::StartUp();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,86 @@
+#include "engine/support/files.h"
+
+#include "engine/support/messages.h"
+#include "platform/os/paths.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace tessaly {
+namespace {
+
+constexpr const char* knownSignatures[] = {
+    "TSW_V01.000_RPT_FILE", "TSW_V01.001_RPT_FILE", "TSW_V01.002_RPT_FILE", "TSW_V01.003_RPT_FILE",
+    "TSW_V01.004_RPT_FILE", "TSW_V02.000_RPT_FILE", reportSignature,
+};
+
+/// On a shared drive another program may hold a file for a moment.
+template <class Attempt>
+bool WithRetries(Attempt attempt)
+{
+    constexpr int retries = 5;
+    constexpr double pause = 0.25;
+    for (int retry = 0; retry < retries; ++retry) {
+        if (attempt())
+            return true;
+        WaitFor(pause);
+    }
+    return attempt();
+}
+
+QString WithReason(const QString& fileName, const QString& reason)
+{
+    return fileName + "\r[" + reason + u']';
+}
+
+} // namespace
+
+std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMode mode)
+{
+    auto file = std::make_unique<QFile>(ResolvePath(fileName));
+    if (WithRetries([&] { return file->open(mode | QIODevice::ExistingOnly); }))
+        return file;
+    ErrorMsg(nullptr, Text::FileErrorCaption,
+             tsLangString(Text::CannotOpenFile) + WithReason(fileName, file->errorString()));
+    return nullptr;
+}
+
+std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName)
+{
+    auto file = std::make_unique<SafeFile>(fileName);
+    if (WithRetries([&] { return file->Open(); }))
+        return file;
+    ErrorMsg(nullptr, Text::CreateErrorCaption,
+             tsLangString(Text::CannotCreateFile) + u' ' + WithReason(fileName, file->ErrorText()));
+    return nullptr;
+}
+
+bool ValidReportFile(const QString& fileName)
+{
+    const auto file = OpenReportFile(fileName);
+    if (!file)
+        return false;
+    const QByteArray signature = file->read(reportSignatureSize);
+    if (std::ranges::any_of(knownSignatures, [&](const char* known) { return signature == known; }))
+        return true;
+    ErrorMsg(nullptr, Text::InvalidFileCaption, Text::NotAReportFile);
+    return false;
+}
+
+bool tsDeleteFile(const QString& fileName)
+{
+    return !fileName.isEmpty() && QFile::remove(ResolvePath(fileName));
+}
+
+bool ValidDir(const QString& drive, const QString& directory)
+{
+    return !drive.isEmpty() && !directory.isEmpty() && DirectoryExists(drive + directory);
+}
+
+void WaitFor(double seconds)
+{
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+} // namespace tessaly

@@ -1,0 +1,35 @@
+#include "engine/support/messages.h"
+
+#include "engine/support/prompts.h"
+
+namespace tessaly {
+namespace {
+
+Answer Show(QWidget* owner, MessageKind kind, const Phrase& caption, const Phrase& message)
+{
+    return CurrentPrompts().ShowMessage(owner, kind, caption.Words(), message.Words());
+}
+
+} // namespace
+
+Answer ErrorMsg(QWidget* owner, const Phrase& caption, const Phrase& message)
+{
+    return Show(owner, MessageKind::Error, caption, message);
+}
+
+Answer InfoMsg(QWidget* owner, const Phrase& caption, const Phrase& message)
+{
+    return Show(owner, MessageKind::Information, caption, message);
+}
+
+bool YesNo(QWidget* owner, const Phrase& caption, const Phrase& message)
+{
+    return Show(owner, MessageKind::YesNo, caption, message) == Answer::Yes;
+}
+
+Answer YesNoCancel(QWidget* owner, const Phrase& caption, const Phrase& message)
+{
+    return Show(owner, MessageKind::YesNoCancel, caption, message);
+}
+
+} // namespace tessaly

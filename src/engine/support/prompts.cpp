@@ -1,0 +1,56 @@
+#include "engine/support/prompts.h"
+
+#include <QStringList>
+
+#include <cstdio>
+#include <utility>
+
+namespace tessaly {
+namespace {
+
+Prompts unattendedPrompts;
+Prompts* defaultPrompts = &unattendedPrompts;
+Prompts* scopedPrompts = nullptr;
+
+void WriteToStandardError(QString message)
+{
+    const QStringList lines = message.replace(u'\r', u'\n').split(u'\n', Qt::SkipEmptyParts);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(lines.join(u'\n')));
+}
+
+} // namespace
+
+bool Prompts::ShowError(const QString& message, bool)
+{
+    WriteToStandardError(message);
+    return false;
+}
+
+Answer Prompts::ShowMessage(QWidget*, MessageKind kind, const QString& caption, const QString& message)
+{
+    WriteToStandardError(caption + ": " + message);
+    switch (kind) {
+    case MessageKind::YesNo: return Answer::No;
+    case MessageKind::YesNoCancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
+
+Prompts& CurrentPrompts()
+{
+    return scopedPrompts ? *scopedPrompts : *defaultPrompts;
+}
+
+void SetDefaultPrompts(Prompts& prompts)
+{
+    defaultPrompts = &prompts;
+}
+
+ScopedPrompts::ScopedPrompts(Prompts& prompts) : outer_(std::exchange(scopedPrompts, &prompts)) {}
+
+ScopedPrompts::~ScopedPrompts()
+{
+    scopedPrompts = outer_;
+}
+
+} // namespace tessaly

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/support/messages.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tessaly {
+
+/// Every question that the engine puts to the user.
+///
+/// This class itself is for running unattended: it writes messages to standard error and declines every
+/// question. `DialogPrompts` (ui/prompts) shows the dialogs; a command line or a test overrides what it
+/// needs. Questions take plain values or forward-declared types, so that this header stays light.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    /// Shows an error. True when the user, offered the choice, wants to see no more of them.
+    virtual bool ShowError(const QString& message, bool offerSuppress);
+
+    virtual Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
+                               const QString& message);
+};
+
+/// The innermost `ScopedPrompts`, else the default.
+Prompts& CurrentPrompts();
+
+/// Sets the prompts that apply outside every `ScopedPrompts`. They must live as long as the library is used.
+void SetDefaultPrompts(Prompts& prompts);
+
+/// Puts prompts in force for its own lifetime.
+class ScopedPrompts {
+public:
+    explicit ScopedPrompts(Prompts& prompts);
+    ScopedPrompts(const ScopedPrompts&) = delete;
+    ScopedPrompts& operator=(const ScopedPrompts&) = delete;
+    ~ScopedPrompts();
+
+private:
+    Prompts* outer_;
+};
+
+} // namespace tessaly

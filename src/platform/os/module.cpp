@@ -1,0 +1,65 @@
+#include "platform/os/module.h"
+
+#include "platform/os/paths.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <dlfcn.h>
+
+namespace tessaly {
+namespace {
+
+QString SharedObjectName(const QString& fileName)
+{
+    const QString extension = ExtensionOf(fileName);
+    if (!extension.isEmpty() && extension.compare(u".dll", Qt::CaseInsensitive) != 0)
+        return fileName;
+    return "lib" + WithExtension(fileName, ".so").toLower();
+}
+
+/// What to offer the system's loader, best first. The current directory is never searched for a bare name.
+QStringList Candidates(const QString& name)
+{
+    const QString directory = DirectoryOf(name);
+    const QString fileName = SharedObjectName(FileNameOf(name));
+
+    QStringList candidates;
+    if (!IsAbsolutePath(name)) {
+        for (const QString& home : {LibraryDirectory(), ProgramDirectory()})
+            candidates << ResolvePath(home + directory + fileName);
+    }
+    candidates << (directory.isEmpty() ? fileName : ResolvePath(directory + fileName));
+    return candidates;
+}
+
+} // namespace
+
+Module Module::Load(const QString& name)
+{
+    return Open(name, RTLD_NOW | RTLD_LOCAL);
+}
+
+Module Module::FindLoaded(const QString& name)
+{
+    return Open(name, RTLD_LAZY | RTLD_NOLOAD);
+}
+
+Module Module::Open(const QString& name, int flags)
+{
+    Module module;
+    for (const QString& candidate : Candidates(name)) {
+        if (void* handle = dlopen(QFile::encodeName(candidate).constData(), flags)) {
+            module.handle_.reset(handle, dlclose);
+            break;
+        }
+    }
+    return module;
+}
+
+void* Module::Address(const char* name) const
+{
+    return handle_ ? dlsym(handle_.get(), name) : nullptr;
+}
+
+} // namespace tessaly

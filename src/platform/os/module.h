@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace tessaly {
+
+/// A shared object loaded at run time, freed when its last `Module` goes.
+class Module {
+public:
+    /// No module.
+    Module() = default;
+
+    /// Loads a module by its Windows or Unix name: "X.DLL" and "X" mean "libx.so". A bare name is looked for
+    /// beside this library, beside the host program and then where the system keeps libraries.
+    /// The result is empty when that fails.
+    static Module Load(const QString& name);
+
+    /// The module of that name if the process has loaded it already; nothing new is loaded.
+    static Module FindLoaded(const QString& name);
+
+    explicit operator bool() const { return handle_ != nullptr; }
+
+    /// The system's handle, for passing on to another module.
+    void* Handle() const { return handle_.get(); }
+
+    /// The exported function of that name, such as `Entry<int(int)>("Twice")`; null when there is none.
+    template <class Function>
+    Function* Entry(const char* name) const
+    {
+        return reinterpret_cast<Function*>(Address(name));
+    }
+
+    bool Exports(const char* name) const { return Address(name) != nullptr; }
+
+private:
+    static Module Open(const QString& name, int flags);
+    void* Address(const char* name) const;
+
+    std::shared_ptr<void> handle_;
+};
+
+} // namespace tessaly

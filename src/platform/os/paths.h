@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tessaly {
+
+/// The local path for one that a report, a setting or a host gave in Windows or Unix form.
+///
+/// Backslashes become slashes, a drive letter stands for the root, and each name is matched without regard
+/// to case, an exact match first. Names that match nothing stay as written, so the result also serves to
+/// create a file. A relative path stays relative to the current directory.
+QString ResolvePath(const QString& path);
+
+/// The resolved path of an existing file; nothing when it is missing or a directory.
+std::optional<QString> FindFile(const QString& path);
+
+bool FileExists(const QString& path);
+bool DirectoryExists(const QString& path);
+
+/// Whether the path starts at a root or a drive.
+bool IsAbsolutePath(const QString& path);
+
+/// The directory part with its final separator, in its real case; empty for a bare name.
+QString DirectoryOf(const QString& path);
+
+/// What follows the directory part, in its real case.
+QString FileNameOf(const QString& path);
+
+/// The extension of the file name with its dot, whole and in its real case; empty when there is none.
+QString ExtensionOf(const QString& path);
+
+/// The path with another extension, given with its dot; an empty one removes it.
+QString WithExtension(const QString& path, const QString& extension);
+
+/// The directory ending in a separator, ready for a name to be appended. An empty one stays empty.
+QString WithSeparator(const QString& directory);
+
+/// The file of the running host program.
+QString ProgramFile();
+
+/// The folder of the running host program, ending in a separator.
+QString ProgramDirectory();
+
+/// The folder of this library, ending in a separator.
+QString LibraryDirectory();
+
+/// Makes sure that the path is a real directory, not a link, that only this user can enter.
+/// False when it cannot be made or belongs to someone else.
+bool MakePrivateDirectory(const QString& path);
+
+/// The number by which the system knows this user.
+unsigned UserNumber();
+
+} // namespace tessaly

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+#include <memory>
+
+namespace tessaly {
+
+/// Replaces a file only once its successor is whole: the bytes go to a new file beside it, which `Commit`
+/// moves into place. Without that the old file stays and the new one is removed.
+/// A device or a pipe cannot be replaced and is written directly.
+class SafeFile {
+public:
+    /// The path is resolved as by `ResolvePath`.
+    explicit SafeFile(const QString& path);
+
+    [[nodiscard]] bool Open();
+
+    /// Where to write between `Open` and `Commit`.
+    QFileDevice& Device() { return *file_; }
+
+    /// False, with the old file untouched, when this or any earlier write failed.
+    [[nodiscard]] bool Commit();
+
+    /// The system's words for the last failure.
+    QString ErrorText() const { return file_->errorString(); }
+
+private:
+    std::unique_ptr<QFileDevice> file_;
+};
+
+/// Gives the file this content, or leaves it as it was and answers false.
+[[nodiscard]] bool ReplaceFile(const QString& path, const QByteArray& content);
+
+} // namespace tessaly

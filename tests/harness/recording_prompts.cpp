@@ -1,0 +1,37 @@
+#include "harness/recording_prompts.h"
+
+namespace tessaly::test {
+
+bool RecordingPrompts::ShowError(const QString& message, bool offerSuppress)
+{
+    errors << message;
+    return offerSuppress && ticksSuppress;
+}
+
+Answer RecordingPrompts::ShowMessage(QWidget*, MessageKind kind, const QString& caption, const QString& text)
+{
+    messages.push_back({kind, caption, text});
+    if (kind == MessageKind::Error || kind == MessageKind::Information)
+        return Answer::Ok;
+    if (answers.empty())
+        return kind == MessageKind::YesNo ? Answer::No : Answer::Cancel;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QStringList RecordingPrompts::Shown() const
+{
+    QStringList shown = errors;
+    for (const Message& message : messages)
+        shown << message.text;
+    return shown;
+}
+
+RecordingPrompts& Prompted()
+{
+    static RecordingPrompts prompts;
+    return prompts;
+}
+
+} // namespace tessaly::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/support/prompts.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace tessaly::test {
+
+/// Notes what the user would have been shown and answers in their place, so that no test waits for a dialog.
+class RecordingPrompts : public Prompts {
+public:
+    struct Message {
+        MessageKind kind;
+        QString caption;
+        QString text;
+    };
+
+    bool ShowError(const QString& message, bool offerSuppress) override;
+    Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
+                       const QString& text) override;
+
+    /// The texts of all errors and messages, for `EXPECT_THAT(Prompted().Shown(), IsEmpty())` and the like.
+    QStringList Shown() const;
+
+    QStringList errors;
+    std::vector<Message> messages;
+
+    /// Replies to the coming yes-or-no questions. Once they are used up, questions are declined.
+    std::deque<Answer> answers;
+    bool ticksSuppress = false;
+};
+
+/// The prompts in force in every test; each test starts with new ones.
+/// To see the real dialogs, put `DialogPrompts` in force with a `ScopedPrompts`.
+RecordingPrompts& Prompted();
+
+} // namespace tessaly::test
