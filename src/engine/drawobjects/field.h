@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/drawobjects/text_box.h"
+
+namespace tessaly {
+
+class RTF;
+
+/// Prints the value of an expression, formatted with a picture or taken as rich text.
+class tsField : public TextBox {
+public:
+    explicit tsField(QPoint origin = {}, QSize size = {0, 0});
+
+    DrawObjectType ObjType() const override;
+    std::unique_ptr<tsRectangle> Clone() const override;
+
+    bool ImportCfg(const ReadContext& context) override;
+    void ExportCfg(RecordWriter& file) const override;
+
+    bool InitExpressions(ExpressionScope& section) override;
+    void ExecuteExpressions() override;
+    void PrintInit() override;
+    bool Ok2Print() override;
+    int Print(const PrintContext& context) override;
+
+    /// `Print`, with `value` in place of the expression's when one is given.
+    int PrintValue(const PrintContext& context, const std::optional<QString>& value);
+
+    /// The value that is being printed, or was printed last.
+    const QString& PrintText() const { return printText_; }
+    /// How many of its characters are printed while more is pending; otherwise -1.
+    int ResumePos() const { return resumePos_; }
+
+    std::vector<ObjectProperty> Properties() const override;
+    std::vector<ObjectAttribute> Attributes() const override;
+
+    /// Rich text brings its own alignment, so such a field ignores this.
+    void _SetTextAlign(std::optional<TextAlignment> alignment) override;
+    void _SetFieldSpecs(const FieldSettings& settings, ExpressionScope& section) override;
+    /// Sizes the box for the expression's present value, and aligns a number to the right.
+    bool AutoSize(std::optional<int> printAreaWidth = {}) override;
+    void BindExpressions(ExpressionScope* section) override;
+
+    QString Expression;
+    Block ExpBlk;
+    QString Picture;
+    bool PrintDups = true; ///< When false, a value that reads like the one printed last is left out.
+    /// The height follows the text, and what does not fit on the page continues on the next.
+    bool VertShrink = false;
+    bool RTFStream = false;
+
+protected:
+    StateCodes States() const override;
+    QString DesignText() const override;
+
+private:
+    static constexpr int NothingPending = -1;
+
+    bool HasPendingText() const { return resumePos_ != NothingPending; }
+    bool RepeatsLastValue() const;
+    void StartValue(const std::optional<QString>& value);
+    void EndValue();
+    int PrintPendingText(const PrintContext& context);
+    BoundingBox FitToText(const PrintContext& context, DrawTextRecord& request) const;
+
+    QString printText_;
+    int resumePos_ = NothingPending;
+    std::shared_ptr<const RTF> richText_;
+};
+
+} // namespace tessaly

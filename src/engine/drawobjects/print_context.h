@@ -1,0 +1,32 @@
+#pragma once
+
+namespace tessaly {
+
+class GDIObjectCache;
+class PtrDevice;
+
+/// One output of a band, as its objects see it.
+struct PrintContext {
+    PtrDevice& device;
+    GDIObjectCache& cache;
+
+    /// Added to an object's own coordinates to give those of the page.
+    int xOffset = 0;
+    int yOffset = 0;
+
+    /// When false the call only measures.
+    bool draw = true;
+    /// The lowest row of the page that the band may use.
+    int pageLimit = 0;
+    /// The band is printed once more, on a new page, for the objects that did not finish.
+    bool reprint = false;
+
+    PrintContext MovedRight(int distance) const
+    {
+        PrintContext moved = *this;
+        moved.xOffset += distance;
+        return moved;
+    }
+};
+
+} // namespace tessaly

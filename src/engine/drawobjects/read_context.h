@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <cmath>
+
+namespace tessaly {
+
+class ExpressionScope;
+class RecordReader;
+
+/// What the objects of one band need while they read their records.
+struct ReadContext {
+    RecordReader& file;
+
+    /// From the resolution that the report was designed at to that of this screen.
+    double horizontalScale = 1;
+    double verticalScale = 1;
+    /// The height of the caption strips above the band, which is left out of the scaling.
+    int verticalOffset = 0;
+
+    /// Where linked files are looked for; either may be empty.
+    QString dataFolder = {};
+    QString reportFolder = {};
+
+    /// The section of the band, for objects that own a section themselves.
+    ExpressionScope* section = nullptr;
+
+    int ScaleWidth(double stored) const { return Rounded(stored * horizontalScale); }
+    int ScaleHeight(double stored) const { return Rounded(stored * verticalScale); }
+    int ScaleRow(double stored) const { return ScaleHeight(stored - verticalOffset) + verticalOffset; }
+
+private:
+    /// Halves go away from zero. The limit keeps sums of a damaged file's figures within an `int`.
+    static int Rounded(double value)
+    {
+        constexpr double limit = 10'000'000;
+        return static_cast<int>(std::lround(std::fmin(std::fmax(value, -limit), limit)));
+    }
+};
+
+} // namespace tessaly
