@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tessaly {
+
+/// "_XY" and the lowest number that makes it an alias no work area has.
+QString GetUniqueAlias();
+
+/// Opens a table, shared and read-only, in the given work area or else a free one. Answers the area's number,
+/// or 0 when that fails; nothing is shown.
+int TsDbUseArea(const QString& driver, const QString& file, const QString& alias, int area = 0);
+
+/// Whether the file opens as a table. While it does not, the user is offered other drivers; `driver` takes
+/// the last one chosen.
+bool OpenDbfValid(QWidget* owner, const QString& file, QString& driver);
+
+/// Whether the index file is the one that the driver opens together with the table.
+bool IsProduction(const QString& driver, const QString& tableFile, const QString& indexFile);
+
+} // namespace tessaly

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "engine/datasources/connect_request.h"
+#include "engine/datasources/sort_order.h"
+#include "engine/datasources/table_swap.h"
+#include "engine/expressions/expression_scope.h"
+#include "platform/dbf/field_info.h"
+#include "platform/os/guarded.h"
+#include "platform/runtime/value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tessaly {
+
+class RecordReader;
+class RecordWriter;
+class ReportContext;
+class tsDataSource;
+class WorkArea;
+
+/// The join type of a child that delivers all its matching rows before its parent moves on.
+inline constexpr QLatin1String joinAllRows{"0"};
+/// Any other makes the child a lookup, which stays on its first matching row.
+inline constexpr QLatin1String joinFirstRow{"1"};
+
+/// Where a node and the nodes below it stand.
+struct NodeBookMark {
+    RecordNumber record = 0;
+    RecordNumber savedRecord = 0;
+    std::vector<NodeBookMark> children;
+};
+
+/// The work that a data source hands down to its primary node, in the node's own terms.
+struct PushDown {
+    QString sort; ///< from `BuildOptimizedSort`
+    bool unique = false;
+    QString filter; ///< from `BuildOptimizedFilter`
+};
+
+/// Whether a file that does not open is reported to the user.
+enum class OpenFailure { Quiet, Shown };
+
+/// A DBF table in the table tree of a data source, and the base of every other kind of node. Its children
+/// follow it from row to row through their relations; one without a matching row stands on its ghost row,
+/// where all fields are empty.
+class tsRDDTable : public ExpressionTable, public Guarded {
+public:
+    static constexpr QLatin1String className{"tsRDDTable"};
+    using Children = std::vector<std::unique_ptr<tsRDDTable>>;
+
+    explicit tsRDDTable(tsDataSource* dataSource = nullptr, QString driver = QStringLiteral("DBFNTX"),
+                        QString file = {}, tsRDDTable* parent = nullptr);
+    tsRDDTable(const tsRDDTable&) = delete;
+    tsRDDTable& operator=(const tsRDDTable&) = delete;
+    /// Gives up its work area. Only `Close` also takes its name out of the report.
+    ~tsRDDTable() override;
+
+    tsDataSource* oDataSource;
+    QString cDriver;
+    QString cTable;
+    QString cNtx;    ///< the index file; empty for the production index, if there is one
+    QString cNtxTag; ///< empty for natural order
+    int nStartRec = 0;
+    QString cSeekExp;
+    QString cWhileExp;
+    QString cFilterExp;   ///< never applied, but it keeps the data source's filter from being pushed down
+    QString cRelationExp; ///< this table's side of the relation
+    QString cParentExp;   ///< the parent's side
+    QString cParentName;  ///< links the tables given to `AssignRDDTables`; not stored
+    QString cJoinType = joinAllRows;
+    tsRDDTable* oParent;
+    Children aChildTables;
+    int nArea = 0;
+
+    // The tree
+
+    const QString& AbstractName() const { return cAbsName; }
+
+    bool AddFields2List(FieldList& fields) override;
+    /// These append what the whole subtree has, parents before children. Names are in upper case.
+    virtual void AllAddFields2List(FieldList& fields);
+    virtual void AllAddName2List(QStringList& names) const;
+    virtual void AllAddTables2List(std::vector<ExpressionTable*>& tables);
+
+    /// Proposes a relation on the first field that the parent has too. False when it has to fall back on the
+    /// first field of each.
+    bool AutoSelectRelation();
+
+    /// Re-points the table of the subtree whose display name in upper case is `name`, for the next time it
+    /// is opened. False when there is none.
+    virtual bool SetTableAttributes(const QString& name, const TableAttributes& attributes);
+
+    /// Applies the first row that names this node, but none to its children.
+    virtual void ApplySwaps(const TableSwapList& swaps);
+
+    // Opening and closing
+
+    /// Opens the tables of the subtree, looking in the data path, where they were stored, and beside the
+    /// report, and at last asking the user. False when a table or index is missing; the others are open.
+    virtual bool Connect2Source(const ConnectRequest& request);
+    virtual bool Connected() const { return nArea > 0; }
+
+    /// Closes the subtree for good and takes its names out of the report. A host's work area stays open.
+    virtual void Close();
+
+    /// Opens a file in a work area of its own, and remembers driver and file.
+    bool Use(const QString& driver, const QString& file, OpenFailure failure, QWidget* owner = nullptr);
+
+    /// Finds `cNtx` like a table and selects the stored tag. False when it has to fall back on another order.
+    bool OpenIndex(const QString& dataPath, const QString& reportPath);
+    /// Adds an index file and remembers it; an empty name leaves only the production index.
+    bool UseIndex(const QString& file, OpenFailure failure);
+    bool UseIndex() { return UseIndex(cNtx, OpenFailure::Shown); }
+    /// Makes a tag of an open index file controlling and remembers both; an empty tag selects natural order.
+    bool SetIndexTag(const QString& tag, const QString& file);
+    bool SetIndexTag() { return SetIndexTag(cNtxTag, cNtx); }
+    /// Takes the production index as the table's index. True when there is none.
+    bool SetDfltIndex();
+
+    // Expressions
+
+    /// Compiles the seek, while and relation texts of the subtree. One that fails is reported and left out.
+    virtual void InitExpressions(ExpressionScope& section);
+    void ExecuteExpressions();
+
+    /// Both compile the text at once when the table is connected.
+    void SetSeekExpression(const QString& text);
+    void SetWhileExpression(const QString& text);
+
+    /// A data source's filter or sort in this node's own terms; empty when the node cannot do it by itself.
+    virtual QString BuildOptimizedFilter(const QString& filter);
+    virtual QString BuildOptimizedSort(const SortOrder& order);
+    /// Whether a unique sort gives the right rows here although the rows are also filtered.
+    virtual bool FiltersBeforeUniqueSort() const { return false; }
+
+    // Rows. Moving a node that is not connected raises an error.
+
+    /// Makes the subtree ready to be walked or, with `reset`, releases what walking it needed.
+    virtual bool PrepareData(bool reset, const PushDown& pushDown = {});
+
+    /// Goes to the start record, else to the seek value, else to the first row. False when there is no row.
+    virtual bool GoTop();
+    /// Whether the rows have ended, or the while condition no longer holds.
+    virtual bool EoF() const;
+    /// Moves to the subtree's next combination of rows. With `save`, `SkipPrior` returns to the present one.
+    bool SkipNext(bool save);
+    void SkipPrior();
+    /// Goes to the first row with that key, or else, when soft, to the next key; the children follow.
+    virtual bool Seek(const Value& key, bool soft);
+
+    /// Moves this node alone. False for a number that is no row's, which gives the ghost row.
+    virtual bool GoTo(RecordNumber row);
+    virtual RecordNumber RecNo() const;
+    virtual void GotoGhostRecord();
+
+    NodeBookMark GetBookMark() const;
+    void GotoBookMark(const NodeBookMark& bookMark);
+
+    /// A field of the current row by its number; the row's own number for 0.
+    virtual Value FieldGet(int number);
+
+    // The report file
+
+    /// Writes the subtree, beginning with its class name.
+    virtual void ExportCfg(RecordWriter& file) const;
+    /// Reads what follows the class name, and applies the swaps.
+    virtual void ImportCfg(RecordReader& file, const TableSwapList& swaps);
+
+protected:
+    ReportContext& Report() const;
+    /// The open work area; raises an error that names the table when there is none.
+    WorkArea& TableArea() const;
+    /// Closes the work area or, when it is the host's, puts it back as it was.
+    void ReleaseArea();
+    bool ConnectChildren(const ConnectRequest& request);
+
+    /// Compiles the two blocks of the relation; reports a failure and leaves both empty.
+    void CompileRelation(ExpressionScope& section, const QString& parentValue, const QString& test);
+    /// Orders the rows by the child's side of the relation, unless a stored tag does.
+    void CreateRelationshipNTX();
+    /// Adds a temporary order on the relation's key.
+    virtual void OrderByRelation();
+    void CreateTempOrder(const QString& keyText, Block key, bool unique);
+    /// Whether the current row belongs to the parent's.
+    virtual bool RelationHolds() const;
+
+    void PrepareChildren(bool reset);
+    /// Moves this node alone to its next row.
+    virtual void StepForward();
+    void UpdateChildPos();
+
+    Block bParentBlk;
+    Block bRelationBlk;
+
+private:
+    /// The state of a work area that belongs to the host.
+    struct HostEnvironment;
+
+    bool FindAndUse(const ConnectRequest& request);
+    bool AskForTable(const ConnectRequest& request);
+    bool FindAndUseIndex(const QString& dataPath, const QString& reportPath);
+    void SaveTableEnv();
+    void RestTableEnv();
+
+    void CompileSeek(ExpressionScope& section);
+    void CompileWhile(ExpressionScope& section);
+    void CreateSortNTX(const QString& key, bool unique);
+    void DeleteTempNtx();
+    void SetAreaFilter(const QString& filter);
+
+    void GoToFirstRow();
+    bool SkipChildren();
+    void SaveRecordPos();
+    /// The children that follow this node: none until it has been prepared.
+    std::span<const std::unique_ptr<tsRDDTable>> WalkedChildren() const;
+
+    Block bSeekBlk;
+    Block bWhileBlk;
+    Block areaFilter_;
+    QString cTempNtx;
+    std::size_t nChildCount = 0;
+    RecordNumber nSavedRecNo = 0;
+    std::unique_ptr<HostEnvironment> hostEnvironment_;
+    bool hasConnected_ = false;
+};
+
+} // namespace tessaly
