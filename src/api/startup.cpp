@@ -1,6 +1,7 @@
 #include "api/startup.h"
 
 #include "engine/support/language.h"
+#include "ui/prompts/dialog_prompts.h"
 
 #include <utility>
 
@@ -12,6 +13,7 @@ void StartUp()
     if (std::exchange(started, true))
         return;
 
+    RegisterPrompts();
     _LoadTsLanguageDLL();
 }
 

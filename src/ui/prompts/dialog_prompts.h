@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/support/prompts.h"
+
+namespace tessaly {
+
+/// Asks the user in dialogs.
+class DialogPrompts : public Prompts {
+public:
+    bool ShowError(const QString& message, bool offerSuppress) override;
+    Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
+                       const QString& message) override;
+};
+
+/// Registers this folder's forms, and makes `DialogPrompts` the default if the host can show windows.
+void RegisterPrompts();
+
+} // namespace tessaly

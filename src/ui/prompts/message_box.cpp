@@ -1,0 +1,73 @@
+#include "ui/prompts/message_box.h"
+
+#include "ui/forms/dialog_units.h"
+#include "ui/forms/dialog_window.h"
+#include "ui/forms/line_breaks.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <span>
+
+namespace tessaly {
+namespace {
+
+struct Choice {
+    QMessageBox::StandardButton button;
+    TextId text;
+    Answer answer;
+};
+
+constexpr Choice acknowledgement[] = {{QMessageBox::Ok, Text::Ok, Answer::Ok}};
+constexpr Choice replies[] = {
+    {QMessageBox::Yes, Text::YesButton, Answer::Yes},
+    {QMessageBox::No, Text::NoButton, Answer::No},
+    {QMessageBox::Cancel, Text::Cancel, Answer::Cancel},
+};
+
+/// Enter makes the first choice; Escape and the close box make the last.
+struct Look {
+    QMessageBox::Icon icon;
+    std::span<const Choice> choices;
+};
+
+Look LookOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error: return {QMessageBox::Warning, acknowledgement};
+    case MessageKind::YesNo: return {QMessageBox::Question, std::span(replies).first(2)};
+    case MessageKind::YesNoCancel: return {QMessageBox::Question, replies};
+    default: return {QMessageBox::Information, acknowledgement};
+    }
+}
+
+} // namespace
+
+Answer RunMessageBox(QWidget* owner, MessageKind kind, const QString& caption, const QString& message)
+{
+    const auto [icon, choices] = LookOf(kind);
+    QMessageBox box(icon, caption, {}, QMessageBox::NoButton, OwnerWindow(owner));
+    box.setFont(DialogFont());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(WithLineFeeds(message));
+    for (const Choice& choice : choices) {
+        QPushButton* button = box.addButton(choice.button);
+        // The box must work without a language module, to complain of just that.
+        if (const QString words = tsLangString(choice.text); !words.isEmpty())
+            button->setText(words);
+    }
+    box.setDefaultButton(choices.front().button);
+    box.setEscapeButton(choices.back().button);
+
+    if (kind == MessageKind::Error)
+        QApplication::beep();
+    const int pressed = box.exec();
+    for (const Choice& choice : choices) {
+        if (pressed == choice.button)
+            return choice.answer;
+    }
+    return choices.back().answer;
+}
+
+} // namespace tessaly
