@@ -1,7 +1,10 @@
 #include "api/startup.h"
 
+#include "engine/expressions/function_table.h"
+#include "engine/expressions/report_functions.h"
 #include "engine/support/language.h"
 #include "ui/prompts/dialog_prompts.h"
+#include "platform/runtime/functions.h"
 
 #include <utility>
 
@@ -15,6 +18,11 @@ void StartUp()
 
     RegisterPrompts();
     _LoadTsLanguageDLL();
+    RegisterStandardFunctions();
+    RegisterReportFunctions();
+
+    // Last, so that no library can take the name of a built-in function.
+    InittsFunctionLibraries();
 }
 
 } // namespace tessaly

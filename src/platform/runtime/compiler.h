@@ -19,8 +19,8 @@ public:
     /// A block that reads this area's field `name` (in upper case); empty when there is no such field.
     virtual Block Field(const QString& name) const = 0;
 
-    /// The resolver for what follows `alias->` (an upper-case text) or `(area)->` (a number or a text, which
-    /// is evaluated once, while compiling); null when there is no such area.
+    /// The resolver for what follows `alias->` (an upper-case text) or `(area)->` (a constant number or
+    /// text); null when there is no such area.
     virtual std::unique_ptr<NameResolver> Area(const Value& area) const = 0;
 
     /// A block that evaluates `expression` with this area current, for the sake of functions such as `RecNo`.

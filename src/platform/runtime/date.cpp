@@ -1,6 +1,7 @@
 #include "platform/runtime/date.h"
 
 #include "platform/runtime/runtime_settings.h"
+#include "platform/runtime/text_rules.h"
 
 #include <QDate>
 
@@ -15,11 +16,6 @@ namespace {
 constexpr int firstJulianDay = 1'721'426; // 1 January 1
 constexpr int lastJulianDay = 5'373'484;  // 31 December 9999
 constexpr int julianDayOf1970 = 2'440'588;
-
-bool IsAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 /// The part of a date that a letter of a date format stands for; null for a separator.
 int Date::Parts::*PartFor(QChar letter)
@@ -43,13 +39,6 @@ QStringView TakeDigits(QStringView& text, qsizetype maxDigits)
         std::find_if_not(first, first + std::min<qsizetype>(maxDigits, text.end() - first), IsAsciiDigit);
     text = QStringView(last, text.end());
     return {first, last};
-}
-
-int YearFromEpoch(int twoDigits)
-{
-    const int epoch = RuntimeSettings().epoch;
-    const int year = epoch - epoch % 100 + twoDigits;
-    return year < epoch ? year + 100 : year;
 }
 
 template <std::size_t Count>
@@ -164,7 +153,7 @@ Date CToD(QStringView text, QStringView format)
         if (digits.isEmpty())
             return {};
         const bool lacksCentury = part == &Date::Parts::year && digits.size() <= 2;
-        parts.*part = lacksCentury ? YearFromEpoch(digits.toInt()) : digits.toInt();
+        parts.*part = lacksCentury ? RuntimeSettings().FullYear(digits.toInt()) : digits.toInt();
     }
     return {parts.year, parts.month, parts.day};
 }

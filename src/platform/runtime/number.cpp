@@ -3,6 +3,7 @@
 #include "platform/runtime/decimal_digits.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/runtime_settings.h"
+#include "platform/runtime/text_rules.h"
 
 #include <QVarLengthArray>
 
@@ -95,7 +96,7 @@ Number Val(QStringView text)
     QVarLengthArray<char, 32> written;
     const auto takeDigits = [&] {
         const auto first = next;
-        for (; next != text.end() && *next >= u'0' && *next <= u'9'; ++next)
+        for (; next != text.end() && IsAsciiDigit(*next); ++next)
             written.append(next->toLatin1());
         return next - first;
     };

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 // The operators of the expression language. Each raises an error for operands of the wrong types, and for a
-// result that is no number or an absurdly long text.
+// text of absurd length. A number that overflows is no error: it prints as asterisks.
 
 /// Adds numbers, adds days to a date, or joins texts.
 Value Add(const Value& a, const Value& b);

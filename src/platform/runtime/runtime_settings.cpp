@@ -21,6 +21,12 @@ bool RuntimeOptions::Century() const
     return dateFormat.contains(u"YYYY");
 }
 
+int RuntimeOptions::FullYear(int twoDigits) const
+{
+    const int year = epoch - epoch % 100 + twoDigits;
+    return year < epoch ? year + 100 : year;
+}
+
 const RuntimeOptions& RuntimeSettings()
 {
     return Current();

@@ -25,6 +25,9 @@ struct RuntimeOptions {
     /// Whether the date format has a four-digit year.
     bool Century() const;
 
+    /// The year within a hundred years from the epoch that ends in these two digits.
+    int FullYear(int twoDigits) const;
+
     /// The point when the decimal separator is the comma, else the comma.
     QChar ThousandsSeparator() const { return decimalSeparator == u',' ? u'.' : u','; }
 };
