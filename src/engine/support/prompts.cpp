@@ -36,6 +36,16 @@ Answer Prompts::ShowMessage(QWidget*, MessageKind kind, const QString& caption, 
     }
 }
 
+bool Prompts::AskReportPassword(QWidget*, const QByteArray&)
+{
+    return false;
+}
+
+std::optional<QString> Prompts::BuildExpression(QWidget*, const ExpressionRequest&)
+{
+    return std::nullopt;
+}
+
 Prompts& CurrentPrompts()
 {
     return scopedPrompts ? *scopedPrompts : *defaultPrompts;

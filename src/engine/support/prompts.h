@@ -2,11 +2,16 @@
 
 #include "engine/support/messages.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
 namespace tessaly {
+
+struct ExpressionRequest;
 
 /// Every question that the engine puts to the user.
 ///
@@ -22,6 +27,12 @@ public:
 
     virtual Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                                const QString& message);
+
+    /// Whether the user can give a protected report's password, which is handed in scrambled.
+    virtual bool AskReportPassword(QWidget* owner, const QByteArray& password);
+
+    /// Opens the expression builder and answers the edited expression; nothing after a cancel.
+    virtual std::optional<QString> BuildExpression(QWidget* owner, const ExpressionRequest& request);
 };
 
 /// The innermost `ScopedPrompts`, else the default.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/support/texts/model.h"
+#include "wording.h"
+
+namespace tessaly::english {
+
+inline constexpr Wording model[] = {
+    {Text::TryingExpressions, "trying out the report's expressions"},
+    {Text::ReadingBand, "reading a band"},
+    {Text::ReadingGroup, "reading a group"},
+    {Text::ReadingSettings, "reading the report settings"},
+    {Text::ReadingSection, "reading a section"},
+    {Text::ReadingSortOrder, "reading the sort order"},
+    {Text::ReadingVariable, "reading a variable"},
+    {Text::CompilingBand, "compiling the conditions of a band"},
+    {Text::CompilingGroup, "compiling a group"},
+    {Text::CompilingSection, "compiling the expressions of a section"},
+    {Text::CompilingVariable, "compiling a variable"},
+    {Text::ReadingFileHeader, "reading the start of the report file"},
+
+    {Text::UnknownDataSourceClass, "The report uses an unknown kind of data source: "},
+    {Text::BadEjectWhen, "This eject-when condition is not a valid logical expression: "},
+    {Text::BadGroupExpression, "This group expression is not valid: "},
+    {Text::UnknownSectionClass, "The report uses a kind of section that is unknown or out of place: "},
+    {Text::BadTrigger, "This trigger expression is not valid: "},
+    {Text::BadUpdateExpression, "This update expression is not valid: "},
+    {Text::BadInitialExpression, "This initial expression is not valid: "},
+    {Text::GroupLacksBand, "The header or footer band of this group is missing: "},
+
+    {Text::UnknownObjectType, "The band holds an unknown kind of object."},
+    {Text::CannotSaveReport, "The report could not be saved. If the file was there before, it is unchanged."},
+    {Text::SaveErrorCaption, "Save Report"},
+    {Text::WrongReportKey,
+     "The file is damaged, or was saved under another report key. Check the setting ReportKey."},
+    {Text::NoSuchVariable, "The section has no such variable."},
+    {Text::FrameLacksSection, "A frame has no section."},
+
+    {Text::GroupFooterCaption, "Footer"},
+    {Text::GroupHeaderCaption, "Header"},
+    {Text::BackgroundBandCaption, "Background"},
+    {Text::PostBodyCaption, "Section Footer"},
+    {Text::BodyCaption, "Body"},
+    {Text::PageFooterCaption, "Page Footer"},
+    {Text::PageHeaderCaption, "Page Header"},
+
+    {Text::CrossTabSectionKind, "Cross-Tab"},
+    {Text::EmbeddedSectionKind, "Embedded Section"},
+    {Text::EmbeddedCrossTabKind, "Embedded Cross-Tab"},
+    {Text::LabelSectionKind, "Label Section"},
+    {Text::PlainSectionKind, "Section"},
+    {Text::SummarySectionKind, "Summary"},
+    {Text::TitleSectionKind, "Title Page"},
+    {Text::TriggeredSectionKind, "Triggered Section"},
+    {Text::TriggeredLabelKind, "Triggered Label Section"},
+    {Text::DataSourceTitle, "Data Source"},
+};
+
+} // namespace tessaly::english

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/runtime/value.h"
+
+#include <QString>
+
+namespace tessaly {
+
+class ExpressionScope;
+class RecordReader;
+class RecordWriter;
+class tsBand;
+
+/// One level of grouping in a section: a group ends where the value of its key expression changes.
+class tsGroup {
+public:
+    QString cName;
+    QString cOldName; ///< The name it had when the designer began to edit the groups; not stored.
+    QString cExp;
+    Block bBlk;
+
+    /// Compiles the key. One that fails is reported, and puts all rows into one group.
+    bool InitExpressions(ExpressionScope& section);
+    void ExecuteExpressions() const;
+
+    // Printing. The section ties the bands for the length of a run.
+
+    /// Opens a group on the current row, with its header pending. Raises an error when a band is missing.
+    void PrintInit();
+
+    tsBand* oHeader = nullptr;
+    tsBand* oFooter = nullptr;
+    Value xValue;     ///< The key of the group that is being printed.
+    int nMembers = 0; ///< Its rows so far or, at an outer level, its inner groups.
+
+    // The report file
+
+    void ExportCfg(RecordWriter& file) const;
+    void ImportCfg(RecordReader& file);
+};
+
+} // namespace tessaly

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/datasources/report_context.h"
+#include "engine/datasources/table_swap.h"
+#include "platform/os/guarded.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace tessaly {
+
+class PtrDevice;
+class ReportObserver;
+class tsSection;
+
+/// A report: its sections, its settings, its connections and its printer device. It has no window.
+class ReportDocument : public ReportContext, public Guarded {
+public:
+    /// An empty report at the screen's resolution, on the default printer.
+    explicit ReportDocument(QWidget* window = nullptr);
+    ReportDocument(const ReportDocument&) = delete;
+    ReportDocument& operator=(const ReportDocument&) = delete;
+    ~ReportDocument() override;
+
+    // What the host gives
+
+    QWidget* oWindow;                    ///< Owns the dialogs that the report opens; may be null.
+    std::shared_ptr<PtrDevice> oPrinter; ///< Never null.
+    QString cRptFile;                    ///< Empty until it has been read or saved.
+    QString cDefaultDataPath;
+    TableSwapList aDbfSwap; ///< Applied whenever the report is read.
+    /// These take the place of the login that is stored with each query.
+    std::optional<QString> cLoginUserID;
+    std::optional<QString> cLoginPassword;
+
+    // What the report file stores
+
+    QString cReportTitle;
+    QString cReportComments;
+    QString cPrintFile;
+    QByteArray cReportPassword; ///< Scrambled; empty when the report is not protected.
+    bool lSupport1ofN = false;  ///< A run counts its pages first.
+    bool lGridInches = false;   ///< The grid is given in the unit of measure, not in pixels.
+    double nHGrid = 0;
+    double nVGrid = 0;
+    bool lGridOn = false;
+    bool lSnapOn = false;
+    bool lProofOn = false;
+
+    // Units. All coordinates are pixels at this resolution, which is set before there are sections.
+
+    int nHPixelsPerInch;
+    int nVPixelsPerInch;
+    bool lMetric = false; ///< The designer's unit of measure is the centimetre, not the inch.
+
+    int HPixelsPerUnit() const;
+    int VPixelsPerUnit() const;
+    /// A length in inches, to the nearest pixel.
+    int HPixels(double inches) const;
+    int VPixels(double inches) const;
+
+    // Sections
+
+    /// `aSections`: every section, whoever owns it, in the order of the designer's tabs. Destroying a section
+    /// or a frame shortens the list, so whoever does that must not be walking it.
+    const std::vector<tsSection*>& Sections() const { return aSections; }
+    int SectionCount() const { return static_cast<int>(aSections.size()); }
+    std::vector<tsSection*> TopLevelSections() const;
+    /// The last section if it is a summary, else null.
+    tsSection* SummarySection() const;
+
+    /// Lists a section under that number, counted from 1, and keeps it or, when it has a parent, makes it
+    /// that one's last child. The current section stays current.
+    tsSection& InsertSection(std::unique_ptr<tsSection> section, int number);
+    /// The same at the end of the list, where only a top-level section goes behind a summary.
+    tsSection& AppendSection(std::unique_ptr<tsSection> section);
+    /// Lists a section that its frame owns, at the end but before a summary.
+    void ListEmbeddedSection(tsSection& section);
+
+    /// Destroys a section that is not embedded, with all inside it, and makes the one before it current.
+    void DeleteSection(tsSection& section);
+    /// Destroys all sections, and ends the connections that the report has opened itself.
+    void DestroySections();
+
+    /// The current section; null when there is none.
+    tsSection* Section() const { return current_; }
+    /// Its number, or 0.
+    int SectionNo() const;
+    /// Makes a section current, the first for a number out of range, and tells the observer.
+    void SetSectionNo(int number);
+    /// Makes a listed section current, or none, without a word to the observer.
+    void SetSection(tsSection* section) { current_ = section; }
+
+    bool lBkgndMode = false; ///< The designer edits the current section's background band.
+
+    // Data and expressions
+
+    bool lConnected = false; ///< The sections have been connected and compiled.
+
+    /// Does `ConnectSections` unless that has been done. False after showing its error.
+    bool Connect2Source();
+    /// Connects all sections, prepares their data quickly and compiles them. Errors are raised.
+    void ConnectSections();
+    /// Compiles the expressions of all sections, and reports each that fails.
+    void ValidateExpressions();
+    /// Evaluates each once and drops the value.
+    void ExecuteExpressions();
+
+    bool Quit() override;
+
+    // The report file
+
+    bool lIsValid = false; ///< It has been read, or set up as a new one.
+
+    /// Reads `cRptFile`, of any version, into a report without sections. False after telling the user why
+    /// not; the sections read until then stay. The designer is asked for the password, and connects at once.
+    bool ReadReport();
+    /// Saves in the current version. False after telling the user why not; an existing file is then
+    /// unchanged.
+    bool WriteRpt2File(const QString& fileName) const;
+    /// The folder of `cRptFile`, ending in a separator.
+    QString ReportFolder() const;
+
+    // The designer
+
+    /// The observer must be withdrawn before it dies.
+    void SetObserver(ReportObserver* observer) { observer_ = observer; }
+    ReportObserver* Observer() const { return observer_; }
+    /// `lInitWindow`: whether the report is open in the designer.
+    bool InDesigner() const { return observer_ != nullptr; }
+
+    /// Whether there are changes that have not been saved. Announcing one restarts an open preview.
+    bool RptUpdated() const { return lRptUpdated; }
+    void SetRptUpdated(bool updated);
+    /// Sets the flag and does nothing else.
+    void SetRptUpdatedQuietly(bool updated) { lRptUpdated = updated; }
+
+private:
+    friend class tsSection;
+
+    int EndBeforeSummary() const;
+    void List(tsSection& section, int number);
+    void Unlist(const tsSection& section);
+    void LeaveCurrentSection();
+
+    std::vector<tsSection*> aSections;
+    std::vector<std::unique_ptr<tsSection>> topLevel_; ///< Only owns them; the order is that of `aSections`.
+    tsSection* current_ = nullptr;
+    ReportObserver* observer_ = nullptr;
+    bool lRptUpdated = false;
+};
+
+} // namespace tessaly

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "engine/model/band.h"
+#include "engine/model/band_type.h"
+#include "engine/model/base_section.h"
+#include "engine/model/group.h"
+#include "engine/support/text_id.h"
+#include "platform/runtime/value.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+namespace tessaly {
+
+class PrinterSettings;
+class Record;
+class tsEmbeddedSectionObj;
+
+/// The bands that a new section starts with, besides its background. The bits combine.
+enum class SectionBandFlags {
+    None = 0,      ///< Not even the background: all bands are about to be read from a file.
+    PageBands = 1, ///< Page header and page footer.
+    Body = 2,
+    PostBody = 4,
+    Triggered = Body | PostBody,
+    All = PageBands | Body | PostBody,
+};
+
+/// What the expression builder accepts and offers.
+struct ExpressionBuilderOptions {
+    bool allowEmpty = true;
+    bool logicalOnly = false;
+    bool showFunctions = true;
+    bool showVariables = true;
+    bool validate = true;
+};
+
+/// A stack of bands that is printed over the rows of a data source.
+///
+/// The report owns its top-level sections, a section those that it triggers, and a frame the one inside it.
+/// Whoever the owner is, a section leaves the report's list when it is destroyed.
+class tsSection : public tsBaseSection {
+public:
+    static constexpr QLatin1String className{"tsSection"};
+
+    /// Takes the page setup of the parent, else of the report's last top-level section, else of the printer.
+    /// It is no part of the report until that has inserted it.
+    explicit tsSection(ReportDocument& report, SectionBandFlags bands = SectionBandFlags::None,
+                       tsSection* parent = nullptr);
+    ~tsSection() override;
+
+    std::vector<std::unique_ptr<tsSection>> aSections; ///< Those that it triggers.
+    std::vector<tsGroup> aGroups;                      ///< The outermost first.
+
+    QString cPrintWhen;  ///< Blank means always.
+    Block bPrintWhen;    ///< After a failure to compile, it may be empty or give no logical.
+    QString cTriggerExp; ///< The section prints whenever its value changes in the parent's rows.
+    Block bTriggerBlk;
+
+    // Its place in the report
+
+    bool IsTopLevel() const { return !oParSection; }
+    bool IsEmbedded() const { return oOwnerObj != nullptr; }
+    bool IsTriggered() const { return oParSection && !IsEmbedded(); }
+    bool IsDescendantOf(const tsSection& ancestor) const;
+    /// The frame that it prints in; null unless it is embedded.
+    tsEmbeddedSectionObj* Frame() const { return oOwnerObj; }
+
+    /// Its place in the report's list, counted from 1; 0 when it is not in it.
+    int SectionNo() const;
+    /// Such as "§ 2: Label Section".
+    QString AbstractName() const override;
+
+    // The page, in inches
+
+    std::array<double, 4> aMargins{}; ///< Top, left, bottom, right, as on the printer device.
+    int nPaperSize = 0;
+    int nPaperBin = 0;
+    double nPaperLength = 0;
+    double nPaperWidth = 0;
+    bool lLandscape = false;
+
+    double TopMargin() const { return aMargins[0]; }
+    double LeftMargin() const { return aMargins[1]; }
+    double BottomMargin() const { return aMargins[2]; }
+    double RightMargin() const { return aMargins[3]; }
+
+    /// Copies margins, paper, bin and orientation into this section and all that it triggers.
+    void InheritPageSetUp(const tsSection& source);
+    /// Copies the printer's paper, bin and orientation.
+    void TakePaperFrom(const PrinterSettings& printer);
+
+    // Columns and labels, in inches
+
+    QString cColLabelName; ///< `STANDARD_REPORT`, `USERDEFINED_REPORT` or the name of a label format.
+    int nColCount = 0;
+    double nColHeight = 0;
+    double nColWidth = 0;
+    double nColHGap = 0;
+    double nColVGap = 0;
+    bool lColPrintAcross = false;
+    int nColsPerRec = 1; ///< How often the body is printed for each row.
+
+    /// Whether the layout comes from the table of label formats.
+    bool FixedLabelSection() const;
+    /// From the top of one label to the top of the next, in pixels.
+    int TotalLabelHeight() const;
+
+    // Bands
+
+    std::unique_ptr<tsBand> oBkgndBand;
+    std::vector<std::unique_ptr<tsBand>> aBands; ///< All others, in the order of their types.
+    bool lHdrFtrBands = false;                   ///< It has its own page header and footer.
+
+    /// The bands that are being edited: in the report's background mode the background, else `aBands`.
+    std::span<const std::unique_ptr<tsBand>> Bands() const;
+    tsBand* GetForegroundBandFromType(BandType type) const;
+    bool HasForegroundBand(BandType type) const { return GetForegroundBandFromType(type) != nullptr; }
+
+    /// Makes a band at the place of its type. Only a group's band needs to be given a caption.
+    tsBand& AddBand(BandType type, int height, const QString& caption = {});
+    /// Makes the background band, in place of any that it had.
+    void AddBackgroundBand();
+    /// Half an inch.
+    int DefaultBandHeight() const;
+
+    // The canvas, in pixels. x is 0 on the left margin, and y on the first row of the first band.
+
+    /// Stacks the bands, each above its caption strip, and moves their objects with them.
+    void CalcBandPosition();
+    virtual bool CanSizeBand(const tsBand& band) const;
+
+    int LogLeftMargin() const;
+    int LogPaperWidth() const;
+    /// The room between the margins.
+    int HPrintAreaExtent() const;
+    int VPrintAreaExtent() const;
+    /// The limits for objects: the paper's edges, and the first and last row of `Bands`.
+    int MaxObjLeft() const { return -LogLeftMargin(); }
+    int MaxObjRight() const { return LogPaperWidth() - LogLeftMargin(); }
+    int MaxObjBottom() const { return 0; }
+    int MaxObjTop() const;
+
+    /// How far the designer has scrolled. The model only stores them.
+    int nPixels2Top = 0;
+    int nPixels2Left = 0;
+
+    // Expressions
+
+    /// The section's own, followed by those of all that it triggers.
+    std::vector<ExpressionVariable*> Variables() override;
+    /// Compiles the sections that it triggers too.
+    void InitExpressions() override;
+    void ExecuteExpressions() override;
+
+    /// Connects the report and lets the user edit an expression. Answers it unchanged after a cancel.
+    QString ExpressionBuilder(QWidget* owner, const QString& caption, const QString& expression,
+                              const ExpressionBuilderOptions& options = {});
+
+    // Its own variables, by a name in any case. An unknown one reads as empty and answers false when written.
+
+    int VariableCount() const { return static_cast<int>(aVars.size()); }
+    /// The position counts from 1.
+    QString GetVariableName(int position) const;
+    Value GetVariableValue(const QString& name) const;
+    QString GetVarInitExpression(const QString& name) const;
+    QString GetVarUpdateExpression(const QString& name) const;
+    /// The value also takes the place of the initial expression.
+    bool SetVariableValue(const QString& name, const Value& value);
+    /// These take a text, which a connected report compiles at once, or a block. They ignore other values.
+    bool SetVarInitExpression(const QString& name, const Value& expression);
+    bool SetVarUpdateExpression(const QString& name, const Value& expression);
+
+    // The data source's settings. Without one they read as empty and answer false when written.
+
+    QString FilterExpression() const;
+    bool SetFilterExpression(const QString& text);
+    QString SeekExpression() const;
+    bool SetSeekExpression(const QString& text);
+    QString WhileExpression() const;
+    bool SetWhileExpression(const QString& text);
+    int StartRecord() const;
+    bool SetStartRecord(int record);
+    QString SortOrderText() const;
+    bool SortOrderUnique() const;
+    bool SetSortOrder(const QString& text, bool unique);
+    bool SetIndex(const QString& indexFile, const QString& tag);
+
+    // The report file
+
+    /// The name under which the class is registered and stored.
+    virtual QString ClassName() const { return className; }
+    /// Writes the class name, the section and all that it holds.
+    void ExportCfg(RecordWriter& file) const override;
+    /// Reads what follows the class name, and lists the sections inside it in the report.
+    void ImportCfg(const ReadContext& context) override;
+
+protected:
+    /// Makes this an embedded section, whose page is the frame's box.
+    void EmbedIn(tsEmbeddedSectionObj& frame);
+
+    /// What `AbstractName` calls this kind of section.
+    virtual TextId KindName() const;
+    /// The part of `CalcBandPosition` that concerns `aBands`.
+    virtual void StackForegroundBands();
+
+private:
+    void TakeInitialPageSetUp();
+    void AddInitialBands(SectionBandFlags bands);
+    void CompilePrintWhen();
+    void CompileTrigger();
+    void SetVariableExpression(const Value& expression, QString& text, Block& block);
+
+    void ExportSettings(RecordWriter& file) const;
+    void ImportSettings(Record record);
+    void ImportBands(const ReadContext& context);
+    void ImportVariables(RecordReader& file);
+
+    tsEmbeddedSectionObj* oOwnerObj = nullptr;
+};
+
+/// The section whose band is being read, for an object that owns a section itself.
+tsSection& SectionBeingRead(const ReadContext& context);
+
+} // namespace tessaly
