@@ -3,7 +3,6 @@
 #include "platform/dbf/dbf_driver.h"
 #include "platform/dbf/field_info.h"
 #include "platform/dbf/order_info.h"
-#include "platform/runtime/block.h"
 #include "platform/runtime/value.h"
 
 #include <QByteArray>

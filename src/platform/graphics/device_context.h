@@ -59,6 +59,8 @@ public:
     void IntersectClip(const Edges& box);
     /// Lifts this context's clipping, never that of the painter or window which shows it.
     void ClearClip();
+    /// Returns to a clip that was taken from `State()`.
+    void RestoreClip(const std::optional<Edges>& clip);
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
@@ -81,12 +83,10 @@ public:
     void Mark(TextRunMarker marker);
 
 private:
-    friend class SavedState;
-
     template <typename Record>
     void Emit(Record record);
-    void SetClip(const std::optional<Edges>& clip);
-    Edges Place(int left, int top, int right, int bottom) const;
+    QPoint Place(qint64 x, qint64 y) const;
+    Edges Place(qint64 left, qint64 top, qint64 right, qint64 bottom) const;
 
     RecordedPage* page_ = nullptr;
     QPainter* painter_ = nullptr;

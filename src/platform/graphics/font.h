@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class QFont;
+class QTransform;
 
 namespace tessaly {
 
@@ -34,6 +35,9 @@ struct Font {
 
     /// The height that is measured and drawn: between 1 and `MaxHeight`.
     int EmSize() const;
+
+    /// Turns a step along the baseline by the escapement.
+    QTransform Rotation() const;
 
     /// The installed font that stands for this one, unhinted and unkerned, at one pixel for each unit.
     QFont ToQFont() const;

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+#include <concepts>
 #include <optional>
 #include <variant>
 
@@ -78,6 +79,8 @@ struct TextOutRecord {
     QPointF origin;        ///< Where the baseline starts.
     double spaceExtra = 0; ///< What justification adds to each space.
 
+    /// The room that the text takes in `font`, measured from the origin before it is turned.
+    QRectF Cell(const Font& font) const;
     /// The upright rectangle around the text's cell when it is set in `font`.
     QRectF Bounds(const Font& font) const;
 };
@@ -107,6 +110,13 @@ using PageRecord = std::variant<Pen, Brush, Font, Background, TextColorRecord, C
                                 LineToRecord, RectangleRecord, RoundRectRecord, EllipseRecord, PolygonRecord,
                                 TextOutRecord, ImageRecord, TextRunMarker>;
 
+/// The records that leave something on the page.
+template <typename Record>
+concept InkRecord = std::same_as<Record, LineToRecord> || std::same_as<Record, RectangleRecord> ||
+                    std::same_as<Record, RoundRectRecord> || std::same_as<Record, EllipseRecord> ||
+                    std::same_as<Record, PolygonRecord> || std::same_as<Record, TextOutRecord> ||
+                    std::same_as<Record, ImageRecord>;
+
 /// What the records so far have selected. Every page starts from the default state.
 struct DrawingState {
     Pen pen;
@@ -119,6 +129,19 @@ struct DrawingState {
 
     /// Moves on past `record`.
     void Apply(const PageRecord& record);
+
+    void Apply(const Pen& record) { pen = record; }
+    void Apply(const Brush& record) { brush = record; }
+    void Apply(const Font& record) { font = record; }
+    void Apply(const Background& record) { background = record; }
+    void Apply(const TextColorRecord& record) { textColor = record.color; }
+    void Apply(const ClipRecord& record) { clip = record.clip; }
+    void Apply(const MoveToRecord& record) { position = record.point; }
+    void Apply(const LineToRecord& record) { position = record.point; }
+    template <typename Record>
+    void Apply(const Record&)
+    {
+    }
 };
 
 } // namespace tessaly

@@ -8,6 +8,7 @@ namespace tessaly {
 
 class GDIObjectCache;
 class PtrDevice;
+class Value;
 struct DrawTextRecord;
 
 /// A piece of rich text, loaded once and laid out any number of times.
@@ -16,6 +17,8 @@ public:
     /// Refuses a text that does not start with "{\rtf", and then keeps what it held.
     bool LoadRTFFromDynaString(QStringView text);
     bool LoadRTFFromFile(const QString& fileName);
+    /// From a table's current record; see `WorkAreaText`.
+    bool LoadRTFFromField(const Value& field, const Value& area);
 
     void Destroy() { *this = {}; }
 

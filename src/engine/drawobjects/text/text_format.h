@@ -41,6 +41,11 @@ struct ParaPropEntry {
     int nLastChar = 0;
 };
 
+/// The codes of `ChrPropEntry::nOrientation`, named for the way the text then runs.
+namespace TextTurn {
+enum : int { Up = 900, UpsideDown = 1800, Down = 2700 };
+}
+
 /// Governs the characters from `nFirstChar` up to the next entry's.
 struct ChrPropEntry {
     int nFontNumber = 0;
@@ -52,7 +57,7 @@ struct ChrPropEntry {
     int nColorIndex = 0;
     int nFirstChar = 0;
     int nEscapement = 0;  ///< Turns the font, in tenths of a degree.
-    int nOrientation = 0; ///< The first run's turns the layout: 0, 900, 1800 or 2700.
+    int nOrientation = 0; ///< The first run's turns the whole layout.
 };
 
 } // namespace tessaly
