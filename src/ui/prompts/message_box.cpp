@@ -1,5 +1,6 @@
 #include "ui/prompts/message_box.h"
 
+#include "ui/forms/artwork.h"
 #include "ui/forms/dialog_units.h"
 #include "ui/forms/dialog_window.h"
 #include "ui/forms/line_breaks.h"
@@ -28,17 +29,17 @@ constexpr Choice replies[] = {
 
 /// Enter makes the first choice; Escape and the close box make the last.
 struct Look {
-    QMessageBox::Icon icon;
+    const char* image;
     std::span<const Choice> choices;
 };
 
 Look LookOf(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Error: return {QMessageBox::Warning, acknowledgement};
-    case MessageKind::YesNo: return {QMessageBox::Question, std::span(replies).first(2)};
-    case MessageKind::YesNoCancel: return {QMessageBox::Question, replies};
-    default: return {QMessageBox::Information, acknowledgement};
+    case MessageKind::Error: return {"warning", acknowledgement};
+    case MessageKind::YesNo: return {"question", std::span(replies).first(2)};
+    case MessageKind::YesNoCancel: return {"question", replies};
+    default: return {"information", acknowledgement};
     }
 }
 
@@ -46,8 +47,9 @@ Look LookOf(MessageKind kind)
 
 Answer RunMessageBox(QWidget* owner, MessageKind kind, const QString& caption, const QString& message)
 {
-    const auto [icon, choices] = LookOf(kind);
-    QMessageBox box(icon, caption, {}, QMessageBox::NoButton, OwnerWindow(owner));
+    const auto [image, choices] = LookOf(kind);
+    QMessageBox box(QMessageBox::NoIcon, caption, {}, QMessageBox::NoButton, OwnerWindow(owner));
+    box.setIconPixmap(Artwork(image).pixmap(DialogPixels(27, 25)));
     box.setFont(DialogFont());
     box.setTextFormat(Qt::PlainText);
     box.setText(WithLineFeeds(message));

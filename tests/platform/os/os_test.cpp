@@ -1,0 +1,121 @@
+#include "harness/locations.h"
+#include "harness/scratch.h"
+#include "platform/os/guarded.h"
+#include "platform/os/module.h"
+#include "platform/os/paths.h"
+#include "platform/os/safe_file.h"
+#include "platform/os/windows1252.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace tessaly::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Paths, ResolveWindowsNamesWithoutRegardToCase)
+{
+    const ScratchDirectory scratch;
+    for (const char* name : {"Data/Orders.dbf", "Data/both.x", "Data/BOTH.X"})
+        scratch.Write(name);
+
+    for (auto [stored, local] : {std::pair{"DATA\\ORDERS.DBF", "Data/Orders.dbf"},
+                                 {"data\\..\\data/both.x", "Data/../Data/both.x"},
+                                 {"data\\BOTH.X", "Data/BOTH.X"},
+                                 {"data\\New\\Report.RPT", "Data/New/Report.RPT"},
+                                 {"DATA\\", "Data/"}})
+        EXPECT_EQ(ResolvePath(scratch.Path(stored)), scratch.Path(local));
+
+    EXPECT_EQ(FindFile("C:" + scratch.Path("data/orders.dbf").toUpper().replace('/', '\\')),
+              scratch.Path("Data/Orders.dbf"));
+    for (const QString& noFile : {scratch.Path("data"), scratch.Path("missing"), QString()})
+        EXPECT_FALSE(FileExists(noFile)) << noFile;
+}
+
+TEST(Paths, SplitOnlyTheFileNameAtItsDot)
+{
+    EXPECT_EQ(WithExtension("/v1.2/Report", ".log"), "/v1.2/Report.log");
+    EXPECT_EQ(WithExtension("C:\\a.b\\Report.tar.gz", ""), "C:\\a.b\\Report.tar");
+    EXPECT_EQ(FileNameOf("C:Report.rpt"), "Report.rpt");
+    EXPECT_EQ(DirectoryOf("a\\b/c"), "a\\b/");
+}
+
+TEST(Modules, AreFoundByTheirWindowsNames)
+{
+    for (const QString& name :
+         {QString("GERMAN.DLL"), QString("German"), QString("libgerman.so"), BuildPath("LIB\\German.dll")})
+        EXPECT_TRUE(Module::Load(name).Exports("TSVERSION26")) << name;
+    for (const char* name : {"MISSING.DLL", "", "C:\\Elsewhere\\GERMAN.DLL"})
+        EXPECT_FALSE(Module::Load(name)) << name;
+}
+
+TEST(Windows1252, MapsEveryByteBothWays)
+{
+    QByteArray bytes;
+    for (int code = 0; code < 256; ++code)
+        bytes += static_cast<char>(code);
+    const QString text = FromWindows1252(bytes);
+    EXPECT_TRUE(FitsWindows1252(text));
+    EXPECT_EQ(ToWindows1252(text), bytes);
+    EXPECT_EQ(FromWindows1252("\x80\x81\x8A\x93\x9F\xE9"), "€\xC2\x81Š“Ÿé");
+
+    for (const QString& foreign : {QString("Ω"), QString(QChar(0x80))}) {
+        EXPECT_FALSE(FitsWindows1252(foreign));
+        EXPECT_EQ(ToWindows1252(foreign), "?");
+    }
+}
+
+TEST(SafeFiles, ReplaceTheOldFileOnlyWhenCommitted)
+{
+    const ScratchDirectory scratch;
+    scratch.Write("Report.rpt", "old");
+    {
+        SafeFile abandoned(scratch.Path("Report.rpt"));
+        ASSERT_TRUE(abandoned.Open());
+        abandoned.Device().write("half");
+    }
+    EXPECT_EQ(scratch.Read("Report.rpt"), "old");
+
+    EXPECT_TRUE(ReplaceFile(scratch.Path("REPORT.RPT"), "new"));
+    EXPECT_EQ(scratch.Read("Report.rpt"), "new");
+    EXPECT_THAT(scratch.Entries(), ElementsAre("Report.rpt"));
+}
+
+TEST(SafeFiles, NoticeThatTheLastBytesDidNotFit)
+{
+    const ScratchDirectory scratch;
+    const QString path = scratch.Write("Report.rpt", "old");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{10, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool replaced = ReplaceFile(path, "more than ten bytes, but few enough to wait in a buffer");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_THAT(scratch.Entries(), ElementsAre("Report.rpt"));
+}
+
+TEST(GuardedPointers, StayWithTheOriginalAndBecomeNull)
+{
+    struct Thing : Guarded {};
+    auto original = std::make_unique<Thing>();
+    const GuardedPtr<Thing> pointer = original.get();
+    const Thing copy = *original;
+    *original = copy;
+    EXPECT_EQ(pointer.get(), original.get());
+    original.reset();
+    EXPECT_FALSE(pointer);
+}
+
+} // namespace
+} // namespace tessaly::test
