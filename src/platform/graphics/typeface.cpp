@@ -14,6 +14,8 @@
 namespace tessaly {
 namespace {
 
+constexpr const char* SansFace = "Arial";
+
 using TypefaceCache = std::map<std::tuple<bool, bool, FontFamily, QString>, Typeface>;
 
 // Qt's font engines die with the application, so the cache must go before it and not at exit.
@@ -47,7 +49,7 @@ QString InstalledFace(const Font& font)
         return font.faceName;
     if (serif || font.family == FontFamily::Roman)
         return "Times New Roman";
-    return fixed || font.family == FontFamily::Modern ? "Courier New" : "Arial";
+    return fixed || font.family == FontFamily::Modern ? "Courier New" : SansFace;
 }
 
 QFont ReferenceFont(const Font& font)
@@ -136,13 +138,16 @@ bool Typeface::IsSimple(QStringView text) const
 
 Typeface::ShapedText Typeface::Shape(QStringView text, double spaceExtra) const
 {
+    QFont font = font_;
     QString characters = text.toString();
     for (QChar& character : characters) {
         const bool lacking = IsSymbolCharacter(character) && GlyphOf(character).index == 0;
         character = lacking ? SymbolMeaning(faceName_, character) : Visible(character);
+        // Qt borrows no glyphs from other fonts for a symbol font.
+        if (lacking)
+            font.setFamily(SansFace);
     }
 
-    QFont font = font_;
     font.setWordSpacing(spaceExtra);
     QTextOption option;
     option.setUseDesignMetrics(true);

@@ -61,6 +61,18 @@ TEST_F(PdfWriting, TextIsSearchableInEmbeddedFonts)
     EXPECT_TRUE(pdf.FontsAreEmbedded());
 }
 
+TEST_F(PdfWriting, SymbolsOfAMissingFaceKeepTheirMeaning)
+{
+    context.SelectFont({"Symbol"});
+    context.TextOut({10, 20}, u"\uF0B7\uF061\uF07E\uF0A3\uF0E5");
+    context.SelectFont({"Picture Face"});
+    context.TextOut({10, 40}, u"\uF0FC");
+    writer.AddPage(page);
+    writer.Finish();
+
+    EXPECT_EQ(pdf.Lines(1).join(u'\n').remove(u' '), "•α∼≤∑\n✓");
+}
+
 TEST_F(PdfWriting, ARepeatedPictureIsStoredOnce)
 {
     for (const Qt::GlobalColor color : {Qt::red, Qt::blue, Qt::red, Qt::red}) {
