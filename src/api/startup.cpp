@@ -3,8 +3,9 @@
 #include "engine/expressions/function_table.h"
 #include "engine/expressions/report_functions.h"
 #include "engine/support/language.h"
-#include "ui/prompts/dialog_prompts.h"
+#include "platform/dbf/area_resolver.h"
 #include "platform/runtime/functions.h"
+#include "ui/prompts/dialog_prompts.h"
 
 #include <utility>
 
@@ -19,6 +20,7 @@ void StartUp()
     RegisterPrompts();
     _LoadTsLanguageDLL();
     RegisterStandardFunctions();
+    RegisterWorkAreaFunctions();
     RegisterReportFunctions();
 
     // Last, so that no library can take the name of a built-in function.

@@ -3,12 +3,14 @@
 #include "platform/dbf/dbf_driver.h"
 #include "platform/dbf/field_info.h"
 #include "platform/dbf/order_info.h"
+#include "platform/os/guarded.h"
 #include "platform/runtime/value.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace tessaly {
 
 class Order;
 class Table;
+class WorkTable;
 
 /// Makes another area follow this one: after every move here, it seeks the key's value, or goes to that
 /// record when it has no controlling order.
@@ -31,7 +34,7 @@ struct Relation {
 /// Past the last record lies the ghost row, where EoF() is true, RecNo() is LastRec() + 1 and every field
 /// is empty. Moves other than GoTo() pass over the records that the filter or the setting for deleted
 /// records hides.
-class WorkArea {
+class WorkArea : public Guarded {
 public:
     /// Use OpenTable() or CreateTable().
     WorkArea(int number, QString alias, DbfDriver driver, std::unique_ptr<Table> table);
@@ -65,9 +68,9 @@ public:
 
     // Records
 
-    RecordNumber RecNo() const { return record_; }
+    RecordNumber RecNo() const;
     RecordNumber LastRec() const;
-    bool EoF() const { return eof_; }
+    bool EoF() const { return record_ == ghostRow; }
     /// Whether a move tried to pass the first record, or there is none.
     bool BoF() const { return bof_; }
     bool Deleted();
@@ -92,6 +95,8 @@ public:
 
     // Orders
 
+    /// Adds the table's production index, if the driver has such and the file is there. OpenTable() does so.
+    void OpenProductionIndex();
     /// Adds the orders of an index file, unless it is in the list already. The file is found like a
     /// table, with the driver's extension as the default. If no order was controlling, its first now is.
     void AddIndex(const QString& file);
@@ -100,11 +105,11 @@ public:
     /// Leaves only the production index, and natural order.
     void ClearIndexes();
 
-    /// Adds a temporary order and makes it controlling, replacing one of that name and file. It follows the
-    /// run-time collation, keeps equal keys in record order, and stays right when a work table changes. An
-    /// empty tag is the file's base name. The order is gone when it leaves the list: `file` is never
-    /// created, and what doesn't fit into memory goes into nameless files in its folder. The records are
-    /// sorted when the order is first used, with this area current.
+    /// Sorts the records into a temporary order, replacing one of that name and file, makes it controlling
+    /// and goes to its top. Texts sort in byte order and equal keys in record order; a unique order keeps the
+    /// first visible record of each key, so set the filter first. It stays right when a work table changes.
+    /// An empty tag is the file's base name. The order is gone when it leaves the list: `file` is never
+    /// created, and what doesn't fit into memory goes into nameless files in its folder.
     void CreateOrder(const QString& tag, const QString& file, const QString& keyText, bool unique = false);
     void CreateOrder(const QString& tag, const QString& file, const QString& keyText, Block key, bool unique);
 
@@ -144,29 +149,33 @@ public:
 private:
     enum class Direction { Forward, Backward };
 
-    void Place(RecordNumber record);
-    void PlaceOnGhost();
-    bool Visible();
-    bool MoveToEnd(Direction from);
-    bool Step(Direction direction);
-    bool SettleOnVisible(Direction direction);
+    static constexpr RecordNumber ghostRow = 0;
+
+    std::size_t FieldIndex(int position) const;
+    int RequiredFieldPos(const QString& name) const;
+    WorkTable& Writable();
+
+    Value EvaluateOn(RecordNumber record, const Block& block);
+    bool IsVisible(RecordNumber record);
+    RecordNumber Neighbour(RecordNumber record, Direction direction);
+    RecordNumber VisibleNeighbour(RecordNumber record, Direction direction);
+    void Arrive(RecordNumber record, bool bof = false);
+    void Refresh();
     void MoveRelatedAreas();
     bool LeadsTo(int area) const;
 
-    void OpenProductionIndex();
+    QString IndexPath(const QString& file) const;
+    std::function<Value(RecordNumber)> KeyOf(Block key);
     void AddStoredOrders(const QString& path);
-    Value KeyOf(const Block& key, RecordNumber record);
-    bool BelongsTo(const Order& order, const QString& file) const;
-    template <typename Predicate>
-    void RemoveOrders(Predicate predicate);
+    void RemoveOrders(const std::function<bool(const OrderInfo&)>& goes);
+    void InvalidateOrders(RecordNumber record);
 
     int number_;
     QString alias_;
     DbfDriver driver_;
     std::unique_ptr<Table> table_;
 
-    RecordNumber record_ = 1;
-    bool eof_ = true;
+    RecordNumber record_ = ghostRow;
     bool bof_ = true;
 
     std::vector<std::unique_ptr<Order>> orders_;

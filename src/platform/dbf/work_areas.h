@@ -27,6 +27,7 @@ QString AreaAlias(int number);
 WorkArea* FindArea(int number);
 /// As FindArea(), but a free area is an error.
 WorkArea& Area(int number);
+WorkArea& Area(const QString& alias);
 WorkArea& CurrentArea();
 
 /// Opens a table, with its memo file and, for DBFCDX and DBFMDX, its production index, and stands on its

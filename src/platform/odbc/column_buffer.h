@@ -2,19 +2,19 @@
 
 #include "platform/odbc/sql_types.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace tessaly {
 
 class Date;
 
 /// Where each fetch leaves the value of one bound column: a value buffer and its null indicator.
-/// Whole numbers arrive as 64-bit integers, fractions as doubles, binary columns as their bytes and
-/// everything else as UTF-8 text. It starts out null.
+/// Numbers arrive as doubles, binary columns as their bytes and everything else as UTF-8 text. It starts
+/// out null.
 class ColumnBuffer {
 public:
     /// Makes room for `length` characters, however many bytes they take; longer values are cut. Numbers,
@@ -26,7 +26,7 @@ public:
     bool IsNull() const;
     void SetNull();
 
-    /// The value of a whole-number or fraction column; 0 for null.
+    /// The value of a numeric column; 0 for null.
     double Number() const;
     /// The value of a bit column; false for null.
     bool Logical() const;
@@ -46,7 +46,7 @@ private:
 
     SQLType type_;
     int length_;
-    QByteArray value_;
+    std::vector<char> value_;
     std::int64_t indicator_;
 };
 

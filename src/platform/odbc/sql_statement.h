@@ -79,6 +79,7 @@ protected:
 
 private:
     SQLResult PollWorker();
+    SQLResult PollDriver();
     void AbandonExecution();
 
     std::shared_ptr<SQLConnection> connection_;

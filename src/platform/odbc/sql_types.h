@@ -53,6 +53,8 @@ SQLType SQLTypeFromCode(int code);
 bool IsWholeNumber(SQLType type);
 /// Numeric, Decimal, Float, Real and Double.
 bool IsFraction(SQLType type);
+/// Either of the two.
+bool IsNumeric(SQLType type);
 bool IsBinary(SQLType type);
 
 /// A column as the driver describes it.

@@ -1,0 +1,92 @@
+#include "api/startup.h"
+#include "harness/dbf_writer.h"
+#include "platform/dbf/work_area.h"
+#include "platform/dbf/work_areas.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <random>
+
+namespace tessaly {
+namespace {
+
+QString ScratchPath(const QString& name)
+{
+    static const QTemporaryDir directory;
+    return directory.filePath(name);
+}
+
+/// A table of as many rows as the benchmark's argument, in no order.
+WorkArea& OpenOrders(const benchmark::State& state)
+{
+    const QString path = ScratchPath(QString("orders%1.dbf").arg(state.range()));
+    if (!QFile::exists(path)) {
+        test::DbfWriter writer(
+            path, "DBFCDX", test::Structure("ID N 8, CUSTOMER C 30, AMOUNT N 10 2, SHIPPED D, REMARK C 40"));
+        std::mt19937 random(1);
+        for (int row = 1; row <= state.range(); ++row)
+            writer.Add({row, QString("Customer %1").arg(random() % 50000),
+                        static_cast<double>(random() % 2000000) / 100 - 5000,
+                        Date(2020, 1, 1).AddDays(row % 1500)});
+        writer.Finish();
+    }
+    return OpenTable("DBFCDX", path, "ORDERS", 1);
+}
+
+void ReadAmounts(WorkArea& area)
+{
+    const int amount = area.FieldPos("AMOUNT");
+    for (area.GoTop(); !area.EoF(); area.Skip())
+        benchmark::DoNotOptimize(area.FieldGet(amount));
+}
+
+void Report(benchmark::State& state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.SetItemsProcessed(state.iterations() * state.range());
+}
+
+void Walk(benchmark::State& state)
+{
+    WorkArea& area = OpenOrders(state);
+    for ([[maybe_unused]] auto iteration : state)
+        ReadAmounts(area);
+    Report(state);
+}
+
+void SortAndWalk(benchmark::State& state, const char* key)
+{
+    WorkArea& area = OpenOrders(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        area.CreateOrder("SORT", ScratchPath("sort"), key);
+        ReadAmounts(area);
+    }
+    Report(state);
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Walk)->Apply(Sizes);
+BENCHMARK_CAPTURE(SortAndWalk, number, "AMOUNT")->Apply(Sizes);
+BENCHMARK_CAPTURE(SortAndWalk, compound, "Upper(CUSTOMER) + Descend(DToS(SHIPPED))")->Apply(Sizes);
+
+} // namespace
+} // namespace tessaly
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    tessaly::StartUp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

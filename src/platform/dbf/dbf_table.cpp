@@ -1,0 +1,211 @@
+#include "platform/dbf/dbf_table.h"
+
+#include "platform/dbf/code_page.h"
+#include "platform/dbf/file_error.h"
+#include "platform/dbf/file_names.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <string_view>
+
+namespace tessaly {
+namespace {
+
+constexpr int fixedHeaderSize = 32;
+constexpr int descriptorSize = 32;
+constexpr char descriptorsEnd = '\r';
+constexpr int binaryMemoLength = 4;
+
+enum HeaderOffset {
+    VersionAt = 0,
+    CountAt = 4,
+    HeaderLengthAt = 8,
+    RecordLengthAt = 10,
+    EncryptedAt = 15,
+    LanguageAt = 29
+};
+enum DescriptorOffset { NameSlot = 11, TypeAt = 11, LengthAt = 16, DecimalsAt = 17 };
+
+bool UsesFpt(std::uint8_t version)
+{
+    return version == 0xF5 || version == 0x30 || version == 0x31;
+}
+
+bool IsKnownVersion(std::uint8_t version)
+{
+    return UsesFpt(version) || version == 0x03 || version == 0x83 || version == 0x8B;
+}
+
+FieldInfo FieldFrom(Bytes descriptor, const CodePage& codePage)
+{
+    const char letter = descriptor[TypeAt];
+    return {codePage.Decode(descriptor.ZeroTerminated(0, NameSlot)).trimmed().toUpper(),
+            letter == 'F' ? FieldType::Numeric : static_cast<FieldType>(letter), descriptor.U8(LengthAt),
+            descriptor.U8(DecimalsAt)};
+}
+
+/// A character field's decimals are the high byte of its length, unless that overshoots the record.
+void WidenCharacterFields(std::vector<FieldInfo>& fields, int recordLength)
+{
+    const auto longLength = [](const FieldInfo& field) {
+        return field.length + (field.type == FieldType::Character ? 256 * field.decimals : 0);
+    };
+    const bool fits =
+        std::transform_reduce(fields.begin(), fields.end(), 1, std::plus{}, longLength) <= recordLength;
+    for (FieldInfo& field : fields) {
+        if (fits)
+            field.length = longLength(field);
+        if (field.type != FieldType::Numeric)
+            field.decimals = 0;
+    }
+}
+
+/// The number that a field begins with after its padding; 0 when it holds none.
+template <class Number>
+Number ParseNumber(QByteArrayView stored)
+{
+    const char* first =
+        std::ranges::find_if(stored, [](char c) { return c != ' ' && c != '\0' && c != '+'; });
+    Number number{};
+    std::from_chars(first, stored.end(), number);
+    return std::isfinite(number) ? number : Number{};
+}
+
+Date ParseDate(QByteArrayView stored)
+{
+    if (stored.size() < 8)
+        return {};
+    return {ParseNumber<int>(stored.first(4)), ParseNumber<int>(stored.sliced(4, 2)),
+            ParseNumber<int>(stored.sliced(6, 2))};
+}
+
+QString ParseText(QByteArrayView stored, const CodePage& codePage)
+{
+    QString text = codePage.Decode(stored);
+    // Some writers pad with zero bytes.
+    for (qsizetype at = stored.size() - 1; at >= 0 && stored[at] == '\0'; --at)
+        text[at] = u' ';
+    return text;
+}
+
+} // namespace
+
+DbfTable::DbfTable(const QString& path) : file_(PagedFile::Open(path))
+{
+    const Bytes header = file_.Read(0, fixedHeaderSize);
+    const std::uint8_t version = header.U8(VersionAt);
+    const bool encrypted = header.U8(EncryptedAt) == 1;
+    headerLength_ = header.U16(HeaderLengthAt);
+    recordLength_ = header.U16(RecordLengthAt);
+    codePage_ = &CodePage::ForLanguageDriver(header.U8(LanguageAt));
+
+    ReadFields(version);
+    if (encrypted)
+        RaiseFileError(path, "is encrypted");
+    ReadRecordCount();
+    OpenMemoFile(version);
+    emptyRecord_.fill(' ', recordLength_);
+}
+
+void DbfTable::ReadFields(std::uint8_t version)
+{
+    const Bytes header = file_.Read(0, headerLength_);
+    for (int at = fixedHeaderSize; at + descriptorSize <= headerLength_ && header[at] != descriptorsEnd;
+         at += descriptorSize)
+        fields_.push_back(FieldFrom(header.sliced(at, descriptorSize), *codePage_));
+    WidenCharacterFields(fields_, recordLength_);
+
+    int end = 1;
+    for (const FieldInfo& field : fields_) {
+        offsets_.push_back(end);
+        end += field.length;
+    }
+    const bool addsUp = end == recordLength_ || (end < recordLength_ && IsKnownVersion(version));
+    const auto isSound = [](const FieldInfo& field) { return !field.name.isEmpty() && field.length > 0; };
+    if (fields_.empty() || !addsUp || !std::ranges::all_of(fields_, isSound))
+        RaiseDamaged(FileName(), "its fields don't make up a record");
+}
+
+void DbfTable::ReadRecordCount()
+{
+    const Bytes header = file_.Read(0, fixedHeaderSize);
+    if (header.U16(HeaderLengthAt) != headerLength_ || header.U16(RecordLengthAt) != recordLength_)
+        RaiseFileError(FileName(), "was given other fields while it was open");
+    const RecordNumber count = header.U32(CountAt);
+    if (headerLength_ + std::int64_t{count} * recordLength_ > file_.Size())
+        RaiseDamaged(FileName(), QString("it is too short for its %1 records").arg(count));
+    recordCount_ = count;
+    checkedGeneration_ = file_.Generation();
+}
+
+void DbfTable::OpenMemoFile(std::uint8_t version)
+{
+    if (std::ranges::find(fields_, FieldType::Memo, &FieldInfo::type) == fields_.end())
+        return;
+    constexpr std::uint8_t countedMemos = 0x08;
+    if (UsesFpt(version))
+        memos_.emplace(FindCompanion(FileName(), ".FPT"), MemoStyle::Fpt);
+    else
+        memos_.emplace(FindCompanion(FileName(), ".DBT"),
+                       version & countedMemos ? MemoStyle::Counted : MemoStyle::Terminated);
+}
+
+bool DbfTable::Refresh()
+{
+    if (memos_)
+        memos_->Refresh();
+    file_.Refresh();
+    if (file_.Generation() == checkedGeneration_)
+        return false;
+    ReadRecordCount();
+    return true;
+}
+
+Bytes DbfTable::Stored(RecordNumber record, int offset, int length)
+{
+    if (!Holds(record))
+        return QByteArrayView(emptyRecord_).first(length);
+    return file_.Read(headerLength_ + std::int64_t{record - 1} * recordLength_ + offset, length);
+}
+
+MemoFile::Memo DbfTable::ReadMemo(RecordNumber record, std::size_t field)
+{
+    const Bytes stored = Stored(record, offsets_[field], fields_[field].length);
+    const bool isBinary = stored.size() == binaryMemoLength && stored != "    ";
+    const auto block = isBinary ? stored.U32(0) : ParseNumber<std::uint32_t>(stored);
+    return block == 0 ? MemoFile::Memo{} : memos_->Read(block);
+}
+
+Value DbfTable::Get(RecordNumber record, std::size_t field)
+{
+    const FieldInfo& info = fields_[field];
+    const Bytes stored = Stored(record, offsets_[field], info.length);
+    switch (info.type) {
+    case FieldType::Character: return ParseText(stored, *codePage_);
+    case FieldType::Numeric:
+        return Number{ParseNumber<double>(stored), info.length, std::min(info.decimals, Number::maxDecimals)};
+    case FieldType::Date: return ParseDate(stored);
+    case FieldType::Logical: return std::string_view("TtYy").find(stored[0]) != std::string_view::npos;
+    case FieldType::Memo: {
+        const MemoFile::Memo memo = ReadMemo(record, field);
+        return (memo.isText ? *codePage_ : CodePage::Ansi()).Decode(memo.bytes);
+    }
+    }
+    return {};
+}
+
+QByteArray DbfTable::GetBytes(RecordNumber record, std::size_t field)
+{
+    return fields_[field].type == FieldType::Memo
+               ? ReadMemo(record, field).bytes
+               : Stored(record, offsets_[field], fields_[field].length).toByteArray();
+}
+
+bool DbfTable::IsDeleted(RecordNumber record)
+{
+    return Stored(record, 0, 1)[0] == '*';
+}
+
+} // namespace tessaly

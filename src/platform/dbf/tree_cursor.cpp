@@ -1,0 +1,176 @@
+#include "platform/dbf/tree_cursor.h"
+
+#include "platform/dbf/file_error.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+namespace tessaly {
+namespace {
+
+constexpr int forward = 1;
+constexpr int backward = -1;
+constexpr std::size_t mostCachedNodes = 1024;
+constexpr std::size_t greatestDepth = 64;
+constexpr int smallestNodeSize = 512;
+
+} // namespace
+
+void TreeCursor::Forget()
+{
+    path_.clear();
+    nodes_.clear();
+    nodeOfRecord_.clear();
+    parentOfNode_.clear();
+}
+
+std::shared_ptr<const IndexNode> TreeCursor::Node(std::uint32_t address)
+{
+    if (const auto cached = nodes_.find(address); cached != nodes_.end())
+        return cached->second;
+    if (nodes_.size() == mostCachedNodes)
+        nodes_.clear();
+    return nodes_.emplace(address, std::make_shared<IndexNode>(tree_.ReadNode(address))).first->second;
+}
+
+void TreeCursor::EnterRoot(int step)
+{
+    path_.clear();
+    lastStep_ = step;
+    nodesEntered_ = 0;
+    Enter(tree_.Root(), step);
+}
+
+void TreeCursor::Enter(std::uint32_t address, int step)
+{
+    // Should this fail, the cursor is on no entry rather than half-way down.
+    std::vector<Level> path = std::exchange(path_, {});
+
+    // A walk in one direction enters no page of a tree twice.
+    if (path.size() == greatestDepth || std::ranges::find(path, address, &Level::address) != path.end() ||
+        ++nodesEntered_ > tree_.File().Size() / smallestNodeSize)
+        RaiseDamaged(tree_.File().Name(), "its pages lead in a circle");
+
+    auto node = Node(address);
+    const std::ptrdiff_t index = step == forward ? 0 : std::ssize(node->Items()) - 1;
+    path.push_back({address, std::move(node), index});
+    path_ = std::move(path);
+}
+
+bool TreeCursor::SettleOnEntry(int step)
+{
+    while (!path_.empty()) {
+        const Level& level = path_.back();
+        if (level.index < 0 || level.index >= std::ssize(level.node->Items())) {
+            path_.pop_back();
+            if (!path_.empty())
+                path_.back().index += step;
+        } else if (Current().isChild) {
+            Enter(Current().target, step);
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TreeCursor::Move(int step)
+{
+    if (!OnEntry())
+        return false;
+    if (std::exchange(lastStep_, step) != step)
+        nodesEntered_ = 0;
+    path_.back().index += step;
+    return SettleOnEntry(step);
+}
+
+bool TreeCursor::First()
+{
+    EnterRoot(forward);
+    return SettleOnEntry(forward);
+}
+
+bool TreeCursor::Last()
+{
+    EnterRoot(backward);
+    return SettleOnEntry(backward);
+}
+
+bool TreeCursor::Next()
+{
+    return Move(forward);
+}
+
+bool TreeCursor::Previous()
+{
+    return Move(backward);
+}
+
+bool TreeCursor::Search(const std::function<bool(QByteArrayView)>& isBefore)
+{
+    for (EnterRoot(forward);; Enter(Current().target, forward)) {
+        Level& level = path_.back();
+        const auto& items = level.node->Items();
+        const auto found = std::ranges::find_if_not(items, [&](const IndexNode::Item& item) {
+            return item.keySize > 0 && isBefore(level.node->Key(item));
+        });
+        level.index = found - items.begin();
+        if (found == items.end() || !found->isChild)
+            break;
+    }
+    return SettleOnEntry(forward);
+}
+
+void TreeCursor::MapRecords(RecordNumber recordCount)
+{
+    std::vector<std::uint32_t> nodeOfRecord(std::size_t{recordCount} + 1);
+    parentOfNode_.clear();
+    std::uint32_t mapped = 0;
+    for (bool found = First(); found; found = Next()) {
+        if (Record() <= recordCount)
+            nodeOfRecord[Record()] = path_.back().address;
+        if (std::exchange(mapped, path_.back().address) == path_.back().address)
+            continue;
+        // Keeping each node's first parent rules out circles, even among damaged pages.
+        for (std::size_t depth = 1; depth < path_.size(); ++depth)
+            parentOfNode_.try_emplace(path_[depth].address, path_[depth - 1].address);
+    }
+    nodeOfRecord_ = std::move(nodeOfRecord);
+}
+
+bool TreeCursor::Find(RecordNumber record, RecordNumber recordCount)
+{
+    if (nodeOfRecord_.size() != std::size_t{recordCount} + 1)
+        MapRecords(recordCount);
+    path_.clear();
+    if (record > recordCount || nodeOfRecord_[record] == 0)
+        return false;
+
+    std::vector<std::uint32_t> upwards{nodeOfRecord_[record]};
+    for (auto parent = parentOfNode_.end();
+         (parent = parentOfNode_.find(upwards.back())) != parentOfNode_.end();)
+        upwards.push_back(parent->second);
+    upwards.pop_back();
+
+    const auto moveTo = [this](bool isChild, std::uint32_t target) {
+        const auto& items = path_.back().node->Items();
+        const auto found = std::ranges::find_if(items, [&](const IndexNode::Item& item) {
+            return item.isChild == isChild && item.target == target;
+        });
+        if (found == items.end()) {
+            Forget();
+            RaiseFileError(tree_.File().Name(), "was changed while it was being read");
+        }
+        path_.back().index = found - items.begin();
+    };
+    EnterRoot(forward);
+    for (const std::uint32_t address : upwards | std::views::reverse) {
+        moveTo(true, address);
+        Enter(address, forward);
+    }
+    moveTo(false, record);
+    return true;
+}
+
+} // namespace tessaly

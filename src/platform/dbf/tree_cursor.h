@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/dbf/index_tree.h"
+
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace tessaly {
+
+/// Walks the entries of an index tree. A move answers whether the cursor is on an entry afterwards.
+/// Pages that form no tree are an error, never an endless walk.
+class TreeCursor {
+public:
+    explicit TreeCursor(const IndexTree& tree) : tree_(tree) {}
+
+    bool First();
+    bool Last();
+    bool Next();
+    bool Previous();
+
+    /// Goes to the first entry whose key is not "before", provided that the keys are sorted that way.
+    bool Search(const std::function<bool(QByteArrayView key)>& isBefore);
+
+    /// Goes to a record's entry, whatever its key. The first call reads the whole tree and maps it.
+    bool Find(RecordNumber record, RecordNumber recordCount);
+
+    bool OnEntry() const { return !path_.empty(); }
+    RecordNumber Record() const { return Current().target; }
+    QByteArrayView Key() const { return path_.back().node->Key(Current()); }
+
+    /// Leaves the entry and forgets all that was read.
+    void Forget();
+
+private:
+    struct Level {
+        std::uint32_t address;
+        std::shared_ptr<const IndexNode> node;
+        std::ptrdiff_t index;
+    };
+
+    const IndexNode::Item& Current() const { return path_.back().node->Items()[path_.back().index]; }
+    std::shared_ptr<const IndexNode> Node(std::uint32_t address);
+    void EnterRoot(int step);
+    void Enter(std::uint32_t address, int step);
+    bool Move(int step);
+    bool SettleOnEntry(int step);
+    void MapRecords(RecordNumber recordCount);
+
+    const IndexTree& tree_;
+    std::vector<Level> path_;
+    int lastStep_ = 1;
+    std::int64_t nodesEntered_ = 0; ///< since the cursor last jumped or turned round
+
+    std::unordered_map<std::uint32_t, std::shared_ptr<const IndexNode>> nodes_;
+    std::vector<std::uint32_t> nodeOfRecord_;
+    std::unordered_map<std::uint32_t, std::uint32_t> parentOfNode_;
+};
+
+} // namespace tessaly

@@ -1,0 +1,126 @@
+#include "platform/odbc/sql_connection.h"
+
+#include "platform/odbc/odbc_api.h"
+#include "platform/odbc/sql_statement.h"
+
+#include <QRegularExpression>
+
+namespace tessaly {
+namespace {
+
+SQLHandle NewEnvironment()
+{
+    SQLHandle environment = nullptr;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment)))
+        return nullptr;
+    SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, AsAttribute(SQL_OV_ODBC3), 0);
+    return environment;
+}
+
+/// The PostgreSQL driver gives every failed connection the same state, so only the wording tells a refused
+/// login from a server that is down.
+bool IsRefusedLogin(const SQLErrorInfo& error)
+{
+    static const QRegularExpression wording(
+        R"(authentication failed|no password supplied|no PostgreSQL user name|role ".*" does not exist)");
+    return error.SQLState().startsWith("28") ||
+           (error.SQLState().startsWith("08") && error.ErrorMessage().contains(wording));
+}
+
+} // namespace
+
+SQLConnection::SQLConnection() : environment_(NewEnvironment())
+{
+    SQLAllocHandle(SQL_HANDLE_DBC, environment_, &connection_);
+}
+
+SQLConnection::~SQLConnection()
+{
+    Disconnect();
+    SQLFreeHandle(SQL_HANDLE_DBC, connection_);
+    SQLFreeHandle(SQL_HANDLE_ENV, environment_);
+}
+
+void SQLConnection::SetConnectOption(SQLConnectOption option, int value)
+{
+    SQLSetConnectAttr(connection_, static_cast<SQLINTEGER>(option), AsAttribute(value), SQL_IS_UINTEGER);
+}
+
+bool SQLConnection::Connect(const QString& dataSource, const QString& userId, const QString& password)
+{
+    Disconnect();
+    dataSource_ = dataSource;
+    errInfo_.reset();
+
+    // Separate arguments, not a connection string, in which a ";" would start a setting of its own.
+    connected_ =
+        SQL_SUCCEEDED(SQLConnect(connection_, OdbcText(dataSource.trimmed()).Data(), SQL_NTS,
+                                 OdbcText(userId).Data(), SQL_NTS, OdbcText(password).Data(), SQL_NTS));
+    if (connected_) {
+        userId_ = userId;
+        password_ = password;
+        return true;
+    }
+
+    const SQLErrorInfo error(environment_, connection_, nullptr);
+    errInfo_ =
+        IsRefusedLogin(error) ? SQLErrorInfo(SQLErrorInfo::LoginRefusedState, error.ErrorMessage()) : error;
+    return false;
+}
+
+void SQLConnection::Disconnect()
+{
+    if (!connected_)
+        return;
+    for (SQLStatement* statement : statements_)
+        statement->FreeStmt(SQLFreeOption::Drop);
+    // A driver refuses to disconnect inside a transaction, which a cursor may have begun.
+    if (!SQL_SUCCEEDED(SQLDisconnect(connection_))) {
+        SQLEndTran(SQL_HANDLE_DBC, connection_, SQL_ROLLBACK);
+        SQLDisconnect(connection_);
+    }
+    connected_ = false;
+}
+
+QString SQLConnection::Info(SQLTextInfo type) const
+{
+    OdbcAnswer<256> answer;
+    SQLSMALLINT length = 0;
+    SQLGetInfo(connection_, static_cast<SQLUSMALLINT>(type), answer.Data(), answer.capacity, &length);
+    return answer.Text();
+}
+
+unsigned SQLConnection::Info(SQLNumberInfo type) const
+{
+    const auto ask = [&](auto answer) -> unsigned {
+        SQLGetInfo(connection_, static_cast<SQLUSMALLINT>(type), &answer, sizeof answer, nullptr);
+        return answer;
+    };
+    return type == SQLNumberInfo::QualifierLocation ? ask(SQLUSMALLINT{}) : ask(SQLUINTEGER{});
+}
+
+bool SQLConnection::Scrollable() const
+{
+    constexpr unsigned needed =
+        SQL_FD_FETCH_NEXT | SQL_FD_FETCH_FIRST | SQL_FD_FETCH_PRIOR | SQL_FD_FETCH_ABSOLUTE;
+    SQLUSMALLINT exists = SQL_FALSE;
+    return SQLGetFunctions(connection_, SQL_API_SQLEXTENDEDFETCH, &exists) == SQL_SUCCESS &&
+           exists == SQL_TRUE && (Info(SQLNumberInfo::FetchDirections) & needed) == needed;
+}
+
+QStringList SQLListDataSources()
+{
+    const SQLConnection manager;
+    QStringList names;
+    OdbcAnswer<256> name;
+    OdbcAnswer<256> driver;
+    SQLSMALLINT length = 0;
+    while (SQL_SUCCEEDED(SQLDataSources(manager.EnvHandle(),
+                                        names.isEmpty() ? SQL_FETCH_FIRST : SQL_FETCH_NEXT, name.Data(),
+                                        name.capacity, &length, driver.Data(), driver.capacity, &length)))
+        names << name.Text();
+    names.removeDuplicates();
+    return names;
+}
+
+} // namespace tessaly

@@ -1,0 +1,131 @@
+#include "harness/put_bytes.h"
+#include "platform/dbf/dbf_fixture.h"
+
+#include <QtEndian>
+
+#include <random>
+
+namespace tessaly::test {
+namespace {
+
+class DamagedFiles : public DriverTest {
+protected:
+    DamagedFiles()
+    {
+        for (const QString& name : {table, memos, index})
+            scratch.Write(name, ReadFile(Sample(name)));
+    }
+
+    /// Opens the copies and touches every part of them.
+    void ReadEverything() const
+    {
+        WorkArea& area = OpenTable(driver, scratch.Path(table), "PEOPLE", 1);
+        area.AddIndex(scratch.Path(index));
+        for (RecordNumber record = 1; record <= area.LastRec(); ++record) {
+            area.GoTo(record);
+            for (int field = 1; field <= area.FieldCount(); ++field)
+                area.FieldGet(field);
+        }
+        area.Seek("Mm", true);
+        for (int order = 1; order <= area.OrderCount(); ++order) {
+            area.SetOrder(order);
+            Walk(area);
+            area.GoTo(200);
+            area.Skip(-3);
+        }
+    }
+
+    void ExpectErrorNaming(const QString& name, const QByteArray& content) const
+    {
+        scratch.Write(name, content);
+        EXPECT_THAT([&] { ReadEverything(); }, RaisesErrorNaming(qPrintable(name)));
+        scratch.Write(name, ReadFile(Sample(name)));
+    }
+
+    const QString table = "people.dbf";
+    const QString memos = kind == "cdx" ? "people.fpt" : "people.dbt";
+    const QString index = kind == "ntx" ? "name.ntx" : "people." + kind;
+};
+
+TEST_P(DamagedFiles, TruncatedOrForeignOnesAreNamed)
+{
+    for (const QString& name : {table, memos, index}) {
+        const QByteArray whole = scratch.Read(name);
+        for (const qsizetype size : {qsizetype{0}, qsizetype{20}, qsizetype{600}, whole.size() / 2})
+            ExpectErrorNaming(name, whole.left(size));
+    }
+    for (const QString& name : {table, index}) {
+        ExpectErrorNaming(name, ReadFile(Sample("people.rows.tsv")));
+        ExpectErrorNaming(name, scratch.Read(name == table ? index : table));
+    }
+    ExpectErrorNaming(index, ReadFile(Sample(kind == "cdx" ? "../mdx/people.mdx" : "../cdx/people.cdx")));
+
+    QFile::remove(scratch.Path(memos));
+    EXPECT_THAT([&] { ReadEverything(); }, RaisesErrorNaming(qPrintable(memos.toUpper().right(4))));
+}
+
+TEST_P(DamagedFiles, AnIndexOfAnotherTableIsNamed)
+{
+    const QString other = MakeTable(scratch.Path("other.dbf"), driver, Structure("NAME C 30"), {{"Ann"}});
+    WorkArea& area = OpenTable(driver, other);
+    EXPECT_THAT([&] { area.AddIndex(Sample(kind == "ntx" ? "born" : "people_x")); },
+                RaisesErrorNaming("has no field"));
+    EXPECT_EQ(area.OrderCount(), 0);
+
+    area.AddIndex(MakeIndex(scratch.Path("long." + kind), driver, scratch.Path(table), {{"NAME", "NAME"}}));
+    EXPECT_THAT([&] { Walk(area); }, RaisesErrorNaming(qPrintable("long." + kind)));
+}
+
+TEST_P(DamagedFiles, APageThatPointsAtItselfIsNamed)
+{
+    MakeIndex(scratch.Path(index), driver, scratch.Path(table), {{"NAME", "NAME"}});
+    QByteArray bytes = scratch.Read(index);
+    const auto numberAt = [&](qsizetype at) { return qFromLittleEndian<std::uint32_t>(bytes.data() + at); };
+    const std::uint32_t root = numberAt(kind == "ntx" ? 4 : kind == "cdx" ? 1024 : 2048);
+    if (kind == "ntx")
+        PutLittle(bytes, root + (numberAt(root + 4) & 0xFFFF), 4, root);
+    else if (kind == "cdx")
+        PutBig(bytes, root + 12 + 38 + 34, 4, root);
+    else
+        PutLittle(bytes, root * 512 + 8 + 36, 4, root);
+
+    scratch.Write(index, bytes);
+    EXPECT_THAT([&] { ReadEverything(); }, RaisesErrorNaming("lead in a circle"));
+}
+
+TEST_P(DamagedFiles, OneThatShrinksWhileItIsOpenIsNamed)
+{
+    WorkArea& area = OpenTable(driver, scratch.Path(table));
+    QFile::resize(scratch.Path(table), 9000);
+    area.GoTo(399);
+    EXPECT_THAT([&] { area.FieldGet("NAME"); }, RaisesErrorNaming("people.dbf"));
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT([&] { area.GoTop(); }, RaisesErrorNaming("people.dbf"));
+}
+
+TEST_P(DamagedFiles, RandomDamageGivesRowsOrAnError)
+{
+    std::mt19937 random(5);
+    for (const QString& name : {table, memos, index}) {
+        const QByteArray whole = scratch.Read(name);
+        for (int round = 0; round < 40; ++round) {
+            QByteArray bytes = whole;
+            // Headers hold most of the numbers that could mislead.
+            for (int hit = 0; hit < 6; ++hit)
+                bytes[random() % (bytes.size() / 512) * (round % 3 ? 512 : 8) + random() % 32] =
+                    static_cast<char>(random());
+            scratch.Write(name, bytes);
+            try {
+                ReadEverything();
+            } catch (const Error& error) {
+                EXPECT_FALSE(error.FileName.isEmpty()) << error.what();
+            }
+        }
+        scratch.Write(name, whole);
+    }
+}
+
+FOR_EACH_DRIVER(DamagedFiles);
+
+} // namespace
+} // namespace tessaly::test
