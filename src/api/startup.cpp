@@ -1,5 +1,6 @@
 #include "api/startup.h"
 
+#include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"
 #include "engine/expressions/report_functions.h"
 #include "engine/support/language.h"
@@ -19,6 +20,7 @@ void StartUp()
 
     RegisterPrompts();
     _LoadTsLanguageDLL();
+    tsGetDefaultFont();
     RegisterStandardFunctions();
     RegisterWorkAreaFunctions();
     RegisterReportFunctions();

@@ -10,6 +10,7 @@ inline constexpr Wording drawobjects[] = {
     {Text::BadFieldExpression, "The expression of a field is not valid: "},
     {Text::BadPictureExpression, "The expression of a picture is not valid: "},
     {Text::BadPrintWhen, "A print condition is not valid and will be ignored: "},
+    {Text::ImageNotStorable, "This picture is too large to be embedded. Link it instead: "},
 
     {Text::ReadingEllipse, "reading an ellipse"},
     {Text::ReadingField, "reading a field or a frame"},

@@ -29,6 +29,12 @@ ObjectAttribute Attribute(TextId name, Color value);
 
 ObjectAttribute AttributeGroup(TextId caption, ObjectAttributeTree children);
 
+/// A pen's three lines under the given names, and under those for the one pen of a line or a rounded box.
+ObjectAttributeTree PenAttributes(const Pen& pen, TextId thickness, TextId style, TextId color);
+ObjectAttributeTree OutlineAttributes(const Pen& pen);
+
+void Append(ObjectAttributeTree& tree, const ObjectAttributeTree& more);
+
 /// The names of the style codes; for an unknown code, the text of an internal error.
 QString TranslateBackStyle(BrushStyle style);
 QString TranslateStyle(PenStyle style);

@@ -29,8 +29,8 @@ FontSettings& DefaultFontSettings();
 /// Reads `DefaultFontSettings` from the settings file.
 void tsGetDefaultFont();
 
-/// Writes `DefaultFontSettings` to the settings file.
-void tsSaveDefaultFont();
+/// Writes `DefaultFontSettings` to the settings file; false when that fails.
+bool tsSaveDefaultFont();
 
 /// Gives `target` the default font.
 void tsSetDefaultFont(FontSettings& target);

@@ -59,8 +59,10 @@ private:
     bool HasPendingText() const { return resumePos_ != NothingPending; }
     bool RepeatsLastValue() const;
     void StartValue(const std::optional<QString>& value);
+    void ParseRichText();
     void EndValue();
     int PrintPendingText(const PrintContext& context);
+    /// Ends the request with the last line that fits on the page, and answers the box around those lines.
     BoundingBox FitToText(const PrintContext& context, DrawTextRecord& request) const;
 
     QString printText_;

@@ -27,6 +27,13 @@ struct LineSettings {
     std::optional<int> thickness = {};
     std::optional<PenStyle> style = {};
     std::optional<Color> color = {};
+
+    void ApplyTo(int& sideThickness, PenStyle& sideStyle, Color& sideColor) const
+    {
+        Apply(sideThickness, thickness);
+        Apply(sideStyle, style);
+        Apply(sideColor, color);
+    }
 };
 
 struct BorderSettings {

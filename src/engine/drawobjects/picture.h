@@ -24,6 +24,7 @@ public:
     void ExportCfg(RecordWriter& file) const override;
 
     bool InitExpressions(ExpressionScope& section) override;
+    void PrintInit() override;
 
     /// Loads the image from its source. When that fails none is left, unless the image is the embedded
     /// copy of that very file.
@@ -39,6 +40,15 @@ public:
     int ImageWidth() const { return image_.Width(); }
     int ImageHeight() const { return image_.Height(); }
     qint64 ImageSize() const { return qint64{ImageWidth()} * ImageHeight(); }
+
+    /// Programs may still ask these of a picture. An image has one depth and one way of being painted, and
+    /// comes and goes with its source, so they have nothing to tell or to do.
+    int ImageBits() const { return 0; }
+    int PaintMode() const { return 0; }
+    void SetPaintMode(int) {}
+    bool ImageImport() { return true; }
+    bool ImageExport() const { return false; }
+    void ImageDestroy() {}
 
     /// Whether the box follows the image's proportions. An expression's images are fitted into it instead.
     bool KeepsAspect() const { return lRetainAspectRatio && !lExpression; }
@@ -75,15 +85,20 @@ protected:
     void PaintBody(DeviceContext& context, const PaintOptions& options) const override;
 
 private:
+    /// How far inside the box the image starts on a side with such a border.
+    static int ImageInset(int thickness);
+
     bool ReadEmbeddedImage(RecordReader& file, int version);
     void LoadFromExpression();
     bool HoldsEmbeddedSource() const;
     QSize PrintedSize() const;
-    void RefitAfterResize(QSize before);
+    void DrawImage(DeviceContext& context, QPoint offset, QSize size) const;
+    /// Lets the extent that changed less follow the other.
+    void Refit(const BoundingBox& before);
 
     tsImage image_;
-    /// The file name or the bytes that the image came from.
-    QString loadedFrom_;
+    /// The file that the image is a copy of, or the expression's value that it was made from.
+    std::optional<QString> loadedFrom_;
 };
 
 /// Whether the file is a BMP file; if not, tells the user.

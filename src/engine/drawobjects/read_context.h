@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "engine/drawobjects/units.h"
 
-#include <cmath>
+#include <QString>
 
 namespace tessaly {
 
@@ -26,17 +26,9 @@ struct ReadContext {
     /// The section of the band, for objects that own a section themselves.
     ExpressionScope* section = nullptr;
 
-    int ScaleWidth(double stored) const { return Rounded(stored * horizontalScale); }
-    int ScaleHeight(double stored) const { return Rounded(stored * verticalScale); }
+    int ScaleWidth(double stored) const { return RoundToUnits(stored * horizontalScale); }
+    int ScaleHeight(double stored) const { return RoundToUnits(stored * verticalScale); }
     int ScaleRow(double stored) const { return ScaleHeight(stored - verticalOffset) + verticalOffset; }
-
-private:
-    /// Halves go away from zero. The limit keeps sums of a damaged file's figures within an `int`.
-    static int Rounded(double value)
-    {
-        constexpr double limit = 10'000'000;
-        return static_cast<int>(std::lround(std::fmin(std::fmax(value, -limit), limit)));
-    }
 };
 
 } // namespace tessaly

@@ -257,11 +257,9 @@ protected:
     virtual std::vector<QPoint> PaintedHandles() const;
 
     ObjectAttribute PositionAttribute() const;
-    /// Thickness, style and colour of the one pen of a line or a rounded outline.
-    std::vector<ObjectAttribute> OutlineAttributes() const;
 };
 
-/// The area that the objects paint, in their own coordinates; there must be at least one.
+/// The area that the objects paint, in their own coordinates; empty without any.
 BoundingBox FigureRepaintArea(std::span<tsRectangle* const> objects);
 
 } // namespace tessaly

@@ -5,8 +5,10 @@
 
 namespace tessaly {
 
-struct DrawTextRecord;
+class Payload;
 class PlainTextFormat;
+class Record;
+struct DrawTextRecord;
 
 /// What texts and fields share: a font, an alignment and a rotation, and the room inside the borders.
 /// A new one has the default font and no borders.
@@ -29,6 +31,10 @@ public:
 
 protected:
     TextBox(QPoint origin, QSize size);
+
+    /// The fields from the font's name to the alignment, which both records have in the same order.
+    void ReadTextStyle(Record& record, const ReadContext& context);
+    void AddTextStyle(Payload& payload) const;
 
     /// How far a border reaches into the box.
     static int Inset(int thickness);

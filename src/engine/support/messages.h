@@ -11,6 +11,9 @@ class QWidget;
 
 namespace tessaly {
 
+/// Stands in wherever a code turns out to have no meaning. It is the same in every language.
+inline constexpr char internalErrorText[] = "Internal Error::Please report to Halvorn";
+
 enum class MessageKind { Error, Information, YesNo, YesNoCancel };
 
 /// The button that ended a message box.

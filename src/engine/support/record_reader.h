@@ -76,6 +76,9 @@ public:
 
     qint64 BytesLeft() const;
 
+    /// For plain content that knows its own length, as an embedded image does.
+    QIODevice& File() { return file_; }
+
 private:
     QByteArray ReadWithLength(int lengthWidth);
 

@@ -25,6 +25,12 @@ qsizetype CheckedLength(qsizetype length)
     return length;
 }
 
+bool IsBlankText(QStringView text)
+{
+    return std::ranges::all_of(text,
+                               [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
+}
+
 QStringView TrimLeadingBlanks(QStringView text)
 {
     while (text.startsWith(u' '))

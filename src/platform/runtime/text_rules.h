@@ -16,6 +16,9 @@ constexpr bool IsAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+/// Whether the text holds nothing but blanks, tabs and line breaks.
+bool IsBlankText(QStringView text);
+
 /// These remove blanks only; tabs and line breaks stay.
 QStringView TrimLeadingBlanks(QStringView text);
 QStringView TrimTrailingBlanks(QStringView text);

@@ -3,6 +3,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/references.h"
 #include "platform/runtime/runtime_settings.h"
+#include "platform/runtime/text_rules.h"
 
 #include <QStringList>
 
@@ -31,12 +32,6 @@ const TypeNames& NamesOf(ValueType type)
                                                             {'B', "a block"},
                                                             {'O', "an object"}});
     return names[static_cast<std::size_t>(type)];
-}
-
-bool IsBlank(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
 }
 
 QString ArrayToText(const Value::Array& elements)
@@ -95,7 +90,7 @@ bool Value::IsEmpty() const
     case ValueType::Logical: return !AsLogical();
     case ValueType::Number: return AsDouble() == 0;
     case ValueType::Date: return AsDate().IsEmpty();
-    case ValueType::Text: return IsBlank(AsText());
+    case ValueType::Text: return IsBlankText(AsText());
     case ValueType::Array: return AsArray().empty();
     default: return false;
     }

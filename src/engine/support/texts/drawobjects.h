@@ -10,6 +10,7 @@ enum DrawObjectText {
     BadFieldExpression = 4025,
     BadPictureExpression = 4027,
     BadPrintWhen = 4028,
+    ImageNotStorable = 6450,
 
     // States.
     ReadingEllipse = 4119,

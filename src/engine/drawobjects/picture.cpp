@@ -1,0 +1,146 @@
+#include "engine/drawobjects/picture.h"
+
+#include "engine/drawobjects/print_context.h"
+#include "engine/drawobjects/units.h"
+#include "engine/expressions/evaluation.h"
+#include "engine/printing/ptr_device.h"
+#include "engine/support/texts/drawobjects.h"
+#include "platform/graphics/device_context.h"
+#include "platform/runtime/text_rules.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessaly {
+
+tsPicture::tsPicture(QPoint origin, QSize size) : tsRectangle(origin, size)
+{
+    SetThickness(0);
+}
+
+DrawObjectType tsPicture::ObjType() const
+{
+    return DrawObjectType::Picture;
+}
+
+std::unique_ptr<tsRectangle> tsPicture::Clone() const
+{
+    return std::make_unique<tsPicture>(*this);
+}
+
+tsRectangle::StateCodes tsPicture::States() const
+{
+    return {Text::ReadingPicture, Text::CompilingPicture};
+}
+
+bool tsPicture::InitExpressions(ExpressionScope& section)
+{
+    tsRectangle::InitExpressions(section);
+    if (lExpression && !IsBlankText(cSource)) {
+        bSourceExp = CompileOrComplain(section, cSource, Text::BadPictureExpression);
+        if (bSourceExp)
+            LoadImage();
+    }
+    return true;
+}
+
+void tsPicture::PrintInit()
+{
+    tsRectangle::PrintInit();
+    // The files that the expression names may have changed since the last run.
+    if (lExpression)
+        loadedFrom_.reset();
+}
+
+void tsPicture::LoadImage()
+{
+    if (IsBlankText(cSource))
+        return;
+    if (lExpression) {
+        loadedFrom_.reset();
+        LoadFromExpression();
+        return;
+    }
+
+    const std::optional<tsImage> embedded = HoldsEmbeddedSource() ? std::optional(image_) : std::nullopt;
+    if (!LoadImageFromFile(cSource) && embedded)
+        image_ = *embedded;
+}
+
+bool tsPicture::HoldsEmbeddedSource() const
+{
+    return lEmbedPicture && !lExpression && loadedFrom_ == cSource;
+}
+
+void tsPicture::LoadFromExpression()
+{
+    const Value value = ExecuteCodeBlock(bSourceExp);
+    const QString text = value.IsText() ? value.AsText() : QString();
+
+    // Rows that repeat a picture share one image, which is decoded once and stored once in a PDF.
+    if (text == loadedFrom_)
+        return;
+    if (lExpIsFile)
+        image_.LoadFromFile(text.trimmed());
+    else
+        image_.LoadFromDynaString(text);
+    loadedFrom_ = text;
+}
+
+bool tsPicture::LoadImageFromFile(const QString& fileName)
+{
+    loadedFrom_ = fileName;
+    return image_.LoadFromFile(fileName);
+}
+
+bool tsPicture::LoadImageFromCodeBlock(const Block& block)
+{
+    loadedFrom_.reset();
+    return image_.LoadFromCodeBlock(block);
+}
+
+bool tsPicture::LoadBMPFromOpenFile(QIODevice& file)
+{
+    loadedFrom_.reset();
+    return image_.LoadFromOpenFile(file);
+}
+
+QSize tsPicture::PrintedSize() const
+{
+    const QSize box(AbsWidth(), AbsHeight());
+    if (!lExpression || !lRetainAspectRatio || !image_.IsValid())
+        return box;
+    if (ImageWidth() < box.width() && ImageHeight() < box.height())
+        return {ImageWidth(), ImageHeight()};
+
+    const double ratio = static_cast<double>(ImageWidth()) / ImageHeight();
+    if (box.width() > box.height() * ratio)
+        return {RoundToUnits(box.height() * ratio), box.height()};
+    return {box.width(), RoundToUnits(box.width() / ratio)};
+}
+
+int tsPicture::ImageInset(int thickness)
+{
+    return std::max(thickness / 2, 1);
+}
+
+void tsPicture::DrawImage(DeviceContext& context, QPoint offset, QSize size) const
+{
+    if (!size.isEmpty())
+        image_.Draw(context, offset.x() + WinLeft() + ImageInset(LeftThickness),
+                    offset.y() + WinTop() + ImageInset(TopThickness), size.width(), size.height());
+}
+
+void tsPicture::Draw(const PrintContext& context)
+{
+    if (lExpression && !IsBlankText(cSource))
+        LoadFromExpression();
+    PrintFrame(context, oBoundingBox);
+
+    const QSize borders(LeftThickness / 2 + RightThickness / 2, TopThickness / 2 + BottomThickness / 2);
+    DeviceContext& page = context.device.DeviceContext();
+    page.ClearClip();
+    DrawImage(page, {context.xOffset, context.yOffset}, PrintedSize() - borders);
+}
+
+} // namespace tessaly
