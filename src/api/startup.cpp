@@ -3,6 +3,7 @@
 #include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"
 #include "engine/expressions/report_functions.h"
+#include "engine/printing/report_state.h"
 #include "engine/support/language.h"
 #include "platform/dbf/area_resolver.h"
 #include "platform/runtime/functions.h"
@@ -24,6 +25,7 @@ void StartUp()
     RegisterStandardFunctions();
     RegisterWorkAreaFunctions();
     RegisterReportFunctions();
+    RegisterReportStateFunctions();
 
     // Last, so that no library can take the name of a built-in function.
     InittsFunctionLibraries();

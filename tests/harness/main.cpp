@@ -23,6 +23,8 @@ int main(int argc, char* argv[])
 {
     // Tests show nothing on the desktop unless TESSALY_TEST_PLATFORM names a platform such as "xcb".
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("TESSALY_TEST_PLATFORM", "offscreen").toLatin1());
+    // Nor do they see the machine's printers. Those that need a queue start a `PrivatePrintServer`.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
 
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);

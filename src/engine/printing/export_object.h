@@ -59,6 +59,9 @@ public:
     /// Asks the user where to write; empty when that is cancelled.
     virtual QString GetFileName(QWidget* owner) = 0;
 
+    /// Whether the device's page range limits the export.
+    virtual bool HonoursPageRange() const { return false; }
+
     /// The device outlives the document.
     virtual bool StartDoc(PtrDevice& device, int pixelsPerInchX, int pixelsPerInchY) = 0;
     /// The device's `Geometry` is now that of this page.

@@ -3,7 +3,6 @@
 #include "engine/printing/run_options.h"
 #include "engine/support/progress_box.h"
 
-#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -15,12 +14,6 @@ class QWidget;
 namespace tessaly {
 
 class PtrDevice;
-
-/// Where a window stood, so that the next one can open there.
-struct WindowPlacement {
-    QRect normalGeometry;
-    ShowState showState = ShowState::Normal;
-};
 
 /// The screen side of a preview. Once it is shown, the window calls the device's `StartPreview`; it asks for
 /// pages with `SetNextPageNumber` and `CollectPreviewPage`, paints `MetaHandle`, and ends with

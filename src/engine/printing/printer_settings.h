@@ -54,17 +54,17 @@ public:
 
     // What the printer offers. Sizes are in tenths of a millimetre unless the name says otherwise.
 
-    const std::vector<PaperRow>& GetPaperSizes() const { return Capabilities().papers; }
-    const std::vector<BinRow>& GetPaperBins() const { return Capabilities().bins; }
-    /// The paper that the settings name as their form, if their printer knows it.
-    static std::optional<PaperRow> GetForm(const DevMode& settings);
+    const std::vector<PaperRow>& GetPaperSizes() const { return capabilities_->papers; }
+    const std::vector<BinRow>& GetPaperBins() const { return capabilities_->bins; }
+    /// The paper that the settings name as their form, or null when the printer does not know it.
+    const PaperRow* GetForm(const DevMode& settings) const;
     Dimension MinMaxPaperSize(bool largest) const;
     double MinPaperWidthInches() const { return MinMaxPaperSize(false).Width / tenthsPerInch; }
     double MinPaperLengthInches() const { return MinMaxPaperSize(false).Height / tenthsPerInch; }
     double MaxPaperWidthInches() const { return MinMaxPaperSize(true).Width / tenthsPerInch; }
     double MaxPaperLengthInches() const { return MinMaxPaperSize(true).Height / tenthsPerInch; }
-    int HPixelsPerInch() const { return Capabilities().dotsPerInchX; }
-    int VPixelsPerInch() const { return Capabilities().dotsPerInchY; }
+    int HPixelsPerInch() const { return capabilities_->dotsPerInchX; }
+    int VPixelsPerInch() const { return capabilities_->dotsPerInchY; }
 
     // How the printer is set up. A number that the printer does not honour reads as 0; the bin then reads
     // as automatic, and the copies as 1.
@@ -169,12 +169,11 @@ protected:
     void SetDialogBlock(const PrintDialogBlock& block);
 
 private:
-    const PrinterCapabilities& Capabilities() const;
-    void UsePrinter(const DevNames& printer, const DevMode& settings);
+    bool TakePrinter(const DevNames& printer);
     QSizeF PaperInches() const;
 
     PrintDialogBlock block_;
-    mutable std::shared_ptr<const PrinterCapabilities> capabilities_;
+    std::shared_ptr<const PrinterCapabilities> capabilities_; ///< Never null.
     int unitsPerInchX_;
     int unitsPerInchY_;
 };

@@ -18,6 +18,7 @@ class QWidget;
 namespace tessaly {
 
 class Error;
+class ExportLibrary;
 class PreviewRun;
 class ReportOwnerProtocol;
 class RunWindow;
@@ -127,16 +128,24 @@ public:
 private:
     bool MayChangePrinter() const override { return !InPrint() && !InPreview(); }
     bool IsBusy() const { return state_.kind != RunKind::None || state_.window; }
+    bool Working(const std::function<bool()>& work);
     bool ShowDialog(std::uint32_t flags);
 
-    template <typename Work>
-    auto Working(Work work);
+    bool IsPreviewRunning() const { return preview_ && InPreview(); }
+    void RequestOfPreview(void (*request)(PtrDevice&));
+    bool EndPreview(bool print, bool exportIt);
+
+    bool ExportPreviewed(const PrintOptions& options);
+    bool TakeExportTarget(const ExportOptions& options, const std::shared_ptr<ExportLibrary>& library);
+    bool AskExportFile();
 
     QWidget* windowOwner_;
     ReportOwnerProtocol* reportOwner_;
     RunState state_;
     tessaly::DeviceContext* context_ = &state_.recorder;
     std::unique_ptr<PreviewRun> preview_;
+    PreviewMemory lastPreview_;
+    bool restartPending_ = false;
     int workDepth_ = 0;
     std::vector<std::function<void()>> waiting_;
 };

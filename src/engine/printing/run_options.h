@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,12 @@ struct PrintOptions {
 enum class ShowState { Normal = 1, Minimized = 2, Maximized = 3 };
 enum class ZoomStep { WholePage = 0, PageWidth = 1, FullSize = 2 };
 enum class PreviewWindowKind { Dialog, MdiChild };
+
+/// Where a window stood, so that the next one can open there.
+struct WindowPlacement {
+    QRect normalGeometry;
+    ShowState showState = ShowState::Normal;
+};
 
 struct PreviewOptions {
     PrintOptions print = {}; ///< Also serves a print or export run that the user starts from the preview.

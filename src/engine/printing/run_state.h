@@ -5,6 +5,7 @@
 #include "platform/graphics/recorded_page.h"
 
 #include <memory>
+#include <optional>
 
 namespace tessaly {
 
@@ -29,6 +30,12 @@ struct RunState {
     DeviceContext recorder{page};
 
     std::shared_ptr<ExportObject> exportObject;
+};
+
+/// How the last preview window of a device was left.
+struct PreviewMemory {
+    std::optional<WindowPlacement> placement;
+    ZoomStep zoom = ZoomStep::WholePage;
 };
 
 } // namespace tessaly

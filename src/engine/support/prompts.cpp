@@ -1,5 +1,7 @@
 #include "engine/support/prompts.h"
 
+#include "engine/support/progress_box.h"
+
 #include <QStringList>
 
 #include <cstdio>
@@ -34,6 +36,21 @@ Answer Prompts::ShowMessage(QWidget*, MessageKind kind, const QString& caption, 
     case MessageKind::YesNoCancel: return Answer::Cancel;
     default: return Answer::Ok;
     }
+}
+
+std::unique_ptr<ProgressBox> Prompts::OpenProgressBox(QWidget*, const QString&, const QString&)
+{
+    return std::make_unique<ProgressBox>();
+}
+
+QString Prompts::GetPrintFileName(QWidget*, const QString&)
+{
+    return {};
+}
+
+bool Prompts::EditPrinterSetup(QWidget*, PrintDialogBlock&)
+{
+    return false;
 }
 
 bool Prompts::AskReportPassword(QWidget*, const QByteArray&)

@@ -5,12 +5,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace tessaly {
 
+class ProgressBox;
+struct PrintDialogBlock;
 struct ExpressionRequest;
 
 /// Every question that the engine puts to the user.
@@ -33,6 +36,16 @@ public:
 
     /// Opens the expression builder and answers the edited expression; nothing after a cancel.
     virtual std::optional<QString> BuildExpression(QWidget* owner, const ExpressionRequest& request);
+
+    /// The box of a print run, not yet shown. Unattended, it shows nothing and the run simply goes ahead.
+    virtual std::unique_ptr<ProgressBox> OpenProgressBox(QWidget* owner, const QString& caption,
+                                                         const QString& message);
+
+    /// Where to write a print job; empty when the user cancels.
+    virtual QString GetPrintFileName(QWidget* owner, const QString& suggestion);
+
+    /// The print dialog or, with the flag `PrintSetupOnly`, the setup dialog. True when the user confirmed.
+    virtual bool EditPrinterSetup(QWidget* owner, PrintDialogBlock& block);
 };
 
 /// The innermost `ScopedPrompts`, else the default.

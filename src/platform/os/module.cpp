@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QVersionNumber>
 
 #include <dlfcn.h>
 
@@ -43,6 +44,26 @@ Module Module::Load(const QString& name)
 Module Module::FindLoaded(const QString& name)
 {
     return Open(name, RTLD_LAZY | RTLD_NOLOAD);
+}
+
+std::optional<QString> Module::Find(const QString& name)
+{
+    for (const QString& candidate : Candidates(name)) {
+        if (IsAbsolutePath(candidate) && FileExists(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+QVersionNumber Module::StatedVersion(const QString& path)
+{
+    constexpr QByteArrayView mark = TESSALY_MODULE_VERSION_MARK;
+    QFile file(path);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const qsizetype found = content.indexOf(mark);
+    if (found < 0)
+        return {};
+    return QVersionNumber::fromString(QLatin1StringView(content.constData() + found + mark.size()));
 }
 
 Module Module::Open(const QString& name, int flags)

@@ -3,6 +3,15 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+class QVersionNumber;
+
+#define TESSALY_MODULE_VERSION_MARK "@(#)Tessaly module "
+
+/// States a module's version, such as "2.37.0.1", where `Module::StatedVersion` finds it.
+#define TESSALY_MODULE_VERSION(version)                                                                      \
+    extern "C" [[gnu::used]] const char tsModuleVersion[] = TESSALY_MODULE_VERSION_MARK version
 
 namespace tessaly {
 
@@ -19,6 +28,12 @@ public:
 
     /// The module of that name if the process has loaded it already; nothing new is loaded.
     static Module FindLoaded(const QString& name);
+
+    /// The file beside this library or the host program that `Load` would take for the name.
+    static std::optional<QString> Find(const QString& name);
+
+    /// The version that a module's file states, read without loading it; null when it states none.
+    static QVersionNumber StatedVersion(const QString& path);
 
     explicit operator bool() const { return handle_ != nullptr; }
 

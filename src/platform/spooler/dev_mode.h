@@ -51,6 +51,9 @@ struct DevMode {
 
     bool Has(DevModeField field) const { return (dmFields & field) != 0; }
 
+    /// Chooses a paper. `row` is what the printer says of it, or null when it does not list it.
+    void SetPaper(int code, const PaperRow* row);
+
     /// Members that a short block does not reach keep their defaults.
     static DevMode FromBlock(const QByteArray& block);
     /// Settings that were read and not changed give the same bytes again.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tessaly {
 
 /// Paper codes that the code itself refers to. Files and hosts may use any other.
@@ -38,6 +40,17 @@ struct Dimension {
 };
 
 inline constexpr Dimension letterDimension{2159, 2794};
+
+/// A paper that a printer offers.
+struct PaperRow {
+    QString name;
+    int number = 0;
+    int width = 0; ///< Upright, in tenths of a millimetre, like the length.
+    int length = 0;
+
+    /// As much of the name as `DevMode::dmFormName` holds.
+    QString FormName() const { return name.trimmed().left(31); }
+};
 
 /// The width or the length of an upright paper, in inches or in whole millimetres. Unknown codes are Letter.
 double GetPaperSize(int code, bool width, bool millimetres = false);

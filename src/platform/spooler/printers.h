@@ -12,16 +12,6 @@
 
 namespace tessaly {
 
-struct PaperRow {
-    QString name;
-    int number = 0;
-    int width = 0; ///< Upright, in tenths of a millimetre, like the length.
-    int length = 0;
-
-    /// As much of the name as `DevMode::dmFormName` holds.
-    QString FormName() const { return name.trimmed().left(31); }
-};
-
 struct BinRow {
     QString name;
     int number = 0;

@@ -10,6 +10,10 @@ public:
     bool ShowError(const QString& message, bool offerSuppress) override;
     Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                        const QString& message) override;
+    std::unique_ptr<ProgressBox> OpenProgressBox(QWidget* owner, const QString& caption,
+                                                 const QString& message) override;
+    QString GetPrintFileName(QWidget* owner, const QString& suggestion) override;
+    bool EditPrinterSetup(QWidget* owner, PrintDialogBlock& block) override;
 };
 
 /// Registers this folder's forms, and makes `DialogPrompts` the default if the host can show windows.

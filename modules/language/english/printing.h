@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/support/texts/printing.h"
+#include "wording.h"
+
+namespace tessaly::english {
+
+inline constexpr Wording printing[] = {
+    {Text::PrintFilePattern, "*.pdf"},
+    {Text::PrintFileCaption, "Print to File"},
+    {Text::PrintFileType, "PDF documents"},
+    {Text::PageLabel, "Page "},
+    {Text::PageXOfY, "Page XXX of YYY"},
+    {Text::PreparingReport, "Preparing the report..."},
+    {Text::CountingPages, "Counting the pages..."},
+    {Text::PleaseWait, "Please wait..."},
+    {Text::PrintingCaption, "Printing "},
+
+    {Text::ReadingPrinterSettings, "reading the printer settings"},
+    {Text::PrintingReport, "printing the report"},
+    {Text::ExportingReport, "exporting the report"},
+
+    {Text::PrinterBlockDamaged, "The printer settings in the report file are damaged."},
+    {Text::CannotOpenPreview, "The preview cannot be opened in a window of the kind "},
+    {Text::RangeBeyondReport,
+     "The report ends before the first page that you asked for. Choose a lower page number."},
+    {Text::TooManyPages,
+     "Only the first 32,000 pages were produced. Use a filter to print the report in parts."},
+    {Text::NoReportOwner, "The printer device has no report to print."},
+    {Text::CannotWriteOutput, "The file %1 could not be written: %2"},
+    {Text::CannotPrintOn, "The job could not be sent to the printer %1: %2"},
+
+    {Text::ExportErrorCaption, "Cannot Export"},
+    {Text::ExportModuleMissing,
+     "The export module, libtsexport.so, is not installed. It belongs beside the Tessaly library."},
+    {Text::ExportModuleRefused, "The export module is damaged or belongs to another version of Tessaly"},
+    {Text::ExportRefused, "the export was broken off. Check that the folder can be written to and has room."},
+};
+
+} // namespace tessaly::english

@@ -1,0 +1,183 @@
+#include "engine/printing/document_run.h"
+
+#include "engine/printing/ptr_device.h"
+#include "engine/support/errors.h"
+#include "engine/support/messages.h"
+#include "engine/support/progress_box.h"
+#include "engine/support/texts/printing.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace tessaly {
+
+DocumentRun::DocumentRun(RunKind kind, PtrDevice& device, RunState& state, const PrintOptions& options)
+    : DeviceRun(device, state, options), kind_(kind)
+{
+}
+
+void DocumentRun::Run(ProgressBox& box)
+{
+    state_.window = box_ = &box;
+    const QScopeGuard end([this] {
+        state_.kind = RunKind::None;
+        state_.window = nullptr;
+        state_.page.records = {};
+    });
+    box.Show([this] { Perform(); });
+}
+
+void DocumentRun::Perform()
+{
+    if (Prepare()) {
+        const bool alreadyStarted = state_.kind == RunKind::Preview;
+        Begin(kind_);
+        if (StartReport(alreadyStarted) && MakeDocument())
+            state_.outcome = RunOutcome::Delivered;
+        else if (state_.quitRequested)
+            state_.outcome = RunOutcome::Cancelled;
+        else
+            state_.outcome = empty_ ? RunOutcome::NothingToPrint : RunOutcome::Failed;
+    } else {
+        state_.outcome = RunOutcome::Cancelled;
+    }
+
+    if (state_.outcome == RunOutcome::Delivered && cutShort_)
+        Tell(Text::TooManyPages);
+    if (state_.kind != RunKind::None)
+        CallPrintEnd();
+}
+
+bool DocumentRun::StartReport(bool alreadyStarted)
+{
+    const PrintAnswer answer = alreadyStarted ? PrintGoOn : CallPrintStart();
+    empty_ = answer == PrintEnded;
+    return answer == PrintGoOn && !device_.Quit();
+}
+
+bool DocumentRun::MakeDocument()
+{
+    const auto make = [this] {
+        StartDoc();
+        if (!DetermineLastPage())
+            return false;
+        if (device_.Support1ofN)
+            box_->SetRange(state_.pageTotal);
+        if (!Collect())
+            return false;
+        empty_ = pagesMade_ == 0;
+        if (!empty_)
+            EndDoc();
+        return !empty_;
+    };
+    const auto report = [this](const Error& cause) {
+        SetTessalyState(kind_ == RunKind::Print ? Text::PrintingReport : Text::ExportingReport);
+        device_.ShowErrorMsg(Error(Explain(cause)));
+    };
+
+    const bool delivered = Protected(make, report).value_or(false);
+    if (!delivered)
+        Protected([this] { AbortDoc(); }, report);
+    return delivered;
+}
+
+bool DocumentRun::CollectPages(Pages pages)
+{
+    state_.nextPage = 1;
+    state_.lastPage = openEndedPage;
+    if (!SeekFirstPage(pages))
+        return false;
+
+    if (IsPreBodyPage()) {
+        OpenPage();
+        if (!Survives(CallPrintPreBody()))
+            return false;
+        ClosePage();
+        // The owner may not count this page as one of its own, so its answer is not taken for the number.
+        state_.nextPage = ++state_.currentPage;
+        if (CallPrintSetPage(state_.nextPage) < PrintGoOn || device_.Quit())
+            return false;
+    }
+
+    while (state_.currentPage <= state_.lastPage) {
+        OpenPage();
+        if (!DrawPage())
+            return false;
+        ClosePage();
+        if (state_.currentPage == state_.lastPage)
+            break;
+        if (!GotoNextPage())
+            return false;
+    }
+    cutShort_ = state_.currentPage == openEndedPage && !bodyEnded_;
+    return true;
+}
+
+bool DocumentRun::SeekFirstPage(Pages pages)
+{
+    const int reached = CallPrintSetPage(1);
+    empty_ = reached == PrintEnded && pagesMade_ == 0;
+    if (reached < PrintGoOn || device_.Quit())
+        return false;
+
+    if (pages == Pages::InRange && device_.PageNums()) {
+        state_.nextPage = std::clamp(device_.FromPage(), 1, openEndedPage - 1);
+        if (device_.ToPage() != 0)
+            state_.lastPage = std::min(device_.ToPage(), openEndedPage);
+        const int wanted = state_.nextPage - (options_.preBody ? 1 : 0);
+        if (wanted > 1)
+            return SeekRange(wanted);
+    }
+    state_.currentPage = reached;
+    return true;
+}
+
+bool DocumentRun::SeekRange(int page)
+{
+    const int reached = CallPrintSetPage(page);
+    if (reached == PrintAbort || device_.Quit())
+        return false;
+    if (reached < page) {
+        Tell(Text::RangeBeyondReport);
+        return false;
+    }
+    state_.currentPage = reached;
+    return true;
+}
+
+bool DocumentRun::GotoNextPage()
+{
+    state_.nextPage = state_.currentPage + 1;
+    const int reached = CallPrintSetPage(state_.nextPage);
+    if (reached < PrintGoOn)
+        return false;
+    state_.currentPage = reached;
+    return !device_.Quit();
+}
+
+void DocumentRun::OpenPage()
+{
+    device_.ClearDC();
+    box_->SetPageNo(state_.currentPage);
+    StartPage();
+}
+
+void DocumentRun::ClosePage()
+{
+    EndPage();
+    ++pagesMade_;
+}
+
+bool DocumentRun::MayAddPage() const
+{
+    return !device_.PageNums() || device_.ToPage() == 0 || device_.ToPage() > state_.currentPage;
+}
+
+void DocumentRun::Tell(TextId message)
+{
+    box_->Hide();
+    ErrorMsg(device_.WindowOwner(), "Tessaly", message);
+}
+
+} // namespace tessaly

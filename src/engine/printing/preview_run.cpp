@@ -1,0 +1,115 @@
+#include "engine/printing/preview_run.h"
+
+#include "engine/printing/preview_window.h"
+#include "engine/printing/ptr_device.h"
+#include "platform/runtime/error.h"
+
+#include <map>
+#include <utility>
+
+namespace tessaly {
+namespace {
+
+PreviewWindowFactory& FactoryOf(PreviewWindowKind kind)
+{
+    static std::map<PreviewWindowKind, PreviewWindowFactory> factories;
+    return factories[kind];
+}
+
+} // namespace
+
+PreviewWindowFactory RegisterPreviewWindow(PreviewWindowKind kind, PreviewWindowFactory factory)
+{
+    return std::exchange(FactoryOf(kind), std::move(factory));
+}
+
+PreviewRun::PreviewRun(PtrDevice& device, RunState& state, const PreviewOptions& options,
+                       const PreviewMemory& last)
+    : DeviceRun(device, state, options.print), laidOut_(device.Geometry())
+{
+    if (const PreviewWindowFactory& factory = FactoryOf(options.window)) {
+        window_ = factory({device.WindowOwner(), device, options_.caption, options.modal, last.placement,
+                           options.showState, device.LandScape(), options.zoom.value_or(last.zoom)});
+    }
+    if (!window_)
+        throw Error();
+    state_.window = window_.get();
+}
+
+bool PreviewRun::StartPreview()
+{
+    Begin(RunKind::Preview);
+    if (CallPrintStart() != PrintGoOn || device_.Quit() || !DetermineLastPage())
+        return false;
+    // A report without pages leaves the window open on blank paper.
+    CollectPreviewPage();
+    return true;
+}
+
+bool PreviewRun::CollectPreviewPage()
+{
+    const bool produced = ProducePage();
+    if (produced)
+        ShowPage();
+    window_->PaintNewPage();
+    return produced;
+}
+
+bool PreviewRun::ProducePage()
+{
+    device_.ClearDC();
+    const int wanted = state_.nextPage;
+    const int reached = CallPrintSetPage(wanted);
+    if (reached < 1) {
+        state_.currentPage = state_.lastPage = wanted;
+        return false;
+    }
+    if (state_.quitRequested)
+        return false;
+
+    state_.currentPage = state_.nextPage = reached;
+    // When the report ended on the way, the recording holds its last page, and that is on the right paper.
+    if (reached == wanted)
+        device_.InitPrintDeviceContext();
+    return IsPreBodyPage() ? Survives(CallPrintPreBody()) : DrawPage();
+}
+
+void PreviewRun::ShowPage()
+{
+    shown_ = std::move(state_.page);
+    device_.ClearDC();
+    if (std::exchange(laidOut_, shown_->geometry) != shown_->geometry)
+        window_->PaperChanged();
+}
+
+bool PreviewRun::RestartPreview()
+{
+    window_->SetBusy(true);
+    CallPrintEnd();
+    RewindCounters();
+    if (CallPrintStart() != PrintGoOn)
+        return false;
+    // The old page is no longer true, even if no new one can be had.
+    if (!CollectPreviewPage()) {
+        shown_.reset();
+        window_->PaintNewPage();
+    }
+    window_->SetBusy(false);
+    return true;
+}
+
+PreviewMemory PreviewRun::CloseWindow()
+{
+    const PreviewMemory memory{window_->Placement(), window_->Zoom()};
+    state_.window = nullptr;
+    window_->EndPreview();
+    return memory;
+}
+
+void PreviewRun::EndReport()
+{
+    CallPrintEnd();
+    state_.kind = RunKind::None;
+}
+
+} // namespace tessaly

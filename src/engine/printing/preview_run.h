@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/printing/device_run.h"
+#include "platform/graphics/recorded_page.h"
+
+#include <memory>
+#include <optional>
+
+namespace tessaly {
+
+class PreviewWindow;
+
+/// Produces the pages that a preview window asks for, and keeps only the last. It lives as long as the window
+/// is open. Going back runs the report again from its first page.
+class PreviewRun : public DeviceRun {
+public:
+    /// Makes the window, but does not show it. Raises an error when there is none of that kind.
+    PreviewRun(PtrDevice& device, RunState& state, const PreviewOptions& options, const PreviewMemory& last);
+
+    const std::shared_ptr<PreviewWindow>& Window() const { return window_; }
+    const PrintOptions& Options() const { return options_; }
+    const RecordedPage* ShownPage() const { return shown_ ? &*shown_ : nullptr; }
+
+    bool StartPreview();
+    bool CollectPreviewPage();
+    /// False when the report could not be started again.
+    bool RestartPreview();
+
+    /// Closes the window, and answers how it was left. The report is still running afterwards.
+    PreviewMemory CloseWindow();
+    /// For when no print or export run takes the report over.
+    void EndReport();
+
+private:
+    bool ProducePage();
+    void ShowPage();
+
+    std::shared_ptr<PreviewWindow> window_;
+    PageGeometry laidOut_;
+    std::optional<RecordedPage> shown_;
+};
+
+} // namespace tessaly

@@ -1,0 +1,187 @@
+#include "engine/printing/printer_settings.h"
+
+#include "engine/support/screen.h"
+#include "platform/spooler/paper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tessaly {
+namespace {
+
+std::int16_t Member(int value)
+{
+    return static_cast<std::int16_t>(value);
+}
+
+int IfHonoured(const DevMode& settings, DevModeField field, int value, int otherwise = 0)
+{
+    return settings.Has(field) ? value : otherwise;
+}
+
+/// Margins come from files, so the product may be any number.
+int Units(double inches, int unitsPerInch)
+{
+    constexpr double limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::round(inches * unitsPerInch), -limit, limit));
+}
+
+QSizeF Inches(int widthTenths, int lengthTenths)
+{
+    return QSizeF(widthTenths, lengthTenths) / tenthsPerInch;
+}
+
+} // namespace
+
+PrinterSettings::PrinterSettings()
+    : unitsPerInchX_(CalcHPixelsPerInch()), unitsPerInchY_(CalcVPixelsPerInch())
+{
+    GetDefaultPrinter();
+}
+
+void PrinterSettings::SetLandScape(bool landscape)
+{
+    block_.devMode.dmOrientation = landscape ? OrientationLandscape : OrientationPortrait;
+}
+
+int PrinterSettings::PaperSize() const
+{
+    return IfHonoured(block_.devMode, FieldPaperSize, block_.devMode.dmPaperSize);
+}
+
+void PrinterSettings::SetPaperSize(int code)
+{
+    block_.devMode.SetPaper(code, capabilities_->FindPaper(code));
+}
+
+int PrinterSettings::PaperWidth() const
+{
+    return IfHonoured(block_.devMode, FieldPaperWidth, block_.devMode.dmPaperWidth);
+}
+
+void PrinterSettings::SetPaperWidth(int tenths)
+{
+    block_.devMode.dmPaperWidth = Member(tenths);
+    block_.devMode.dmFields |= FieldPaperWidth;
+}
+
+int PrinterSettings::PaperLength() const
+{
+    return IfHonoured(block_.devMode, FieldPaperLength, block_.devMode.dmPaperLength);
+}
+
+void PrinterSettings::SetPaperLength(int tenths)
+{
+    block_.devMode.dmPaperLength = Member(tenths);
+    block_.devMode.dmFields |= FieldPaperLength;
+}
+
+int PrinterSettings::DefaultPaperSource() const
+{
+    return IfHonoured(block_.devMode, FieldDefaultSource, block_.devMode.dmDefaultSource, BinAuto);
+}
+
+void PrinterSettings::SetDefaultPaperSource(int bin)
+{
+    block_.devMode.dmDefaultSource = Member(bin);
+}
+
+int PrinterSettings::Copies() const
+{
+    return IfHonoured(block_.devMode, FieldCopies, block_.devMode.dmCopies, 1);
+}
+
+void PrinterSettings::SetCopies(int copies)
+{
+    block_.devMode.dmCopies = Member(copies);
+}
+
+void PrinterSettings::SetColor(bool color)
+{
+    block_.devMode.dmColor = color ? ColorFull : ColorMonochrome;
+}
+
+void PrinterSettings::SetDuplex(int code)
+{
+    block_.devMode.dmDuplex = Member(code);
+}
+
+int PrinterSettings::PrintQuality() const
+{
+    return IfHonoured(block_.devMode, FieldPrintQuality, block_.devMode.dmPrintQuality);
+}
+
+void PrinterSettings::SetPrintQuality(int quality)
+{
+    block_.devMode.dmPrintQuality = Member(quality);
+}
+
+int PrinterSettings::XPrinterRes() const
+{
+    return std::max(PrintQuality(), 0);
+}
+
+int PrinterSettings::YPrinterRes() const
+{
+    return IfHonoured(block_.devMode, FieldYResolution, block_.devMode.dmYResolution);
+}
+
+void PrinterSettings::SetYPrinterRes(int dotsPerInch)
+{
+    block_.devMode.dmYResolution = Member(dotsPerInch);
+}
+
+void PrinterSettings::SetAllpages(bool all)
+{
+    if (all) {
+        SetPageNums(false);
+        SetSelection(false);
+    }
+}
+
+QSizeF PrinterSettings::PaperInches() const
+{
+    const DevMode& settings = block_.devMode;
+    const int code = settings.dmPaperSize;
+    if (code == PaperUserDefined)
+        return Inches(settings.dmPaperWidth, settings.dmPaperLength);
+
+    QSizeF upright(GetPaperSize(code, true), GetPaperSize(code, false));
+    if (code > PaperLastFixed) {
+        const PaperRow* paper = GetForm(settings);
+        if (!paper)
+            paper = capabilities_->FindPaper(code);
+        if (!paper)
+            return Inches(letterDimension.Width, letterDimension.Height);
+        upright = Inches(paper->width, paper->length);
+    }
+    return LandScape() ? upright.transposed() : upright;
+}
+
+int PrinterSettings::LogPaperWidth() const
+{
+    return Units(PaperWidthInches(), unitsPerInchX_);
+}
+
+int PrinterSettings::LogPaperLength() const
+{
+    return Units(PaperLengthInches(), unitsPerInchY_);
+}
+
+int PrinterSettings::LogPrintAreaWidth() const
+{
+    return Units(PaperWidthInches() - LeftMargin() - RightMargin(), unitsPerInchX_);
+}
+
+int PrinterSettings::LogPrintAreaLength() const
+{
+    return Units(PaperLengthInches() - TopMargin() - BottomMargin(), unitsPerInchY_);
+}
+
+PageGeometry PrinterSettings::Geometry() const
+{
+    return {PaperInches(), {LeftMargin(), TopMargin()}, unitsPerInchX_, unitsPerInchY_};
+}
+
+} // namespace tessaly

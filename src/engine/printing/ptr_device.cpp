@@ -1,0 +1,132 @@
+#include "engine/printing/ptr_device.h"
+
+#include "engine/printing/export_object.h"
+#include "engine/printing/preview_run.h"
+#include "engine/printing/print_run.h"
+#include "engine/support/errors.h"
+#include "engine/support/progress_box.h"
+#include "engine/support/prompts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessaly {
+
+PtrDevice::PtrDevice(QWidget* windowOwner, ReportOwnerProtocol* reportOwner)
+    : windowOwner_(windowOwner), reportOwner_(reportOwner)
+{
+    InitPrintDeviceContext();
+}
+
+PtrDevice::~PtrDevice()
+{
+    // The owner is not told: as a rule it is the one that is going.
+    if (const auto preview = std::move(preview_))
+        preview->CloseWindow();
+}
+
+bool PtrDevice::ShowPrintDlg()
+{
+    SetPrintDlgFlags(PrintDlgFlags() | PrintCopiesInDevMode | PrintHookEnabled);
+    SetFromPage(std::max(FromPage(), 1));
+    SetToPage(std::max(ToPage(), 1));
+    return ShowDialog(PrintDlgFlags());
+}
+
+bool PtrDevice::ShowSetupDlg()
+{
+    const std::uint32_t flags = PrintDlgFlags();
+    const bool confirmed = ShowDialog(PrintSetupOnly);
+    SetPrintDlgFlags(flags);
+    return confirmed;
+}
+
+bool PtrDevice::ShowDialog(std::uint32_t flags)
+{
+    ForgetPrinters();
+    if (!FindPrinter(PrinterName()))
+        SetPrinterToDefault();
+
+    PrintDialogBlock block = DialogBlock();
+    block.Flags = flags;
+    const bool confirmed = CurrentPrompts().EditPrinterSetup(windowOwner_, block);
+    if (confirmed)
+        SetDialogBlock(block);
+    return confirmed;
+}
+
+bool PtrDevice::Print(const PrintOptions& options)
+{
+    return !IsBusy() && Working([&] {
+        PrintRun(*this, state_, options).StartPrint();
+        return true;
+    });
+}
+
+bool PtrDevice::Quit()
+{
+    RunWindow* window = PrintWindow();
+    if (!window)
+        return false;
+    if (window->Quit())
+        state_.quitRequested = true;
+    return state_.quitRequested;
+}
+
+void PtrDevice::WhenIdle(std::function<void()> action)
+{
+    if (workDepth_ == 0)
+        action();
+    else
+        waiting_.push_back(std::move(action));
+}
+
+/// The device may be gone when this returns.
+bool PtrDevice::Working(const std::function<bool()>& work)
+{
+    ++workDepth_;
+    const bool answer = Contained(work).value_or(false);
+    if (--workDepth_ == 0) {
+        for (const auto& action : std::exchange(waiting_, {}))
+            Contained(action);
+    }
+    return answer;
+}
+
+void PtrDevice::ShowErrorMsg(const Error& error)
+{
+    if (state_.window)
+        state_.window->ForceStable();
+    ShowError(error, Suppression::NotOffered);
+}
+
+void PtrDevice::SetDeviceContext(tessaly::DeviceContext* context)
+{
+    context_ = context ? context : &state_.recorder;
+}
+
+void PtrDevice::InitPrintDeviceContext()
+{
+    state_.page.geometry = Geometry();
+}
+
+bool PtrDevice::ResetDC()
+{
+    if (state_.kind == RunKind::None)
+        return false;
+    InitPrintDeviceContext();
+    if (InExport())
+        state_.exportObject->ResetDC();
+    return true;
+}
+
+bool PtrDevice::ClearDC()
+{
+    if (state_.kind == RunKind::None)
+        return false;
+    state_.recorder.Restart();
+    InitPrintDeviceContext();
+    return true;
+}
+
+} // namespace tessaly

@@ -1,0 +1,78 @@
+#include "engine/printing/ptr_device.h"
+
+#include "engine/printing/export_library.h"
+#include "engine/printing/export_run.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/printing.h"
+
+#include <utility>
+
+namespace tessaly {
+
+bool PtrDevice::ShowExportDlg()
+{
+    if (InExport())
+        return false;
+    const auto library = tsCheckExportDLL();
+    auto chosen = library ? TiedToLibrary(library->ChooseExportType(windowOwner_), library) : nullptr;
+    if (!chosen)
+        return false;
+    state_.exportObject = std::move(chosen);
+    return true;
+}
+
+bool PtrDevice::PrintExport(const ExportOptions& options)
+{
+    return !IsBusy() && Working([&] {
+        const auto library = tsCheckExportDLL();
+        if (!library)
+            return false;
+        ExportCaption = options.caption;
+        ExportMessage = options.message.value_or(tsLangString(Text::PleaseWait));
+        if (!TakeExportTarget(options, library))
+            return false;
+        if (state_.exportObject->FileName.isEmpty() && PromptForFile && !AskExportFile())
+            return false;
+        ExportRun(*this, state_, {.preBody = options.preBody, .postBody = options.postBody})
+            .StartExport(*library);
+        return true;
+    });
+}
+
+bool PtrDevice::ExportPreviewed(const PrintOptions& options)
+{
+    const auto library = tsCheckExportDLL();
+    if (!library || !ShowExportDlg() || !AskExportFile())
+        return false;
+    if (ExportMessage.isEmpty()) {
+        ExportCaption = options.caption;
+        ExportMessage = options.message;
+    }
+    ExportRun(*this, state_, options).StartExport(*library);
+    return true;
+}
+
+bool PtrDevice::TakeExportTarget(const ExportOptions& options, const std::shared_ptr<ExportLibrary>& library)
+{
+    if (const auto* type = std::get_if<QString>(&options.target)) {
+        state_.exportObject = TiedToLibrary(library->CreateExportFromType(*type), library);
+        if (state_.exportObject)
+            state_.exportObject->FileName = options.fileName;
+        return state_.exportObject != nullptr;
+    }
+    const auto* given = std::get_if<std::shared_ptr<tessaly::ExportObject>>(&options.target);
+    if (!given || !*given)
+        return ShowExportDlg();
+    state_.exportObject = *given;
+    return true;
+}
+
+bool PtrDevice::AskExportFile()
+{
+    const QString name = state_.exportObject->GetFileName(windowOwner_);
+    if (!name.isEmpty())
+        state_.exportObject->FileName = name;
+    return !name.isEmpty();
+}
+
+} // namespace tessaly

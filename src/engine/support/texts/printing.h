@@ -1,0 +1,36 @@
+#pragma once
+
+// Texts of the printer device and its runs.
+
+namespace tessaly::Text {
+
+enum PrintingText {
+    PrintFilePattern = 4000,
+    PrintFileCaption = 4095,
+    PrintFileType = 4096,
+    PageLabel = 4099,
+    PageXOfY = 4147,
+    PreparingReport = 4167,
+    CountingPages = 4168,
+    PleaseWait = 4739,
+    PrintingCaption = 4746,
+
+    ReadingPrinterSettings = 4124,
+    PrintingReport = 6750,
+    ExportingReport = 6751,
+
+    PrinterBlockDamaged = 4097,
+    CannotOpenPreview = 4144,
+    RangeBeyondReport = 4146,
+    TooManyPages = 6752,
+    NoReportOwner = 6753,
+    CannotWriteOutput = 6754,
+    CannotPrintOn = 6755,
+
+    ExportErrorCaption = 4169,
+    ExportModuleMissing = 4170,
+    ExportModuleRefused = 4171,
+    ExportRefused = 6756,
+};
+
+} // namespace tessaly::Text
