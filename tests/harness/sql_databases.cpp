@@ -1,0 +1,168 @@
+#include "harness/sql_databases.h"
+
+#include "harness/postgres_server.h"
+#include "harness/scratch.h"
+#include "platform/odbc/column_buffer.h"
+#include "platform/odbc/sql_statement.h"
+#include "platform/runtime/error.h"
+
+#include <QFile>
+
+#include <map>
+
+namespace tessaly::test {
+namespace {
+
+/// The data sources of this process, in a settings file of their own.
+class DataSources {
+public:
+    static DataSources& Private()
+    {
+        static DataSources sources;
+        return sources;
+    }
+
+    QString Path(const QString& name) const { return directory_.Path(name); }
+    QString NewName() { return QString("Source%1").arg(++count_); }
+
+    /// No settings remove the data source.
+    void Set(const QString& name, const QStringList& settings)
+    {
+        sections_[name] =
+            settings.isEmpty() ? QString() : QString("[%1]\n%2\n").arg(name, settings.join('\n'));
+        QString text;
+        for (const auto& [section, lines] : sections_)
+            text += lines;
+        qputenv("ODBCINI", directory_.Write("odbc.ini", text.toUtf8()).toLocal8Bit());
+    }
+
+private:
+    ScratchDirectory directory_;
+    std::map<QString, QString> sections_;
+    int count_ = 0;
+};
+
+class ForwardOnlyConnection final : public SQLConnection {
+    bool Scrollable() const override { return false; }
+};
+
+void Run(SQLStatement& statement)
+{
+    if (statement.Execute() == SQLResult::Failure)
+        throw Error(statement.SQLString() + ": " + statement.ErrInfo()->ErrorMessage());
+}
+
+} // namespace
+
+SqlDatabase::SqlDatabase(const QString& dataSource)
+    : dataSource_(dataSource.isEmpty() ? DataSources::Private().NewName() : dataSource)
+{
+}
+
+SqlDatabase::~SqlDatabase()
+{
+    Publish({});
+}
+
+void SqlDatabase::Publish(const QStringList& settings) const
+{
+    DataSources::Private().Set(dataSource_, settings);
+}
+
+std::shared_ptr<SQLConnection> SqlDatabase::LogIn(std::shared_ptr<SQLConnection> connection) const
+{
+    if (!connection->Connect(dataSource_, UserID(), Password()))
+        throw Error(connection->ErrInfo()->ErrorMessage());
+    return connection;
+}
+
+std::shared_ptr<SQLConnection> SqlDatabase::Connect() const
+{
+    return LogIn(std::make_shared<SQLConnection>());
+}
+
+std::shared_ptr<SQLConnection> SqlDatabase::ConnectForwardOnly() const
+{
+    return LogIn(std::make_shared<ForwardOnlyConnection>());
+}
+
+void SqlDatabase::Execute(const QStringList& statements) const
+{
+    SQLStatement statement(Connect());
+    for (const QString& text : statements) {
+        statement.SetSQLString(text);
+        Run(statement);
+    }
+}
+
+QString SqlDatabase::Ask(const QString& query) const
+{
+    SQLStatement statement(Connect(), query);
+    Run(statement);
+    const auto answer = std::make_shared<ColumnBuffer>(SQLType::VarChar, 1000);
+    if (!statement.BindCol(1, answer) || !Succeeded(statement.Fetch()))
+        throw Error(query + " has no answer");
+    return answer->Text();
+}
+
+// The driver manager caches settings for some seconds, so a name that is used again keeps its file.
+SqliteDatabase::SqliteDatabase(const QString& dataSource)
+    : SqlDatabase(dataSource), file_(DataSources::Private().Path(DataSource() + ".db"))
+{
+    Publish({"Driver=SQLite3", "Database=" + file_, "SyncPragma=OFF"});
+}
+
+SqliteDatabase::~SqliteDatabase()
+{
+    QFile::remove(file_);
+}
+
+QString SqliteDatabase::SlowQuery() const
+{
+    return "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i "
+           "FROM n)";
+}
+
+PostgresDatabase::PostgresDatabase(const QString& dataSource, const QStringList& settings)
+    : SqlDatabase(dataSource)
+{
+    static const PostgresServer server;
+    server.CreateDatabase(DataSource());
+    Publish(settings + QStringList{"Driver=PostgreSQL Unicode", "Servername=" + server.SocketDirectory(),
+                                   "Port=5432", "Database=" + DataSource(), "BoolsAsChar=0", "CommLog=0"});
+}
+
+QString PostgresDatabase::UserID() const
+{
+    return PostgresServer::user;
+}
+
+QString PostgresDatabase::Password() const
+{
+    return PostgresServer::password;
+}
+
+QString PostgresDatabase::SlowQuery() const
+{
+    return "SELECT 1 FROM pg_sleep(600)";
+}
+
+int PostgresDatabase::SlowQueriesRunning() const
+{
+    return Ask("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'").toInt();
+}
+
+void PostgresDatabase::BreakConnections() const
+{
+    Ask("SELECT count(pg_terminate_backend(pid, 60000)) FROM pg_stat_activity "
+        "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+}
+
+std::unique_ptr<SqlDatabase> MakeDatabase(const std::string& kind)
+{
+    if (kind == "SQLite")
+        return std::make_unique<SqliteDatabase>();
+    return std::make_unique<PostgresDatabase>();
+}
+
+} // namespace tessaly::test
