@@ -37,7 +37,7 @@ TEST(FunctionTable, EveryFunctionTakesTheArgumentsThatItsSignatureShows)
             word = SampleArgument(word);
         EXPECT_NO_THROW(Evaluate(name + "(" + words.join(',') + ")")) << signature;
     }
-    ExpectValue("IsNil(NIL) .and. !IsNil(0) .and. Len(Time24()) = 8", true);
+    ExpectValue("IsNil(NIL) .and. !IsNil(0) .and. Len(Time24()) = 8 .and. !Deleted()", true);
 }
 
 TEST(FunctionLibraries, AreListedAndCallableUntilTheyAreUnloaded)
