@@ -18,19 +18,19 @@ int Rounded(double length)
     return qRound(std::min(length, limit));
 }
 
-struct Block {
+struct WrappedText {
     double width = 0;
     int lines = 0;
 };
 
 /// Adds the lines that one paragraph wraps into.
-void Wrap(const FontMetrics& metrics, QStringView paragraph, int width, Block& block)
+void Wrap(const FontMetrics& metrics, QStringView paragraph, int width, WrappedText& wrapped)
 {
     const double tabStep = 8 * std::max(metrics.AverageCharWidth(), 1);
     const auto isBlank = [](QChar character) { return character == u' ' || character == u'\t'; };
     double x = 0;
     bool lineHasWord = false;
-    ++block.lines;
+    ++wrapped.lines;
     for (auto at = paragraph.begin(); at != paragraph.end();) {
         for (; at != paragraph.end() && isBlank(*at); ++at)
             x = *at == u'\t' ? (std::floor(x / tabStep) + 1) * tabStep : x + metrics.Width(u" ");
@@ -39,11 +39,11 @@ void Wrap(const FontMetrics& metrics, QStringView paragraph, int width, Block& b
         if (lineHasWord && Rounded(x + word) > width) {
             if (at == wordEnd)
                 break;
-            ++block.lines;
+            ++wrapped.lines;
             x = 0;
         }
         x += word;
-        block.width = std::max(block.width, x);
+        wrapped.width = std::max(wrapped.width, x);
         lineHasWord = true;
         at = wordEnd;
     }
@@ -87,10 +87,11 @@ QSize FontMetrics::Extent(QStringView text) const
 QSize FontMetrics::WrappedExtent(QStringView text, int width) const
 {
     const QString lines = text.toString().replace("\r\n", "\n").replace(u'\r', u'\n');
-    Block block;
+    WrappedText wrapped;
     for (const QStringView paragraph : qTokenize(lines, u'\n'))
-        Wrap(*this, paragraph, width, block);
-    return {Rounded(block.width), Rounded(static_cast<double>(block.lines) * (height_ + ExternalLeading()))};
+        Wrap(*this, paragraph, width, wrapped);
+    return {Rounded(wrapped.width),
+            Rounded(static_cast<double>(wrapped.lines) * (height_ + ExternalLeading()))};
 }
 
 } // namespace tessaly
