@@ -24,14 +24,11 @@ QString SampleArgument(const QString& kinds)
 
 TEST(FunctionTable, EveryFunctionTakesTheArgumentsThatItsSignatureShows)
 {
-    // These belong to the print engine and to sections, and are tried with them.
-    const QStringList elsewhere = {"GroupMembers", "InExport", "InPreview",    "InPrint", "PgCount",
-                                   "PgNo",         "TsEOF",    "TsSectionEOF", "TsSQLCol"};
     ASSERT_EQ(aFunctionTable().size(), builtInCount);
     for (const QString& signature : aFunctionTable()) {
         QStringList words = signature.split(QRegularExpression("[(,)]"), Qt::SkipEmptyParts);
         const QString name = words.takeFirst();
-        if (elsewhere.contains(name))
+        if (name == "TsSQLCol") // no function: sections rewrite it
             continue;
         for (QString& word : words)
             word = SampleArgument(word);
