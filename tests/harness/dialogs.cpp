@@ -157,9 +157,15 @@ void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void SaveImage(QWidget& window, const QString& name)
 {
+    if (qEnvironmentVariableIsSet("TESSALY_IMAGES"))
+        SaveImage(window.grab().toImage(), name);
+}
+
+void SaveImage(const QImage& image, const QString& name)
+{
     const QString directory = qEnvironmentVariable("TESSALY_IMAGES");
     if (!directory.isEmpty() && QDir().mkpath(directory)) {
-        EXPECT_TRUE(window.grab().save(directory + u'/' + QString(name).replace(u'/', u'-') + ".png"));
+        EXPECT_TRUE(image.save(directory + u'/' + QString(name).replace(u'/', u'-') + ".png"));
     }
 }
 

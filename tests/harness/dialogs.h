@@ -68,5 +68,6 @@ QStringList LayoutFaults(const Form& form);
 /// Saves the window as NAME.png in the directory that TESSALY_IMAGES names, if it names one.
 /// Every dialog that is driven is saved so, under its form's name and that of the test.
 void SaveImage(QWidget& window, const QString& name);
+void SaveImage(const QImage& image, const QString& name);
 
 } // namespace tessaly::test

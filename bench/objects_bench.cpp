@@ -1,0 +1,99 @@
+// What draw objects cost: printing the fields of a six-column list, and painting a crowded design canvas.
+
+#include "api/startup.h"
+#include "engine/drawobjects/field.h"
+#include "engine/drawobjects/print_context.h"
+#include "engine/printing/gdi_object_cache.h"
+#include "engine/printing/ptr_device.h"
+#include "platform/graphics/device_context.h"
+#include "platform/graphics/recorded_page.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace tessaly {
+namespace {
+
+constexpr int RowsPerPage = 55;
+constexpr QSize CellSize(115, 20);
+
+std::vector<tsField> MakeRow()
+{
+    std::vector<tsField> fields;
+    const auto add = [&](const Value& value, const char* picture) {
+        tsField& field =
+            fields.emplace_back(QPoint(static_cast<int>(fields.size()) * CellSize.width(), 0), CellSize);
+        field.Expression = "Bench.Amount";
+        field.ExpBlk = [value] { return value; };
+        field.Picture = picture;
+        field.AutoSize();
+        field.PrintInit();
+    };
+    add("A000054321", "");
+    add("Depot 07        ", "");
+    add("03/14/2024", "");
+    add(42, "9999");
+    add(37.25, "99,999.99");
+    add(1564.5, "9,999,999.99");
+    return fields;
+}
+
+/// The argument is the number of rows.
+void PrintRows(benchmark::State& state)
+{
+    std::vector<tsField> fields = MakeRow();
+    RecordedPage page;
+    DeviceContext context(page);
+    PtrDevice device;
+    device.SetDeviceContext(&context);
+    GDIObjectCache cache;
+
+    while (state.KeepRunning()) {
+        for (int row = 0; row < state.range(0); ++row) {
+            if (row % RowsPerPage == 0) {
+                context.Restart();
+                cache = {};
+            }
+            const PrintContext output{device, cache, 0, row % RowsPerPage * CellSize.height()};
+            for (tsField& field : fields) {
+                if (field.Ok2Print())
+                    field.Print(output);
+            }
+        }
+    }
+}
+
+/// The argument is the number of fields, all of them in view.
+void PaintFields(benchmark::State& state)
+{
+    constexpr int columns = 16;
+    tsField field = MakeRow().front();
+    QImage canvas(1920, 1280, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    DeviceContext context(painter);
+
+    while (state.KeepRunning()) {
+        for (int index = 0; index < state.range(0); ++index) {
+            field.SetOrigin({index % columns * CellSize.width(), index / columns * CellSize.height()});
+            field.Paint(context);
+        }
+    }
+}
+
+BENCHMARK(PrintRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintFields)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tessaly
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    const QApplication application(argc, argv);
+    tessaly::StartUp();
+    benchmark::RunSpecifiedBenchmarks();
+}

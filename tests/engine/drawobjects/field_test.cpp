@@ -1,0 +1,183 @@
+#include "engine/drawobjects/field.h"
+
+#include "engine/drawobjects/object_fixtures.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/drawobjects.h"
+#include "harness/page_records.h"
+#include "harness/recording_prompts.h"
+
+#include <gmock/gmock.h>
+
+namespace tessaly::test {
+namespace {
+
+using testing::IsEmpty;
+
+QString NumberedWords(int count)
+{
+    QStringList words;
+    for (int word = 0; word < count; ++word)
+        words << "word" + QString::number(word);
+    return words.join(u' ');
+}
+
+class FieldPrinting : public testing::Test {
+protected:
+    FieldPrinting()
+    {
+        field.Expression = "Row.Value";
+        field.InitExpressions(section);
+        field.PrintInit();
+    }
+
+    /// One output of the band for a row with that value; answers what the field drew.
+    QString Row(const Value& value, int pageLimit = 900)
+    {
+        section.value = value;
+        sheet.NewPage();
+        extent = field.Ok2Print() ? field.Print(sheet.Output(pageLimit)) : 0;
+        return Drawn();
+    }
+
+    QString NextPage(int pageLimit)
+    {
+        sheet.NewPage();
+        extent = field.Ok2Print() ? field.Print(sheet.Reprint(pageLimit)) : 0;
+        return Drawn();
+    }
+
+    QString Drawn() const { return TextsOf(sheet.page).join(u' '); }
+    int LineHeight() const { return FontMetrics(field.ToFont()).Height(); }
+
+    OneValueScope section;
+    Sheet sheet;
+    tsField field{{10, 20}, {200, 100}};
+    int extent = 0;
+};
+
+TEST_F(FieldPrinting, FormatsOneEvaluationWithItsPicture)
+{
+    field.Picture = "9,999.99";
+    EXPECT_EQ(Row(1234.5), "1,234.50");
+    EXPECT_EQ(extent, 119);
+
+    field.Print(sheet.Measuring());
+    EXPECT_EQ(section.evaluations, 1);
+
+    sheet.NewPage();
+    field.PrintValue(sheet.Output(), "Total");
+    EXPECT_EQ(Drawn(), "Total");
+    EXPECT_EQ(section.evaluations, 1);
+}
+
+TEST_F(FieldPrinting, TrailingBlanksDoNotKeepAValueFromTheRightEdge)
+{
+    field.Alignment = TextAlignment::Right;
+    EXPECT_EQ(Row("abc      "), "abc");
+    EXPECT_NEAR(RecordsOf<TextOutRecord>(sheet.page)[0].Bounds(field.ToFont()).right(), 207, 1);
+}
+
+TEST_F(FieldPrinting, LeavesOutDuplicatesOnRequest)
+{
+    EXPECT_EQ(Row("A") + Row("A"), "AA");
+
+    field.PrintDups = false;
+    field.PrintInit();
+    QStringList printed;
+    for (const char* value : {"A", "A", "B", "B", "A"})
+        printed << Row(value);
+    EXPECT_EQ(printed, (QStringList{"A", "", "B", "", "A"}));
+}
+
+TEST_F(FieldPrinting, SaysSoWhenItHasNoValidExpression)
+{
+    field.ExpBlk = FailingBlock();
+    EXPECT_EQ(Row({}), "");
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+
+    field.Expression = "?bad";
+    EXPECT_TRUE(field.InitExpressions(section));
+    EXPECT_EQ(Row({}), tsLangString(Text::InvalidValue));
+    ASSERT_EQ(Prompted().errors.size(), 1);
+    EXPECT_TRUE(Prompted().errors[0].contains("not valid: ?bad"));
+}
+
+TEST_F(FieldPrinting, RichTextIsParsedOrRefused)
+{
+    field.RTFStream = true;
+    EXPECT_EQ(Row(R"({\rtf1{\fonttbl{\f0 Arial;}}\f0\fs24 plain\b bold\par})"), "plain bold");
+    EXPECT_EQ(Row("not rich"), tsLangString(Text::InvalidValue));
+    EXPECT_EQ(Row("     "), "");
+}
+
+TEST_F(FieldPrinting, AFixedBoxDropsWhatDoesNotFit)
+{
+    const QString value = NumberedWords(200);
+    const QString printed = Row(value);
+    EXPECT_TRUE(value.startsWith(printed) && printed.size() < value.size());
+    EXPECT_EQ(extent, 119);
+    EXPECT_EQ(NextPage(900), "");
+    EXPECT_EQ(Row("next"), "next");
+}
+
+TEST_F(FieldPrinting, AShrinkingBoxEndsUnderItsTextByTheRightBorder)
+{
+    field.VertShrink = true;
+    field._SetBorder({.right = {5}, .bottom = {1}});
+    Row("one\r\ntwo");
+
+    const int height = 2 * LineHeight() + 3 + 3;
+    EXPECT_EQ(extent, 20 + height - 1);
+    EXPECT_EQ(RecordsOf<TextRunMarker>(sheet.page)[0].height, height);
+    EXPECT_EQ(RecordsOf<LineToRecord>(sheet.page)[0].point, QPoint(210, 20 + height));
+    EXPECT_EQ(field.oBoundingBox, BoundingBox(10, 20, 200, 100));
+    EXPECT_EQ(field.Print(sheet.Measuring()), 119);
+}
+
+TEST_F(FieldPrinting, ALongValueContinuesOverPagesWithNothingLostOrRepeated)
+{
+    constexpr int pageLimit = 200;
+    const QString words = NumberedWords(300);
+    field.VertShrink = true;
+    for (const bool rich : {false, true}) {
+        field.RTFStream = rich;
+        section.evaluations = 0;
+        QStringList pages{
+            Row(rich ? R"({\rtf1{\fonttbl{\f0 Arial;}}\f0\fs20 )" + words + "}" : words, pageLimit)};
+        while (extent < 0 && pages.size() < 100) {
+            EXPECT_LE(-extent, pageLimit);
+            pages << NextPage(pageLimit);
+        }
+        EXPECT_GT(pages.size(), 3);
+        EXPECT_EQ(pages.join(u' '), words);
+        EXPECT_EQ(section.evaluations, 1);
+
+        EXPECT_EQ(NextPage(pageLimit), "") << "another field of the band may need more pages";
+        EXPECT_EQ(extent, 0);
+    }
+}
+
+TEST_F(FieldPrinting, PendingTextNeverStandsInForTheNextRow)
+{
+    field.VertShrink = true;
+    field.PrintDups = false;
+    const QString words = NumberedWords(300);
+
+    Row(words, 100);
+    ASSERT_LT(extent, 0);
+    EXPECT_EQ(Row("next row", 100), "next row");
+
+    Row(words, 100);
+    EXPECT_EQ(Row(words, 100), "");
+}
+
+TEST_F(FieldPrinting, ABoxTooNarrowForACharacterGivesUp)
+{
+    field.VertShrink = true;
+    field.SetWidth(7);
+    Row("WWW", 100);
+    EXPECT_GT(extent, 0);
+}
+
+} // namespace
+} // namespace tessaly::test

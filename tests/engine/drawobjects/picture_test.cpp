@@ -1,0 +1,250 @@
+#include "engine/drawobjects/picture.h"
+
+#include "engine/drawobjects/object_fixtures.h"
+#include "engine/support/record_writer.h"
+#include "harness/page_records.h"
+#include "harness/recording_prompts.h"
+#include "harness/scratch.h"
+#include "platform/os/windows1252.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+namespace tessaly::test {
+namespace {
+
+using testing::IsEmpty;
+
+QByteArray Size10(qsizetype size)
+{
+    return QByteArray::number(size).rightJustified(10);
+}
+
+QSize ImageSizeOf(const tsPicture& picture)
+{
+    return {picture.ImageWidth(), picture.ImageHeight()};
+}
+
+class Pictures : public testing::Test {
+protected:
+    void Embed()
+    {
+        ASSERT_TRUE(picture.SetPictureFile(nullptr, file));
+        picture.lEmbedPicture = true;
+    }
+
+    std::vector<ImageRecord> Printed()
+    {
+        sheet.NewPage();
+        picture.Print(sheet.Output());
+        return RecordsOf<ImageRecord>(sheet.page);
+    }
+
+    ScratchDirectory folder;
+    const QByteArray bitmap = ImageFile(PlainImage(40, 10));
+    const QString file = folder.Write("logo.bmp", bitmap);
+    OneValueScope section;
+    Sheet sheet;
+    tsPicture picture{{10, 20}, {200, 100}};
+};
+
+TEST_F(Pictures, ReadEveryEmbeddedForm)
+{
+    // The last chunk is short, and stands for zeros that were not stored.
+    QByteArray data = QByteArray(729, '#') + ImageFile(PlainImage(40, 10, Qt::black));
+    const QByteArray first = data.first(700);
+    const QByteArray second = data.mid(700, 200);
+    const QByteArray chunks = Size10(3) + Size10(700) + Size10(0) + Size10(700) + first + Size10(200) +
+                              second + Size10(1) + QByteArray(1, '\0');
+
+    for (const QByteArray& stored : {
+             StoredRecord("00", {"a.bmp", "  4", "Y"}) + Size10(bitmap.size() + 2) + bitmap + "..",
+             StoredRecord("01", {"a.bmp", "  4", "Y", "N"}) + Size10(bitmap.size()) + bitmap,
+             StoredRecord("02", {"a.bmp", "  4", "Y", "N", "N"}) + Size10(bitmap.size()) + bitmap,
+             StoredRecord("03", {"a.bmp", "  4", "Y", "N", "N", Size10(0)}) + chunks,
+             StoredRecord("04", {"a.bmp", "  4", "Y", "N", "N", Size10(0)}) + bitmap,
+             StoredRecord("05", {"a.bmp", "  4", "Y", "N", "N", Size10(0)}) + chunks,
+         }) {
+        tsPicture read;
+        EXPECT_TRUE(Read(read, CommonRecord() + stored));
+        EXPECT_EQ(ImageSizeOf(read), QSize(40, 10)) << "version " << stored[1];
+        EXPECT_EQ(read.Size(), QSize(200, 50));
+    }
+}
+
+TEST_F(Pictures, DamagedEmbeddedImagesAreDroppedOrRefused)
+{
+    const auto head = [](const char* version) {
+        return CommonRecord() + StoredRecord(version, {"a.bmp", "  2", "Y", "N", "N", Size10(0)});
+    };
+    EXPECT_FALSE(Read(picture, head("04")));
+    EXPECT_FALSE(Read(picture, head("02") + Size10(4) + "junk"));
+    EXPECT_TRUE(Read(picture, head("03") + Size10(0) + Size10(0) + Size10(0)));
+    EXPECT_THROW(Read(picture, head("03") + Size10(1) + Size10(2'000'000'000) + Size10(0) + Size10(0)),
+                 Error);
+    EXPECT_THROW(Read(picture, head("03") + Size10(2'000'000'000) + Size10(0) + Size10(0)), Error);
+}
+
+TEST_F(Pictures, EmbeddedImageIsWrittenPlainAndReadBack)
+{
+    Embed();
+    const QByteArray stored = Written(picture, true);
+    EXPECT_TRUE(stored.endsWith(picture.Image().ToBmp()));
+    QFile::remove(file);
+
+    tsPicture read;
+    ASSERT_TRUE(Read(read, stored, {.scrambled = true}));
+    EXPECT_EQ(read.Image().Handle().pixelColor(3, 3), Qt::red);
+    EXPECT_EQ(Written(read), Written(picture));
+}
+
+TEST_F(Pictures, WithoutAnImageNothingIsEmbedded)
+{
+    picture.cSource = "gone.bmp";
+    picture.lEmbedPicture = picture.lRetainAspectRatio = true;
+    EXPECT_EQ(Written(picture),
+              CommonRecord() + StoredRecord("04", {"gone.bmp", "  4", "N", "N", "N", Size10(0)}));
+}
+
+TEST_F(Pictures, AFailedImageWriteIsRaised)
+{
+    struct SmallDisk : QBuffer {
+        qint64 writeData(const char* data, qint64 length) override
+        {
+            return size() + length > 1000 ? -1 : QBuffer::writeData(data, length);
+        }
+    } disk;
+    disk.open(QIODevice::WriteOnly);
+    RecordWriter writer(disk);
+
+    Embed();
+    EXPECT_THROW(picture.ExportCfg(writer), WriteFailure);
+}
+
+TEST_F(Pictures, LinkedFilesAreLookedForInTheDataFolderFirst)
+{
+    const QString inData = folder.Write("data/Logo.jpeg", bitmap);
+    const QString besideReport = folder.Write("reports/Logo.jpeg", bitmap);
+    const QString inPlace = folder.Write("art/Logo.jpeg", bitmap);
+    const QString moved = R"(C:\Old\Logo.jpeg)";
+
+    for (const auto& [stored, dataFolder, found] : {
+             std::tuple{inPlace, folder.Path("data"), inData},
+             {inPlace, folder.Path("none"), inPlace},
+             {QString(R"(C:\OLD\LOGO.JPEG)"), folder.Path("data/"), inData},
+             {moved, QString(), besideReport},
+             {QString("lost.png"), folder.Path("data"), folder.Path("reports/lost.png")},
+         }) {
+        picture.cSource = stored;
+        tsPicture read;
+        EXPECT_TRUE(
+            Read(read, Written(picture), {.dataFolder = dataFolder, .reportFolder = folder.Path("reports")}));
+        EXPECT_EQ(read.cSource, found);
+        EXPECT_EQ(read.Image().IsValid(), QFile::exists(found));
+    }
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(Pictures, ImageLiesInsideTheBorders)
+{
+    EXPECT_THAT(Printed(), IsEmpty());
+    Embed();
+    EXPECT_EQ(Printed().at(0).box, (Edges{11, 21, 211, 121}));
+    picture.SetThickness(4);
+    EXPECT_EQ(Printed().at(0).box, (Edges{12, 22, 208, 118}));
+}
+
+TEST_F(Pictures, AnExpressionGivesEachRowItsOwnFittedImage)
+{
+    Read(picture, CommonRecord() + StoredRecord("02", {"Row.Value", "  4", "N", "N", "Y"}));
+    picture.InitExpressions(section);
+    for (const auto& [image, drawn] :
+         {std::pair{QSize(100, 50), QSize(100, 50)}, {{400, 100}, {200, 50}}, {{100, 400}, {25, 100}}}) {
+        const QString name = QStringLiteral("%1x%2.png").arg(image.width()).arg(image.height());
+        section.value =
+            folder.Write(name, ImageFile(PlainImage(image.width(), image.height()), "PNG")) + "   ";
+        EXPECT_EQ(Printed().at(0).box, (Edges{11, 21, 11 + drawn.width(), 21 + drawn.height()}));
+    }
+    EXPECT_EQ(Printed().at(0).image.cacheKey(), Printed().at(0).image.cacheKey());
+
+    for (const Value& useless : {Value("missing.png"), Value(7), Value()}) {
+        section.value = useless;
+        EXPECT_THAT(Printed(), IsEmpty());
+    }
+
+    picture.lExpIsFile = false;
+    section.value = FromWindows1252(bitmap);
+    EXPECT_EQ(Printed().at(0).image.size(), QSize(40, 10));
+    EXPECT_EQ(picture.Size(), QSize(200, 100));
+}
+
+TEST_F(Pictures, TheBoxFollowsTheExtentThatChangedMore)
+{
+    Embed();
+    picture.lRetainAspectRatio = true;
+    picture.SetWidth(120);
+    EXPECT_EQ(picture.Size(), QSize(120, 30));
+    picture.SetBoundingBox({0, 0, 160, 31});
+    EXPECT_EQ(picture.Size(), QSize(160, 40));
+    picture._SetPosition({.width = 170, .height = 50});
+    EXPECT_EQ(picture.Size(), QSize(200, 50));
+    picture.SetEndPoint({199, 9});
+    EXPECT_EQ(picture.Size(), QSize(40, 10));
+
+    picture.lExpression = true;
+    picture.SetBoundingBox({0, 0, 77, 77});
+    EXPECT_EQ(picture.Size(), QSize(77, 77));
+}
+
+TEST_F(Pictures, AFileThatCannotBeLoadedChangesNothing)
+{
+    Embed();
+    const QByteArray before = Written(picture);
+    const QString junk = folder.Write("junk.bmp", "junk");
+
+    EXPECT_FALSE(picture.SetPictureFile(nullptr, junk));
+    EXPECT_EQ(Written(picture), before);
+
+    EXPECT_TRUE(OpenImageValid(nullptr, file));
+    EXPECT_FALSE(OpenImageValid(nullptr, junk));
+    EXPECT_EQ(Prompted().Shown(), (QStringList{"Cannot open the file " + junk,
+                                               "Wrong Kind of File  Cannot open the file " + junk}));
+}
+
+TEST_F(Pictures, AnEmbeddedImageOutlivesItsFileUntilTheSourceChanges)
+{
+    Embed();
+    tsPicture read;
+    Read(read, Written(picture));
+    QFile::remove(file);
+
+    read._SetPictureSpec({.source = SourceText{file}, .retainAspectRatio = true});
+    read.LoadImage();
+    EXPECT_EQ(ImageSizeOf(read), QSize(40, 10));
+    EXPECT_EQ(read.Size(), QSize(400, 100));
+
+    for (const char* other : {"other.bmp", ""}) {
+        tsPicture changed(read);
+        changed._SetPictureSpec({.source = SourceText{other}});
+        EXPECT_FALSE(changed.Image().IsValid());
+    }
+}
+
+TEST_F(Pictures, ANewSourceNeverKeepsTheOldBlock)
+{
+    section.value = file;
+    picture._SetPictureSpec({SourceText{"Row.Value", section.ExpBlk("Row.Value")}, true, true});
+    EXPECT_TRUE(picture.Image().IsValid());
+
+    picture._SetPictureSpec({SourceText{"?bad"}});
+    EXPECT_THAT(Printed(), IsEmpty());
+
+    picture.InitExpressions(section);
+    ASSERT_EQ(Prompted().errors.size(), 1);
+    EXPECT_TRUE(Prompted().errors[0].contains("picture is not valid: ?bad"));
+}
+
+} // namespace
+} // namespace tessaly::test
