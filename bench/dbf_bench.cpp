@@ -61,13 +61,20 @@ void Walk(benchmark::State& state)
     Report(state);
 }
 
-void SortAndWalk(benchmark::State& state, const char* key)
+void Sort(benchmark::State& state, const char* key)
 {
     WorkArea& area = OpenOrders(state);
-    for ([[maybe_unused]] auto iteration : state) {
+    for ([[maybe_unused]] auto iteration : state)
         area.CreateOrder("SORT", ScratchPath("sort"), key);
+    Report(state);
+}
+
+void WalkSorted(benchmark::State& state)
+{
+    WorkArea& area = OpenOrders(state);
+    area.CreateOrder("SORT", ScratchPath("sort"), "AMOUNT");
+    for ([[maybe_unused]] auto iteration : state)
         ReadAmounts(area);
-    }
     Report(state);
 }
 
@@ -77,8 +84,9 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(Walk)->Apply(Sizes);
-BENCHMARK_CAPTURE(SortAndWalk, number, "AMOUNT")->Apply(Sizes);
-BENCHMARK_CAPTURE(SortAndWalk, compound, "Upper(CUSTOMER) + Descend(DToS(SHIPPED))")->Apply(Sizes);
+BENCHMARK(WalkSorted)->Apply(Sizes);
+BENCHMARK_CAPTURE(Sort, number, "AMOUNT")->Apply(Sizes);
+BENCHMARK_CAPTURE(Sort, compound, "Upper(CUSTOMER) + Descend(DToS(SHIPPED))")->Apply(Sizes);
 
 } // namespace
 } // namespace tessaly

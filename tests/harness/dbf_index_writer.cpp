@@ -3,6 +3,7 @@
 #include "harness/put_bytes.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
+#include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
 #include "platform/os/windows1252.h"
 #include "platform/runtime/error.h"
@@ -239,6 +240,13 @@ QByteArray MdxFile(const std::vector<Keys>& tags)
     return file;
 }
 
+void ClaimProductionIndex(const QString& table)
+{
+    QFile file(table);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(28) || !file.putChar(0x01))
+        throw Error("Can't write " + table);
+}
+
 } // namespace
 
 QString MakeIndex(const QString& path, const QString& driver, const QString& table,
@@ -254,6 +262,8 @@ QString MakeIndex(const QString& path, const QString& driver, const QString& tab
                            : kind == DbfDriver::Cdx ? CdxFile(keys)
                                                     : MdxFile(keys)))
         throw Error("Can't write " + path);
+    if (kind != DbfDriver::Ntx && WithExtension(path, {}) == WithExtension(table, {}))
+        ClaimProductionIndex(table);
     return path;
 }
 

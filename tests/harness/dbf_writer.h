@@ -54,6 +54,7 @@ struct Tag {
 };
 
 /// Writes an index file of the driver's kind for a table and answers its path. An NTX file takes one tag.
+/// A CDX or MDX file of the table's own name becomes its production index.
 QString MakeIndex(const QString& path, const QString& driver, const QString& table,
                   const std::vector<Tag>& tags);
 

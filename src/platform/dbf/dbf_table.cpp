@@ -17,6 +17,7 @@ constexpr int fixedHeaderSize = 32;
 constexpr int descriptorSize = 32;
 constexpr char descriptorsEnd = '\r';
 constexpr int binaryMemoLength = 4;
+constexpr int productionIndexFlag = 0x01;
 
 enum HeaderOffset {
     VersionAt = 0,
@@ -24,6 +25,7 @@ enum HeaderOffset {
     HeaderLengthAt = 8,
     RecordLengthAt = 10,
     EncryptedAt = 15,
+    FlagsAt = 28,
     LanguageAt = 29
 };
 enum DescriptorOffset { NameSlot = 11, TypeAt = 11, LengthAt = 16, DecimalsAt = 17 };
@@ -97,6 +99,7 @@ DbfTable::DbfTable(const QString& path) : file_(PagedFile::Open(path))
     const Bytes header = file_.Read(0, fixedHeaderSize);
     const std::uint8_t version = header.U8(VersionAt);
     const bool encrypted = header.U8(EncryptedAt) == 1;
+    hasProductionIndex_ = header.U8(FlagsAt) & productionIndexFlag;
     headerLength_ = header.U16(HeaderLengthAt);
     recordLength_ = header.U16(RecordLengthAt);
     codePage_ = &CodePage::ForLanguageDriver(header.U8(LanguageAt));

@@ -21,6 +21,8 @@ public:
     virtual const QString& FileName() const = 0;
     virtual const CodePage& TextCodePage() const = 0;
     const std::vector<FieldInfo>& Fields() const { return fields_; }
+    /// Whether the table claims the index file of its own name.
+    bool HasProductionIndex() const { return hasProductionIndex_; }
     RecordNumber RecordCount() const { return recordCount_; }
     bool Holds(RecordNumber record) const { return record >= 1 && record <= recordCount_; }
 
@@ -34,6 +36,7 @@ public:
 protected:
     std::vector<FieldInfo> fields_;
     RecordNumber recordCount_ = 0;
+    bool hasProductionIndex_ = false;
 };
 
 } // namespace tessaly

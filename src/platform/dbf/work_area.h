@@ -95,7 +95,7 @@ public:
 
     // Orders
 
-    /// Adds the table's production index, if the driver has such and the file is there. OpenTable() does so.
+    /// Adds the table's production index, if it has one and the file is there. OpenTable() does so.
     void OpenProductionIndex();
     /// Adds the orders of an index file, unless it is in the list already. The file is found like a
     /// table, with the driver's extension as the default. If no order was controlling, its first now is.

@@ -81,7 +81,7 @@ void WorkArea::AddStoredOrders(const QString& path)
 void WorkArea::OpenProductionIndex()
 {
     const QString path = FindCompanion(FileName(), IndexExtension(driver_));
-    if (driver_ == DbfDriver::Ntx || !FileExists(path))
+    if (driver_ == DbfDriver::Ntx || !table_->HasProductionIndex() || !FileExists(path))
         return;
     productionIndex_ = path;
     AddStoredOrders(path);

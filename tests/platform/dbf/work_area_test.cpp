@@ -49,6 +49,16 @@ TEST_F(WorkAreas, AreNumberedAndNamed)
     EXPECT_EQ(OpenTable("dbfntx", scratch.Path("FRUIT").replace('/', '\\')).Number(), 1);
 }
 
+TEST_F(WorkAreas, OnlyAnIndexThatTheTableClaimsIsOpenedWithIt)
+{
+    scratch.Write("fruit.cdx", "left over");
+    EXPECT_EQ(OpenFruit().OrderCount(), 0);
+    MakeIndex(scratch.Path("fruit.cdx"), "DBFCDX", scratch.Path("fruit.dbf"), {{"NAME", "NAME"}});
+    EXPECT_EQ(OpenTable("DBFCDX", scratch.Path("fruit"), "claimed").OrderCount(), 1);
+    QFile::remove(scratch.Path("fruit.cdx"));
+    EXPECT_EQ(OpenTable("DBFCDX", scratch.Path("fruit"), "missing").OrderCount(), 0);
+}
+
 TEST_F(WorkAreas, TheGhostRowIsEmpty)
 {
     WorkArea& area = OpenFruit();
