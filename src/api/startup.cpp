@@ -1,5 +1,6 @@
 #include "api/startup.h"
 
+#include "engine/datasources/source_classes.h"
 #include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"
 #include "engine/expressions/report_functions.h"
@@ -26,6 +27,7 @@ void StartUp()
     RegisterWorkAreaFunctions();
     RegisterReportFunctions();
     RegisterReportStateFunctions();
+    RegisterDataSources();
 
     // Last, so that no library can take the name of a built-in function.
     InittsFunctionLibraries();

@@ -139,10 +139,9 @@ public:
 
 private:
     void CompileFilter(ExpressionScope& section);
-    bool RowPassesFilter() const;
+    void ForeignPos();
     void SkipRejectedRows();
     void CreateForeignSort();
-    void ForeignPos();
 
     ReportContext& report_;
     std::vector<ExpressionTable*> aTables;

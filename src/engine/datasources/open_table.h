@@ -6,12 +6,23 @@ class QWidget;
 
 namespace tessaly {
 
+/// Whether a file that does not open is reported to the user.
+enum class OpenFailure { Quiet, Shown };
+
+/// Tells the user that a table or index file cannot be opened.
+void ShowOpenFailure(QWidget* owner, const QString& file);
+
 /// "_XY" and the lowest number that makes it an alias no work area has.
 QString GetUniqueAlias();
 
 /// Opens a table, shared and read-only, in the given work area or else a free one. Answers the area's number,
 /// or 0 when that fails; nothing is shown.
 int TsDbUseArea(const QString& driver, const QString& file, const QString& alias, int area = 0);
+
+/// Opens a table in the given work area, with the driver "DBFCDX" unless one is named, and on success makes
+/// that area current.
+bool OpenDatabase(const QString& driver, const QString& file, const QString& alias, int area,
+                  OpenFailure failure);
 
 /// Whether the file opens as a table. While it does not, the user is offered other drivers; `driver` takes
 /// the last one chosen.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/datasources/connect_request.h"
+#include "engine/datasources/open_table.h"
 #include "engine/datasources/sort_order.h"
 #include "engine/datasources/table_swap.h"
 #include "engine/expressions/expression_scope.h"
@@ -18,6 +19,7 @@
 
 namespace tessaly {
 
+class HostArea;
 class RecordReader;
 class RecordWriter;
 class ReportContext;
@@ -42,9 +44,6 @@ struct PushDown {
     bool unique = false;
     QString filter; ///< from `BuildOptimizedFilter`
 };
-
-/// Whether a file that does not open is reported to the user.
-enum class OpenFailure { Quiet, Shown };
 
 /// A DBF table in the table tree of a data source, and the base of every other kind of node. Its children
 /// follow it from row to row through their relations; one without a matching row stands on its ghost row,
@@ -136,8 +135,8 @@ public:
     /// A data source's filter or sort in this node's own terms; empty when the node cannot do it by itself.
     virtual QString BuildOptimizedFilter(const QString& filter);
     virtual QString BuildOptimizedSort(const SortOrder& order);
-    /// Whether a unique sort gives the right rows here although the rows are also filtered.
-    virtual bool FiltersBeforeUniqueSort() const { return false; }
+    /// Whether it can also do a unique sort, while the data source may be filtering its rows.
+    virtual bool CanSortUniquely(bool filteredAbove) const;
 
     // Rows. Moving a node that is not connected raises an error.
 
@@ -180,6 +179,8 @@ protected:
     void ReleaseArea();
     bool ConnectChildren(const ConnectRequest& request);
 
+    /// The work area in which the node's expressions are evaluated; 0 for none.
+    virtual int ExpressionArea() const { return nArea; }
     /// Compiles the two blocks of the relation; reports a failure and leaves both empty.
     void CompileRelation(ExpressionScope& section, const QString& parentValue, const QString& test);
     /// Orders the rows by the child's side of the relation, unless a stored tag does.
@@ -199,15 +200,14 @@ protected:
     Block bRelationBlk;
 
 private:
-    /// The state of a work area that belongs to the host.
-    struct HostEnvironment;
-
     bool FindAndUse(const ConnectRequest& request);
     bool AskForTable(const ConnectRequest& request);
     bool FindAndUseIndex(const QString& dataPath, const QString& reportPath);
-    void SaveTableEnv();
-    void RestTableEnv();
 
+    void Redirect(const TableAttributes& attributes);
+
+    /// Answers the section to compile in, or null while the table is not connected.
+    ExpressionScope* BeginExpressionChange() const;
     void CompileSeek(ExpressionScope& section);
     void CompileWhile(ExpressionScope& section);
     void CreateSortNTX(const QString& key, bool unique);
@@ -226,7 +226,7 @@ private:
     QString cTempNtx;
     std::size_t nChildCount = 0;
     RecordNumber nSavedRecNo = 0;
-    std::unique_ptr<HostEnvironment> hostEnvironment_;
+    std::unique_ptr<HostArea> hostArea_; ///< null when the work area is the node's own
     bool hasConnected_ = false;
 };
 

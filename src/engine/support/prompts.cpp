@@ -63,6 +63,28 @@ std::optional<QString> Prompts::BuildExpression(QWidget*, const ExpressionReques
     return std::nullopt;
 }
 
+std::optional<QString> Prompts::AskForTable(QWidget*, const QString&, const QString&,
+                                            const std::function<bool(const QString&)>&)
+{
+    return {};
+}
+
+std::optional<QString> Prompts::AskForDriver(QWidget*, const QString&)
+{
+    return {};
+}
+
+bool Prompts::AskForLogin(QWidget*, tsSQLQuery&)
+{
+    return false;
+}
+
+void Prompts::WaitForStatement(const std::function<bool()>& poll, const std::function<void()>&)
+{
+    while (!poll()) {
+    }
+}
+
 Prompts& CurrentPrompts()
 {
     return scopedPrompts ? *scopedPrompts : *defaultPrompts;

@@ -8,6 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 namespace tessaly {
@@ -15,6 +18,8 @@ namespace tessaly {
 class ProgressBox;
 struct PrintDialogBlock;
 struct ExpressionRequest;
+
+class tsSQLQuery;
 
 /// Every question that the engine puts to the user.
 ///
@@ -30,6 +35,20 @@ public:
 
     virtual Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                                const QString& message);
+
+    /// Asks where a missing table is. Only a file that `accept` agrees to is answered.
+    virtual std::optional<QString> AskForTable(QWidget* owner, const QString& title, const QString& proposal,
+                                               const std::function<bool(const QString&)>& accept);
+
+    /// Asks which DBF driver to try in place of this one.
+    virtual std::optional<QString> AskForDriver(QWidget* owner, const QString& driver);
+
+    /// Asks for logins and offers them to the query's `TryLogin`. True once one has been accepted.
+    virtual bool AskForLogin(QWidget* owner, tsSQLQuery& query);
+
+    /// Lets the user cancel a statement that takes long, and returns when `poll` says that it has ended.
+    /// `poll` pauses briefly by itself.
+    virtual void WaitForStatement(const std::function<bool()>& poll, const std::function<void()>& cancel);
 
     /// Whether the user can give a protected report's password, which is handed in scrambled.
     virtual bool AskReportPassword(QWidget* owner, const QByteArray& password);

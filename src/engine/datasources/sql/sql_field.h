@@ -33,7 +33,7 @@ public:
     /// "(TSDSGetField(3,12))" for field 12 of query 3.
     QString MacroExpression() const override;
     /// The call that reads the column from its query's result buffer table, for the key of a relation.
-    QString RelationKeyExpression() const;
+    QString RelationKeyExpression(int bufferArea) const;
     tessaly::Value SortValue() const override;
 
     /// Makes the buffer for the statement to fetch into.

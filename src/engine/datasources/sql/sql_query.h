@@ -2,6 +2,8 @@
 
 #include "engine/datasources/field_access.h"
 #include "engine/datasources/rdd_table.h"
+#include "engine/datasources/sql/sql_field.h"
+#include "engine/datasources/sql/sql_table.h"
 #include "engine/datasources/sql/statement_text.h"
 #include "engine/expressions/object_registry.h"
 #include "platform/odbc/sql_types.h"
@@ -19,8 +21,6 @@ namespace tessaly {
 
 class SQLConnection;
 class SQLStatement;
-class tsSQLField;
-class tsSQLTable;
 
 /// How a query gets back to rows that it has read.
 enum class FetchMode {
@@ -91,6 +91,10 @@ public:
 
     Login StoredLogin() const;
     void SetStoredLogin(const Login& login);
+    /// Connects with a login that the user has typed, and stores it when the data source accepts it.
+    bool TryLogin(const Login& login);
+    /// The driver's message about the last attempt to connect; empty when that succeeded.
+    QString ConnectErrorMessage() const;
 
     // The statement
 
@@ -98,7 +102,7 @@ public:
     /// Only column names are translated: all else reaches the server as it is written.
     QString BuildOptimizedFilter(const QString& filter) override;
     QString BuildOptimizedSort(const SortOrder& order) override;
-    bool FiltersBeforeUniqueSort() const override { return true; }
+    bool CanSortUniquely(bool) const override { return true; }
 
     /// Marks as used each column that a compiled expression names, or all of them for `lSQLSelectAll`.
     void MarkNamedColumns();
@@ -113,10 +117,10 @@ public:
     FetchMode Mode() const { return nFetchMode; }
 
     bool GoTop() override;
-    bool EoF() const override;
+    bool EoF() const override { return lCursorEOF; }
     bool Seek(const Value& key, bool soft) override;
     bool GoTo(RecordNumber row) override;
-    RecordNumber RecNo() const override;
+    RecordNumber RecNo() const override { return nCursorRow; }
     void GotoGhostRecord() override;
 
     /// A positive number reads that field and marks it used, a negative one a user column, 0 the row number.
@@ -133,24 +137,25 @@ private:
     };
 
     Login LoginFor(const ConnectRequest& request) const;
-    bool Connect(QWidget* owner, Login& login);
-    void ChangeFromTree(const std::function<void()>& change);
+    bool Connect(QWidget* owner, const Login& login);
+    void ChangeFromTree(const std::function<void(tsSQLTable&)>& change);
 
     void ExecuteSQLStatement(const PushDown& pushDown);
     SQLResult ExecuteAndWait();
     void BindColumns();
+    void BindUserColumns();
     void Bind(const std::shared_ptr<tsSQLField>& column);
     void ReleaseResult();
     [[noreturn]] void RaiseStatementError() const;
     /// Whether a fetch delivered a row; raises the error of one that failed.
     bool Fetched(SQLResult result) const;
 
-    std::vector<FieldInfo> DBFBufferStruct() const;
     void CreateResultBuffer();
     bool FetchIntoBuffer();
     void ForceFillBuffer();
     void CopyDataBuffer2DBF();
     void CopyDBF2DataBuffer();
+    int ExpressionArea() const override { return 0; }
     void OrderByRelation() override;
     bool RelationHolds() const override;
 
@@ -167,7 +172,7 @@ private:
     FetchMode nFetchMode = FetchMode::ForwardOnly;
     bool hasResult_ = false;
     bool lCursorEOF = false;
-    RecordNumber nCursorRow = 0;
+    RecordNumber nCursorRow = 0; ///< 0 on the ghost row
 };
 
 /// The first query at or below `node` whose display name in upper case is `name`, or any query for an empty

@@ -1,0 +1,72 @@
+#include "engine/datasources/open_table.h"
+
+#include "engine/support/errors.h"
+#include "engine/support/file_names.h"
+#include "engine/support/messages.h"
+#include "engine/support/prompts.h"
+#include "engine/support/texts/datasources.h"
+#include "platform/dbf/dbf_driver.h"
+#include "platform/dbf/work_area.h"
+#include "platform/dbf/work_areas.h"
+
+namespace tessaly {
+
+void ShowOpenFailure(QWidget* owner, const QString& file)
+{
+    ErrorMsg(owner, Text::FileErrorCaption, tsLangString(Text::CannotOpenFile) + file);
+}
+
+QString GetUniqueAlias()
+{
+    for (int number = 1;; ++number) {
+        const QString alias = "_XY" + QString::number(number);
+        if (AreaNumber(alias) == 0)
+            return alias;
+    }
+}
+
+int TsDbUseArea(const QString& driver, const QString& file, const QString& alias, int area)
+{
+    return Protected([&] { return OpenTable(driver, file, alias, area).Number(); }).value_or(0);
+}
+
+bool OpenDatabase(const QString& driver, const QString& file, const QString& alias, int area,
+                  OpenFailure failure)
+{
+    const int opened = TsDbUseArea(driver.isEmpty() ? DriverName(DbfDriver::Cdx) : driver, file, alias, area);
+    if (opened)
+        SelectArea(opened);
+    else if (failure == OpenFailure::Shown)
+        ShowOpenFailure(nullptr, file);
+    return opened != 0;
+}
+
+bool OpenDbfValid(QWidget* owner, const QString& file, QString& driver)
+{
+    for (;;) {
+        if (const int area = TsDbUseArea(driver, file, GetUniqueAlias())) {
+            CloseArea(area);
+            return true;
+        }
+        const QString question =
+            tsLangString(Text::DriverRejectsTable) + u'\r' + tsLangString(Text::TryAnotherDriver);
+        if (!YesNo(owner, Text::FileErrorCaption, question))
+            return false;
+        const auto chosen = CurrentPrompts().AskForDriver(owner, driver);
+        if (!chosen)
+            return false;
+        driver = *chosen;
+    }
+}
+
+bool IsProduction(const QString& driver, const QString& tableFile, const QString& indexFile)
+{
+    for (const DbfDriver kind : {DbfDriver::Cdx, DbfDriver::Mdx}) {
+        if (driver.compare(DriverName(kind), Qt::CaseInsensitive) == 0)
+            return ParseExt(indexFile) == IndexExtension(kind) &&
+                   ParseAllWoExt(tableFile) == ParseAllWoExt(indexFile);
+    }
+    return false;
+}
+
+} // namespace tessaly

@@ -1,0 +1,97 @@
+// A table's seek, while and relation expressions.
+
+#include "engine/datasources/data_source.h"
+#include "engine/datasources/rdd_table.h"
+#include "engine/expressions/evaluation.h"
+#include "engine/support/errors.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/datasources.h"
+
+namespace tessaly {
+namespace {
+
+/// The text, to be evaluated in a work area. A query has none of its own.
+QString InArea(int area, const QString& text)
+{
+    return area > 0 ? QString("(%1)->(%2)").arg(QString::number(area), text) : u'(' + text + u')';
+}
+
+/// Compiles a text in which bare names are the fields of a work area.
+Block CompileIn(int area, ExpressionScope& section, const QString& text)
+{
+    return text.trimmed().isEmpty() ? Block{} : section.ExpBlk(InArea(area, text));
+}
+
+} // namespace
+
+void tsRDDTable::InitExpressions(ExpressionScope& section)
+{
+    CompileSeek(section);
+    CompileWhile(section);
+    if (oParent) {
+        const QString parentValue = InArea(oParent->ExpressionArea(), cParentExp);
+        CompileRelation(section, parentValue, InArea(nArea, cRelationExp) + u'=' + parentValue);
+    }
+    for (const auto& child : aChildTables)
+        child->InitExpressions(section);
+}
+
+void tsRDDTable::CompileSeek(ExpressionScope& section)
+{
+    bSeekBlk = CompileIn(ExpressionArea(), section, cSeekExp);
+    if (!bSeekBlk && !cSeekExp.trimmed().isEmpty())
+        ShowError(Error(tsLangString(Text::InvalidSeek) + cSeekExp));
+}
+
+void tsRDDTable::CompileWhile(ExpressionScope& section)
+{
+    bWhileBlk = CompileIn(ExpressionArea(), section, cWhileExp);
+    if (!ExecuteCodeBlock(bWhileBlk).IsLogical() && !cWhileExp.trimmed().isEmpty()) {
+        bWhileBlk = {};
+        ShowError(Error(tsLangString(Text::InvalidWhile) + cWhileExp));
+    }
+}
+
+void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& parentValue, const QString& test)
+{
+    bParentBlk = section.ExpBlk(parentValue);
+    bRelationBlk = bParentBlk ? section.ExpBlk(test) : Block{};
+    if (bRelationBlk)
+        return;
+    bParentBlk = {};
+    ShowError(Error(tsLangString(Text::InvalidRelation) + oParent->cAbsName + u' ' +
+                    tsLangString(Text::RelationAnd) + u' ' + cAbsName));
+}
+
+void tsRDDTable::ExecuteExpressions()
+{
+    for (const Block* block : {&bSeekBlk, &bWhileBlk, &bParentBlk, &bRelationBlk})
+        ExecuteCodeBlock(*block);
+    for (const auto& child : aChildTables)
+        child->ExecuteExpressions();
+}
+
+ExpressionScope* tsRDDTable::BeginExpressionChange() const
+{
+    SetTessalyErrorSuppression(false);
+    SetTessalyState(Text::CompilingDataExpressions);
+    return Connected() && oDataSource ? oDataSource->oSection : nullptr;
+}
+
+void tsRDDTable::SetSeekExpression(const QString& text)
+{
+    cSeekExp = text;
+    bSeekBlk = {};
+    if (ExpressionScope* section = BeginExpressionChange())
+        CompileSeek(*section);
+}
+
+void tsRDDTable::SetWhileExpression(const QString& text)
+{
+    cWhileExp = text;
+    bWhileBlk = {};
+    if (ExpressionScope* section = BeginExpressionChange())
+        CompileWhile(*section);
+}
+
+} // namespace tessaly

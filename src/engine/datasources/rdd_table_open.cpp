@@ -1,0 +1,197 @@
+// Finding, opening and closing a table and its index.
+
+#include "engine/datasources/host_area.h"
+#include "engine/datasources/open_table.h"
+#include "engine/datasources/rdd_table.h"
+#include "engine/datasources/report_context.h"
+#include "engine/expressions/report_functions.h"
+#include "engine/support/errors.h"
+#include "engine/support/language.h"
+#include "engine/support/prompts.h"
+#include "engine/support/texts/datasources.h"
+#include "platform/dbf/work_area.h"
+#include "platform/dbf/work_areas.h"
+#include "platform/os/paths.h"
+
+#include <functional>
+
+namespace tessaly {
+namespace {
+
+/// Tries a file in the data path, where it was stored, and beside the report. Only the last failure is shown.
+bool OpenAnywhere(const QString& stored, const QString& dataPath, const QString& reportPath,
+                  const std::function<bool(const QString&, OpenFailure)>& open)
+{
+    const QString name = FileNameOf(stored);
+    return (!dataPath.isEmpty() && open(WithSeparator(dataPath) + name, OpenFailure::Quiet)) ||
+           open(stored, OpenFailure::Quiet) || open(WithSeparator(reportPath) + name, OpenFailure::Shown);
+}
+
+/// The index file that the driver opened together with the table; empty when there is none.
+QString ProductionIndexOf(const WorkArea& area)
+{
+    if (area.Driver() == DbfDriver::Ntx)
+        return {};
+    const auto file = FindFile(WithExtension(area.FileName(), IndexExtension(area.Driver())));
+    return file && !area.Orders(*file).empty() ? *file : QString();
+}
+
+} // namespace
+
+bool tsRDDTable::Connect2Source(const ConnectRequest& request)
+{
+    bool complete = true;
+    if (hostArea_) {
+        // The host may have moved since it lent the area; later on, the moves are the report's.
+        if (!hasConnected_)
+            hostArea_->SaveTableEnv();
+        SetIndexTag();
+    } else {
+        complete = (Connected() || FindAndUse(request) || AskForTable(request)) &&
+                   OpenIndex(request.dataPath, request.reportPath);
+    }
+    hasConnected_ = true;
+    return ConnectChildren(request) && complete;
+}
+
+bool tsRDDTable::ConnectChildren(const ConnectRequest& request)
+{
+    bool complete = true;
+    for (const auto& child : aChildTables)
+        complete = child->Connect2Source(request) && complete;
+    return complete;
+}
+
+bool tsRDDTable::FindAndUse(const ConnectRequest& request)
+{
+    return OpenAnywhere(
+        cTable, request.dataPath, request.reportPath,
+        [&](const QString& file, OpenFailure failure) { return Use(cDriver, file, failure, request.owner); });
+}
+
+bool tsRDDTable::AskForTable(const ConnectRequest& request)
+{
+    const QString name = FileNameOf(cTable);
+    const QString title = tsLangString(Text::LocateTable) + ": " + name;
+    const QString proposal = WithSeparator(request.dataPath) + name;
+    QString driver = cDriver;
+    const auto opens = [&](const QString& file) { return OpenDbfValid(request.owner, file, driver); };
+
+    while (const auto file = CurrentPrompts().AskForTable(request.owner, title, proposal, opens)) {
+        if (Use(driver, *file, OpenFailure::Shown, request.owner))
+            return true;
+    }
+    return false;
+}
+
+bool tsRDDTable::Use(const QString& driver, const QString& file, OpenFailure failure, QWidget* owner)
+{
+    const int area = TsDbUseArea(driver, file, GetUniqueAlias());
+    if (!area) {
+        if (failure == OpenFailure::Shown)
+            ShowOpenFailure(owner, file);
+        return false;
+    }
+    ReleaseArea();
+    nArea = area;
+    cDriver = driver;
+    cTable = file;
+    return true;
+}
+
+bool tsRDDTable::OpenIndex(const QString& dataPath, const QString& reportPath)
+{
+    TableArea().ClearIndexes();
+    const bool wanted = !cNtx.isEmpty();
+    const bool found = wanted && FindAndUseIndex(dataPath, reportPath);
+    if (!found)
+        SetDfltIndex();
+    if (cNtx.isEmpty() || SetIndexTag())
+        return found || !wanted;
+
+    TableArea().SetOrder(0);
+    if (IsProduction(cDriver, cTable, cNtx)) {
+        cNtxTag.clear();
+    } else {
+        TableArea().ClearIndexes();
+        SetDfltIndex();
+    }
+    return false;
+}
+
+bool tsRDDTable::FindAndUseIndex(const QString& dataPath, const QString& reportPath)
+{
+    return OpenAnywhere(cNtx, dataPath, reportPath,
+                        [this](const QString& file, OpenFailure failure) { return UseIndex(file, failure); });
+}
+
+bool tsRDDTable::UseIndex(const QString& file, OpenFailure failure)
+{
+    const bool opened = Protected([&] {
+        if (file.isEmpty()) {
+            TableArea().ClearIndexes();
+            SetDfltIndex();
+        } else {
+            TableArea().AddIndex(file);
+            cNtx = file;
+        }
+    });
+    if (!opened && failure == OpenFailure::Shown)
+        ShowOpenFailure(nullptr, file);
+    return opened;
+}
+
+bool tsRDDTable::SetIndexTag(const QString& tag, const QString& file)
+{
+    return Protected([&] {
+        if (tag.isEmpty())
+            return TableArea().SetOrder(0);
+        TableArea().SetOrder(tag, file);
+        if (cTempNtx.isEmpty() || file.trimmed().compare(cTempNtx, Qt::CaseInsensitive) != 0) {
+            cNtxTag = tag;
+            cNtx = file;
+        }
+    });
+}
+
+bool tsRDDTable::SetDfltIndex()
+{
+    WorkArea* area = FindArea(nArea);
+    cNtx = area ? ProductionIndexOf(*area) : QString();
+    if (cNtx.isEmpty()) {
+        cNtxTag.clear();
+        return true;
+    }
+    if (!SetIndexTag()) {
+        area->SetOrder(1);
+        cNtxTag = Properize(area->OrderName(1));
+    }
+    return false;
+}
+
+void tsRDDTable::ReleaseArea()
+{
+    DeleteTempNtx();
+    if (hostArea_)
+        hostArea_->RestTableEnv();
+    else if (nArea > 0)
+        CloseArea(nArea);
+    hostArea_.reset();
+    areaFilter_ = {};
+    nArea = 0;
+}
+
+void tsRDDTable::Close()
+{
+    ReleaseArea();
+    if (oDataSource)
+        Report().aNames.removeOne(cAbsName.toUpper());
+    for (const auto& child : aChildTables)
+        child->Close();
+    aChildTables.clear();
+    oDataSource = nullptr;
+    oParent = nullptr;
+    bSeekBlk = bWhileBlk = bParentBlk = bRelationBlk = {};
+}
+
+} // namespace tessaly

@@ -1,0 +1,150 @@
+// Walking a table and the tables below it.
+
+#include "engine/datasources/rdd_table.h"
+#include "engine/expressions/evaluation.h"
+#include "platform/dbf/work_area.h"
+
+#include <algorithm>
+
+namespace tessaly {
+
+std::span<const std::unique_ptr<tsRDDTable>> tsRDDTable::WalkedChildren() const
+{
+    return std::span(aChildTables).first(std::min(nChildCount, aChildTables.size()));
+}
+
+bool tsRDDTable::GoTop()
+{
+    GoToFirstRow();
+    UpdateChildPos();
+    return !EoF();
+}
+
+void tsRDDTable::GoToFirstRow()
+{
+    WorkArea& area = TableArea();
+    if (nStartRec > 0) {
+        area.GoTo(nStartRec);
+        if (areaFilter_ && !area.Evaluate(areaFilter_).IsTrue())
+            area.Skip();
+    } else if (bSeekBlk && area.ControllingOrder() > 0) {
+        area.Seek(ExecuteCodeBlock(bSeekBlk), true);
+    } else {
+        area.GoTop();
+    }
+}
+
+bool tsRDDTable::EoF() const
+{
+    return TableArea().EoF() || (bWhileBlk && !ExecuteCodeBlock(bWhileBlk).IsTrue());
+}
+
+bool tsRDDTable::SkipNext(bool save)
+{
+    if (save)
+        SaveRecordPos();
+    if (SkipChildren())
+        return true;
+
+    StepForward();
+    if (EoF() || (oParent && !RelationHolds())) {
+        if (oParent)
+            GotoGhostRecord();
+        return false;
+    }
+    UpdateChildPos();
+    return true;
+}
+
+bool tsRDDTable::SkipChildren()
+{
+    for (const auto& child : WalkedChildren()) {
+        if (child->cJoinType == joinAllRows && child->SkipNext(false))
+            return true;
+    }
+    return false;
+}
+
+void tsRDDTable::StepForward()
+{
+    TableArea().Skip();
+}
+
+bool tsRDDTable::RelationHolds() const
+{
+    return ExecuteCodeBlock(bRelationBlk).IsTrue();
+}
+
+void tsRDDTable::UpdateChildPos()
+{
+    for (const auto& child : WalkedChildren()) {
+        const Value key = ExecuteCodeBlock(child->bParentBlk);
+        if (key.IsNil())
+            child->GotoGhostRecord();
+        else
+            child->Seek(key, false);
+    }
+}
+
+bool tsRDDTable::Seek(const Value& key, bool soft)
+{
+    TableArea().Seek(key, soft);
+    UpdateChildPos();
+    return !EoF();
+}
+
+void tsRDDTable::SaveRecordPos()
+{
+    nSavedRecNo = RecNo();
+    for (const auto& child : aChildTables)
+        child->SaveRecordPos();
+}
+
+void tsRDDTable::SkipPrior()
+{
+    GoTo(nSavedRecNo);
+    for (const auto& child : aChildTables)
+        child->SkipPrior();
+}
+
+bool tsRDDTable::GoTo(RecordNumber row)
+{
+    WorkArea& area = TableArea();
+    area.GoTo(row);
+    return !area.EoF();
+}
+
+RecordNumber tsRDDTable::RecNo() const
+{
+    return TableArea().RecNo();
+}
+
+void tsRDDTable::GotoGhostRecord()
+{
+    TableArea().GoToGhost();
+    for (const auto& child : aChildTables)
+        child->GotoGhostRecord();
+}
+
+NodeBookMark tsRDDTable::GetBookMark() const
+{
+    NodeBookMark bookMark{RecNo(), nSavedRecNo};
+    for (const auto& child : aChildTables)
+        bookMark.children.push_back(child->GetBookMark());
+    return bookMark;
+}
+
+void tsRDDTable::GotoBookMark(const NodeBookMark& bookMark)
+{
+    GoTo(bookMark.record);
+    nSavedRecNo = bookMark.savedRecord;
+    for (std::size_t i = 0; i < std::min(aChildTables.size(), bookMark.children.size()); ++i)
+        aChildTables[i]->GotoBookMark(bookMark.children[i]);
+}
+
+Value tsRDDTable::FieldGet(int number)
+{
+    return number == 0 ? Value(RecNo()) : TableArea().FieldGet(number);
+}
+
+} // namespace tessaly
