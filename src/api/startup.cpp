@@ -4,6 +4,7 @@
 #include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"
 #include "engine/expressions/report_functions.h"
+#include "engine/model/section_classes.h"
 #include "engine/printing/report_state.h"
 #include "engine/support/language.h"
 #include "platform/dbf/area_resolver.h"
@@ -28,6 +29,7 @@ void StartUp()
     RegisterReportFunctions();
     RegisterReportStateFunctions();
     RegisterDataSources();
+    RegisterReportModel();
 
     // Last, so that no library can take the name of a built-in function.
     InittsFunctionLibraries();

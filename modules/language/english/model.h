@@ -35,6 +35,7 @@ inline constexpr Wording model[] = {
      "The file is damaged, or was saved under another report key. Check the setting ReportKey."},
     {Text::NoSuchVariable, "The section has no such variable."},
     {Text::FrameLacksSection, "A frame has no section."},
+    {Text::SectionLacksBands, "A section has no background band."},
 
     {Text::GroupFooterCaption, "Footer"},
     {Text::GroupHeaderCaption, "Header"},

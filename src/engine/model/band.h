@@ -90,7 +90,7 @@ public:
     // The report file
 
     void ExportCfg(RecordWriter& file) const;
-    /// Reads the band and its objects. Of the rows only `nCanvasTop` is restored, to which the objects refer.
+    /// Reads the band and its objects, at the rows that they had when they were written.
     void ImportCfg(const ReadContext& context);
 
 private:

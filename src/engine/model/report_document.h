@@ -120,7 +120,9 @@ public:
 
     /// Reads `cRptFile`, of any version, into a report without sections. False after telling the user why
     /// not; the sections read until then stay. The designer is asked for the password, and connects at once.
-    bool ReadReport();
+    bool ReadReport() { return ReadReportFrom(cRptFile); }
+    /// The same from a copy that lies elsewhere. Tables and pictures are still looked for beside `cRptFile`.
+    bool ReadReportFrom(const QString& fileName);
     /// Saves in the current version. False after telling the user why not; an existing file is then
     /// unchanged.
     bool WriteRpt2File(const QString& fileName) const;

@@ -202,6 +202,16 @@ public:
     void ImportCfg(const ReadContext& context) override;
 
 protected:
+    /// For a section that is printed once: a body in place of whatever bands are asked for.
+    static constexpr SectionBandFlags OnlyBody(SectionBandFlags bands)
+    {
+        return bands == SectionBandFlags::None ? bands : SectionBandFlags::Body;
+    }
+
+    /// The variables that the report's other sections have of their own.
+    std::vector<ExpressionVariable*> VariablesOfOthers() const;
+
+    void AddInitialBands(SectionBandFlags bands);
     /// Makes this an embedded section, whose page is the frame's box.
     void EmbedIn(tsEmbeddedSectionObj& frame);
 
@@ -212,7 +222,6 @@ protected:
 
 private:
     void TakeInitialPageSetUp();
-    void AddInitialBands(SectionBandFlags bands);
     void CompilePrintWhen();
     void CompileTrigger();
     void SetVariableExpression(const Value& expression, QString& text, Block& block);

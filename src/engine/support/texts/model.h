@@ -35,6 +35,7 @@ enum ModelText {
     WrongReportKey = 6602,
     NoSuchVariable = 6603,
     FrameLacksSection = 6604,
+    SectionLacksBands = 6605,
 
     // Band captions. Those of groups are followed by a blank and the group's name.
     GroupFooterCaption = 4059,

@@ -1,0 +1,129 @@
+#include "engine/model/report_document.h"
+
+#include "engine/datasources/connect_request.h"
+#include "engine/model/report_observer.h"
+#include "engine/model/section.h"
+#include "engine/printing/ptr_device.h"
+#include "engine/support/errors.h"
+#include "engine/support/screen.h"
+#include "engine/support/settings.h"
+#include "engine/support/texts/model.h"
+#include "platform/os/paths.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaly {
+namespace {
+
+constexpr double centimetresPerInch = 2.54;
+
+/// The limit keeps sums of a damaged file's figures within an `int`.
+int NearestPixel(double pixels)
+{
+    constexpr double limit = 10'000'000;
+    return static_cast<int>(std::lround(std::clamp(pixels, -limit, limit)));
+}
+
+} // namespace
+
+ReportDocument::ReportDocument(QWidget* window)
+    : oWindow(window),
+      oPrinter(std::make_shared<PtrDevice>(window)),
+      nHPixelsPerInch(CalcHPixelsPerInch()),
+      nVPixelsPerInch(CalcVPixelsPerInch())
+{
+    if (const int yield = Settings().GetInt("Engine", "Yield"); yield > 0)
+        nYieldAfter = yield;
+}
+
+ReportDocument::~ReportDocument()
+{
+    observer_ = nullptr;
+    DestroySections();
+}
+
+int ReportDocument::HPixelsPerUnit() const
+{
+    return HPixels(lMetric ? 1 / centimetresPerInch : 1);
+}
+
+int ReportDocument::VPixelsPerUnit() const
+{
+    return VPixels(lMetric ? 1 / centimetresPerInch : 1);
+}
+
+int ReportDocument::HPixels(double inches) const
+{
+    return NearestPixel(inches * nHPixelsPerInch);
+}
+
+int ReportDocument::VPixels(double inches) const
+{
+    return NearestPixel(inches * nVPixelsPerInch);
+}
+
+QString ReportDocument::ReportFolder() const
+{
+    return DirectoryOf(cRptFile);
+}
+
+bool ReportDocument::Connect2Source()
+{
+    if (lConnected)
+        return true;
+    SetTessalyErrorSuppression(false);
+    SetTessalyState({});
+    return ProtectedAndShown([this] { ConnectSections(); });
+}
+
+void ReportDocument::ConnectSections()
+{
+    const ConnectRequest request{oWindow, cDefaultDataPath, ReportFolder(), cLoginUserID, cLoginPassword, {}};
+    for (tsSection* section : aSections)
+        section->Connect2Source(request);
+    for (tsSection* section : aSections)
+        section->PrepareData(true);
+    ValidateExpressions();
+    lConnected = true;
+}
+
+// An expression compiles only once the variables that it names have values. So the list is taken backwards,
+// which puts descendants before their ancestors and the title after all it can name; only the summary waits.
+void ReportDocument::ValidateExpressions()
+{
+    tsSection* const summary = SummarySection();
+    for (auto at = aSections.rbegin(); at != aSections.rend(); ++at) {
+        tsSection& section = **at;
+        // The parent compiles the rest of a triggered section, when its trigger can be tried.
+        if (section.IsTriggered())
+            section.tsBaseSection::InitExpressions();
+        else if (&section != summary)
+            section.InitExpressions();
+    }
+    if (summary)
+        summary->InitExpressions();
+}
+
+void ReportDocument::ExecuteExpressions()
+{
+    SetTessalyState(Text::TryingExpressions);
+    for (tsSection* section : aSections)
+        section->ExecuteExpressions();
+}
+
+bool ReportDocument::Quit()
+{
+    return oPrinter->Quit();
+}
+
+void ReportDocument::SetRptUpdated(bool updated)
+{
+    lRptUpdated = updated;
+    if (updated && oPrinter->InPreview())
+        oPrinter->RestartPreview();
+    if (observer_)
+        observer_->ReportUpdated();
+}
+
+} // namespace tessaly

@@ -1,0 +1,123 @@
+#include "engine/model/report_document.h"
+
+#include "engine/model/report_observer.h"
+#include "engine/model/section.h"
+#include "engine/model/summary_section.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace tessaly {
+namespace {
+
+using SectionOwners = std::vector<std::unique_ptr<tsSection>>;
+
+/// The section dies only when the list is whole again, since its destructor reaches the observer.
+void Destroy(SectionOwners& owners, const tsSection& section)
+{
+    const auto found = std::ranges::find(owners, &section, &std::unique_ptr<tsSection>::get);
+    if (found == owners.end())
+        return;
+    const std::unique_ptr<tsSection> doomed = std::move(*found);
+    owners.erase(found);
+}
+
+} // namespace
+
+std::vector<tsSection*> ReportDocument::TopLevelSections() const
+{
+    std::vector<tsSection*> sections;
+    std::ranges::copy_if(aSections, std::back_inserter(sections), &tsSection::IsTopLevel);
+    return sections;
+}
+
+tsSection* ReportDocument::SummarySection() const
+{
+    return aSections.empty() ? nullptr : dynamic_cast<tsSummarySection*>(aSections.back());
+}
+
+tsSection& ReportDocument::InsertSection(std::unique_ptr<tsSection> section, int number)
+{
+    SectionOwners& owners = section->oParSection ? section->oParSection->aSections : topLevel_;
+    tsSection& inserted = *owners.emplace_back(std::move(section));
+    List(inserted, number);
+    return inserted;
+}
+
+tsSection& ReportDocument::AppendSection(std::unique_ptr<tsSection> section)
+{
+    const int number = section->IsTopLevel() ? SectionCount() + 1 : EndBeforeSummary();
+    return InsertSection(std::move(section), number);
+}
+
+void ReportDocument::ListEmbeddedSection(tsSection& section)
+{
+    List(section, EndBeforeSummary());
+}
+
+int ReportDocument::EndBeforeSummary() const
+{
+    return SummarySection() ? SectionCount() : SectionCount() + 1;
+}
+
+void ReportDocument::List(tsSection& section, int number)
+{
+    aSections.insert(aSections.begin() + std::clamp(number - 1, 0, SectionCount()), &section);
+    if (observer_)
+        observer_->SectionListChanged();
+}
+
+void ReportDocument::Unlist(const tsSection& section)
+{
+    const int number = section.SectionNo();
+    if (number == 0)
+        return;
+    aSections.erase(aSections.begin() + number - 1);
+    if (current_ == &section)
+        current_ = aSections.empty() ? nullptr : aSections[std::max(number - 2, 0)];
+    if (observer_)
+        observer_->SectionListChanged();
+}
+
+void ReportDocument::DeleteSection(tsSection& section)
+{
+    const int number = section.SectionNo();
+    LeaveCurrentSection();
+    Destroy(section.oParSection ? section.oParSection->aSections : topLevel_, section);
+    SetSectionNo(number - 1);
+}
+
+void ReportDocument::DestroySections()
+{
+    LeaveCurrentSection();
+    while (!topLevel_.empty())
+        Destroy(topLevel_, *topLevel_.back());
+    aNames.clear();
+    aSQLConnections.Clear();
+}
+
+int ReportDocument::SectionNo() const
+{
+    return current_ ? current_->SectionNo() : 0;
+}
+
+void ReportDocument::SetSectionNo(int number)
+{
+    LeaveCurrentSection();
+    if (aSections.empty())
+        return;
+    current_ = aSections[1 <= number && number <= SectionCount() ? number - 1 : 0];
+    current_->CalcBandPosition();
+    if (observer_)
+        observer_->SectionEntered(*current_);
+}
+
+void ReportDocument::LeaveCurrentSection()
+{
+    if (current_ && observer_)
+        observer_->SectionLeft(*current_);
+    current_ = nullptr;
+}
+
+} // namespace tessaly
