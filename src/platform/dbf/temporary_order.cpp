@@ -11,7 +11,7 @@ namespace tessaly {
 namespace {
 
 /// What one batch may take while it is sorted in memory.
-constexpr std::size_t batchBytes = 4 << 20;
+constexpr std::size_t batchBytes = 1 << 20;
 /// A batch that waits to be merged is only read front to back.
 constexpr std::size_t batchCacheBytes = 16 << 10;
 constexpr std::size_t mostWaitingBatches = 200;
