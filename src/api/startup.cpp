@@ -9,6 +9,7 @@
 #include "engine/support/language.h"
 #include "platform/dbf/area_resolver.h"
 #include "platform/runtime/functions.h"
+#include "ui/controls/font_dlg.h"
 #include "ui/prompts/dialog_prompts.h"
 
 #include <utility>
@@ -22,6 +23,7 @@ void StartUp()
         return;
 
     RegisterPrompts();
+    RegisterControls();
     _LoadTsLanguageDLL();
     tsGetDefaultFont();
     RegisterStandardFunctions();

@@ -39,6 +39,7 @@ public:
 private:
     void FillFaces();
     void FillSizes();
+    void SetColor(Color color);
     void OnColorBtn();
     void OnOkBtn() override;
     std::optional<int> TypedHeight() const;

@@ -9,6 +9,8 @@
 
 namespace tessaly {
 
+class TreeRow;
+
 /// A tree whose nodes have two lists that open separately: a double click on the picture opens the children,
 /// one on the box beside it the attributes. The Right and Left keys do the same.
 ///
@@ -50,7 +52,7 @@ public:
 
     // The owner's callbacks. Each is optional, and an error that it raises is shown.
 
-    /// A picture or box with nothing to open was double-clicked, or Space was pressed on a node without
+    /// A picture or box with nothing to open was double-clicked. Space is a double click on the picture.
     /// lists.
     std::function<void(tsHLB_Item& node)> HLBEndItemDblClk;
 
@@ -81,6 +83,8 @@ private:
 
     tsHLB_Item::List& ListOf(tsHLB_Item* parent, bool attrib);
     void _BuildVisibleList(const tsHLB_Item::List& items, int level, std::uint32_t lines, bool attrib);
+    TreeRow RowAt(int row) const;
+    void DrawItem(QPainter& painter, const QStyleOptionViewItem& option, const tsHLB_Item& node) const;
     void Toggle(const tsHLB_Item::List& list, bool& open);
     void OpenOrClose(tsHLB_Item& node, bool open);
     void ReportCurrent(const std::function<void(tsHLB_Item&)>& callback);

@@ -31,10 +31,16 @@ struct tsHLB_Item {
 
     // Set by the list whenever it shows the node.
     int nLevel = 0;
-    std::uint32_t nDrawLevels = 0; ///< bit n: the line of level n + 1 passes through this row
+    std::uint32_t nDrawLevels = 0; ///< the `LineOfLevel` of each line that passes through this row
     int nWidth = 0;                ///< of the text, in pixels
     bool lLastItem = false;
     bool lAttrib = false;
 };
+
+/// The bit that stands for the line joining the nodes of a level. Roots have none, nor have levels past 32.
+constexpr std::uint32_t LineOfLevel(int level)
+{
+    return level >= 1 && level <= 32 ? 1U << (level - 1) : 0;
+}
 
 } // namespace tessaly

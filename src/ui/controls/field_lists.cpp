@@ -1,0 +1,36 @@
+#include "ui/controls/field_lists.h"
+
+#include "engine/support/language.h"
+
+namespace tessaly {
+
+void __SetFields(const FieldList& fields, ListControl list, const QString& tableName)
+{
+    list.Clear();
+    for (const auto& field : fields) {
+        if (tableName.isEmpty() || field->cAbsName.startsWith(tableName + u'.'))
+            list.Add(field->cAbsName, QVariant::fromValue(field));
+    }
+    list.SelectRow(0);
+}
+
+std::shared_ptr<ExpressionField> FieldAt(const ListControl& list, int row)
+{
+    return list.ValueAt(row).value<std::shared_ptr<ExpressionField>>();
+}
+
+void FillTables(const std::vector<ExpressionTable*>& tables, ListControl list)
+{
+    list.Clear();
+    for (const ExpressionTable* table : tables)
+        list.Add(table->cAbsName, table->cAbsName);
+    list.Add(tsLangString(Text::AllTables));
+    list.SelectRow(0);
+}
+
+QString ChosenTable(const ListControl& list)
+{
+    return list.CurrentValue().toString();
+}
+
+} // namespace tessaly

@@ -1,0 +1,100 @@
+#include "ui/controls/file_dialogs.h"
+
+#include "engine/support/errors.h"
+#include "engine/support/texts/controls.h"
+#include "platform/os/paths.h"
+#include "ui/forms/dialog_window.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <utility>
+
+namespace tessaly {
+namespace {
+
+/// The filters as Qt wants them: "Pictures (*.JPG *.JPEG)".
+QStringList NameFilters(const QStringList& names, const QStringList& filters)
+{
+    QStringList nameFilters;
+    for (int index = 0; index < filters.size(); ++index) {
+        const QString patterns = QString(filters[index]).replace(u';', u' ').replace("*.*", "*").simplified();
+        nameFilters << QString("%1 (%2)").arg(names.value(index, patterns), patterns);
+    }
+    return nameFilters << tsLangString(Text::AllFiles) + " (*)";
+}
+
+/// The extension in the first pattern of such a filter; empty when that has none, or no fixed one.
+QString SuffixOf(const QString& nameFilter)
+{
+    return QRegularExpression(R"(\(\*\.(\w+)( [^()]*)?\)$)").match(nameFilter).captured(1);
+}
+
+/// Qt's own dialog, since those of the desktops close before a name can be refused.
+class CheckedFileDialog : public QFileDialog {
+public:
+    CheckedFileDialog(QWidget* owner, const Phrase& caption, const QStringList& nameFilters, FileCheck check)
+        : QFileDialog(OwnerWindow(owner), caption.Words()), check_(std::move(check))
+    {
+        setOptions(DontUseNativeDialog | HideNameFilterDetails);
+        setNameFilters(nameFilters);
+    }
+
+    QString Run(const QString& fileName)
+    {
+        const QFileInfo start(ResolvePath(fileName));
+        if (start.isDir()) {
+            setDirectory(start.absoluteFilePath());
+        } else if (!fileName.isEmpty()) {
+            if (start.dir().exists())
+                setDirectory(start.absolutePath());
+            selectFile(start.fileName());
+        }
+        return exec() == Accepted ? selectedFiles().value(0) : QString();
+    }
+
+protected:
+    /// By now Qt has entered folders, refused missing files and asked about overwriting.
+    void done(int result) override
+    {
+        if (result != Accepted || Contained([&] { return Takes(selectedFiles().value(0)); }).value_or(false))
+            QFileDialog::done(result);
+    }
+
+private:
+    bool Takes(const QString& path)
+    {
+        const QFileInfo file(path);
+        if (acceptMode() == AcceptSave && !(file.exists() ? file : QFileInfo(file.path())).isWritable()) {
+            ErrorMsg(this, windowTitle(), tsLangString(Text::FileNotWritable).arg(path));
+            return false;
+        }
+        return !check_ || check_(path);
+    }
+
+    FileCheck check_;
+};
+
+} // namespace
+
+QString OpenFileName32(QWidget* owner, const Phrase& caption, const QString& fileName,
+                       const QStringList& filterNames, const QStringList& filters, const FileCheck& check)
+{
+    CheckedFileDialog dialog(owner, caption, NameFilters(filterNames, filters), check);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.Run(fileName);
+}
+
+QString SaveFileName32(QWidget* owner, const Phrase& caption, const QString& fileName,
+                       const QStringList& filterNames, const QStringList& filters, const FileCheck& check)
+{
+    CheckedFileDialog dialog(owner, caption, NameFilters(filterNames, filters), check);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(SuffixOf(dialog.nameFilters().first()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected,
+                     [&](const QString& nameFilter) { dialog.setDefaultSuffix(SuffixOf(nameFilter)); });
+    return dialog.Run(fileName);
+}
+
+} // namespace tessaly
