@@ -4,6 +4,7 @@
 #include "platform/spooler/print_dialog_block.h"
 #include "platform/spooler/printers.h"
 
+#include <QSizeF>
 #include <QString>
 
 #include <array>

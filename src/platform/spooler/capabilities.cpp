@@ -3,9 +3,10 @@
 #include "platform/spooler/print_server.h"
 
 #include <QPageSize>
+#include <QSizeF>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace tessaly {
 namespace {

@@ -7,6 +7,7 @@
 #include <cups/cups.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 
 namespace tessaly {

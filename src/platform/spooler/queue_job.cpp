@@ -7,6 +7,8 @@
 #include "platform/spooler/printers.h"
 #include "platform/spooler/spool_file.h"
 
+#include <QSize>
+
 #include <chrono>
 #include <list>
 #include <vector>
