@@ -5,9 +5,8 @@
 #include "engine/support/texts/printer_dialogs.h"
 #include "engine/support/texts/printing.h"
 #include "platform/os/paths.h"
+#include "ui/controls/file_dialogs.h"
 #include "ui/forms/joined_controls.h"
-
-#include <QFileDialog>
 
 #include <algorithm>
 #include <utility>
@@ -213,17 +212,10 @@ void PrinterDlg::OnOkBtn()
 
 QString GetPrintFileName(QWidget* owner, const QString& suggestion)
 {
-    QFileDialog dialog(OwnerWindow(owner), tsLangString(Text::PrintFileCaption));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(
-        {tsLangString(Text::PrintFileType) + " (" + tsLangString(Text::PrintFilePattern) + ")",
-         tsLangString(Text::AllFiles) + " (*)"});
-    dialog.setDefaultSuffix("pdf");
-    // Reports name their print file "PRINT.PRN" and the like, but what is written is a PDF, and should open
-    // as one.
+    // Reports name their print file "PRINT.PRN" and the like, but what is written is a PDF and should open as one.
     const bool printerData = ExtensionOf(suggestion).compare(u".prn", Qt::CaseInsensitive) == 0;
-    dialog.selectFile(ResolvePath(printerData ? WithExtension(suggestion, ".pdf") : suggestion));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return SaveFileName32(owner, Text::PrintFileCaption, printerData ? WithExtension(suggestion, ".pdf") : suggestion,
+                          {tsLangString(Text::PrintFileType)}, {tsLangString(Text::PrintFilePattern)});
 }
 
 } // namespace tessaly
