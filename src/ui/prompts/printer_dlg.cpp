@@ -212,9 +212,11 @@ void PrinterDlg::OnOkBtn()
 
 QString GetPrintFileName(QWidget* owner, const QString& suggestion)
 {
-    // Reports name their print file "PRINT.PRN" and the like, but what is written is a PDF and should open as one.
+    // Reports name their print file "PRINT.PRN" and the like, but what is written is a PDF and should open as
+    // one.
     const bool printerData = ExtensionOf(suggestion).compare(u".prn", Qt::CaseInsensitive) == 0;
-    return SaveFileName32(owner, Text::PrintFileCaption, printerData ? WithExtension(suggestion, ".pdf") : suggestion,
+    return SaveFileName32(owner, Text::PrintFileCaption,
+                          printerData ? WithExtension(suggestion, ".pdf") : suggestion,
                           {tsLangString(Text::PrintFileType)}, {tsLangString(Text::PrintFilePattern)});
 }
 
