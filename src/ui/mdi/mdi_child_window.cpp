@@ -1,0 +1,87 @@
+#include "ui/mdi/mdi_child_window.h"
+
+#include "ui/mdi/host_shell_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace tessaly {
+
+namespace {
+
+void BringForward(QMdiSubWindow& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    window.show();
+    window.mdiArea()->setActiveSubWindow(&window);
+}
+
+QString WindowListCaption(int number, QString title)
+{
+    constexpr int lastWithKey = 9;
+    return QString(number <= lastWithKey ? "&%1 %2" : "%1 %2").arg(number).arg(title.replace('&', "&&"));
+}
+
+void FillWindowList(QMenu& popup, QActionGroup& entries, const QMdiArea& area)
+{
+    qDeleteAll(entries.actions());
+    entries.addAction(popup.addSeparator());
+    int number = 0;
+    for (QMdiSubWindow* window : area.subWindowList()) {
+        if (window->isHidden())
+            continue;
+        QAction* entry =
+            entries.addAction(popup.addAction(WindowListCaption(++number, window->windowTitle())));
+        entry->setCheckable(true);
+        entry->setChecked(window == area.currentSubWindow());
+        QObject::connect(entry, &QAction::triggered, window, [window] { BringForward(*window); });
+    }
+}
+
+} // namespace
+
+MdiChildWindow::MdiChildWindow(HostShellWindow& shell) : shell_(shell)
+{
+    hide();
+    shell.MdiArea().addSubWindow(this);
+}
+
+MdiChildWindow::~MdiChildWindow()
+{
+    if (shell_.menuOwner_ == this)
+        shell_.ShowMenusOf(nullptr);
+}
+
+void MdiChildWindow::AddAccelerator(QAction* command, const QKeySequence& key)
+{
+    command->setShortcut(key);
+    command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(command);
+}
+
+void MdiChildWindow::ShowActive()
+{
+    BringForward(*this);
+    shell_.ShowMenusOf(this);
+    if (widget())
+        widget()->setFocus();
+}
+
+void MdiChildWindow::hideEvent(QHideEvent* event)
+{
+    QMdiSubWindow::hideEvent(event);
+    shell_.FollowActiveChild();
+}
+
+void ListChildWindowsIn(QMenu& popup, HostShellWindow& shell)
+{
+    auto* entries = new QActionGroup(&popup);
+    QObject::connect(&popup, &QMenu::aboutToShow, &shell,
+                     [&popup, entries, &shell] { FillWindowList(popup, *entries, shell.MdiArea()); });
+}
+
+} // namespace tessaly

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QMdiSubWindow>
+
+class QAction;
+class QKeySequence;
+class QMenu;
+
+namespace tessaly {
+
+class HostShellWindow;
+
+/// A window inside the host's frame whose menus take the place of the frame's while it is the active one.
+/// It starts hidden, and the frame destroys it unless its owner has done so first.
+class MdiChildWindow : public QMdiSubWindow {
+public:
+    explicit MdiChildWindow(HostShellWindow& shell);
+    ~MdiChildWindow() override;
+
+    HostShellWindow& Shell() const { return shell_; }
+
+    /// Adds a popup's `menuAction`, or a command, to the menu bar. All are added before the window is shown.
+    void AddToMenuBar(QAction* entry) { menus_.append(entry); }
+    const QList<QAction*>& Menus() const { return menus_; }
+
+    /// Gives a command a key that works only while the focus is in this window.
+    void AddAccelerator(QAction* command, const QKeySequence& key);
+
+    /// Shows the window, in front and with the focus.
+    void ShowActive();
+
+protected:
+    /// The window's menus have just come into the menu bar.
+    virtual void Activated() {}
+
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    friend class HostShellWindow;
+
+    HostShellWindow& shell_;
+    QList<QAction*> menus_;
+};
+
+/// Makes a popup end with the frame's open windows, for the user to choose the active one.
+void ListChildWindowsIn(QMenu& popup, HostShellWindow& shell);
+
+} // namespace tessaly
