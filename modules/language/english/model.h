@@ -40,7 +40,7 @@ inline constexpr Wording model[] = {
     {Text::GroupFooterCaption, "Footer"},
     {Text::GroupHeaderCaption, "Header"},
     {Text::BackgroundBandCaption, "Background"},
-    {Text::PostBodyCaption, "Section Footer"},
+    {Text::PostBodyCaption, "Post Body"},
     {Text::BodyCaption, "Body"},
     {Text::PageFooterCaption, "Page Footer"},
     {Text::PageHeaderCaption, "Page Header"},

@@ -6,6 +6,7 @@
 #include "engine/model/report_observer.h"
 #include "engine/model/stored_pieces.h"
 #include "engine/support/errors.h"
+#include "engine/support/files.h"
 #include "engine/support/language.h"
 #include "engine/support/scrambler.h"
 #include "engine/support/texts/datasources.h"
@@ -92,6 +93,18 @@ TEST(ReportFile, SamplesLoadCompileAndSaveStably)
         ReportDocument again;
         Load(again, saved);
         EXPECT_EQ(Saved(again), saved);
+    }
+}
+
+TEST(ReportFile, WritesTheSameBytesAsTheWriterOfTheSamples)
+{
+    // These samples store no printer, whereas we always store one.
+    const qsizetype headerSize = reportSignatureSize + Count(0).size() + ScreenAndPrinter().size();
+    for (const QString name : {"order-cards", "sales-by-region", "statements", "sql-orders"}) {
+        const QByteArray sample = ReadFile(SourcePath("samples/" + name + ".rpt"));
+        ReportDocument report;
+        Load(report, sample);
+        EXPECT_TRUE(Saved(report).endsWith(sample.mid(headerSize))) << qPrintable(name);
     }
 }
 
