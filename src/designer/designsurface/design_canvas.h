@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace tessaly {
+
+class CanvasMouse;
+class CanvasScroller;
+class DesignerContext;
+class InPlaceEdit;
+class SectionDesigner;
+class tsSection;
+
+/// The work area of a designer window. It shows the report's current section and takes the user's input.
+///
+/// Canvas coordinates are this widget's own pixels. Unscrolled, its upper left pixel shows the paper's left
+/// edge on the first row of the first band.
+class DesignCanvas : public QWidget {
+public:
+    /// `frame` becomes the parent. A field that is dragged over any part of it, a bar for instance, is still
+    /// being dropped. The window's report and scroll bars must exist already.
+    DesignCanvas(DesignerContext& window, QWidget& frame);
+    ~DesignCanvas() override;
+
+    DesignerContext& Window() const { return window_; }
+    /// The current section's designer; null while there is no current section.
+    SectionDesigner* Current();
+
+    // What the window passes on. A switch of background mode leaves the section and enters it again.
+
+    void SectionLeft(tsSection& section);
+    void SectionEntered(tsSection& section);
+    void BandsStacked(tsSection& section);
+    /// Shows the pointer of the window's tool.
+    void ToolChanged();
+
+    CanvasScroller& Scroller() const { return *scroller_; }
+    InPlaceEdit& Edit() const { return *oEdit; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    /// The designer that keys act on; null while the mouse or the in-place edit is at work.
+    SectionDesigner* IdleDesigner();
+
+    DesignerContext& window_;
+    std::vector<std::unique_ptr<SectionDesigner>> designers_; ///< Each section keeps its selection.
+    std::unique_ptr<CanvasScroller> scroller_;
+    std::unique_ptr<CanvasMouse> mouse_;
+    std::unique_ptr<InPlaceEdit> oEdit;
+};
+
+} // namespace tessaly
