@@ -1,9 +1,13 @@
 #pragma once
 
+#include "designer/context/work_tool.h"
+
 #include <QWidget>
 
 #include <memory>
 #include <vector>
+
+class QScrollBar;
 
 namespace tessaly {
 
@@ -21,8 +25,8 @@ class tsSection;
 class DesignCanvas : public QWidget {
 public:
     /// `frame` becomes the parent. A field that is dragged over any part of it, a bar for instance, is still
-    /// being dropped. The window's report and scroll bars must exist already.
-    DesignCanvas(DesignerContext& window, QWidget& frame);
+    /// being dropped. The canvas sets the scroll bars' ranges and listens to them.
+    DesignCanvas(DesignerContext& window, QWidget& frame, QScrollBar& across, QScrollBar& down);
     ~DesignCanvas() override;
 
     DesignerContext& Window() const { return window_; }
@@ -34,8 +38,9 @@ public:
     void SectionLeft(tsSection& section);
     void SectionEntered(tsSection& section);
     void BandsStacked(tsSection& section);
-    /// Shows the pointer of the window's tool.
-    void ToolChanged();
+
+    WorkTool Tool() const { return nWorkTool; }
+    void SetTool(WorkTool tool);
 
     CanvasScroller& Scroller() const { return *scroller_; }
     InPlaceEdit& Edit() const { return *oEdit; }
@@ -53,6 +58,7 @@ private:
     SectionDesigner* IdleDesigner();
 
     DesignerContext& window_;
+    WorkTool nWorkTool = WorkTool::Pointer;
     std::vector<std::unique_ptr<SectionDesigner>> designers_; ///< Each section keeps its selection.
     std::unique_ptr<CanvasScroller> scroller_;
     std::unique_ptr<CanvasMouse> mouse_;
