@@ -32,6 +32,7 @@ inline constexpr Wording datasources[] = {
     {Text::TableFiles, "Tables"},
     {Text::DriverRejectsTable, "The file cannot be opened as a table with this driver."},
     {Text::TryAnotherDriver, "Do you want to try another driver?"},
+    {Text::DriverCaption, "Database Driver"},
 
     {Text::CannotCreateResultBuffer, "The work table for the rows of a query cannot be made: "},
     {Text::QueryNotConnected, "There is no connection to the ODBC data source "},

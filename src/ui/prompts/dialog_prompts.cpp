@@ -1,10 +1,15 @@
 #include "ui/prompts/dialog_prompts.h"
 
+#include "engine/support/texts/datasources.h"
+#include "ui/controls/file_dialogs.h"
 #include "ui/forms/form_registry.h"
 #include "ui/prompts/error_dlg.h"
+#include "ui/prompts/login_dlg.h"
 #include "ui/prompts/message_box.h"
 #include "ui/prompts/print_msg_dlg.h"
 #include "ui/prompts/printer_dlg.h"
+#include "ui/prompts/rdd_dlg.h"
+#include "ui/prompts/sql_exec_wait_dlg.h"
 
 #include <QApplication>
 
@@ -21,6 +26,31 @@ Answer DialogPrompts::ShowMessage(QWidget* owner, MessageKind kind, const QStrin
                                   const QString& message)
 {
     return RunMessageBox(owner, kind, caption, message);
+}
+
+std::optional<QString> DialogPrompts::AskForTable(QWidget* owner, const QString& title,
+                                                  const QString& proposal,
+                                                  const std::function<bool(const QString&)>& accept)
+{
+    const QString file = OpenFileName32(owner, title, proposal, {tsLangString(Text::TableFiles)},
+                                        {tsLangString(Text::TablePattern)}, accept);
+    return file.isEmpty() ? std::nullopt : std::optional(file);
+}
+
+std::optional<QString> DialogPrompts::AskForDriver(QWidget* owner, const QString& driver)
+{
+    tsRDDDlg dialog(owner, driver, StandardDriverKinds());
+    return dialog.Show() ? std::optional(dialog.Driver()) : std::nullopt;
+}
+
+bool DialogPrompts::AskForLogin(QWidget* owner, tsSQLQuery& query)
+{
+    return tsLoginDlg(owner, query, tsLoginDlg::Purpose::Connect).Show();
+}
+
+void DialogPrompts::WaitForStatement(const std::function<bool()>& poll, const std::function<void()>& cancel)
+{
+    tsSQLExecWaitDlg(nullptr, poll, cancel).Show();
 }
 
 std::unique_ptr<ProgressBox> DialogPrompts::OpenProgressBox(QWidget* owner, const QString& caption,
@@ -46,6 +76,7 @@ bool DialogPrompts::EditPrinterSetup(QWidget* owner, PrintDialogBlock& block)
 void RegisterPrompts()
 {
     RegisterForms({&tsErrorDialog, &tsPrintMsgDialog, &PrintDialog, &PrintSetupDialog});
+    RegisterForms({&tsLoginDialog, &tsSQLExecWaitDialog, &tsRDDDialog});
 
     static DialogPrompts dialogs;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))

@@ -10,6 +10,11 @@ public:
     bool ShowError(const QString& message, bool offerSuppress) override;
     Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                        const QString& message) override;
+    std::optional<QString> AskForTable(QWidget* owner, const QString& title, const QString& proposal,
+                                       const std::function<bool(const QString&)>& accept) override;
+    std::optional<QString> AskForDriver(QWidget* owner, const QString& driver) override;
+    bool AskForLogin(QWidget* owner, tsSQLQuery& query) override;
+    void WaitForStatement(const std::function<bool()>& poll, const std::function<void()>& cancel) override;
     std::unique_ptr<ProgressBox> OpenProgressBox(QWidget* owner, const QString& caption,
                                                  const QString& message) override;
     QString GetPrintFileName(QWidget* owner, const QString& suggestion) override;

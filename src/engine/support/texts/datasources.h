@@ -30,6 +30,7 @@ enum DataSourceText {
     TableFiles = 4017,
     DriverRejectsTable = 4014,
     TryAnotherDriver = 4105,
+    DriverCaption = 4100,
 
     CannotCreateResultBuffer = 4040,
     QueryNotConnected = 6501,
