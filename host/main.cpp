@@ -1,14 +1,90 @@
-#include "api/version.h"
+// The sample host: a thin program over the library's public headers.
+
+#include "api/tessaly.h"
+#include "commands.h"
+#include "environment.h"
+
+#include <QApplication>
 
 #include <cstdio>
-#include <string_view>
+
+namespace tessaly::host {
+namespace {
+
+const Command* const commands[] = {&printCommand};
+
+void WriteUsage(std::FILE* stream)
+{
+    const char* lead = "Usage:";
+    for (const Command* command : commands) {
+        std::fprintf(stream, "%-6s tessaly %s %s\n", lead, command->name, command->synopsis);
+        lead = "";
+    }
+    std::fputs("       tessaly --help | --version\n", stream);
+}
+
+void WriteHelp()
+{
+    WriteUsage(stdout);
+    for (const Command* command : commands)
+        std::printf("\n%s\n%s", command->name, command->description);
+    std::puts("\nAn SQL login is taken from the environment variables TESSALY_USER and TESSALY_PASSWORD.\n"
+              "The exit code is 0 on success, 1 when an error was reported, and 2 for wrong usage.");
+}
+
+/// Takes the command's name off the words.
+const Command& TakeCommand(QStringList& words)
+{
+    if (words.isEmpty())
+        throw UsageError{"a command is missing"};
+    const QString name = words.takeFirst();
+    for (const Command* command : commands) {
+        if (name == command->name)
+            return *command;
+    }
+    throw UsageError{"unknown command " + name};
+}
+
+ExitCode Run(char* program, QStringList words)
+{
+    const QStringList beforeOperands = words.mid(0, words.indexOf("--"));
+    if (beforeOperands.contains("--help")) {
+        WriteHelp();
+        return Success;
+    }
+    if (beforeOperands.contains("--version")) {
+        std::printf("tessaly %s\n", Version());
+        return Success;
+    }
+
+    const Command& command = TakeCommand(words);
+    if (!command.needsDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // Qt would take words such as "--style" for options of its own.
+    int count = 1;
+    char* arguments[] = {program, nullptr};
+    const QApplication application(count, arguments);
+    StartUp();
+    InitEnvironment();
+    return command.run(words);
+}
+
+} // namespace
+} // namespace tessaly::host
 
 int main(int argc, char* argv[])
 {
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        std::printf("tessaly %s\n", tessaly::Version());
-        return 0;
+    using namespace tessaly::host;
+
+    QStringList words;
+    for (int at = 1; at < argc; ++at)
+        words += QString::fromLocal8Bit(argv[at]);
+    try {
+        return Run(argv[0], words);
+    } catch (const UsageError& error) {
+        Say(error.message);
+        WriteUsage(stderr);
+        return WrongUsage;
     }
-    std::fputs("usage: tessaly --version\n", stderr);
-    return 2;
 }

@@ -17,6 +17,7 @@ inline constexpr Wording model[] = {
     {Text::CompilingGroup, "compiling a group"},
     {Text::CompilingSection, "compiling the expressions of a section"},
     {Text::CompilingVariable, "compiling a variable"},
+    {Text::CreatingReport, "opening the report"},
     {Text::ReadingFileHeader, "reading the start of the report file"},
 
     {Text::UnknownDataSourceClass, "The report uses an unknown kind of data source: "},
@@ -36,6 +37,7 @@ inline constexpr Wording model[] = {
     {Text::NoSuchVariable, "The section has no such variable."},
     {Text::FrameLacksSection, "A frame has no section."},
     {Text::SectionLacksBands, "A section has no background band."},
+    {Text::SectionLacksBody, "A section has no body band."},
 
     {Text::GroupFooterCaption, "Footer"},
     {Text::GroupHeaderCaption, "Header"},
@@ -44,6 +46,9 @@ inline constexpr Wording model[] = {
     {Text::BodyCaption, "Body"},
     {Text::PageFooterCaption, "Page Footer"},
     {Text::PageHeaderCaption, "Page Header"},
+
+    {Text::PaperChangedCaption, "Paper Changed"},
+    {Text::AskPaperForAll, "Should all other sections of the report use this paper too?"},
 
     {Text::CrossTabSectionKind, "Cross-Tab"},
     {Text::EmbeddedSectionKind, "Embedded Section"},

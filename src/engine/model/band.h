@@ -16,7 +16,16 @@ namespace tessaly {
 class RecordWriter;
 class tsRectangle;
 class tsSection;
+struct PrintContext;
 struct ReadContext;
+
+/// What came of printing a band's objects once.
+struct BandOutput {
+    int lastRow = 0;         ///< The lowest row of the canvas that any of them used.
+    bool overflowed = false; ///< A text is to be continued.
+
+    bool IsEmpty() const { return lastRow == 0; }
+};
 
 /// The caption of a kind of band, in the current language; nothing for the bands of groups.
 std::optional<QString> StandardCaption(BandType type);
@@ -79,7 +88,15 @@ public:
     void PrintInit();
     /// False when there is a print-when condition and it fails or does not hold.
     bool OK2Print() const;
+    /// The same, but a band that has been begun is finished whatever its condition says by then.
+    bool IsDue() const { return lReprint || OK2Print(); }
     void PrintEnd();
+
+    /// The room that it needs to be begun. Texts that grow count with their designed height.
+    int MeasuredHeight(PrintContext context) const;
+    BandOutput PrintObjects(const PrintContext& context) const;
+    /// Where the next band goes when this one has been printed at `top`. The gap follows one that grows.
+    int RowAfter(int top, const BandOutput& output, int gap) const;
 
     bool lPrintPending = false; ///< A group's band that waits to be printed.
     bool lBackedUp = false;     ///< The data source has stepped back a row for this group footer.

@@ -1,5 +1,6 @@
 #include "engine/model/embedded_section.h"
 
+#include "engine/datasources/data_source.h"
 #include "engine/support/texts/model.h"
 
 namespace tessaly {
@@ -14,6 +15,15 @@ tsEmbeddedSection::tsEmbeddedSection(ReportDocument& report, SectionBandFlags ba
     EmbedIn(frame);
     if (bands != SectionBandFlags::None)
         AddInitialBands(SectionBandFlags::Triggered);
+}
+
+void tsEmbeddedSection::PrintInit(const QRect& box)
+{
+    layout_.Open(box);
+    VariablesSectionReset();
+    lSectionEOF = DataSource() && !DataSource()->GoTop();
+    VariablesSectionReset();
+    InitBandsAndGroups();
 }
 
 TextId tsEmbeddedSection::KindName() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/layout/frame_layout.h"
 #include "engine/model/section.h"
 
 namespace tessaly {
@@ -13,10 +14,18 @@ public:
     tsEmbeddedSection(ReportDocument& report, SectionBandFlags bands, tsEmbeddedSectionObj& frame,
                       tsSection& parent);
 
+    void PrintInit(const QRect& box) override;
+    PrintAnswer PrintPageBody() override { return layout_.PrintPageBody(); }
+    bool BandWillFit(const tsBand& band) override { return layout_.BandWillFit(band); }
+    void PrintBand(tsBand& band, bool inColumns) override { layout_.PrintBand(band, inColumns); }
+
     QString ClassName() const override { return className; }
 
 protected:
     TextId KindName() const override;
+
+private:
+    FrameLayout layout_{*this};
 };
 
 } // namespace tessaly

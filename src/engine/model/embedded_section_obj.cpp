@@ -1,9 +1,11 @@
 #include "engine/model/embedded_section_obj.h"
 
+#include "engine/drawobjects/print_context.h"
 #include "engine/drawobjects/read_context.h"
 #include "engine/model/embedded_section.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section_classes.h"
+#include "engine/printing/report_state.h"
 #include "engine/support/language.h"
 #include "engine/support/record_reader.h"
 #include "engine/support/record_writer.h"
@@ -11,6 +13,8 @@
 #include "engine/support/texts/drawobjects.h"
 #include "engine/support/texts/model.h"
 #include "platform/graphics/device_context.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -87,6 +91,18 @@ void tsEmbeddedSectionObj::ExportCfg(RecordWriter& file) const
 tsRectangle::StateCodes tsEmbeddedSectionObj::States() const
 {
     return {Text::ReadingField, Text::CompilingRectangle};
+}
+
+void tsEmbeddedSectionObj::Draw(const PrintContext& context)
+{
+    tsRectangle::Draw(context);
+    if (!oSection)
+        return;
+
+    // The objects that follow in the band belong to the outer section again.
+    const QScopedValueRollback outerSection(CurrentReportState());
+    oSection->PrintInit({context.xOffset + WinLeft(), context.yOffset + WinTop(), AbsWidth(), AbsHeight()});
+    oSection->PrintPageBody();
 }
 
 void tsEmbeddedSectionObj::PaintBody(DeviceContext& context, const PaintOptions& options) const

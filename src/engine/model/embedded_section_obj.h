@@ -37,6 +37,8 @@ public:
 
 protected:
     StateCodes States() const override;
+    /// The rectangle, and in it as much of the section as fits, from its first row on.
+    void Draw(const PrintContext& context) override;
     /// The rectangle, with the section's name in its middle.
     void PaintBody(DeviceContext& context, const PaintOptions& options) const override;
 

@@ -29,7 +29,7 @@ int NearestPixel(double pixels)
 
 ReportDocument::ReportDocument(QWidget* window)
     : oWindow(window),
-      oPrinter(std::make_shared<PtrDevice>(window)),
+      oPrinter(std::make_shared<PtrDevice>(window, this)),
       nHPixelsPerInch(CalcHPixelsPerInch()),
       nVPixelsPerInch(CalcVPixelsPerInch())
 {
@@ -40,6 +40,7 @@ ReportDocument::ReportDocument(QWidget* window)
 ReportDocument::~ReportDocument()
 {
     observer_ = nullptr;
+    LeaveDevice();
     DestroySections();
 }
 
@@ -120,7 +121,7 @@ bool ReportDocument::Quit()
 void ReportDocument::SetRptUpdated(bool updated)
 {
     lRptUpdated = updated;
-    if (updated && oPrinter->InPreview())
+    if (updated && oPrinter->InPreview() && oPrinter->ReportOwner() == this)
         oPrinter->RestartPreview();
     if (observer_)
         observer_->ReportUpdated();

@@ -2,6 +2,10 @@
 
 #include "engine/datasources/report_context.h"
 #include "engine/datasources/table_swap.h"
+#include "engine/model/layout/print_state.h"
+#include "engine/model/run_texts.h"
+#include "engine/printing/report_owner_protocol.h"
+#include "engine/printing/run_options.h"
 #include "platform/os/guarded.h"
 
 #include <QByteArray>
@@ -15,12 +19,13 @@ class QWidget;
 
 namespace tessaly {
 
+class Error;
 class PtrDevice;
 class ReportObserver;
 class tsSection;
 
 /// A report: its sections, its settings, its connections and its printer device. It has no window.
-class ReportDocument : public ReportContext, public Guarded {
+class ReportDocument : public ReportContext, public ReportOwnerProtocol, public Guarded {
 public:
     /// An empty report at the screen's resolution, on the default printer.
     explicit ReportDocument(QWidget* window = nullptr);
@@ -129,6 +134,34 @@ public:
     /// The folder of `cRptFile`, ending in a separator.
     QString ReportFolder() const;
 
+    // Runs. Each starts from the paper of the first section. Without a section, or while the device is busy,
+    // nothing happens; how a run ended is the device's `LastOutcome`.
+
+    void Print(const RunTexts& texts = {});
+    /// The print options of `window` are made from `texts`.
+    void PrintPreview(const RunTexts& texts = {}, PreviewOptions window = {});
+    /// Without a target the user chooses one. The file is `cPrintFile` unless one is given.
+    void PrintExport(ExportOptions options = {});
+
+    /// Both answer whether the user confirmed, and hand other paper to `UpdateSectionPaperSize`.
+    bool ShowPrintDlg();
+    bool ShowSetupDlg();
+    /// Gives the device's paper to the section and to all others; in the designer the user is asked about
+    /// the others, and the report is marked changed.
+    void UpdateSectionPaperSize(tsSection& section);
+
+    // Laying out pages, for the device and for the sections
+
+    PrintAnswer PrintStart(PtrDevice& device) override;
+    int PrintSetPage(PtrDevice& device, int page) override;
+    PrintAnswer PrintPageBody(PtrDevice& device, bool draw) override;
+    void PrintEnd(PtrDevice& device) override;
+
+    PrintState printState;
+
+    /// Makes a section the next to print.
+    void PushSection(tsSection& section) { printState.aSectionStack.push_back(&section); }
+
     // The designer
 
     /// The observer must be withdrawn before it dies.
@@ -143,8 +176,32 @@ public:
     /// Sets the flag and does nothing else.
     void SetRptUpdatedQuietly(bool updated) { lRptUpdated = updated; }
 
+protected:
+    /// The last step of `PrintEnd`.
+    virtual void RunEnded() {}
+    /// Ends a preview of this report, and sees to it that the device does not call the report again.
+    void LeaveDevice();
+
 private:
     friend class tsSection;
+
+    bool ClaimDevice();
+    bool PrepareRun();
+    PrintOptions PrintOptionsFor(const RunTexts& texts) const;
+    bool EditPaper(bool (PtrDevice::*showDialog)());
+
+    void CreateSectionStack();
+    bool PopSection();
+    bool TurnPage();
+    void TakePaperOf(const tsSection& section);
+    int SkipPages(int from, int wanted);
+    void DiscardPage();
+    PrintAnswer PrintPage();
+    PrintAnswer PrintSections();
+    bool ChangesSheet(const tsSection& section) const;
+    bool NeedsOwnPage(const tsSection& section) const;
+    void JoinPage(tsSection& section, const tsSection& previous);
+    void ReportFailure(const Error& error);
 
     int EndBeforeSummary() const;
     void List(tsSection& section, int number);

@@ -25,6 +25,9 @@ public:
     /// Saving has begun or ended.
     virtual void SavingChanged(bool /*saving*/) {}
 
+    /// A print, preview or export run has begun or ended. An end may come without a beginning.
+    virtual void RunningChanged(bool /*running*/) {}
+
 protected:
     ~ReportObserver() = default;
 };

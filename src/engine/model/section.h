@@ -4,9 +4,12 @@
 #include "engine/model/band_type.h"
 #include "engine/model/base_section.h"
 #include "engine/model/group.h"
+#include "engine/printing/report_owner_protocol.h"
+#include "engine/printing/report_state.h"
 #include "engine/support/text_id.h"
 #include "platform/runtime/value.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -21,6 +24,8 @@ namespace tessaly {
 class PrinterSettings;
 class Record;
 class tsEmbeddedSectionObj;
+struct PrintContext;
+struct PrintPosition;
 
 /// The bands that a new section starts with, besides its background. The bits combine.
 enum class SectionBandFlags {
@@ -192,6 +197,42 @@ public:
     bool SetSortOrder(const QString& text, bool unique);
     bool SetIndex(const QString& indexFile, const QString& tag);
 
+    // Printing. The fields have a meaning only between `PrintStart` and `PrintEnd`.
+
+    /// Prepares the rows, once for each run.
+    void PrintStart();
+    /// Goes back to the start, once for each pass through the report.
+    void PrintRestart();
+    virtual void PrintEnd();
+
+    /// Goes to the first row or, when the sections that it triggered are through, to the next one.
+    /// Answers whether there is anything to print.
+    bool Ok2Print();
+    /// Gets ready to print on the report's pages or, when it is embedded, in that box of the page.
+    virtual void PrintInit(const QRect& box = {});
+
+    void PrintPageHeader();
+    /// `PrintGoOn` when the page is full; `PrintEnded` when the section is done, or makes way for those that
+    /// it has triggered.
+    virtual PrintAnswer PrintPageBody();
+    void PrintPageFooter();
+
+    /// Moves on to the next column if that makes room for the band.
+    virtual bool BandWillFit(const tsBand& band);
+    /// Prints a band and moves on below it or, `inColumns`, to where the next label goes.
+    virtual void PrintBand(tsBand& band, bool inColumns);
+
+    /// Whether its paper, margins and page bands come into force when it prints.
+    bool BringsOwnPage() const;
+    /// The last row that a band may use above the page footer.
+    int PageLimit() const;
+
+    int nPaperHPixels = 0; ///< The length of the print area; in a frame, the last row of the box.
+    int nCol = 1;
+    int nColumnTop = 0;
+    bool lSectionEOF = false;
+    bool lTriggeredSection = false; ///< It waits for the sections that it has triggered.
+
     // The report file
 
     /// The name under which the class is registered and stored.
@@ -220,7 +261,57 @@ protected:
     /// The part of `CalcBandPosition` that concerns `aBands`.
     virtual void StackForegroundBands();
 
+    // The steps that all kinds of section print with
+
+    /// Tells expressions about the page and this section.
+    void SetReportVariables() const;
+    void VariablesSectionReset();
+    /// Goes to the first row, with the variables reset before and after.
+    void RewindRows();
+    void InitBandsAndGroups();
+    /// Prints a band that comes once, and is continued on the next page if it has to be.
+    PrintAnswer PrintClosingBand(tsBand* band);
+
+    tsBand* oBodyBand = nullptr;
+
 private:
+    friend class FrameLayout;
+
+    /// The section's groups as expressions see them.
+    class GroupCounts final : public PrintedGroups {
+    public:
+        explicit GroupCounts(const std::vector<tsGroup>& groups) : groups_(groups) {}
+        int GroupMembers(int group) const override;
+
+    private:
+        const std::vector<tsGroup>& groups_;
+    };
+
+    void VariablesReportReset();
+    void VariablesPageReset();
+    void VariablesUpdate();
+
+    void PrintPageBand(tsBand* band, int top);
+    bool PrintRow();
+    void SkipNext();
+    void NoteReportEnd();
+    PrintAnswer PrintPostBody();
+
+    PrintContext ContextFor(const tsBand& band, int left, int top, int limit) const;
+    bool HasFixedPitch() const;
+    bool SetNextPrintColumn(PrintPosition& position);
+    bool PrintsColumnsDown() const { return nColCount != 0 && !lColPrintAcross; }
+    void MoveOnInColumns(const tsBand& band, int bandTop, bool empty);
+
+    void ValidateGrouping();
+    void ReopenGroup(tsGroup& group);
+    bool PrintGroupBand(tsBand& band);
+    bool PrintPendingGroupHeaders();
+    bool PrintPendingGroupFooters();
+    void PrintPageGroupHeaders();
+    void StoreTriggerValues();
+    bool ProcessTriggers();
+
     void TakeInitialPageSetUp();
     void CompilePrintWhen();
     void CompileTrigger();
@@ -232,6 +323,10 @@ private:
     void ImportVariables(RecordReader& file);
 
     tsEmbeddedSectionObj* oOwnerObj = nullptr;
+
+    Value uTriggerValue;
+    bool backedUpForTrigger_ = false;
+    GroupCounts groupCounts_{aGroups};
 };
 
 /// The section whose band is being read, for an object that owns a section itself.

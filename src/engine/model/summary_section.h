@@ -17,6 +17,7 @@ public:
     std::vector<ExpressionTable*> Tables() override { return {}; }
     std::vector<ExpressionVariable*> Variables() override;
 
+    PrintAnswer PrintPageBody() override { return PrintClosingBand(oBodyBand); }
     QString ClassName() const override { return className; }
 
 protected:

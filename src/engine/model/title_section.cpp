@@ -54,6 +54,15 @@ std::vector<ExpressionVariable*> tsTitleSection::Variables()
     return VariablesOfOthers();
 }
 
+PrintAnswer tsTitleSection::PrintPageBody()
+{
+    SetReportVariables();
+    if (oBodyBand->OK2Print())
+        PrintBand(*oBodyBand, false);
+    oTsReport.printState.FillPage(nPaperHPixels);
+    return PrintEnded;
+}
+
 TextId tsTitleSection::KindName() const
 {
     return Text::TitleSectionKind;

@@ -18,6 +18,7 @@ public:
     std::vector<ExpressionVariable*> Variables() override;
 
     bool CanSizeBand(const tsBand&) const override { return false; }
+    PrintAnswer PrintPageBody() override;
     QString ClassName() const override { return className; }
 
 protected:

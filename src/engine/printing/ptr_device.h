@@ -52,6 +52,8 @@ public:
 
     // Runs. Each is refused with false while another is going; true says only that it was begun.
 
+    bool IsBusy() const { return state_.kind != RunKind::None || state_.window; }
+
     /// Returns when the run is over. The built-in printer and `Print2File` write a PDF to the print file.
     bool Print(const PrintOptions& options = {});
     /// Returns when the preview is over if its window is modal, and otherwise at once.
@@ -127,7 +129,6 @@ public:
 
 private:
     bool MayChangePrinter() const override { return !InPrint() && !InPreview(); }
-    bool IsBusy() const { return state_.kind != RunKind::None || state_.window; }
     bool Working(const std::function<bool()>& work);
     bool ShowDialog(std::uint32_t flags);
 

@@ -17,6 +17,7 @@ enum ModelText {
     CompilingGroup = 4135,
     CompilingSection = 4139,
     CompilingVariable = 4141,
+    CreatingReport = 4166,
     ReadingFileHeader = 6600,
 
     // Errors. All up to the next blank line are followed by the name or expression at fault.
@@ -36,6 +37,11 @@ enum ModelText {
     NoSuchVariable = 6603,
     FrameLacksSection = 6604,
     SectionLacksBands = 6605,
+    SectionLacksBody = 6760,
+
+    // The question after the printer has been set up.
+    PaperChangedCaption = 4867,
+    AskPaperForAll = 4868,
 
     // Band captions. Those of groups are followed by a blank and the group's name.
     GroupFooterCaption = 4059,

@@ -1,0 +1,51 @@
+#include "command_line.h"
+
+#include <cstdio>
+
+namespace tessaly::host {
+
+CommandLine::CommandLine(const QStringList& words, const QStringList& optionNames)
+{
+    for (qsizetype at = 0; at < words.size(); ++at) {
+        const QString& word = words[at];
+        if (word == "--") {
+            operands_ += words.mid(at + 1);
+            break;
+        }
+        if (!word.startsWith(u'-')) {
+            operands_ += word;
+            continue;
+        }
+
+        const QString name = word.section(u'=', 0, 0);
+        if (!optionNames.contains(name))
+            throw UsageError{"unknown option " + name};
+        if (options_.contains(name))
+            throw UsageError{name + " is given twice"};
+        const QString value = word.contains(u'=') ? word.section(u'=', 1) : words.value(++at);
+        if (value.isEmpty())
+            throw UsageError{name + " needs a value"};
+        options_[name] = value;
+    }
+}
+
+QString CommandLine::OnlyOperand(const QString& what) const
+{
+    if (operands_.isEmpty())
+        throw UsageError{what + " is missing"};
+    if (operands_.size() > 1)
+        throw UsageError{"unexpected argument " + operands_[1]};
+    return operands_.front();
+}
+
+std::optional<QString> CommandLine::Option(const QString& name) const
+{
+    return options_.contains(name) ? std::optional(options_[name]) : std::nullopt;
+}
+
+void Say(const QString& message)
+{
+    std::fprintf(stderr, "tessaly: %s\n", qUtf8Printable(message));
+}
+
+} // namespace tessaly::host

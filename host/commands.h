@@ -1,0 +1,21 @@
+#pragma once
+
+#include "command_line.h"
+
+#include <QStringList>
+
+namespace tessaly::host {
+
+/// One thing that the program can be asked to do.
+struct Command {
+    const char* name;
+    const char* synopsis;    ///< What follows the name.
+    const char* description; ///< For --help: indented lines, with those of the options.
+    bool needsDisplay;
+    /// Is given the words after the name, when the application object exists and the settings are applied.
+    ExitCode (*run)(const QStringList& words);
+};
+
+extern const Command printCommand;
+
+} // namespace tessaly::host

@@ -1,0 +1,128 @@
+#include "console.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+#include <utility>
+
+namespace tessaly::host {
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// A second signal ends the program, should a driver never return.
+void CancelOn(int signal)
+{
+    struct sigaction action {};
+    action.sa_handler = [](int) { interrupted = 1; };
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigaction(signal, &action, nullptr);
+}
+
+/// Replaces the terminal's last line. Where standard error is no terminal, it does nothing.
+void ShowStatus(const QString& status)
+{
+    static const bool onTerminal = isatty(STDERR_FILENO);
+    static bool shown = false;
+    if (onTerminal && (std::exchange(shown, !status.isEmpty()) || shown))
+        std::fprintf(stderr, "\r\033[K%s", qUtf8Printable(status));
+}
+
+/// Messages are worded for boxes, in which blank lines set the cause apart.
+void SayOnOneLine(const QString& message)
+{
+    ShowStatus({});
+    Say(message.trimmed().replace(QRegularExpression("\\s*[\\r\\n]\\s*"), " "));
+}
+
+class StatusLine : public ProgressBox {
+public:
+    void Show(const std::function<void()>& run) override
+    {
+        run();
+        Hide();
+    }
+
+    void Hide() override { ShowStatus({}); }
+    bool Quit() override { return interrupted; }
+    void SetRange(int pageTotal) override { ofTotal_ = QString(" of %1").arg(pageTotal); }
+
+    void SetPageNo(int page) override
+    {
+        constexpr int millisecondsBetweenUpdates = 100;
+        if (page < 1) {
+            ShowStatus(page == CountingPages ? "Counting pages" : "Preparing");
+        } else if (!lastUpdate_.isValid() || lastUpdate_.hasExpired(millisecondsBetweenUpdates)) {
+            ShowStatus(QString("Page %1").arg(page) + ofTotal_);
+            lastUpdate_.start();
+        }
+    }
+
+private:
+    QString ofTotal_;
+    QElapsedTimer lastUpdate_;
+};
+
+} // namespace
+
+Console::Console()
+{
+    CancelOn(SIGINT);
+    CancelOn(SIGTERM);
+    // A file that passes its size limit is then a failed write like any other, and is cleared away.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+ExitCode Console::Conclude(const PtrDevice& device) const
+{
+    const RunOutcome outcome = device.LastOutcome();
+    if (outcome == RunOutcome::Cancelled)
+        Say("cancelled");
+    if (errorReported_)
+        return Failure;
+
+    switch (outcome) {
+    case RunOutcome::Delivered: return Success;
+    case RunOutcome::NothingToPrint: Say("the report has nothing to print"); return Success;
+    case RunOutcome::Cancelled: return Failure;
+    default: Say("the report could not be run"); return Failure;
+    }
+}
+
+bool Console::ShowError(const QString& message, bool)
+{
+    errorReported_ = true;
+    SayOnOneLine(message);
+    return false;
+}
+
+Answer Console::ShowMessage(QWidget*, MessageKind kind, const QString&, const QString& message)
+{
+    errorReported_ |= kind == MessageKind::Error;
+    SayOnOneLine(message);
+    switch (kind) {
+    case MessageKind::YesNo: return Answer::No;
+    case MessageKind::YesNoCancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
+
+std::unique_ptr<ProgressBox> Console::OpenProgressBox(QWidget*, const QString&, const QString&)
+{
+    return std::make_unique<StatusLine>();
+}
+
+void Console::WaitForStatement(const std::function<bool()>& poll, const std::function<void()>& cancel)
+{
+    ShowStatus("Waiting for the database");
+    for (bool cancelled = false; !poll();) {
+        if (interrupted && !std::exchange(cancelled, true))
+            cancel();
+    }
+    ShowStatus({});
+}
+
+} // namespace tessaly::host

@@ -1,0 +1,128 @@
+#include "api/tessaly.h"
+#include "commands.h"
+#include "console.h"
+#include "environment.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+namespace tessaly::host {
+namespace {
+
+constexpr int mostCopies = 9999;
+
+struct PageRange {
+    int from;
+    int to;
+};
+
+struct PrintRequest {
+    QString report;
+    QString dataPath;
+    std::optional<QString> output;
+    std::optional<QString> printer;
+    std::optional<PageRange> pages = {};
+    std::optional<int> copies = {};
+};
+
+PageRange ParsePages(const QString& text)
+{
+    const auto match = QRegularExpression("^([0-9]{1,9})-([0-9]{1,9})$").match(text);
+    const int from = match.captured(1).toInt();
+    const int to = match.captured(2).toInt();
+    if (from < 1 || to < from)
+        throw UsageError{"--pages takes a range such as 2-5, not " + text};
+    return {std::min(from, openEndedPage), std::min(to, openEndedPage)};
+}
+
+int ParseCopies(const QString& text)
+{
+    const int copies = text.toInt();
+    if (copies < 1 || copies > mostCopies)
+        throw UsageError{QString("--copies takes a number from 1 to %1, not %2").arg(mostCopies).arg(text)};
+    return copies;
+}
+
+PrintRequest Parse(const QStringList& words)
+{
+    const CommandLine line(words, {"--data", "--output", "--printer", "--pages", "--copies"});
+    PrintRequest request{line.OnlyOperand("the report"), line.Option("--data").value_or(QString()),
+                         line.Option("--output"), line.Option("--printer")};
+    if (request.output && request.printer)
+        throw UsageError{"--output and --printer exclude each other"};
+    if (const auto pages = line.Option("--pages"))
+        request.pages = ParsePages(*pages);
+    if (const auto copies = line.Option("--copies"))
+        request.copies = ParseCopies(*copies);
+    return request;
+}
+
+QString PrinterNames()
+{
+    QStringList names;
+    for (const DevNames& printer : PtrDevice::GetPrinters())
+        names += printer.name;
+    return names.join(", ");
+}
+
+/// False after saying why the pages have nowhere to go.
+bool ChooseDestination(PtrDevice& device, const PrintRequest& request)
+{
+    if (request.output) {
+        device.PromptForFile = false;
+        return device.SetPrinterByName(BuiltInPrinter().name);
+    }
+    if (request.printer && !device.SetPrinterByName(*request.printer)) {
+        Say(QString("there is no printer \"%1\"; the printers are: %2")
+                .arg(*request.printer, PrinterNames()));
+        return false;
+    }
+    if (IsBuiltInPrinter(device.PrinterName())) {
+        Say(QString("the printer \"%1\" writes a file; name it with --output").arg(device.PrinterName()));
+        return false;
+    }
+    return true;
+}
+
+ExitCode Print(const QStringList& words)
+{
+    const PrintRequest request = Parse(words);
+    Console console;
+    const auto report = LoadReport(request.report, request.dataPath);
+    if (!report || !ChooseDestination(report->PrinterDevice(), request))
+        return Failure;
+
+    PtrDevice& device = report->PrinterDevice();
+    if (request.copies)
+        device.SetCopies(*request.copies);
+    if (request.pages) {
+        device.SetPageNums(true);
+        device.SetFromPage(request.pages->from);
+        device.SetToPage(request.pages->to);
+    }
+
+    const QString& title = report->ReportTitle();
+    report->Print({.jobName = title.isEmpty() ? QFileInfo(request.report).completeBaseName() : title,
+                   .printFile = request.output});
+    return console.Conclude(device);
+}
+
+} // namespace
+
+const Command printCommand{
+    "print",
+    "REPORT [--data DIR] [--output FILE.pdf | --printer NAME] [--pages FROM-TO] [--copies N]",
+    "  Prints a report, on its own printer unless told otherwise. Needs no display and asks nothing.\n"
+    "  --data DIR         look for the report's tables here first\n"
+    "  --output FILE.pdf  write a PDF instead of printing\n"
+    "  --printer NAME     print on this printer\n"
+    "  --pages FROM-TO    print only these pages\n"
+    "  --copies N         print this many collated copies\n",
+    false,
+    Print,
+};
+
+} // namespace tessaly::host

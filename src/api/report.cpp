@@ -1,0 +1,99 @@
+#include "api/report.h"
+
+#include "api/startup.h"
+#include "engine/model/title_section.h"
+#include "engine/printing/ptr_device.h"
+#include "engine/support/errors.h"
+#include "engine/support/texts/model.h"
+#include "platform/os/paths.h"
+
+#include <utility>
+
+namespace tessaly {
+namespace {
+
+/// Starts the library on the way to the document's constructor, which needs it.
+QWidget* AfterStartUp(QWidget* owner)
+{
+    StartUp();
+    SetTessalyState(Text::CreatingReport);
+    SetTessalyErrorSuppression(false);
+    return owner;
+}
+
+} // namespace
+
+TsReport::TsReport(DataAccess access, QWidget* owner) : ReportDocument(AfterStartUp(owner))
+{
+    cDefaultDataPath = WithSeparator(access.dataPath.trimmed());
+    aDbfSwap = std::move(access.tableSwaps);
+    cLoginUserID = std::move(access.userId);
+    cLoginPassword = std::move(access.password);
+    oPrinter->SetNoSelection(true);
+}
+
+TsReport::TsReport(QWidget* owner, const QString& reportFile, const QString& dataPath,
+                   TableSwapList tableSwaps, std::optional<QString> userId, std::optional<QString> password)
+    : TsReport(DataAccess{dataPath, std::move(tableSwaps), std::move(userId), std::move(password)}, owner)
+{
+    cRptFile = reportFile;
+    lIsValid = Contained([this] { return ReadReport(); }).value_or(false);
+    if (!lIsValid) {
+        // Half a report must not print as if it were the whole.
+        DestroySections();
+        cRptFile.clear();
+    }
+}
+
+TsReport::~TsReport()
+{
+    TsReportEnded = nullptr;
+    LeaveDevice();
+}
+
+void TsReport::Close()
+{
+    if (oPrinter->ReportOwner() != this) {
+        ReleaseContents();
+        return;
+    }
+    const std::shared_ptr<PtrDevice> device = oPrinter;
+    device->_QuitPreview(false);
+    device->WhenIdle([self = GuardedPtr<TsReport>(this)] {
+        if (self)
+            self->ReleaseContents();
+    });
+}
+
+void TsReport::ReleaseContents()
+{
+    Contained([this] { DestroySections(); });
+    oWindow = nullptr;
+}
+
+void TsReport::RunEnded()
+{
+    // A copy, since the host may replace the callback from inside it.
+    if (const auto tellHost = TsReportEnded)
+        tellHost(*this);
+}
+
+tsSection* TsReport::_GetSection(int section) const
+{
+    if (section == 0)
+        section = SectionCount() > 0 && dynamic_cast<const tsTitleSection*>(Sections().front()) ? 2 : 1;
+    return section >= 1 && section <= SectionCount() ? Sections()[section - 1] : nullptr;
+}
+
+bool TsReport::SetPrinterDevice(std::shared_ptr<PtrDevice> device)
+{
+    if (!device || (oPrinter->ReportOwner() == this && oPrinter->IsBusy()))
+        return false;
+    LeaveDevice();
+    oPrinter = std::move(device);
+    if (!oPrinter->IsBusy())
+        oPrinter->SetReportOwner(this);
+    return true;
+}
+
+} // namespace tessaly

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/printing/gdi_object_cache.h"
+
+#include <vector>
+
+namespace tessaly {
+
+class tsBand;
+class tsSection;
+
+/// Where the next band goes, in pixels from the top-left corner of the print area.
+struct PrintPosition {
+    /// The row to which an eject moves on, so that nothing more fits.
+    static constexpr int beyondThePage = 9'999'999;
+
+    int nXPosition = 0;
+    int nYPosition = 0;
+};
+
+/// What a report and its sections share while pages are laid out. Each pass through the report starts with a
+/// new one.
+struct PrintState : PrintPosition {
+    // The sections
+
+    tsSection* oPrintSection = nullptr;
+    std::vector<tsSection*> aSectionStack; ///< Those still to print; the next one is the last.
+    bool lSectionDone = false;             ///< The next page begins with the next section.
+    bool lEOF = false;                     ///< The last row of the report has been printed.
+    bool lEndReached = false;              ///< The last page has been produced.
+
+    // The page setup, of the last section that brought its own
+
+    const tsSection* paperOwner = nullptr;
+    bool paperPending = false; ///< The device has yet to hear of its paper.
+    tsBand* oBkgndBand = nullptr;
+    tsBand* oHeaderBand = nullptr;
+    tsBand* oFooterBand = nullptr;
+
+    // The page
+
+    int nPageNo = 1;
+    bool draw = true;
+    /// The page holds only what the next one would begin with too, so that no band gains by waiting for that.
+    bool pageIsBare = true;
+    bool textOverflowed = false; ///< A band of this page is continued on the next.
+    GDIObjectCache cache;
+
+    bool IsPageEmpty() const { return pageIsBare && nYPosition == 0; }
+
+    /// Leaves no room above that row.
+    void FillPage(int limit)
+    {
+        nYPosition = limit;
+        pageIsBare = false;
+    }
+};
+
+} // namespace tessaly

@@ -1,0 +1,96 @@
+// Fitting and printing a section's bands on the page.
+
+#include "engine/drawobjects/print_context.h"
+#include "engine/model/fixed_names.h"
+#include "engine/model/report_document.h"
+#include "engine/model/section.h"
+
+namespace tessaly {
+
+int tsSection::PageLimit() const
+{
+    const tsBand* footer = oTsReport.printState.oFooterBand;
+    return nPaperHPixels - (footer ? footer->nCanvasHeight : 0);
+}
+
+PrintContext tsSection::ContextFor(const tsBand& band, int left, int top, int limit) const
+{
+    PrintState& state = oTsReport.printState;
+    return {*oTsReport.oPrinter, state.cache, left, top - band.nCanvasTop, state.draw, limit, band.lReprint};
+}
+
+bool tsSection::BandWillFit(const tsBand& band)
+{
+    PrintState& state = oTsReport.printState;
+    const int limit = PageLimit();
+    if (!band.lFixedSize)
+        SetReportVariables();
+    const int height = band.MeasuredHeight(ContextFor(band, 0, band.nCanvasTop, limit));
+
+    const bool atTop = state.nYPosition <= 0 || state.pageIsBare;
+    if (atTop || height <= 0 || state.nYPosition + height <= limit)
+        return true;
+    return PrintsColumnsDown() && SetNextPrintColumn(state);
+}
+
+void tsSection::PrintBand(tsBand& band, bool inColumns)
+{
+    PrintState& state = oTsReport.printState;
+    const int top = state.nYPosition;
+    const int pageLimit = &band == state.oFooterBand ? nPaperHPixels : PageLimit();
+    const int limit = band.lFixedSize ? top + band.nCanvasHeight - 1 : pageLimit;
+
+    SetReportVariables();
+    const BandOutput output = band.PrintObjects(ContextFor(band, state.nXPosition, top, limit));
+    // The extra row below a band that grows is one that stored layouts count on.
+    state.nYPosition = band.RowAfter(top, output, 1);
+
+    band.lReprint = output.overflowed;
+    if (output.overflowed) {
+        state.textOverflowed = true;
+    } else {
+        ++band.nPrintedOnRec;
+        band.lPrintPending = false;
+    }
+
+    if (inColumns && nColCount > 0)
+        MoveOnInColumns(band, top, output.IsEmpty());
+    if (!output.IsEmpty() || state.nYPosition != top)
+        state.pageIsBare = false;
+}
+
+void tsSection::MoveOnInColumns(const tsBand& band, int bandTop, bool empty)
+{
+    PrintState& state = oTsReport.printState;
+    if (!lColPrintAcross) {
+        if (HasFixedPitch())
+            state.nYPosition = bandTop + TotalLabelHeight();
+    } else if (empty || SetNextPrintColumn(state)) {
+        state.nYPosition = bandTop;
+    } else if (band.nBandType == GroupHeaderType(0) || band.nBandType == GroupFooterType(0)) {
+        state.nYPosition = bandTop + TotalLabelHeight();
+    }
+}
+
+bool tsSection::HasFixedPitch() const
+{
+    return cColLabelName != USERDEFINED_REPORT();
+}
+
+/// After the last column this returns to the first. It does not leave a column that is still empty.
+bool tsSection::SetNextPrintColumn(PrintPosition& position)
+{
+    if (nCol >= nColCount) {
+        nCol = 1;
+        position.nXPosition = 0;
+        return false;
+    }
+    if (position.nYPosition == nColumnTop)
+        return false;
+    ++nCol;
+    position.nXPosition += oTsReport.HPixels(nColWidth + nColHGap);
+    position.nYPosition = nColumnTop;
+    return true;
+}
+
+} // namespace tessaly

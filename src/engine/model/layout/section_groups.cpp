@@ -1,0 +1,176 @@
+// What changes with a section's rows while it prints: groups, triggers and variables.
+
+#include "engine/datasources/data_source.h"
+#include "engine/expressions/evaluation.h"
+#include "engine/model/report_document.h"
+#include "engine/model/section.h"
+#include "engine/printing/ptr_device.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessaly {
+namespace {
+
+/// The headers that repeat on every page, from the outermost of the farthest ancestor inwards.
+std::vector<tsBand*> RepeatedHeaders(const tsSection* section)
+{
+    if (!section)
+        return {};
+    std::vector<tsBand*> headers = RepeatedHeaders(section->oParSection);
+    for (const tsGroup& group : section->aGroups) {
+        if (group.oHeader->lPrintEveryPage)
+            headers.push_back(group.oHeader);
+    }
+    return headers;
+}
+
+} // namespace
+
+void tsSection::SetReportVariables() const
+{
+    ReportState& expressions = CurrentReportState();
+    expressions.PrintPageNo = oTsReport.printState.nPageNo;
+    expressions.PrintPageCount = oTsReport.oPrinter->TotalPageCount();
+    expressions.PrintReportEOF = oTsReport.printState.lEOF;
+    expressions.PrintSectionEOF = lSectionEOF;
+    if (expressions.PrintGroups != &groupCounts_)
+        expressions.PrintGroups = &groupCounts_;
+    if (expressions.PrintDevice != oTsReport.oPrinter.get())
+        expressions.PrintDevice = oTsReport.oPrinter.get();
+}
+
+int tsSection::GroupCounts::GroupMembers(int group) const
+{
+    return group >= 1 && std::cmp_less_equal(group, groups_.size()) ? groups_[group - 1].nMembers : 0;
+}
+
+void tsSection::VariablesReportReset()
+{
+    std::ranges::for_each(aVars, &tsVariable::ReportReset);
+}
+
+void tsSection::VariablesSectionReset()
+{
+    std::ranges::for_each(aVars, &tsVariable::SectionReset);
+}
+
+void tsSection::VariablesPageReset()
+{
+    std::ranges::for_each(aVars, &tsVariable::PageReset);
+}
+
+void tsSection::VariablesUpdate()
+{
+    std::ranges::for_each(aVars, &tsVariable::Update);
+}
+
+/// Counts the row that has been passed, and ends the groups that the new one does not belong to.
+void tsSection::ValidateGrouping()
+{
+    if (aGroups.empty())
+        return;
+    ++aGroups.back().nMembers;
+
+    // All inside the outermost group that ends go with it.
+    const auto outermost = std::ranges::find_if(aGroups, [this](const tsGroup& group) {
+        return lSectionEOF || ExecuteCodeBlock(group.bBlk) != group.xValue;
+    });
+    for (auto group = aGroups.end(); group != outermost;) {
+        --group;
+        if (group != aGroups.begin())
+            ++std::prev(group)->nMembers;
+        // A group of which nothing has been printed needs no footer.
+        if (group->oHeader->lPrintPending)
+            ReopenGroup(*group);
+        else
+            group->oHeader->lPrintPending = group->oFooter->lPrintPending = true;
+    }
+}
+
+void tsSection::ReopenGroup(tsGroup& group)
+{
+    group.PrintInit();
+    for (tsVariable& variable : aVars)
+        variable.GroupReset(group.cName);
+}
+
+/// This and the two below answer false when the page is full. They are then called again on the next one.
+bool tsSection::PrintGroupBand(tsBand& band)
+{
+    if (band.IsDue()) {
+        if (!BandWillFit(band))
+            return false;
+        PrintBand(band, true);
+    }
+    band.lPrintPending = band.lReprint;
+    return !band.lReprint;
+}
+
+bool tsSection::PrintPendingGroupHeaders()
+{
+    if (!aGroups.empty())
+        SetReportVariables();
+    return std::ranges::all_of(aGroups, [this](const tsGroup& group) {
+        return !group.oHeader->lPrintPending || PrintGroupBand(*group.oHeader);
+    });
+}
+
+/// A footer shows the last row of its group, and the rows stay there until it is through.
+bool tsSection::PrintPendingGroupFooters()
+{
+    if (!aGroups.empty())
+        SetReportVariables();
+    tsDataSource* const rows = DataSource();
+    for (auto group = aGroups.rbegin(); group != aGroups.rend(); ++group) {
+        tsBand& footer = *group->oFooter;
+        if (!footer.lPrintPending)
+            continue;
+        if (!std::exchange(footer.lBackedUp, true) && rows)
+            rows->SkipPrior();
+        if (!PrintGroupBand(footer))
+            return false;
+        if (rows)
+            rows->SkipNext();
+        footer.lBackedUp = false;
+        ReopenGroup(*group);
+    }
+    return true;
+}
+
+void tsSection::PrintPageGroupHeaders()
+{
+    SetReportVariables();
+    for (tsBand* header : RepeatedHeaders(this)) {
+        if (!header->OK2Print())
+            continue;
+        if (!BandWillFit(*header))
+            return;
+        PrintBand(*header, true);
+    }
+}
+
+void tsSection::StoreTriggerValues()
+{
+    for (const auto& child : aSections)
+        child->uTriggerValue = ExecuteCodeBlock(child->bTriggerBlk);
+}
+
+/// Makes way for the children whose triggers have changed. They print for the row that has just been passed.
+bool tsSection::ProcessTriggers()
+{
+    for (auto child = aSections.rbegin(); child != aSections.rend(); ++child) {
+        if (ExecuteCodeBlock((*child)->bTriggerBlk) == (*child)->uTriggerValue)
+            continue;
+        if (!std::exchange(lTriggeredSection, true))
+            oTsReport.PushSection(*this);
+        oTsReport.PushSection(**child);
+    }
+    if (lTriggeredSection && DataSource()) {
+        DataSource()->SkipPrior();
+        backedUpForTrigger_ = true;
+    }
+    return lTriggeredSection;
+}
+
+} // namespace tessaly

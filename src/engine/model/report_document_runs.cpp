@@ -1,0 +1,115 @@
+// Handing a report to its printer device.
+
+#include "engine/model/layout/paper_setup.h"
+#include "engine/model/report_document.h"
+#include "engine/model/section.h"
+#include "engine/printing/ptr_device.h"
+#include "engine/support/errors.h"
+#include "engine/support/language.h"
+#include "engine/support/messages.h"
+#include "engine/support/texts/model.h"
+#include "engine/support/texts/printing.h"
+
+namespace tessaly {
+
+// The device is held for the length of a run, in which the host may give the report another or close it.
+
+void ReportDocument::Print(const RunTexts& texts)
+{
+    if (const auto device = oPrinter; PrepareRun())
+        device->Print(PrintOptionsFor(texts));
+}
+
+void ReportDocument::PrintPreview(const RunTexts& texts, PreviewOptions window)
+{
+    window.print = PrintOptionsFor(texts);
+    if (const auto device = oPrinter; PrepareRun())
+        device->PrintPreview(window);
+}
+
+void ReportDocument::PrintExport(ExportOptions options)
+{
+    if (options.fileName.isEmpty())
+        options.fileName = cPrintFile;
+    if (const auto device = oPrinter; PrepareRun())
+        device->PrintExport(options);
+}
+
+/// Reports may share a device, which then serves the one that asked last.
+bool ReportDocument::ClaimDevice()
+{
+    if (aSections.empty() || oPrinter->IsBusy())
+        return false;
+    oPrinter->SetReportOwner(this);
+    return true;
+}
+
+void ReportDocument::LeaveDevice()
+{
+    if (oPrinter->ReportOwner() != this)
+        return;
+    oPrinter->_QuitPreview(false);
+    oPrinter->SetReportOwner(nullptr);
+}
+
+bool ReportDocument::PrepareRun()
+{
+    if (!ClaimDevice())
+        return false;
+    CopyPaperInfoFromSection(*oPrinter, *aSections.front());
+    oPrinter->Support1ofN = lSupport1ofN;
+    return true;
+}
+
+PrintOptions ReportDocument::PrintOptionsFor(const RunTexts& texts) const
+{
+    return {.title = texts.jobName.value_or(PrintOptions().title),
+            .printFile = texts.printFile.value_or(cPrintFile),
+            .caption = texts.statusCaption.value_or(tsLangString(Text::PrintingCaption) + cRptFile),
+            .message = texts.statusText.value_or(tsLangString(Text::PleaseWait))};
+}
+
+bool ReportDocument::ShowPrintDlg()
+{
+    if (!ClaimDevice())
+        return false;
+    CopyPaperInfoFromSection(*oPrinter, *aSections.front());
+    return EditPaper(&PtrDevice::ShowPrintDlg);
+}
+
+bool ReportDocument::ShowSetupDlg()
+{
+    if (!ClaimDevice())
+        return false;
+    CopyPaper(*oPrinter, *aSections.front());
+    return EditPaper(&PtrDevice::ShowSetupDlg);
+}
+
+bool ReportDocument::EditPaper(bool (PtrDevice::*showDialog)())
+{
+    const GuardedPtr<tsSection> first = aSections.front();
+    const auto edit = [&] {
+        if (!((*oPrinter).*showDialog)() || !first)
+            return false;
+        if (!HasPaperOf(*oPrinter, *first))
+            UpdateSectionPaperSize(*first);
+        return true;
+    };
+    return Contained(edit).value_or(false);
+}
+
+void ReportDocument::UpdateSectionPaperSize(tsSection& section)
+{
+    const bool all = !InDesigner() ||
+                     (SectionCount() > 1 && YesNo(oWindow, Text::PaperChangedCaption, Text::AskPaperForAll));
+    for (tsSection* each : aSections) {
+        if (all || each == &section) {
+            each->TakePaperFrom(*oPrinter);
+            each->CalcBandPosition();
+        }
+    }
+    if (InDesigner())
+        SetRptUpdated(true);
+}
+
+} // namespace tessaly

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+#include <functional>
+
+namespace tessaly::test {
+
+struct HostResult {
+    int exitCode; ///< -1 when a signal ended the program.
+    QString output;
+    QString errors;
+};
+
+/// The sample host, started with the test's environment but without a display.
+class HostProcess : public QProcess {
+public:
+    /// `prepare` runs in the new process before the program does.
+    explicit HostProcess(const QStringList& arguments, const std::function<void()>& prepare = {});
+
+    HostResult Finish();
+};
+
+HostResult RunHost(const QStringList& arguments);
+
+/// The file of a sample such as "order-list".
+QString SampleReport(const QString& name);
+QString SampleData();
+
+} // namespace tessaly::test
