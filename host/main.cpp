@@ -5,6 +5,7 @@
 #include "environment.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -58,13 +59,17 @@ ExitCode Run(char* program, QStringList words)
     }
 
     const Command& command = TakeCommand(words);
-    if (!command.needsDisplay)
+    if (!command.needsDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Outside a desktop session Qt warns of all that it misses there.
+        QLoggingCategory::setFilterRules("default.warning=false");
+    }
 
     // Qt would take words such as "--style" for options of its own.
     int count = 1;
     char* arguments[] = {program, nullptr};
     const QApplication application(count, arguments);
+    QLoggingCategory::setFilterRules({});
     StartUp();
     InitEnvironment();
     return command.run(words);

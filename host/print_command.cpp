@@ -75,6 +75,9 @@ bool ChooseDestination(PtrDevice& device, const PrintRequest& request)
         device.PromptForFile = false;
         return device.SetPrinterByName(BuiltInPrinter().name);
     }
+    // Settings that were stored on another system may have no place for copies.
+    if (request.copies && !request.printer && !(device.DeviceModeFields() & FieldCopies))
+        device.SetPrinterByName(device.PrinterName());
     if (request.printer && !device.SetPrinterByName(*request.printer)) {
         Say(QString("there is no printer \"%1\"; the printers are: %2")
                 .arg(*request.printer, PrinterNames()));

@@ -80,9 +80,15 @@ void TsReport::RunEnded()
 
 tsSection* TsReport::_GetSection(int section) const
 {
-    if (section == 0)
-        section = SectionCount() > 0 && dynamic_cast<const tsTitleSection*>(Sections().front()) ? 2 : 1;
-    return section >= 1 && section <= SectionCount() ? Sections()[section - 1] : nullptr;
+    if (section != 0)
+        return section >= 1 && section <= SectionCount() ? Sections()[section - 1] : nullptr;
+
+    // The sections inside a title's frames are listed between it and the first body section.
+    for (tsSection* candidate : TopLevelSections()) {
+        if (!dynamic_cast<const tsTitleSection*>(candidate))
+            return candidate;
+    }
+    return nullptr;
 }
 
 bool TsReport::SetPrinterDevice(std::shared_ptr<PtrDevice> device)

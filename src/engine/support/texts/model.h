@@ -37,7 +37,7 @@ enum ModelText {
     NoSuchVariable = 6603,
     FrameLacksSection = 6604,
     SectionLacksBands = 6605,
-    SectionLacksBody = 6760,
+    SectionLacksBody = 6790,
 
     // The question after the printer has been set up.
     PaperChangedCaption = 4867,
