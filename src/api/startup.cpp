@@ -10,6 +10,8 @@
 #include "platform/dbf/area_resolver.h"
 #include "platform/runtime/functions.h"
 #include "ui/controls/font_dlg.h"
+#include "ui/expressionbuilder/exp_builder_dlg.h"
+#include "ui/help/help_system.h"
 #include "ui/prompts/dialog_prompts.h"
 
 #include <utility>
@@ -24,6 +26,8 @@ void StartUp()
 
     RegisterPrompts();
     RegisterControls();
+    RegisterHelp();
+    RegisterExpressionBuilder();
     _LoadTsLanguageDLL();
     tsGetDefaultFont();
     RegisterStandardFunctions();

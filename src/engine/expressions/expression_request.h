@@ -7,6 +7,7 @@
 namespace tessaly {
 
 class ExpressionScope;
+class ExpressionTable;
 
 /// An expression that the user is to edit in the expression builder.
 struct ExpressionRequest {
@@ -20,6 +21,7 @@ struct ExpressionRequest {
     bool askIfInvalid = false; ///< The user may choose to keep an expression that does not compile.
     bool showFunctions = true;
     bool showVariables = true;
+    ExpressionTable* table = nullptr; ///< The only table whose fields are offered, if any.
 };
 
 } // namespace tessaly

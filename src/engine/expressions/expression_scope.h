@@ -5,9 +5,12 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tessaly {
+
+class SQLConnection;
 
 /// A field that expressions may name: of a DBF table, an SQL query or a cross-tab.
 class ExpressionField {
@@ -34,6 +37,14 @@ public:
     QString cAbsName; ///< the display name
 };
 
+/// Where a table's rows come from: a file through a driver, or a database through a connection.
+struct TableOrigin {
+    QString cTable;
+    QString cDriver;
+    std::shared_ptr<SQLConnection> oConnection;
+    QString cDelimiter = {}; ///< what the query puts round names
+};
+
 /// A report variable, as far as expressions are concerned.
 class ExpressionVariable {
 public:
@@ -55,6 +66,9 @@ public:
     virtual FieldList Fields() = 0;
     virtual std::vector<ExpressionTable*> Tables() = 0;
     virtual std::vector<ExpressionVariable*> Variables() = 0;
+
+    /// Nothing when no table has that display name.
+    virtual std::optional<TableOrigin> TableType(const QString& /*name*/) const { return std::nullopt; }
 
     /// Compiles a text and tries it once. The block is empty when the text is blank, does not compile or
     /// fails its trial; nothing is shown to the user.

@@ -25,7 +25,8 @@ std::optional<TableOrigin> OriginOf(const ExpressionTable& table)
     if (const auto* node = dynamic_cast<const tsRDDTable*>(&table))
         return TableOrigin{node->cTable, node->cDriver, nullptr};
     if (const auto* joined = dynamic_cast<const tsSQLTable*>(&table); joined && joined->oSQLQuery)
-        return TableOrigin{joined->cTable, {}, joined->oSQLQuery->oConnection};
+        return TableOrigin{
+            joined->cTable, {}, joined->oSQLQuery->oConnection, joined->oSQLQuery->cSQLColDelim};
     return std::nullopt;
 }
 

@@ -15,19 +15,11 @@ namespace tessaly {
 
 class RecordWriter;
 class ReportDocument;
-class SQLConnection;
 class tsDataSource;
 class tsSection;
 struct ConnectRequest;
 struct ReadContext;
 struct TableAttributes;
-
-/// Where a table's rows come from: a file through a driver, or a database through a connection.
-struct TableOrigin {
-    QString cTable;
-    QString cDriver;
-    std::shared_ptr<SQLConnection> oConnection;
-};
 
 /// A data source, variables, and the compiler for the expressions that name them: all of a section but its
 /// layout. On its own it serves a graph that has data of its own. The report and the parent must outlive it.
@@ -60,7 +52,7 @@ public:
     virtual bool PrepareData(bool quick);
     bool SetTableAttributes(const QString& name, const TableAttributes& attributes);
     /// Looks for the table of exactly that display name, here and then in the ancestors.
-    std::optional<TableOrigin> TableType(const QString& name) const;
+    std::optional<TableOrigin> TableType(const QString& name) const override;
 
     // Expressions
 

@@ -14,15 +14,6 @@
 #include <utility>
 
 namespace tessaly {
-namespace {
-
-/// A row has one line, but a node's text may be that of an expression or a text object.
-QString ShownText(const tsHLB_Item& node)
-{
-    return WithLineFeeds(node.cText).replace(u'\n', u' ').replace(u'\t', u' ');
-}
-
-} // namespace
 
 class tsHierarchicalListBox::RowDelegate : public QStyledItemDelegate {
 public:
@@ -148,7 +139,7 @@ void tsHierarchicalListBox::_BuildVisibleList(const tsHLB_Item::List& items, int
     for (const auto& node : items) {
         node->nLevel = level;
         node->nDrawLevels = lines;
-        node->nWidth = fontMetrics().horizontalAdvance(ShownText(*node));
+        node->nWidth = fontMetrics().horizontalAdvance(OnOneLine(node->cText));
         node->lLastItem = &node == &items.back();
         node->lAttrib = attrib;
         rows_.push_back(node);
@@ -186,7 +177,7 @@ void tsHierarchicalListBox::DrawItem(QPainter& painter, const QStyleOptionViewIt
     if (selected)
         painter.fillRect(marked, option.palette.highlight());
     painter.setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(row.Text(), Qt::TextDontClip, ShownText(node));
+    painter.drawText(row.Text(), Qt::TextDontClip, OnOneLine(node.cText));
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -68,6 +68,7 @@ QWidget* MakeTextEditor(const Options& options, QWidget* parent)
 {
     auto* editor = new TextEditor(parent);
     editor->setReadOnly(options.Has(ReadOnly));
+    editor->SetLimit(options.limit);
     if (options.Has(OneLine))
         editor->MakeOneLine();
     return editor;

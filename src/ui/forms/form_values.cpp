@@ -97,7 +97,7 @@ void Form::InsertText(const char* name, const QString& text)
         field->insert(text);
     } else {
         const QSignalBlocker silence(Get(name));
-        Get<TextEditor>(name).insertPlainText(WithLineFeeds(text));
+        Get<TextEditor>(name).Insert(text);
     }
 }
 

@@ -3,8 +3,11 @@
 #include "ui/forms/line_breaks.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace tessaly {
 
@@ -31,6 +34,12 @@ void TextEditor::SetTextValue(const QString& text)
     givenAsShown_ = document()->toRawText();
 }
 
+void TextEditor::Insert(const QString& text)
+{
+    insertPlainText(PartThatFits(WithLineFeeds(text)));
+    ensureCursorVisible();
+}
+
 void TextEditor::MakeOneLine()
 {
     oneLine_ = true;
@@ -41,10 +50,40 @@ void TextEditor::MakeOneLine()
 
 void TextEditor::keyPressEvent(QKeyEvent* event)
 {
-    if (oneLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = enter ? "\n" : event->text();
+    const bool adds = enter || (!typed.isEmpty() && typed.front().isPrint());
+    if (oneLine_ && enter)
         event->ignore();
-    else
+    else if (!adds || PartThatFits(typed) == typed)
         QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextEditor::inputMethodEvent(QInputMethodEvent* event)
+{
+    event->setCommitString(PartThatFits(event->commitString()), event->replacementStart(),
+                           event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TextEditor::insertFromMimeData(const QMimeData* source)
+{
+    if (!isReadOnly())
+        Insert(source->text());
+}
+
+QString TextEditor::PartThatFits(const QString& text) const
+{
+    if (limit_ == 0)
+        return text;
+    const auto stored = [](const QString& part) {
+        return part.size() + part.count(u'\n') + part.count(QChar::ParagraphSeparator);
+    };
+    const qsizetype room = limit_ - stored(toPlainText()) + stored(textCursor().selectedText());
+    QString part = text.left(std::max<qsizetype>(room, 0));
+    while (!part.isEmpty() && stored(part) > room)
+        part.chop(1);
+    return part;
 }
 
 } // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include "engine/support/texts/datasources.h"
 #include "ui/controls/file_dialogs.h"
+#include "ui/expressionbuilder/exp_builder_dlg.h"
 #include "ui/forms/form_registry.h"
 #include "ui/prompts/error_dlg.h"
 #include "ui/prompts/login_dlg.h"
@@ -62,6 +63,12 @@ std::unique_ptr<ProgressBox> DialogPrompts::OpenProgressBox(QWidget* owner, cons
 QString DialogPrompts::GetPrintFileName(QWidget* owner, const QString& suggestion)
 {
     return tessaly::GetPrintFileName(owner, suggestion);
+}
+
+std::optional<QString> DialogPrompts::BuildExpression(QWidget* owner, const ExpressionRequest& request)
+{
+    tsExpBuilderDlg dialog(owner, request);
+    return dialog.Show() ? std::optional(dialog.Expression()) : std::nullopt;
 }
 
 bool DialogPrompts::EditPrinterSetup(QWidget* owner, PrintDialogBlock& block)

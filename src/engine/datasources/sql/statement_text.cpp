@@ -25,9 +25,9 @@ QString Quoted(QString name, const QString& delimiter)
 }
 
 /// Catalogue, owner and table are quoted one by one.
-QString QualifiedName(const tsSQLTable& table, const QString& delimiter)
+QString QualifiedName(const QString& table, const QString& delimiter)
 {
-    QStringList parts = table.cTable.split(u'.');
+    QStringList parts = table.split(u'.');
     for (QString& part : parts)
         part = Quoted(part, delimiter);
     return parts.join(u'.');
@@ -35,14 +35,14 @@ QString QualifiedName(const tsSQLTable& table, const QString& delimiter)
 
 QString Declaration(const tsSQLTable& table, const QString& delimiter)
 {
-    const QString name = QualifiedName(table, delimiter);
+    const QString name = QualifiedName(table.cTable, delimiter);
     return table.cAlias.isEmpty() ? name : name + u' ' + Quoted(table.cAlias, delimiter);
 }
 
 QString ColumnOf(const tsSQLTable& table, const QString& column, const QString& delimiter)
 {
     const QString reference =
-        table.cAlias.isEmpty() ? QualifiedName(table, delimiter) : Quoted(table.cAlias, delimiter);
+        table.cAlias.isEmpty() ? QualifiedName(table.cTable, delimiter) : Quoted(table.cAlias, delimiter);
     return reference + u'.' + Quoted(column, delimiter);
 }
 
@@ -161,6 +161,11 @@ QString CreateSQLSelectStatement(const SelectStatement& statement)
     if (!IsBlank(statement.orderBy))
         text += lineBreak + "ORDER BY " + statement.orderBy;
     return text;
+}
+
+QString CreateColumnStatement(const QString& table, const QString& column, const QString& delimiter)
+{
+    return QString("SELECT %1.%2 FROM %1").arg(QualifiedName(table, delimiter), Quoted(column, delimiter));
 }
 
 QString CreateColClause(const FieldList& fields, const QString& delimiter)

@@ -35,6 +35,9 @@ struct SelectStatement {
 
 QString CreateSQLSelectStatement(const SelectStatement& statement);
 
+/// A statement that selects one column of a table, in all rows.
+QString CreateColumnStatement(const QString& table, const QString& column, const QString& delimiter);
+
 /// The names of the used columns, with commas between them.
 QString CreateColClause(const FieldList& fields, const QString& delimiter);
 

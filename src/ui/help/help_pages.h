@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The help is a folder of plain HTML pages, one for each help context.
+
+namespace tessaly {
+
+inline constexpr char helpIndexContext[] = "HelpIndex";
+inline constexpr char helpOnHelpContext[] = "HelpOnHelp";
+
+/// The folder "help" beside the host program, ending in a separator.
+QString HelpDirectory();
+
+/// The file name of a context's page: "Set Size/Position" is on "set-size-position.html". An empty context
+/// stands for the index.
+QString HelpPageName(const QString& context);
+
+} // namespace tessaly

@@ -1,0 +1,30 @@
+#include "ui/help/help_system.h"
+
+#include "ui/forms/form_registry.h"
+#include "ui/forms/help_request.h"
+#include "ui/help/help_window.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace tessaly {
+
+void tsHelpSystem::Show(const QString& context)
+{
+    static QPointer<HelpWindow> window;
+    // A window that is hidden has been closed, and is about to be deleted.
+    if (!window || window->isHidden()) {
+        window = new HelpWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
+    }
+    window->ShowTopic(context);
+}
+
+void RegisterHelp()
+{
+    RegisterForms({&tsHelpDialog});
+    SetHelpViewer([](QWidget*, const QString& context) { tsHelpSystem::Show(context); });
+}
+
+} // namespace tessaly

@@ -1,0 +1,129 @@
+#include "harness/dialogs.h"
+#include "harness/locations.h"
+#include "harness/scratch.h"
+#include "ui/forms/form_registry.h"
+#include "ui/forms/help_request.h"
+#include "ui/help/help_pages.h"
+#include "ui/help/help_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <gmock/gmock.h>
+
+namespace tessaly::test {
+namespace {
+
+using namespace forms;
+using testing::Contains;
+
+QStringList Pages()
+{
+    return QDir(SourcePath("docs/help")).entryList({"*.html"});
+}
+
+QStringList LinksOn(const QString& page)
+{
+    QStringList links;
+    const QString text = ReadFile(SourcePath("docs/help/" + page));
+    for (const auto& match : QRegularExpression(R"(<a href="([^"#]+))").globalMatch(text))
+        links << match.captured(1);
+    return links;
+}
+
+TEST(HelpPages, AreNamedForTheirContexts)
+{
+    for (const auto& [context, page] : {std::pair{"Set Size/Position", "set-size-position.html"},
+                                        {"Tessaly's Expression Builder", "tessalys-expression-builder.html"},
+                                        {"../Up", "up.html"},
+                                        {"HelpIndex", "index.html"},
+                                        {"", "index.html"}})
+        EXPECT_EQ(HelpPageName(context), page);
+}
+
+TEST(HelpPages, ExistBesideTheProgramForEveryForm)
+{
+    for (const FormTable* table : RegisteredForms()) {
+        if (table->helpContext) {
+            EXPECT_TRUE(QFile::exists(HelpDirectory() + HelpPageName(table->helpContext)))
+                << table->name << " needs docs/help/" << qPrintable(HelpPageName(table->helpContext));
+        }
+    }
+}
+
+TEST(HelpPages, AreEachInTheIndexOnceAndHaveNoDeadLinks)
+{
+    const QStringList indexed = LinksOn("index.html") << "index.html";
+    for (const QString& page : Pages()) {
+        EXPECT_EQ(indexed.count(page), 1) << qPrintable(page);
+        for (const QString& link : LinksOn(page))
+            EXPECT_THAT(Pages(), Contains(link)) << qPrintable(page);
+    }
+}
+
+class HelpViewerTest : public testing::Test {
+protected:
+    ~HelpViewerTest() override { delete Viewer(); }
+
+    static HelpWindow* Viewer()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* viewer = dynamic_cast<HelpWindow*>(window))
+                return viewer;
+        }
+        return nullptr;
+    }
+
+    static QString Title() { return Viewer()->Get<QTextBrowser>("Pages").documentTitle(); }
+
+    /// By way of the window system, which is where a modal dialog holds input back.
+    static void ClickInViewer(const char* button)
+    {
+        QApplication::processEvents();
+        QTest::mouseClick(Viewer()->windowHandle(), Qt::LeftButton, {},
+                          Viewer()->Get(button).geometry().center());
+    }
+};
+
+constexpr Control controls[] = {{"OkBtn", Button, {4, 4, 50, 14}, Text::Ok}};
+constexpr FormTable printing{"Printing", {60, 22}, Text::Test, controls, "Printing"};
+
+TEST_F(HelpViewerTest, OpensOnF1InAModalDialogAndStaysUsable)
+{
+    const auto user = Drive([](DialogWindow& dialog) {
+        Press(dialog, Qt::Key_F1);
+        ASSERT_TRUE(Viewer() && Viewer()->isVisible());
+        EXPECT_EQ(Title(), "Printing");
+        ClickInViewer("IndexBtn");
+        EXPECT_EQ(Title(), "Tessaly Help");
+
+        const auto inner = Drive([](DialogWindow&) {
+            ClickInViewer("BackBtn");
+            EXPECT_EQ(Title(), "Printing");
+        });
+        DialogWindow(printing, &dialog).Show();
+        ClickInViewer("ForwardBtn");
+        EXPECT_EQ(Title(), "Tessaly Help");
+    });
+    DialogWindow(printing, nullptr).Show();
+
+    ASSERT_TRUE(Viewer() && Viewer()->isVisible());
+    ClickInViewer("BackBtn");
+    EXPECT_EQ(Title(), "Printing");
+}
+
+TEST_F(HelpViewerTest, ShowsEveryPageAndReportsAMissingOne)
+{
+    for (const QString& page : Pages()) {
+        HelpRequest(nullptr, page.chopped(5));
+        SaveImage(*Viewer(), "help-" + page.chopped(5));
+        EXPECT_THAT(Title(), testing::Not(testing::AnyOf("", "Page not found"))) << qPrintable(page);
+    }
+    HelpRequest(nullptr, "Nothing Here");
+    EXPECT_TRUE(Viewer()->Get<QTextBrowser>("Pages").toPlainText().contains("nothing-here.html is missing"));
+}
+
+} // namespace
+} // namespace tessaly::test
