@@ -4,6 +4,7 @@
 #include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"
 #include "engine/expressions/report_functions.h"
+#include "engine/model/crosstab/cross_tab_section.h"
 #include "engine/model/section_classes.h"
 #include "engine/printing/report_state.h"
 #include "engine/support/language.h"
@@ -36,6 +37,7 @@ void StartUp()
     RegisterReportStateFunctions();
     RegisterDataSources();
     RegisterReportModel();
+    RegisterCrossTabs();
 
     // Last, so that no library can take the name of a built-in function.
     InittsFunctionLibraries();

@@ -78,9 +78,10 @@ QStringList Outline(const ReportDocument& report)
 
 TEST(ReportFile, SamplesLoadCompileAndSaveStably)
 {
-    for (const char* name : {"credit-limits", "large-orders", "mailing-labels", "order-cards", "order-list",
-                             "payment-status", "product-leaflets", "product-notes", "sales-by-region",
-                             "small-accounts", "statements", "stock-valuation", "sql-orders"}) {
+    for (const char* name :
+         {"credit-limits", "large-orders", "mailing-labels", "order-cards", "order-list", "payment-status",
+          "product-leaflets", "product-notes", "quarterly-sales", "sales-by-region", "small-accounts",
+          "statements", "stock-valuation", "sql-orders"}) {
         SCOPED_TRACE(name);
         ReportDocument report;
         ASSERT_TRUE(ReadSample(report, name)) << Prompted().Shown().join('\n').toStdString();

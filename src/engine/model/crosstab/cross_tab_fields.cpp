@@ -1,0 +1,161 @@
+#include "engine/model/crosstab/cross_tab_fields.h"
+
+#include "engine/datasources/crosstab/data_source_ct.h"
+#include "engine/drawobjects/print_context.h"
+#include "engine/model/base_section.h"
+#include "engine/model/crosstab/aggregates.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/crosstab.h"
+#include "platform/runtime/error.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <utility>
+
+namespace tessaly {
+
+tsRowField::tsRowField(QPoint origin, QSize size, QString displayText)
+    : tsFixedField(origin, size, std::move(displayText))
+{
+    SetThickness(1);
+}
+
+std::unique_ptr<tsRectangle> tsRowField::Clone() const
+{
+    return std::make_unique<tsRowField>(*this);
+}
+
+TsCrossTabField::TsCrossTabField(QPoint origin, QSize size, QString displayText, tsDataSourceCT* source)
+    : tsFixedField(origin, size, std::move(displayText)), DataSource(source)
+{
+    SetThickness(1);
+}
+
+bool TsCrossTabField::InitExpressions(ExpressionScope& section)
+{
+    if (const auto* owner = dynamic_cast<const tsBaseSection*>(&section))
+        DataSource = dynamic_cast<tsDataSourceCT*>(owner->DataSource());
+    return tsFixedField::InitExpressions(section);
+}
+
+tsDataSourceCT& TsCrossTabField::Source() const
+{
+    if (!DataSource)
+        throw Error(tsLangString(Text::NoCrossTabSource));
+    return *DataSource;
+}
+
+PrintContext TsCrossTabField::InColumn(const PrintContext& context, qint64 index) const
+{
+    // Far beyond any paper, and short of overflowing a coordinate.
+    constexpr qint64 farthest = 10'000'000;
+    const int step = AbsWidth() + std::max(0, LeftThickness - 1) + std::max(0, RightThickness - 1) - 1;
+    return context.MovedRight(static_cast<int>(std::min(index * step, farthest)));
+}
+
+PrintContext TsCrossTabField::InTotalColumn(const PrintContext& context) const
+{
+    return InColumn(context, std::ssize(Source().Columns()));
+}
+
+void TsCrossTabField::ForEachColumn(const PrintContext& context,
+                                    const std::function<void(const PrintContext&, int)>& print) const
+{
+    tsDataSourceCT& source = Source();
+    const QScopedValueRollback noColumn(source.nColRec, 0);
+    for (const CrossTabWorkTable::Column& column : source.Columns()) {
+        ++source.nColRec;
+        print(InColumn(context, source.nColRec - 1), column.number);
+    }
+}
+
+int TsCrossTabField::PrintFigure(const PrintContext& context, const Value& figure)
+{
+    const QScopedValueRollback expression(ExpBlk, Block([&figure] { return figure; }));
+    return tsFixedField::Print(context);
+}
+
+int TsCrossTabField::Reprint(const PrintContext& context)
+{
+    return tsFixedField::Print(InTotalColumn(context));
+}
+
+std::unique_ptr<tsRectangle> tsColField::Clone() const
+{
+    return std::make_unique<tsColField>(*this);
+}
+
+int tsColField::Print(const PrintContext& context)
+{
+    if (context.reprint)
+        return Reprint(context);
+    if (!context.draw)
+        return AbsTop();
+
+    ForEachColumn(context, [this](const PrintContext& column, int) { tsFixedField::Print(column); });
+    return PrintValue(InTotalColumn(context), Source()._GetSumText());
+}
+
+std::unique_ptr<tsRectangle> tsSumField::Clone() const
+{
+    return std::make_unique<tsSumField>(*this);
+}
+
+int tsSumField::Print(const PrintContext& context)
+{
+    const tsDataSourceCT& source = Source();
+    if (context.reprint)
+        return Reprint(context);
+    if (!context.draw && !source.lSummary)
+        return AbsTop();
+
+    Picture = source.CellPicture();
+    const Aggregate aggregate = AggregateFor(source.nSumFunction);
+    if (!aggregate)
+        return PrintFigure(context, {});
+
+    const QString rowText = source.RowText();
+    ForEachColumn(context, [&](const PrintContext& column, int number) {
+        PrintFigure(column, aggregate(*this, number, rowText));
+    });
+    return PrintFigure(InTotalColumn(context), aggregate(*this, lineTotalCode, rowText));
+}
+
+std::unique_ptr<tsRectangle> tsTotalField::Clone() const
+{
+    return std::make_unique<tsTotalField>(*this);
+}
+
+int tsTotalField::Print(const PrintContext& context)
+{
+    const tsDataSourceCT& source = Source();
+    if (context.reprint)
+        return Reprint(context);
+    // On a page that is passed over the grand total is taken all the same, or a later page would show another
+    // figure in the preview than in print.
+    if (!context.draw && !source.lSummary)
+        return AbsTop();
+
+    Picture = source.CellPicture();
+    ForEachColumn(context, [this](const PrintContext& column, int) { tsFixedField::Print(column); });
+    const Aggregate aggregate = AggregateFor(source.nSumFunction);
+    return PrintFigure(InTotalColumn(context), aggregate ? aggregate(*this, grandTotalCode, {}) : Value());
+}
+
+tsTagField::tsTagField(QPoint origin, QSize size, tsDataSourceCT* source)
+    : TsCrossTabField(origin, size, {}, source)
+{
+}
+
+std::unique_ptr<tsRectangle> tsTagField::Clone() const
+{
+    return std::make_unique<tsTagField>(*this);
+}
+
+QString tsTagField::DesignText() const
+{
+    return DataSource ? DataSource->_GetSumText() : DisplayText;
+}
+
+} // namespace tessaly
