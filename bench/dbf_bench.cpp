@@ -1,4 +1,8 @@
 #include "api/startup.h"
+#include "engine/datasources/data_source.h"
+#include "engine/expressions/evaluation.h"
+#include "engine/model/report_document.h"
+#include "engine/model/section.h"
 #include "harness/dbf_writer.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
@@ -22,7 +26,7 @@ QString ScratchPath(const QString& name)
 }
 
 /// A table of as many rows as the benchmark's argument, in no order.
-WorkArea& OpenOrders(const benchmark::State& state)
+QString OrdersFile(const benchmark::State& state)
 {
     const QString path = ScratchPath(QString("orders%1.dbf").arg(state.range()));
     if (!QFile::exists(path)) {
@@ -35,7 +39,12 @@ WorkArea& OpenOrders(const benchmark::State& state)
                         Date(2020, 1, 1).AddDays(row % 1500)});
         writer.Finish();
     }
-    return OpenTable("DBFCDX", path, "ORDERS", 1);
+    return path;
+}
+
+WorkArea& OpenOrders(const benchmark::State& state)
+{
+    return OpenTable("DBFCDX", OrdersFile(state), "ORDERS", 1);
 }
 
 void ReadAmounts(WorkArea& area)
@@ -78,6 +87,28 @@ void WalkSorted(benchmark::State& state)
     Report(state);
 }
 
+/// All that a run asks of a section's data source: prepare it, walk it, and read a field in each row.
+void Section(benchmark::State& state, const char* sort, const char* filter, bool optimize)
+{
+    ReportDocument report;
+    tsSection& section = report.AppendSection(std::make_unique<tsSection>(report, SectionBandFlags::All));
+    section.SetDataSource(std::make_unique<tsDataSource>(section, report));
+    tsDataSource& source = *section.DataSource();
+    source.SetPrimary(std::make_unique<tsRDDTable>(&source, "DBFCDX", OrdersFile(state)));
+    source.oPrimary->cAbsName = "Orders";
+    source.lOptimizeSort = source.lOptimizeFilter = optimize;
+    source.Connect2Source({});
+    source.SetSortOrder(sort, false);
+    source.SetFilterExpression(filter);
+
+    const Block amount = section.ExpBlk("Orders.Amount");
+    for ([[maybe_unused]] auto iteration : state) {
+        for (source.PrepareData(false); !source.lEOF; source.SkipNext())
+            benchmark::DoNotOptimize(ExecuteCodeBlock(amount));
+    }
+    Report(state);
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
@@ -87,6 +118,10 @@ BENCHMARK(Walk)->Apply(Sizes);
 BENCHMARK(WalkSorted)->Apply(Sizes);
 BENCHMARK_CAPTURE(Sort, number, "AMOUNT")->Apply(Sizes);
 BENCHMARK_CAPTURE(Sort, compound, "Upper(CUSTOMER) + Descend(DToS(SHIPPED))")->Apply(Sizes);
+BENCHMARK_CAPTURE(Section, plain, "", "", true)->Apply(Sizes);
+BENCHMARK_CAPTURE(Section, filtered, "", "Orders.Amount > 0", false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Section, indexSort, "Orders.Customer, Orders.Amount DESC", "", true)->Apply(Sizes);
+BENCHMARK_CAPTURE(Section, foreignSort, "Orders.Customer, Orders.Amount DESC", "", false)->Apply(Sizes);
 
 } // namespace
 } // namespace tessaly

@@ -31,6 +31,7 @@ tsDataSource::~tsDataSource() = default;
 
 void tsDataSource::RebuildTableList()
 {
+    oForeignSort.reset();
     aTables.clear();
     aFlds.clear();
     if (oPrimary) {
@@ -41,7 +42,6 @@ void tsDataSource::RebuildTableList()
 
 void tsDataSource::SetPrimary(std::unique_ptr<tsRDDTable> primary)
 {
-    oForeignSort.reset();
     if (oPrimary)
         oPrimary->Close();
     oPrimary = std::move(primary);
@@ -179,12 +179,19 @@ void tsDataSource::InitExpressions(ExpressionScope& section, bool withFilter)
 
 void tsDataSource::ExecuteExpressions()
 {
-    if (!oPrimary || !oSection)
+    if (!oPrimary)
+        return;
+    ReadSortFields();
+    ExecuteCodeBlock(bFilterBlk);
+    oPrimary->ExecuteExpressions();
+}
+
+void tsDataSource::ReadSortFields()
+{
+    if (!oSection)
         return;
     for (const tsSortOrder& entry : aSortOrder)
         oSection->ExpBlk(entry.cName);
-    ExecuteCodeBlock(bFilterBlk);
-    oPrimary->ExecuteExpressions();
 }
 
 void tsDataSource::CompileFilter()

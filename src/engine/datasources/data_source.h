@@ -139,6 +139,8 @@ public:
 
 private:
     void CompileFilter(ExpressionScope& section);
+    /// Tries each field of the sort order once, so that a query selects it.
+    void ReadSortFields();
     void ForeignPos();
     void SkipRejectedRows();
     void CreateForeignSort();

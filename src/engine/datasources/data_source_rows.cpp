@@ -24,6 +24,7 @@ bool tsDataSource::PrepareData(bool quick)
         return true;
     }
 
+    ReadSortFields();
     OptimizeSort();
     oPrimary->PrepareData(false, {cOptimizedSort, lUniqueSort, cOptimizedFilter});
     if (cOptimizedSort.isEmpty() && !aSortOrder.empty())

@@ -7,35 +7,35 @@
 
 #include <QByteArray>
 
+#include <cstddef>
 #include <memory>
+#include <memory_resource>
+#include <string_view>
 #include <vector>
 
 namespace tessaly {
 
-/// The work table that sorts the rows of a table tree when its root cannot. Each record holds one row's sort
-/// key and the row number of every node. It is filled row by row, sorted once, and then walked.
+/// Sorts the rows of a table tree when its root cannot. It is filled row by row, sorted once, and then
+/// walked. It lives in memory, and once sorted keeps no more of a row than the row number of each node.
 class ForeignSortTable {
 public:
     /// Entries that name none of the fields are left out; it is an error when that leaves none.
     ForeignSortTable(tsRDDTable& root, const SortOrder& order, const FieldList& fields);
-    ForeignSortTable(const ForeignSortTable&) = delete;
-    ForeignSortTable& operator=(const ForeignSortTable&) = delete;
-    ~ForeignSortTable();
 
     /// Adds the row that the tree stands on.
     void AppendRow();
     /// Rows of equal keys stay in the order of their arrival, and with `unique` only the first is kept.
     void Sort(bool unique);
 
-    void GoTop();
-    void SkipNext();
-    void SkipPrior();
-    bool EoF() const;
+    void GoTop() { row_ = 0; }
+    void SkipNext() { savedRow_ = row_++; }
+    void SkipPrior() { row_ = savedRow_; }
+    bool EoF() const { return row_ >= positions_.size() / nForeignTables; }
 
     /// Puts every node of the tree on the current row, or at the end on its ghost row.
     void PositionTree() const;
 
-    NodeBookMark GetBookMark() const;
+    NodeBookMark GetBookMark() const { return {row_, savedRow_}; }
     void GotoBookMark(const NodeBookMark& bookMark);
 
 private:
@@ -44,13 +44,22 @@ private:
         bool descending;
     };
 
-    static std::vector<KeyPart> KeyParts(const SortOrder& order, const FieldList& fields);
+    struct Entry {
+        std::string_view key;
+        std::size_t firstPosition;
+    };
 
     tsRDDTable& root_;
+    std::size_t nForeignTables = 0;
+    std::vector<RecordNumber> positions_; ///< row after row, one for each node
+    RecordNumber row_ = 0;                ///< from 0
+    RecordNumber savedRow_ = 0;
+
+    // Needed until the rows are sorted
     std::vector<KeyPart> keyParts_;
-    QByteArray key_; ///< kept between rows for its memory
-    int area_;
-    RecordNumber savedRecord_ = 0;
+    QByteArray key_;
+    std::pmr::monotonic_buffer_resource keyMemory_;
+    std::vector<Entry> entries_;
 };
 
 } // namespace tessaly

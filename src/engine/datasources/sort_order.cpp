@@ -4,6 +4,7 @@
 #include "platform/runtime/number.h"
 #include "platform/runtime/text_rules.h"
 
+#include <QStringList>
 #include <QtEndian>
 
 #include <algorithm>

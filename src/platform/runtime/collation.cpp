@@ -80,14 +80,20 @@ int CompareBy(QStringView a, QStringView b)
 template <Weight (*WeightOf)(QChar)>
 QByteArray KeyBy(QStringView text)
 {
-    constexpr qsizetype weightSize = 3;
-    QByteArray key((text.size() + 1) * weightSize, '\0'); // ends with the weight 0
+    // A small weight is one byte, since keys are kept by the million; any other follows the highest byte.
+    constexpr Weight escape = 0xFF;
+    constexpr qsizetype maxWeightSize = 4;
+    QByteArray key(text.size() * maxWeightSize + 1, '\0');
     char* next = key.data();
     for (const QChar character : text) {
         const Weight weight = WeightOf(character);
-        for (const int shift : {16, 8, 0})
-            *next++ = static_cast<char>(weight >> shift);
+        *next++ = static_cast<char>(std::min(weight, escape));
+        if (weight >= escape) {
+            for (const int shift : {16, 8, 0})
+                *next++ = static_cast<char>(weight >> shift);
+        }
     }
+    key.truncate(next - key.data() + 1); // ends with the weight 0
     return key;
 }
 

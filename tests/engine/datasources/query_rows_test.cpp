@@ -72,6 +72,24 @@ TEST_P(QueryRows, ValuesOfEveryTypeArriveWholeOnEveryPass)
     EXPECT_THAT(Rows({"People.Vip"}), ElementsAre(".T.", ".T.", ".T.", ".F.", "NIL"));
 }
 
+TEST_P(QueryRows, BinaryValuesAndHundredsOfColumnsSurviveTheWayBack)
+{
+    const bool sqlite = std::get<std::string>(GetParam()) == "SQLite";
+    QString definition = sqlite ? "picture BLOB" : "picture BYTEA";
+    for (int column = 1; column <= 300; ++column)
+        definition += QString(", c%1 INTEGER DEFAULT %1").arg(column);
+    const QString bytes = sqlite ? "x'00FF8020'" : "'\\x00FF8020'";
+    database->Execute(
+        {"CREATE TABLE wide (" + definition + ")", "INSERT INTO wide (picture) VALUES (" + bytes + ")"});
+    Query("wide", "").lSQLSelectAll = true;
+    Connect();
+    Start({"Wide.Picture", "Wide.C300"});
+    source.SkipNext();
+    source.SkipPrior();
+    EXPECT_EQ(columns[0]().AsText(), QString::fromUtf16(u"\0ÿ€ ", 4));
+    EXPECT_EQ(columns[1]().AsInt(), 300);
+}
+
 TEST_P(QueryRows, ServerAndDataSourceSortAndFilterAlike)
 {
     JoinSales(Query("people", "sales.id"), innerJoin);

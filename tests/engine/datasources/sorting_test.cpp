@@ -2,7 +2,6 @@
 #include "engine/datasources/trading_tables.h"
 #include "harness/expressions.h"
 #include "harness/recording_prompts.h"
-#include "platform/dbf/work_areas.h"
 #include "platform/runtime/runtime_settings.h"
 
 #include <gmock/gmock.h>
@@ -103,13 +102,8 @@ TEST_F(Sorting, ASortByNoKnownFieldIsAnError)
 {
     BuildTree();
     Connect();
-    const int freeArea = FreeAreaNumber();
     source.SetSortOrder("Cust.Age, Colour", false);
     EXPECT_TRUE(ErrorOf([&] { Start({}); }).endsWith(": CUST.AGE, COLOUR"));
-
-    source.SetSortOrder("Orders.Id", false);
-    Rows({});
-    EXPECT_EQ(FreeAreaNumber(), freeArea);
 }
 
 TEST_F(Sorting, TheRootTakesOnlyWhatItCanDoAlone)
