@@ -1,5 +1,6 @@
 #include "api/startup.h"
 
+#include "designer/sectiondialogs/section_dialogs.h"
 #include "engine/datasources/source_classes.h"
 #include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"
@@ -29,6 +30,7 @@ void StartUp()
     RegisterControls();
     RegisterHelp();
     RegisterExpressionBuilder();
+    RegisterSectionDialogs();
     _LoadTsLanguageDLL();
     tsGetDefaultFont();
     RegisterStandardFunctions();

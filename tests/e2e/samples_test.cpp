@@ -31,8 +31,8 @@ TEST_P(Samples, PrintAsExpected)
 INSTANTIATE_TEST_SUITE_P(, Samples,
                          testing::Values("credit-limits", "large-orders", "mailing-labels", "order-cards",
                                          "order-list", "payment-status", "product-leaflets", "product-notes",
-                                         "sales-by-region", "small-accounts", "sql-orders", "statements",
-                                         "stock-valuation"),
+                                         "quarterly-sales", "sales-by-region", "small-accounts", "sql-orders",
+                                         "statements", "stock-valuation"),
                          [](const auto& sample) {
                              std::string name = sample.param;
                              std::ranges::replace(name, '-', '_');

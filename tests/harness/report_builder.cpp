@@ -1,6 +1,7 @@
 #include "harness/report_builder.h"
 
 #include "engine/datasources/data_source.h"
+#include "engine/datasources/source_classes.h"
 #include "engine/model/embedded_section.h"
 #include "engine/model/embedded_section_obj.h"
 #include "engine/model/file/report_reader.h"
@@ -79,10 +80,10 @@ tsSection& AddEmbeddedSection(tsBand& band, const QString& table, const Bounding
     return Completed(frame.SetSection(std::move(section)), table);
 }
 
-tsRDDTable& UseTable(tsSection& section, const QString& table)
+tsRDDTable& UseTable(tsSection& section, const QString& table, const QString& sourceClass)
 {
     DefaultToSampleData(section.oTsReport);
-    section.SetDataSource(std::make_unique<tsDataSource>(section, section.oTsReport));
+    section.SetDataSource(CreateDataSource(sourceClass, section, section.oTsReport));
     tsDataSource& source = *section.DataSource();
     source.SetPrimary(NewTable(&source, table, nullptr));
     return *source.oPrimary;

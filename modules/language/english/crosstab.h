@@ -39,6 +39,7 @@ inline constexpr Wording crosstab[] = {
     {Text::CrossTabSummaryInvalid, "The summary expression is not valid. Please correct it."},
     {Text::CrossTabFunctionLabel, "Summary function"},
     {Text::CrossTabSummaryGroup, "In each cell, a summary of"},
+    {Text::PictureLabel, "Picture"},
 };
 
 } // namespace tessaly::english

@@ -132,6 +132,15 @@ bool tsCrossTabSection::PrepareData(bool quick)
     return tsSection::PrepareData(quick);
 }
 
+bool tsCrossTabSection::BandWillFit(const tsBand& band)
+{
+    tsDataSourceCT* source = CrossTabSource();
+    if (!source)
+        return HasRoomFor(band);
+    const QScopedValueRollback measuring(source->lSummary, false);
+    return HasRoomFor(band);
+}
+
 void tsCrossTabSection::ExportCfg(RecordWriter& file) const
 {
     tsSection::ExportCfg(file);

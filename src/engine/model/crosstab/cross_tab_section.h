@@ -73,6 +73,11 @@ public:
     void ExecuteExpressions() override;
     bool PrepareData(bool quick) override;
 
+    // Printing
+
+    /// Measuring leaves the totals alone.
+    bool BandWillFit(const tsBand& band) final;
+
     // The report file
 
     QString ClassName() const override { return className; }
@@ -81,6 +86,8 @@ public:
 
 protected:
     TextId KindName() const override;
+    /// The test itself, which `BandWillFit` runs with the summing switched off.
+    virtual bool HasRoomFor(const tsBand& band) { return tsSection::BandWillFit(band); }
 
 private:
     tsDataSourceCT& RequiredSource() const;

@@ -3,6 +3,7 @@
 #include "engine/drawobjects/factory.h"
 #include "engine/model/crosstab/cross_tab_fields.h"
 #include "engine/model/crosstab/cross_tab_section.h"
+#include "engine/model/crosstab/embedded_ct_section.h"
 #include "engine/model/section_classes.h"
 
 namespace tessaly {
@@ -30,6 +31,11 @@ void RegisterCrossTabs()
     RegisterSectionClass(tsCrossTabSection::className, [](ReportDocument& report, tsSection* parent) {
         return std::make_unique<tsCrossTabSection>(report, SectionBandFlags::None, parent);
     });
+    RegisterEmbeddedSectionClass(tsEmbeddedCTSection::className,
+                                 [](ReportDocument& report, tsEmbeddedSectionObj& frame, tsSection& parent) {
+                                     return std::make_unique<tsEmbeddedCTSection>(
+                                         report, SectionBandFlags::None, frame, parent);
+                                 });
 
     RegisterDrawObject(DrawObjectType::ColField, MakeField<tsColField>);
     RegisterDrawObject(DrawObjectType::SumField, MakeField<tsSumField>);

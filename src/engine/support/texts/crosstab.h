@@ -36,6 +36,7 @@ enum CrossTabText {
     CrossTabSummaryInvalid = 4554,
     CrossTabFunctionLabel = 4555,
     CrossTabSummaryGroup = 4556,
+    PictureLabel = 4605,
 };
 
 } // namespace tessaly::Text

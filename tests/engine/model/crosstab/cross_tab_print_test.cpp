@@ -1,0 +1,313 @@
+#include "engine/datasources/crosstab/data_source_ct.h"
+#include "engine/printing/ptr_device.h"
+#include "harness/cross_tab_builder.h"
+#include "harness/dbf_writer.h"
+#include "harness/dialogs.h"
+#include "harness/page_records.h"
+#include "harness/pdf.h"
+#include "harness/recording_prompts.h"
+#include "harness/scratch.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tessaly::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class CrossTabPrint : public testing::Test {
+protected:
+    CrossTabPrint() { report.cDefaultDataPath = scratch.Path(); }
+
+    void MakeData(const QString& structure, const std::vector<Row>& rows, const QString& file = "T.DBF")
+    {
+        MakeTable(scratch.Path(file), "DBFNTX", Structure(structure), rows);
+    }
+
+    /// Its columns are met out of order, and two cells are empty.
+    CrossTabSpec SmallMatrix(SumFunction function = SumFunction::Sum)
+    {
+        MakeData("R C 3, C C 1, V N 3",
+                 {{"C", "Y", 5}, {"A", "X", 1}, {"B", "X", 4}, {"A", "Y", 3}, {"A", "X", 2}});
+        return {"T.DBF", "T.R", "T.C", "T.V", function, "99.99"};
+    }
+
+    /// A section that prints its body twice.
+    tsSection& TwoRowSection()
+    {
+        MakeData("N N 1", {{1}, {2}}, "TWO.DBF");
+        return AddSection(report, "TWO.DBF");
+    }
+
+    /// The lines of all pages of a PDF; none when the run fails.
+    QStringList Printed()
+    {
+        const QString path = scratch.Path("printed.pdf");
+        PtrDevice& device = *report.oPrinter;
+        device.SetPrint2File(true);
+        device.PromptForFile = false;
+        report.cPrintFile = path;
+        report.Print();
+        if (device.LastOutcome() != RunOutcome::Delivered)
+            return {};
+
+        const Pdf pdf(path);
+        SaveImage(pdf.Render(1), testing::UnitTest::GetInstance()->current_test_info()->name());
+        QStringList lines;
+        for (int page = 1, pages = pdf.PageCount(); page <= pages; ++page)
+            lines += pdf.Lines(page);
+        return lines;
+    }
+
+    /// Starts a pass through a report that is running, and answers the texts of its first page, also those
+    /// beyond the paper's edge.
+    QStringList FirstPageTexts(bool draw = true)
+    {
+        PtrDevice& device = *report.oPrinter;
+        RecordedPage page;
+        DeviceContext context(page);
+        device.SetDeviceContext(&context);
+        report.PrintSetPage(device, 1);
+        report.PrintPageBody(device, draw);
+        device.SetDeviceContext(nullptr);
+        return TextsOf(page).join(u' ').split(u' ', Qt::SkipEmptyParts);
+    }
+
+    ScratchDirectory scratch;
+    ReportDocument report;
+};
+
+const QStringList smallSums{"X Y Sum", "A 3.00 3.00 6.00", "B 4.00 0.00 4.00", "C 0.00 5.00 5.00",
+                            "Sum 7.00 8.00 15.00"};
+
+/// Sales by customer and month, and what a cross-tab of them must print, worked out the long way.
+class Sales {
+public:
+    Sales(int customers, int months) : customers_(customers), months_(months)
+    {
+        for (int i = 0; i < 7 * customers * months; ++i) {
+            const Sale sale{i * 5 % customers + 1, months - i / 3 % months, (i * 7919 % 20000 - 4000) / 4.0};
+            if ((sale.customer + sale.month) % 5 != 0)
+                sales_.push_back(sale);
+        }
+    }
+
+    CrossTabSpec Write(const ScratchDirectory& folder, SumFunction function) const
+    {
+        std::vector<Row> rows;
+        for (const Sale& sale : sales_)
+            rows.push_back({Customer(sale.customer), sale.month, sale.amount});
+        MakeTable(folder.Path("SALES.DBF"), "DBFNTX", Structure("NAME C 6, MONTH N 2, AMOUNT N 8 2"), rows);
+        return {"SALES.DBF", "Sales.Name", "Str(Sales.Month, 2)", "Sales.Amount", function, "9999999.99"};
+    }
+
+    QStringList Lines(SumFunction function) const
+    {
+        const QString name = SumFunctionName(function);
+        QString headings;
+        for (int month = 1; month <= months_; ++month)
+            headings += QString::number(month) + u' ';
+        QStringList lines{headings + name};
+        for (int customer = 1; customer <= customers_; ++customer)
+            lines.append(Line(Customer(customer), customer, function));
+        return lines << Line(name, all, function);
+    }
+
+private:
+    struct Sale {
+        int customer;
+        int month;
+        double amount;
+    };
+    static constexpr int all = 0;
+
+    static QString Customer(int number) { return QString::asprintf("C%03d", number); }
+
+    QString Line(QString label, int customer, SumFunction function) const
+    {
+        for (int month = 1; month <= months_; ++month)
+            label += u' ' + Figure(customer, month, function);
+        return (label + u' ' + Figure(customer, all, function)).simplified();
+    }
+
+    QString Figure(int customer, int month, SumFunction function) const
+    {
+        std::vector<double> values;
+        for (const Sale& sale : sales_) {
+            if ((customer == all || sale.customer == customer) && (month == all || sale.month == month))
+                values.push_back(sale.amount);
+        }
+        const auto shown = [](double value) { return Str(value, 10, 2); };
+        const double sum = std::accumulate(values.begin(), values.end(), 0.0);
+        const auto count = static_cast<double>(values.size());
+        switch (function) {
+        case SumFunction::Average: return shown(values.empty() ? 0 : sum / count);
+        case SumFunction::Count: return shown(count);
+        case SumFunction::Maximum: return values.empty() ? "" : shown(std::ranges::max(values));
+        case SumFunction::Minimum: return values.empty() ? "" : shown(std::ranges::min(values));
+        case SumFunction::Sum: break;
+        }
+        return shown(sum);
+    }
+
+    int customers_;
+    int months_;
+    std::vector<Sale> sales_;
+};
+
+class EachFunction : public CrossTabPrint, public testing::WithParamInterface<SumFunction> {};
+
+INSTANTIATE_TEST_SUITE_P(, EachFunction,
+                         testing::Values(SumFunction::Average, SumFunction::Count, SumFunction::Maximum,
+                                         SumFunction::Minimum, SumFunction::Sum));
+
+TEST_P(EachFunction, GivesTheRightFiguresOverSeveralPagesAndWhenPrintedTwice)
+{
+    const Sales sales(61, 4);
+    AddCrossTab(report, sales.Write(scratch, GetParam()));
+
+    QStringList expected = sales.Lines(GetParam());
+    const QString headings = expected.takeFirst();
+    for (int run = 0; run < 2; ++run) {
+        QStringList lines = Printed();
+        EXPECT_EQ(lines.removeAll(headings), 2);
+        EXPECT_EQ(lines, expected);
+    }
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_P(EachFunction, GivesTheRightFiguresInEveryPrintOfAFrame)
+{
+    const Sales sales(6, 3);
+    tsBand& body = FixedBand(TwoRowSection(), BandType::Body, 300);
+    AddEmbeddedCrossTab(body, {0, 0, 620, 280}, sales.Write(scratch, GetParam()));
+    EXPECT_EQ(Printed(), sales.Lines(GetParam()) + sales.Lines(GetParam()));
+}
+
+TEST_P(EachFunction, CountsTheColumnsBeyondThePaper)
+{
+    const Sales sales(7, 12);
+    const tsCrossTabSection& section = AddCrossTab(report, sales.Write(scratch, GetParam()));
+    ASSERT_GT(12 * Band(section, BandType::Body).aObjList.back()->AbsWidth(), section.LogPaperWidth());
+
+    ASSERT_EQ(report.PrintStart(*report.oPrinter), PrintGoOn);
+    EXPECT_EQ(FirstPageTexts(), sales.Lines(GetParam()).join(u' ').split(u' '));
+    report.PrintEnd(*report.oPrinter);
+}
+
+TEST_F(CrossTabPrint, TotalsOfAveragesAreAveragesOfTheValues)
+{
+    AddCrossTab(report, SmallMatrix(SumFunction::Average));
+    EXPECT_THAT(Printed(), ElementsAre("X Y Average", "A 1.50 3.00 2.00", "B 4.00 0.00 4.00",
+                                       "C 0.00 5.00 5.00", "Average 2.33 4.00 3.00"));
+}
+
+TEST_F(CrossTabPrint, ATriggeredOnePrintsWholeEachTimeAlsoFromItsFile)
+{
+    AddTriggeredCrossTab(TwoRowSection(), "Two.N", SmallMatrix());
+    const QByteArray saved = Saved(report);
+    report.DestroySections();
+    Load(report, saved);
+    EXPECT_EQ(Saved(report), saved);
+    EXPECT_EQ(Printed(), smallSums + smallSums);
+}
+
+TEST_F(CrossTabPrint, AFrameThatWasCutOffDoesNotInflateItsNextPrint)
+{
+    tsBand& body = FixedBand(TwoRowSection(), BandType::Body, 300);
+    tsCrossTabSection& section = AddEmbeddedCrossTab(body, {0, 0, 620, 280}, SmallMatrix());
+    Band(section, BandType::Body).cEjectWhen = "Two.N = 1 .and. Row.Row = 'B'";
+    const QByteArray saved = Saved(report);
+    report.DestroySections();
+    Load(report, saved);
+    EXPECT_EQ(Saved(report), saved);
+    EXPECT_EQ(Printed(), smallSums.first(3) + smallSums);
+}
+
+TEST_F(CrossTabPrint, AReprintAddsNothingToTheTotals)
+{
+    tsCrossTabSection& section = AddCrossTab(report, SmallMatrix());
+    tsField& note =
+        AddField(Band(section, BandType::Body),
+                 "iif(Row.Row = 'B', Replicate('note' + Chr(13) + Chr(10), 90), '')", {520, 0, 80, 20});
+    note.VertShrink = true;
+
+    QStringList lines = Printed();
+    EXPECT_EQ(lines.removeAll(smallSums.first()), 2);
+    EXPECT_EQ(lines.last(), smallSums.last());
+}
+
+TEST_F(CrossTabPrint, StartingOverMidwayLeavesNothingInTheTotals)
+{
+    tsBand& body = Band(AddCrossTab(report, SmallMatrix()), BandType::Body);
+    ASSERT_EQ(report.PrintStart(*report.oPrinter), PrintGoOn);
+    body.lForceEject = true;
+    FirstPageTexts(false);
+    FirstPageTexts();
+    body.lForceEject = false;
+    EXPECT_EQ(FirstPageTexts(), smallSums.join(u' ').split(u' '));
+    report.PrintEnd(*report.oPrinter);
+}
+
+TEST_F(CrossTabPrint, FollowsFilterSortGroupsAndPrintWhen)
+{
+    tsCrossTabSection& section = AddCrossTab(report, SmallMatrix());
+    section.DataSource()->cFilterExp = "T.V <> 2";
+    section.DataSource()->lOptimizeSort = false;
+    section.SetSortOrder("T.V DESC", false);
+    Band(section, BandType::Body).cPrintWhen = "Row.Row <> 'B'";
+    AddGroup(section, "Late", "Row.Row > 'B'");
+    AddField(Band(section, GroupFooterType(0)), "'up to ' + Row.Row");
+
+    EXPECT_THAT(Printed(), ElementsAre("X Y Sum", "A 1.00 3.00 4.00", "up to B", "C 0.00 5.00 5.00",
+                                       "up to C", "Sum 1.00 8.00 9.00"));
+}
+
+TEST_F(CrossTabPrint, SumsValuesAsTheirPictureShowsThem)
+{
+    MakeData("V N 7 2", {{1000.4}, {1000.4}, {-0.6}});
+    AddCrossTab(report, {"T.DBF", "'A'", "'X'", "T.V", SumFunction::Sum, "@( 99,999"});
+    EXPECT_EQ(Printed().last(), "Sum 1,999 1,999");
+}
+
+TEST_F(CrossTabPrint, SummarisesTextsAndDates)
+{
+    MakeData("C C 1, NAME C 8, DAY D", {{"X", "pear", Date(2024, 1, 31)},
+                                        {"X", "apple", Date(2023, 12, 1)},
+                                        {"Y", "fig", Date(2024, 2, 1)}});
+    for (const auto& [summary, function, totals] :
+         {std::tuple{"T.Name", SumFunction::Minimum, "Minimum apple fig apple"},
+          {"T.Day", SumFunction::Maximum, "Maximum 01/31/24 02/01/24 02/01/24"},
+          {"T.Day", SumFunction::Count, "Count 2 1 3"}}) {
+        report.DestroySections();
+        AddCrossTab(report, {"T.DBF", "'A'", "T.C", summary, function});
+        EXPECT_EQ(Printed().value(2), totals);
+    }
+}
+
+TEST_F(CrossTabPrint, AbortsRatherThanPrintAWrongFigureAndRecovers)
+{
+    tsCrossTabSection& section = AddCrossTab(report, SmallMatrix());
+    ASSERT_EQ(Printed(), smallSums);
+    const QByteArray saved = Saved(report);
+
+    for (const auto& [summary, complaint] : {std::pair{"T.V * 30", "too large for its summary picture"},
+                                             {"T.R", "only numbers"},
+                                             {"iif(T.V = 3, T.V + 'x', T.V)", "preparing the data"}}) {
+        section._SetValues({.cSumExp = summary, .bSumBlk = section.ExpBlk(summary)});
+        EXPECT_THAT(Printed(), IsEmpty()) << summary;
+        EXPECT_THAT(std::exchange(Prompted().errors, {}).join(u'\n').toStdString(), HasSubstr(complaint));
+    }
+
+    section._SetValues({.cSumExp = "T.V", .bSumBlk = section.ExpBlk("T.V")});
+    EXPECT_EQ(Printed(), smallSums);
+    EXPECT_EQ(Saved(report), saved);
+}
+
+} // namespace
+} // namespace tessaly::test
