@@ -85,6 +85,7 @@ void ChooseFile(QFileDialog& dialog, const QString& name)
 {
     auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(edit, nullptr);
+    Open(dialog); // Qt drops the file selected before only if the edit really has the focus
     edit->setFocus();
     edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);

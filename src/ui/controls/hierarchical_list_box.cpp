@@ -89,8 +89,8 @@ bool tsHierarchicalListBox::DeleteItem(tsHLB_Item* parent, int position, bool at
 
 void tsHierarchicalListBox::SetBMP(const QString& artwork, int rows, int columns)
 {
-    strip_ = Artwork(artwork);
     stripSize_ = ArtworkSize(artwork);
+    strip_ = stripSize_.isEmpty() ? QIcon() : Artwork(artwork);
     cell_ = QSize(stripSize_.width() / std::max(1, columns), stripSize_.height() / std::max(1, rows));
     Refresh();
 }

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
@@ -51,7 +53,10 @@ public:
     {
         if (type != QTextDocument::HtmlResource)
             return {};
-        return ReadHelpFile(url.fileName()).value_or(MissingPage(url.fileName()));
+        // The link to the style sheet is for web browsers; Qt would wait for its end tag and hide the page.
+        return ReadHelpFile(url.fileName())
+            .value_or(MissingPage(url.fileName()))
+            .remove(QRegularExpression("<link [^>]*>"));
     }
 };
 
@@ -72,7 +77,8 @@ HelpWindow::HelpWindow() : DialogWindow(tsHelpDialog, nullptr)
 {
     setParent(nullptr, Qt::Window);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setMinimumSize(size() * 2 / 3);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
 
     WhenClicked("BackBtn", [this] { Pages().backward(); });
     WhenClicked("ForwardBtn", [this] { Pages().forward(); });

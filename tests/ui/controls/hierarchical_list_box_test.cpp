@@ -76,6 +76,11 @@ TEST_F(Tree, ListsAttributesTwoLevelsDeeperAndAboveTheChildren)
     for (int row = 1; row <= 7; ++row)
         EXPECT_EQ(passes(row), row < 6) << row;
 
+    for (const char* strip : {"trees/inspector", "trees/graph_columns"}) {
+        tree.SetBMP(strip, 3, 2);
+        SaveImage(tree, strip);
+        EXPECT_GT(tree.TextRect(5).left(), tree.TextRect(0).left()) << strip;
+    }
     tree.SetBMP("missing", 5, 2);
     EXPECT_EQ(tree.TextRect(5).left(), tree.TextRect(0).left());
 }

@@ -54,7 +54,7 @@ TEST_F(Builder, PutsAFilterTogetherAndRefusesItUntilItIsLogical)
         InsertFrom(dialog, "FunctionListBox", "Len(c)");
         Press(dialog, Qt::Key_Left);
         Press(dialog, Qt::Key_Left, Qt::ShiftModifier);
-        InsertFrom(dialog, "FieldListBox", "CUSTOMER.Name");
+        InsertFrom(dialog, "FieldListBox", "CUSTOMER.Company");
         Press(dialog, Qt::Key_End);
         Click(dialog, "TestButton");
         Click(dialog, "OkBtn");
@@ -72,7 +72,7 @@ TEST_F(Builder, PutsAFilterTogetherAndRefusesItUntilItIsLogical)
                                                         .section = customers,
                                                         .expression = "",
                                                         .resultTypes = ResultTypeMask::Logical}),
-              "Len(CUSTOMER.Name)<Limit");
+              "Len(CUSTOMER.Company)<Limit");
 
     const QString wrongType = TypeErrorMsg(ResultTypeMask::Logical);
     EXPECT_THAT(Prompted().Shown(), ElementsAre(wrongType, wrongType, tsLangString(Text::ExpressionIsInvalid),

@@ -76,7 +76,8 @@ protected:
         return nullptr;
     }
 
-    static QString Title() { return Viewer()->Get<QTextBrowser>("Pages").documentTitle(); }
+    static QString PageText() { return Viewer()->Get<QTextBrowser>("Pages").toPlainText(); }
+    static QString Title() { return PageText().section(u'\n', 0, 0).trimmed(); }
 
     /// By way of the window system, which is where a modal dialog holds input back.
     static void ClickInViewer(const char* button)
@@ -114,15 +115,21 @@ TEST_F(HelpViewerTest, OpensOnF1InAModalDialogAndStaysUsable)
     EXPECT_EQ(Title(), "Printing");
 }
 
-TEST_F(HelpViewerTest, ShowsEveryPageAndReportsAMissingOne)
+TEST_F(HelpViewerTest, ShowsEveryPageFollowsLinksAndReportsAMissingPage)
 {
     for (const QString& page : Pages()) {
         HelpRequest(nullptr, page.chopped(5));
         SaveImage(*Viewer(), "help-" + page.chopped(5));
         EXPECT_THAT(Title(), testing::Not(testing::AnyOf("", "Page not found"))) << qPrintable(page);
     }
+
+    HelpRequest(nullptr, helpOnHelpContext);
+    Press(*Viewer(), Qt::Key_Tab);
+    Press(*Viewer(), Qt::Key_Return);
+    EXPECT_EQ(Title(), "Tessaly Help") << "the first link of that page";
+
     HelpRequest(nullptr, "Nothing Here");
-    EXPECT_TRUE(Viewer()->Get<QTextBrowser>("Pages").toPlainText().contains("nothing-here.html is missing"));
+    EXPECT_TRUE(PageText().contains("nothing-here.html is missing"));
 }
 
 } // namespace
