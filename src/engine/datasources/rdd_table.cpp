@@ -47,7 +47,20 @@ WorkArea& tsRDDTable::TableArea() const
 {
     if (WorkArea* area = FindArea(nArea)) [[likely]]
         return *area;
-    throw Error(tsLangString(Text::TableNotOpen) + cTable);
+    throw Error(tsRDDTable::WhyNotConnected());
+}
+
+QString tsRDDTable::WhyNotConnected() const
+{
+    return tsLangString(Text::TableNotOpen) + cTable;
+}
+
+void tsRDDTable::RequireConnected() const
+{
+    if (!Connected())
+        throw Error(WhyNotConnected());
+    for (const auto& child : aChildTables)
+        child->RequireConnected();
 }
 
 bool tsRDDTable::AddFields2List(FieldList& fields)

@@ -104,6 +104,8 @@ public:
     /// report, and at last asking the user. False when a table or index is missing; the others are open.
     virtual bool Connect2Source(const ConnectRequest& request);
     virtual bool Connected() const { return nArea > 0; }
+    /// Raises an error that names the first node of the subtree that is not connected.
+    void RequireConnected() const;
 
     /// Closes the subtree for good and takes its names out of the report. A host's work area stays open.
     virtual void Close();
@@ -173,6 +175,7 @@ public:
 
 protected:
     ReportContext& Report() const;
+    virtual QString WhyNotConnected() const;
     /// The open work area; raises an error that names the table when there is none.
     WorkArea& TableArea() const;
     /// Closes the work area or, when it is the host's, puts it back as it was.

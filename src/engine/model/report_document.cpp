@@ -80,9 +80,19 @@ bool ReportDocument::Connect2Source()
 
 void ReportDocument::ConnectSections()
 {
+    OpenTables();
+    CompileSections();
+}
+
+void ReportDocument::OpenTables()
+{
     const ConnectRequest request{oWindow, cDefaultDataPath, ReportFolder(), cLoginUserID, cLoginPassword, {}};
     for (tsSection* section : aSections)
         section->Connect2Source(request);
+}
+
+void ReportDocument::CompileSections()
+{
     for (tsSection* section : aSections)
         section->PrepareData(true);
     ValidateExpressions();

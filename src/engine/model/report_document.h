@@ -185,11 +185,15 @@ protected:
 private:
     friend class tsSection;
 
+    void OpenTables();
+    void CompileSections();
+
     bool ClaimDevice();
     bool PrepareRun();
     PrintOptions PrintOptionsFor(const RunTexts& texts) const;
     bool EditPaper(bool (PtrDevice::*showDialog)());
 
+    void ConnectForRun();
     void CreateSectionStack();
     bool PopSection();
     bool TurnPage();

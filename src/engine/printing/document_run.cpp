@@ -150,9 +150,13 @@ bool DocumentRun::GotoNextPage()
 {
     state_.nextPage = state_.currentPage + 1;
     const int reached = CallPrintSetPage(state_.nextPage);
-    if (reached < PrintGoOn)
+    if (reached == PrintAbort)
         return false;
-    state_.currentPage = reached;
+    // An owner may find only now that nothing is left, which makes the pages so far no less good.
+    if (reached == PrintEnded)
+        state_.lastPage = state_.currentPage++;
+    else
+        state_.currentPage = reached;
     return !device_.Quit();
 }
 

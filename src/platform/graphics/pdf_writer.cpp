@@ -2,6 +2,7 @@
 
 #include "platform/graphics/play_page.h"
 #include "platform/graphics/recorded_page.h"
+#include "platform/os/safe_file.h"
 #include "platform/runtime/error.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ public:
     void NoteFailure()
     {
         if (!failure_)
-            failure_ = errorString();
+            failure_ = FailureText(*this);
     }
 
     void RaiseIfFailed() const

@@ -6,11 +6,22 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace tessaly {
 
-SafeFile::SafeFile(const QString& path)
+QString FailureText(const QFileDevice& file)
 {
-    const QString target = ResolvePath(path);
+    // Qt has no words for a write that fails part of the way, which is how a disk fills up.
+    const int cause = errno;
+    const bool unexplained = file.errorString() == QFile().errorString();
+    return unexplained && cause != 0 ? qt_error_string(cause) : file.errorString();
+}
+
+SafeFile::SafeFile(const QString& path, NameMatch match)
+{
+    const QString target =
+        match == NameMatch::AnyCase ? ResolvePath(path) : ResolvePath(DirectoryOf(path)) + FileNameOf(path);
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile())
         file_ = std::make_unique<QFile>(target);

@@ -7,13 +7,20 @@
 
 namespace tessaly {
 
+/// The system's words for the operation on the file that has just failed.
+QString FailureText(const QFileDevice& file);
+
 /// Replaces a file only once its successor is whole: the bytes go to a new file beside it, which `Commit`
 /// moves into place. Without that the old file stays and the new one is removed.
 /// A device or a pipe cannot be replaced and is written directly.
 class SafeFile {
 public:
+    /// Whether an existing file whose name differs only in case is the one to replace. It is not for output
+    /// that the user has named.
+    enum class NameMatch { AnyCase, Exact };
+
     /// The path is resolved as by `ResolvePath`.
-    explicit SafeFile(const QString& path);
+    explicit SafeFile(const QString& path, NameMatch match = NameMatch::AnyCase);
 
     [[nodiscard]] bool Open();
 
@@ -24,7 +31,7 @@ public:
     [[nodiscard]] bool Commit();
 
     /// The system's words for the last failure.
-    QString ErrorText() const { return file_->errorString(); }
+    QString ErrorText() const { return FailureText(*file_); }
 
 private:
     std::unique_ptr<QFileDevice> file_;

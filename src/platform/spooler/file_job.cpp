@@ -14,7 +14,7 @@ constexpr qint64 copyChunk = 256 * 1024;
 class FileJob : public PrintJob {
 public:
     FileJob(const QString& path, const JobTicket& ticket)
-        : target_(path), spool_(ticket), copies_(ticket.copiesOfEachPage)
+        : target_(path, SafeFile::NameMatch::Exact), spool_(ticket), copies_(ticket.copiesOfEachPage)
     {
         // A path that cannot be written should not cost the user a whole run.
         if (!target_.Open())

@@ -136,6 +136,7 @@ private:
         GuardedPtr<tsSQLQuery> query;
     };
 
+    QString WhyNotConnected() const override;
     Login LoginFor(const ConnectRequest& request) const;
     bool Connect(QWidget* owner, const Login& login);
     void ChangeFromTree(const std::function<void(tsSQLTable&)>& change);

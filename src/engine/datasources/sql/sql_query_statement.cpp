@@ -110,12 +110,16 @@ bool tsSQLQuery::Scrollable() const
     return Connected() && oConnection->Scrollable();
 }
 
+QString tsSQLQuery::WhyNotConnected() const
+{
+    return (tsLangString(Text::QueryNotConnected) + cDriver + u'\r' + ConnectErrorMessage()).trimmed();
+}
+
 void tsSQLQuery::ExecuteSQLStatement(const PushDown& pushDown)
 {
     SetTessalyState({});
     if (!Connected())
-        throw Error(
-            (tsLangString(Text::QueryNotConnected) + cDriver + u'\r' + ConnectErrorMessage()).trimmed());
+        throw Error(WhyNotConnected());
 
     oStatement = std::make_unique<SQLStatement>(oConnection, CreateSQLSelectStatement(Statement(pushDown)));
     oStatement->SetStatementOption(SQLStatementOption::Concurrency, SQLConcurReadOnly);

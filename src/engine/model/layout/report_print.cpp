@@ -1,5 +1,6 @@
 // The report's side of a run: which section prints next, and where a page ends.
 
+#include "engine/datasources/data_source.h"
 #include "engine/model/layout/paper_setup.h"
 #include "engine/model/report_document.h"
 #include "engine/model/report_observer.h"
@@ -7,8 +8,6 @@
 #include "engine/printing/ptr_device.h"
 #include "engine/printing/report_state.h"
 #include "engine/support/errors.h"
-
-#include <utility>
 
 namespace tessaly {
 
@@ -28,12 +27,23 @@ PrintAnswer ReportDocument::PrintStart(PtrDevice&)
 
     const auto start = [this] {
         if (!lConnected)
-            ConnectSections();
+            ConnectForRun();
         ExecuteExpressions();
         for (tsSection* section : aSections)
             section->PrintStart();
     };
     return Protected(start, [this](const Error& error) { ReportFailure(error); }) ? PrintGoOn : PrintAbort;
+}
+
+/// A missing table ends the run before each expression that names it is blamed, and the next run looks again.
+void ReportDocument::ConnectForRun()
+{
+    OpenTables();
+    for (const tsSection* section : aSections) {
+        if (const tsDataSource* rows = section->DataSource(); rows && rows->oPrimary)
+            rows->oPrimary->RequireConnected();
+    }
+    CompileSections();
 }
 
 void ReportDocument::PrintEnd(PtrDevice& device)

@@ -1,0 +1,278 @@
+#include "api/tessaly.h"
+
+#include "engine/printing/preview_window.h"
+#include "harness/dbf_writer.h"
+#include "harness/expressions.h"
+#include "harness/host.h"
+#include "harness/page_records.h"
+#include "harness/pdf.h"
+#include "harness/recording_prompts.h"
+#include "harness/report_builder.h"
+#include "harness/scratch.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+
+namespace tessaly::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct HostedReport : testing::Test {
+    /// A list of the names in PEOPLE, each after the value of the variable Prefix.
+    QString ListFile()
+    {
+        People("PEOPLE.DBF", {{"Stored", 1}});
+        ReportDocument list;
+        list.cDefaultDataPath = scratch.Path();
+        tsSection& section = AddSection(list, "PEOPLE.DBF");
+        AddVariable(section, "Prefix", "'-'");
+        AddField(Band(section, BandType::Body), "Prefix + PEOPLE.NAME");
+        return scratch.Write("list.rpt", Saved(list));
+    }
+
+    QString People(const QString& file, const std::vector<Row>& rows)
+    {
+        return MakeTable(scratch.Path(file), "DBFNTX", Structure("NAME C 8, AGE N 3"), rows);
+    }
+
+    QStringList Printed(TsReport& report, int page = 1)
+    {
+        QFile::remove(pdf);
+        report.PrinterDevice().PromptForFile = false;
+        report.Print({.printFile = pdf});
+        return QFile::exists(pdf) ? Pdf(pdf).Lines(page) : QStringList();
+    }
+
+    ScratchDirectory scratch;
+    QString pdf = scratch.Path("out.pdf");
+};
+
+TEST_F(HostedReport, AHostChoosesTheRowsAndPrintsTheSamePagesTwice)
+{
+    const QString others = People("OTHERS.DBF", {{"Bea", 30}, {"Cy", 9}, {"Di", 50}, {"Al", 40}});
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    ASSERT_TRUE(report.IsValid());
+    EXPECT_FALSE(report.SetTableAttributes("people", {{}, others, {}, {}}));
+    EXPECT_TRUE(report.SetTableAttributes("PEOPLE", {{}, others, {}, {}}));
+    EXPECT_TRUE(report.SetFilterExpression("PEOPLE.AGE >= 18"));
+    EXPECT_TRUE(report.SetSortOrder("people.name desc"));
+    EXPECT_TRUE(report.SetVariableValue(" prefix ", "Dr "));
+
+    EXPECT_THAT(Printed(report), ElementsAre("Dr Di", "Dr Bea", "Dr Al"));
+    EXPECT_THAT(Printed(report), ElementsAre("Dr Di", "Dr Bea", "Dr Al"));
+    EXPECT_EQ(report.GetSortOrderText(), "PEOPLE.NAME DESC");
+
+    report.SetFilterExpression("PEOPLE.AGE < 35");
+    report.SetSortOrder("");
+    report.SetVarInitExpression("Prefix", Value(Block([] { return Value("Mx "); })));
+    EXPECT_THAT(Printed(report), ElementsAre("Mx Bea", "Mx Cy"));
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(HostedReport, TablesAreSwappedWhileReadingAndFoundInAPaddedDataPath)
+{
+    const QString file = ListFile();
+    scratch.Write("data/keep");
+    People("data/OTHERS.DBF", {{"Swapped", 1}});
+    TsReport report(nullptr, file, scratch.Path("data") + "  ", {{"people", "OTHERS.DBF", {}, {}, {}, {}}});
+    EXPECT_THAT(Printed(report), ElementsAre("-Swapped"));
+}
+
+TEST_F(HostedReport, AMissingTableEndsTheRunAndIsLookedForAgainByTheNext)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    QFile::remove(scratch.Path("PEOPLE.DBF"));
+    EXPECT_THAT(Printed(report), IsEmpty());
+    for (const QString& message : Prompted().Shown())
+        EXPECT_THAT(message.toStdString(), HasSubstr("PEOPLE.DBF"));
+
+    People("PEOPLE.DBF", {{"Back", 1}});
+    EXPECT_THAT(Printed(report), ElementsAre("-Back"));
+}
+
+TEST_F(HostedReport, SectionZeroIsTheFirstAfterTheTitle)
+{
+    TsReport report(nullptr, SampleReport("stock-valuation"), SampleData());
+    EXPECT_EQ(report._GetSection(), report.Sections()[1]);
+    EXPECT_EQ(report._GetSection(1), report.Sections()[0]);
+    for (const int missing : {-1, report.SectionCount() + 1}) {
+        EXPECT_FALSE(report.SetPaperSize(PaperA4, missing));
+        EXPECT_FALSE(report.SetFilterExpression(".T.", missing));
+        EXPECT_EQ(report.GetVariableCount(missing), 0);
+        EXPECT_EQ(report.ExpressionBuilder(nullptr, {}, "1", {}, missing), "1");
+    }
+
+    while (report.SectionCount() > 1)
+        report.DeleteSection(*report.Sections().back());
+    EXPECT_EQ(report._GetSection(), nullptr);
+}
+
+TEST_F(HostedReport, AReportThatDidNotLoadDoesNothing)
+{
+    const QString cutShort = scratch.Write("cut.rpt", ReadFile(SampleReport("stock-valuation")).chopped(200));
+    TsReport report(nullptr, cutShort, SampleData());
+    EXPECT_FALSE(report.IsValid());
+    EXPECT_THAT(Printed(report), IsEmpty());
+    report.PrintPreview();
+    report.PrintExport();
+    EXPECT_FALSE(report.ShowPrintDlg());
+    EXPECT_FALSE(report.ShowSetupDlg());
+    EXPECT_EQ(report.FilterExpression(), "");
+    EXPECT_EQ(report.SQLFrom(), Value(false));
+    EXPECT_EQ(Prompted().Shown().size(), 1);
+}
+
+TEST_F(HostedReport, ThePaperIsTheOneThatTheHostSet)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    EXPECT_TRUE(report.SetPaperSize(PaperUserDefined) && report.SetPaperWidth(4) && report.SetPaperLength(6));
+    Printed(report);
+    EXPECT_EQ(Pdf(pdf).PageSizes().value(0).toSize(), QSize(288, 432));
+    EXPECT_FALSE(report.RptUpdated());
+}
+
+TEST_F(HostedReport, ThePaperThatTheUserChoseReachesEverySection)
+{
+    struct User : Prompts {
+        bool EditPrinterSetup(QWidget*, PrintDialogBlock& block) override
+        {
+            block.devMode.dmOrientation = OrientationLandscape;
+            return true;
+        }
+    } user;
+    const ScopedPrompts inForce(user);
+
+    TsReport report(nullptr, SampleReport("stock-valuation"), SampleData());
+    EXPECT_TRUE(report.ShowSetupDlg());
+    EXPECT_FALSE(report.RptUpdated());
+    Printed(report);
+    for (const QSizeF sheet : Pdf(pdf).PageSizes())
+        EXPECT_GT(sheet.width(), sheet.height());
+}
+
+TEST_F(HostedReport, CopiesComeOutCollatedAndNot)
+{
+    TsReport report(nullptr, SampleReport("order-list"), SampleData());
+    Printed(report);
+    const QStringList p = Pdf(pdf).PageTexts();
+    ASSERT_EQ(p.size(), 3);
+
+    report.PrinterDevice().SetCopies(2);
+    Printed(report);
+    EXPECT_EQ(Pdf(pdf).PageTexts(), p + p);
+    report.PrinterDevice().SetCollateCopies(false);
+    Printed(report);
+    EXPECT_THAT(Pdf(pdf).PageTexts(), ElementsAre(p[0], p[0], p[1], p[1], p[2], p[2]));
+}
+
+TEST_F(HostedReport, ItMayBeClosedFromTheEndOfItsOwnRun)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    int ends = 0;
+    report.TsReportEnded = [&](TsReport& ended) {
+        ++ends;
+        ended.Close();
+    };
+    EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
+    EXPECT_EQ(report.SectionCount(), 0);
+    report.Close();
+    EXPECT_THAT(Printed(report), IsEmpty());
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(HostedReport, ReportsMayShareADeviceAndOutliveEachOther)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    auto other = std::make_unique<TsReport>(nullptr, SampleReport("order-list"), SampleData());
+    EXPECT_TRUE(other->SetPrinterDevice(report.oPrinter));
+    EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
+    EXPECT_THAT(Printed(*other), Contains("Ardenmoor Trading Company"));
+    other.reset();
+    EXPECT_EQ(report.PrinterDevice().ReportOwner(), nullptr);
+    EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
+}
+
+TEST_F(HostedReport, ClausesAreThoseOfAQueryAndNothingToATable)
+{
+    TsReport list(nullptr, ListFile(), scratch.Path());
+    EXPECT_TRUE(list.SetSQLOrderBy("1"));
+    EXPECT_EQ(list.SQLOrderBy(), Value());
+    EXPECT_FALSE(list.SQLAlwaysSelectAll());
+
+    TsReport query(nullptr, SampleReport("sql-orders"));
+    EXPECT_TRUE(query.SetSQLFilterWhere("1 = 0"));
+    EXPECT_EQ(query.SQLFilterWhere(), Value("1 = 0"));
+    EXPECT_EQ(query.SQLDistinct(), Value(false));
+}
+
+/// A preview whose window the test stands in for.
+struct PreviewedReport : HostedReport {
+    struct Window : PreviewWindow {
+        void Show() override {}
+        void PaintNewPage() override {}
+        void PaperChanged() override {}
+        void SetBusy(bool) override {}
+        bool RequestQuit(bool) override { return false; }
+        WindowPlacement Placement() const override { return {}; }
+        ZoomStep Zoom() const override { return {}; }
+        void EndPreview() override {}
+    };
+
+    ~PreviewedReport() override { RegisterPreviewWindow(PreviewWindowKind::MdiChild, outerFactory); }
+
+    static void Open(TsReport& report)
+    {
+        report.PrintPreview({}, {.window = PreviewWindowKind::MdiChild});
+        ASSERT_TRUE(report.PrinterDevice().StartPreview());
+    }
+
+    static QStringList Page(TsReport& report, int page)
+    {
+        PtrDevice& device = report.PrinterDevice();
+        device.SetNextPageNumber(page);
+        return device.CollectPreviewPage() ? TextsOf(*device.MetaHandle()) : QStringList();
+    }
+
+    PreviewWindowFactory outerFactory = RegisterPreviewWindow(
+        PreviewWindowKind::MdiChild, [](const PreviewWindowSetup&) { return std::make_shared<Window>(); });
+};
+
+TEST_F(PreviewedReport, APageIsTheSameHoweverItIsReached)
+{
+    for (const char* sample :
+         {"product-notes", "sales-by-region", "statements", "small-accounts", "order-list"}) {
+        SCOPED_TRACE(sample);
+        TsReport report(nullptr, SampleReport(sample), SampleData());
+        Open(report);
+        const PtrDevice& device = report.PrinterDevice();
+        QList<QStringList> pages;
+        while (pages.size() < device.LastPageNumber() && (pages.isEmpty() || !pages.last().isEmpty()))
+            pages += Page(report, static_cast<int>(pages.size()) + 1);
+
+        EXPECT_EQ(Page(report, 99), pages.last());
+        EXPECT_EQ(device.CurrentPageNumber(), pages.size());
+        for (int page = device.CurrentPageNumber(); page >= 1; --page)
+            EXPECT_EQ(Page(report, page), pages[page - 1]);
+    }
+}
+
+TEST_F(PreviewedReport, AChangeRestartsThePreviewAndClosingEndsIt)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    Open(report);
+    report.SetVariableValue("Prefix", "+");
+    report.SetRptUpdated(true);
+    EXPECT_TRUE(report.RptUpdated());
+    EXPECT_THAT(TextsOf(*report.PrinterDevice().MetaHandle()), ElementsAre("+Stored"));
+
+    report.Close();
+    EXPECT_FALSE(report.PrinterDevice().InPreview());
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+} // namespace
+} // namespace tessaly::test

@@ -1,0 +1,159 @@
+#include "api/version.h"
+#include "harness/dbf_writer.h"
+#include "harness/host.h"
+#include "harness/pdf.h"
+#include "harness/private_print_server.h"
+#include "harness/report_builder.h"
+#include "harness/scratch.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace tessaly::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct PrintCommand : testing::Test {
+    QStringList Sample(const QString& name) const
+    {
+        return {"print", SampleReport(name), "--data", SampleData()};
+    }
+
+    /// A report over a table of its own that prints the expression for each of the names.
+    QStringList List(const QString& expression, const std::vector<Row>& names,
+                     const std::vector<RecordNumber>& deleted = {})
+    {
+        MakeTable(input.Path("NAMES.DBF"), "DBFNTX", Structure("NAME C 8"), names, deleted);
+        ReportDocument report;
+        tsSection& section = AddSection(report, "NAMES.DBF");
+        section.SetSortOrder("NAMES.NAME", false);
+        AddField(Band(section, BandType::Body), expression);
+        return {"print", input.Write("list.rpt", Saved(report))};
+    }
+
+    void ExpectFailure(const HostResult& result, const char* cause) const
+    {
+        EXPECT_EQ(result.exitCode, 1) << cause;
+        EXPECT_THAT(result.errors.toStdString(), HasSubstr(cause));
+        EXPECT_THAT(output.Entries(), ElementsAre("out.pdf"));
+        EXPECT_EQ(output.Read("out.pdf"), "earlier") << cause;
+    }
+
+    ScratchDirectory input;
+    ScratchDirectory output;
+    QString pdf = output.Write("out.pdf", "earlier");
+    QStringList toPdf = {"--output", pdf};
+};
+
+TEST(Host, TellsItsVersionAndItsCommands)
+{
+    const HostResult version = RunHost({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, QString("tessaly %1\n").arg(Version()));
+
+    const HostResult help = RunHost({"print", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output.toStdString(), HasSubstr("tessaly print REPORT"));
+}
+
+TEST_F(PrintCommand, RefusesWrongUsage)
+{
+    for (const char* words :
+         {"print", "print a b", "print a --pages", "print a --pages 3-2", "print a --pages 0-1",
+          "print a --pages 2", "print a --copies 0", "print a --copies two", "print a --output b --printer c",
+          "print a --data b --data=c", "print a --password secret"}) {
+        const HostResult result = RunHost(QString(words).split(' '));
+        EXPECT_EQ(result.exitCode, 2) << words;
+        EXPECT_THAT(result.errors.toStdString(), HasSubstr("Usage:"));
+        EXPECT_EQ(result.output, "");
+    }
+}
+
+TEST_F(PrintCommand, ARangeOfGrowingFieldsEqualsThosePagesOfTheFullRun)
+{
+    ASSERT_EQ(RunHost(Sample("product-notes") + toPdf).exitCode, 0);
+    const QStringList wanted = Pdf(pdf).PageTexts().mid(1, 2);
+    ASSERT_EQ(RunHost(Sample("product-notes") + toPdf + QStringList{"--pages", "2-3", "--copies=2"}).exitCode,
+              0);
+    EXPECT_EQ(Pdf(pdf).PageTexts(), wanted + wanted);
+}
+
+TEST_F(PrintCommand, SendsAJobToAQueue)
+{
+    PrivatePrintServer server;
+    server.AddQueue("Office");
+    ASSERT_EQ(RunHost(Sample("large-orders") + QStringList{"--printer", "office"}).exitCode, 0);
+    server.MakeDefault("Office");
+    ASSERT_EQ(RunHost(Sample("credit-limits") + QStringList{"--copies", "2"}).exitCode, 0);
+
+    const auto jobs = server.Jobs("Office");
+    ASSERT_EQ(jobs.size(), 2);
+    EXPECT_EQ(jobs[0].paper, QSize(21000, 29700));
+    EXPECT_EQ(jobs[1].paper, QSize(21590, 27940));
+    EXPECT_EQ(Pdf(jobs[1].document).PageCount(), 2);
+}
+
+TEST_F(PrintCommand, NamesTheCauseOfAFailureAndLeavesTheFileAlone)
+{
+    const QString alone = input.Write("alone.rpt", ReadFile(SampleReport("order-list")));
+    const QStringList list = Sample("order-list");
+    ExpectFailure(RunHost(QStringList{"print", "missing.rpt"} + toPdf), "missing.rpt");
+    ExpectFailure(RunHost(QStringList{"print", alone} + toPdf), "ORDERS.DBF");
+    ExpectFailure(RunHost(Sample("sql-orders") + toPdf), "TessalySamples");
+    ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", "4-5"}), "ends before");
+    ExpectFailure(RunHost(list + QStringList{"--printer", "Nowhere"}), "Nowhere");
+    ExpectFailure(RunHost(list), "--output");
+    ExpectFailure(RunHost(list + QStringList{"--output", output.Path("no/out.pdf")}), "no/out.pdf");
+    ExpectFailure(RunHost(list + QStringList{"--output", "/dev/full"}), "No space left");
+
+    const auto limitFiles = [] {
+        const rlimit size{8192, 8192};
+        setrlimit(RLIMIT_FSIZE, &size);
+    };
+    ExpectFailure(HostProcess(list + toPdf, limitFiles).Finish(), "File too large");
+}
+
+TEST_F(PrintCommand, WritesTheFileOfExactlyThatName)
+{
+    EXPECT_EQ(RunHost(Sample("order-list") + QStringList{"--output", output.Path("OUT.pdf")}).exitCode, 0);
+    EXPECT_EQ(output.Read("out.pdf"), "earlier");
+}
+
+TEST_F(PrintCommand, FailsForAnExpressionThatDoesNotCompile)
+{
+    const HostResult result = RunHost(List("NAMES.AGE", {{"Al"}}) + toPdf);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.errors.toStdString(), HasSubstr("NAMES.AGE"));
+}
+
+TEST_F(PrintCommand, SaysSoWhenThereIsNothingToPrint)
+{
+    const HostResult result = RunHost(List("NAMES.NAME", {}) + toPdf);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.errors.toStdString(), HasSubstr("nothing to print"));
+    EXPECT_EQ(output.Read("out.pdf"), "earlier");
+}
+
+TEST_F(PrintCommand, AppliesTheDefaultSettings)
+{
+    ASSERT_EQ(RunHost(List("NAMES.NAME", {{"Bea"}, {"Gone"}, {"al"}}, {2}) + toPdf).exitCode, 0);
+    EXPECT_THAT(Pdf(pdf).Lines(1), ElementsAre("al", "Bea"));
+}
+
+TEST_F(PrintCommand, CtrlCCancelsTheRun)
+{
+    // The complaint about the expression tells that the run has begun.
+    HostProcess host(List("Unknown", std::vector<Row>(500, {"Al"})) + toPdf +
+                     QStringList{"--copies", "9999"});
+    host.setReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(host.waitForReadyRead(-1));
+    kill(static_cast<pid_t>(host.processId()), SIGINT);
+    ExpectFailure(host.Finish(), "cancelled");
+}
+
+} // namespace
+} // namespace tessaly::test

@@ -1,0 +1,147 @@
+// Bands and columns on the pages of one section.
+
+#include "engine/model/fixed_names.h"
+#include "engine/model/layout_fixture.h"
+
+namespace tessaly::test {
+namespace {
+
+using enum BandType;
+
+struct BandLayout : LayoutTest {
+    tsSection& Labels(const QString& keys, bool across, const QString& format)
+    {
+        tsSection& section = Section(keys);
+        section.cColLabelName = format;
+        section.nColCount = 2;
+        section.lColPrintAcross = across;
+        section.nColWidth = 0.75;
+        section.nColHGap = 0.25;
+        section.nColHeight = 40 / 96.0;
+        Show(section, Body, "ROWS.KEY", 30);
+        return section;
+    }
+};
+
+TEST_F(BandLayout, RowsFillThePageBetweenHeaderAndFooter)
+{
+    tsSection& section = Section("abcd");
+    Show(section, Background, "'bg'");
+    Show(section, PageHeader, "'H' + LTrim(Str(PgNo())) + '/' + LTrim(Str(PgCount()))");
+    Show(section, Body, "ROWS.KEY");
+    Show(section, PageFooter, "iif(TsEOF(), 'end', 'more')");
+    Show(section, PostBody, "'post'");
+    report.lSupport1ofN = true;
+    EXPECT_EQ(Placed(), "bg@0,0 H1/2@0,0 a@0,20 b@0,40 c@0,60 more@0,80 | "
+                        "bg@0,0 H2/2@0,0 d@0,20 post@0,40 end@0,80");
+}
+
+TEST_F(BandLayout, AMeasuredBandKeepsTheRoomBelowItsObjects)
+{
+    Show(Section("abcde"), Body, "ROWS.KEY", 24).lFixedSize = false;
+    EXPECT_EQ(Placed(), "a@0,0 b@0,24 c@0,48 d@0,72 | e@0,0");
+}
+
+TEST_F(BandLayout, AnEmptyBandThatIsSkippedNeitherTakesRoomNorEjects)
+{
+    tsBand& body = Show(Section("a-b-!c"), Body, "ROWS.KEY");
+    body.aObjList[0]->PrintWhenExp = "ROWS.KEY != '-'";
+    body.lSkipIfEmpty = true;
+    body.cEjectWhen = "ROWS.KEY $ '-!'";
+    EXPECT_EQ(Placed(), "a@0,0 b@0,20 !@0,40 | c@0,0");
+}
+
+TEST_F(BandLayout, VariablesAreUpdatedOnceForEachPrintedRow)
+{
+    tsSection& section = Section("a-bc");
+    section.nColsPerRec = 2;
+    AddVariable(section, "All", "0", "All + 1");
+    AddVariable(section, "Here", "0", "Here + 1", RESET_AT_PAGE());
+    Show(section, Body, "ROWS.KEY + Str(All, 1) + Str(Here, 1)", 25).cPrintWhen = "ROWS.KEY != '-'";
+    EXPECT_EQ(Printed(), "a11 a11 b22 b22 | c31 c31");
+}
+
+TEST_F(BandLayout, ABandTooTallForAnyPageIsPrintedBelowTheHeaders)
+{
+    tsSection& section = Section("ab");
+    AddGroup(section, "All", "1", 0);
+    Show(section, PageHeader, "'H'");
+    Show(section, GroupHeaderType(0), "'G'").lPrintEveryPage = true;
+    Show(section, Body, "ROWS.KEY", 70);
+    Show(section, PostBody, "'post'", 500);
+    EXPECT_EQ(Printed(), "H G a | H G b | H G post");
+}
+
+TEST_F(BandLayout, ATextGoesOnOverPagesWhateverItsConditionSaysByThen)
+{
+    tsSection& section = Section("ab");
+    AddVariable(section, "Seen", "0", "Seen + 1");
+    Show(section, PageHeader, "'H'");
+    ShowLines(section, Body, 7).cPrintWhen = "Seen = 0";
+    Show(section, PostBody, "Str(Seen, 1) + 'x'");
+    EXPECT_EQ(Printed(), "H 1 2 3 4 5 | H 6 7 1x");
+}
+
+TEST_F(BandLayout, ThePostBodyAndTheSummaryGoOnOverPagesToo)
+{
+    tsSection& section = Section("a");
+    Show(section, Body, "ROWS.KEY");
+    ShowLines(section, PostBody, 7);
+    ShowLines(Plain(AddSummarySection(report)), Body, 12);
+    EXPECT_EQ(Printed(), "a 1 2 3 4 5 | 6 7 1 2 3 4 | 5 6 7 8 9 10 | 11 12");
+}
+
+TEST_F(BandLayout, LabelsAcrossFollowTheirBandsHeight)
+{
+    tsSection& section = Labels("abcdefg", true, "Format");
+    Show(section, PostBody, "'post'");
+    EXPECT_EQ(Placed(), "a@0,0 b@96,0 c@0,30 d@96,30 e@0,60 f@96,60 | g@0,0 post@96,40");
+}
+
+TEST_F(BandLayout, ColumnsDownHaveAFixedPitchUnlessTheyAreUserDefined)
+{
+    tsSection& section = Labels("abcdefg", false, "Format");
+    EXPECT_EQ(Placed(), "a@0,0 b@0,40 c@96,0 d@96,40 | e@0,0 f@0,40 g@96,0");
+    section.cColLabelName = USERDEFINED_REPORT();
+    EXPECT_EQ(Placed(), "a@0,0 b@0,30 c@0,60 d@96,0 e@96,30 f@96,60 | g@0,0");
+}
+
+TEST_F(BandLayout, WhatFollowsALaterColumnStartsANewPage)
+{
+    Labels("abc", false, "Format");
+    Show(Plain(AddSummarySection(report)), Body, "'sum'");
+    EXPECT_EQ(Placed(), "a@0,0 b@0,40 c@96,0 | sum@0,0");
+}
+
+TEST_F(BandLayout, AFrameStartsItsRowsAgainAndLeavesOutWhatDoesNotFit)
+{
+    tsSection& section = Section("ab");
+    AddGroup(section, "All", "1", 0);
+    tsBand& body = FixedBand(section, Body, 50);
+    tsSection& inner = Plain(AddEmbeddedSection(body, Table("xyz", "INNER"), {100, 4, 90, 42}));
+    AddVariable(inner, "Seen", "0", "Seen + 1");
+    Show(inner, Body, "INNER.KEY + Str(Seen, 1)").lFixedSize = false;
+    Show(inner, PostBody, "'post'");
+    Show(section, Body, "ROWS.KEY + Str(GroupMembers(1), 1)", 50);
+    // A measured band is one row shorter in a frame than on the page.
+    EXPECT_EQ(Placed(), "x1@100,4 y2@100,23 a0@0,0 x1@100,54 y2@100,73 b1@0,50");
+}
+
+TEST_F(BandLayout, ATextThatFillsAFrameIsNotPrintedOver)
+{
+    tsBand& body = FixedBand(Section("a"), Body, 60);
+    ShowLines(Plain(AddEmbeddedSection(body, Table("xyz", "INNER"), {0, 0, 90, 55})), Body, 9);
+    EXPECT_EQ(Printed(), "1 2 3");
+}
+
+TEST_F(BandLayout, ASectionWithoutADataSourcePrintsItsBodyOnce)
+{
+    tsSection& section = Plain(AddSection(report));
+    tsSection& inner = Plain(AddEmbeddedSection(Show(section, Body, "'outer'"), {}, {100, 0, 90, 90}));
+    Show(inner, Body, "'inner'");
+    Show(section, PostBody, "'post'");
+    EXPECT_EQ(Printed(), "outer inner post");
+}
+
+} // namespace
+} // namespace tessaly::test

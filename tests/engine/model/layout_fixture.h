@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/model/report_document.h"
+#include "engine/model/section.h"
+#include "harness/report_builder.h"
+#include "harness/scratch.h"
+#include "platform/graphics/recorded_page.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace tessaly::test {
+
+/// A report that keeps its pages, by their numbers, as they were last laid out.
+class WatchedReport : public ReportDocument {
+public:
+    PrintAnswer PrintPageBody(PtrDevice& device, bool draw) override;
+
+    std::map<int, RecordedPage> pages;
+};
+
+/// Small reports over the table ROWS, whose row n holds NO = n and the n-th letter of a text as KEY.
+/// A page has room for five bands of 20 pixels.
+class LayoutTest : public testing::Test {
+protected:
+    /// A section with those rows, whose bands are all empty and take no room.
+    tsSection& Section(const QString& keys, SectionBandFlags bands = SectionBandFlags::All);
+    /// Gives any section the small page and the empty bands.
+    tsSection& Plain(tsSection& section);
+    QString Table(const QString& keys, const QString& name = "ROWS");
+
+    /// Makes the band show an expression in a fixed height.
+    tsBand& Show(tsSection& section, BandType type, const QString& expression, int height = 20);
+    /// Makes the band grow with the lines "1" to `count`, each of 15 pixels.
+    tsBand& ShowLines(tsSection& section, BandType type, int count);
+
+    /// Prints, and answers the texts in the order of drawing, with "|" between pages.
+    QString Printed();
+    /// The same with the position of each text's band, as in "a@0,20".
+    QString Placed();
+
+    QString PdfFile() const { return scratch.Path("out.pdf"); }
+
+    ScratchDirectory scratch;
+    WatchedReport report;
+
+private:
+    QString Print(const std::function<QString(const TextOutRecord&)>& describe);
+};
+
+inline const QString rowNo = "LTrim(Str(ROWS.NO))";
+
+} // namespace tessaly::test
