@@ -73,6 +73,8 @@ public:
     bool IsTopLevel() const { return !oParSection; }
     bool IsEmbedded() const { return oOwnerObj != nullptr; }
     bool IsTriggered() const { return oParSection && !IsEmbedded(); }
+    /// Whether it places fixed fields of its own, and orders and groups its rows itself.
+    virtual bool IsCrossTab() const { return false; }
     bool IsDescendantOf(const tsSection& ancestor) const;
     /// The frame that it prints in; null unless it is embedded.
     tsEmbeddedSectionObj* Frame() const { return oOwnerObj; }

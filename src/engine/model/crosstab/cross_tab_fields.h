@@ -39,7 +39,7 @@ public:
 
 protected:
     /// Makes each column the current one in turn, and hands on its number and the context for its copy of the
-    /// field. Neighbouring copies share their border.
+    /// field. Neighbouring copies overlap by one unit.
     void ForEachColumn(const PrintContext& context,
                        const std::function<void(const PrintContext&, int number)>& print) const;
     /// The context for the copy behind the last column.

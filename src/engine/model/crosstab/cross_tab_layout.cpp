@@ -90,8 +90,9 @@ void tsCrossTabSection::_InitFixedObjects()
     // The function's name stands below the row values and beside the headings.
     const QString function = SumFunctionName(nSumFunction);
     const QString rowSample = Longer(SampleOf(bRowBlk, source->cRowPicture), function);
-    const QString cellSample = Longer(Longer(SampleOf(bColBlk, source->cColumnPicture).trimmed(), function),
-                                      SampleOf(bSumBlk, source->cSumPicture));
+    const QString heading = Longer(SampleOf(bColBlk, source->cColumnPicture).trimmed(), function);
+    const Block figure = nSumFunction == SumFunction::Count ? [] { return 0; } : bSumBlk;
+    const QString cellSample = Longer(heading, SampleOf(figure, source->CellPicture()));
 
     const tsField& row =
         Place(std::make_unique<tsRowField>(QPoint(), onePixel, tsLangString(Text::CrossTabRowField)),
@@ -99,7 +100,7 @@ void tsCrossTabSection::_InitFixedObjects()
     tsField& tag = Place(std::make_unique<tsTagField>(QPoint(), onePixel, source), "Sum.Tag", rowSample,
                          *aBands[Totals]);
 
-    // The first column shares its left border with the row values.
+    // The first column overlaps the row values by one unit, as each column does the one before it.
     const QPoint left(row.AbsRight(), 0);
     tsField& column =
         Place(std::make_unique<tsColField>(left, onePixel, tsLangString(Text::CrossTabColumnField), source),

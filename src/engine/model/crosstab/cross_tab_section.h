@@ -38,6 +38,8 @@ public:
     explicit tsCrossTabSection(ReportDocument& report, SectionBandFlags bands = SectionBandFlags::None,
                                tsSection* parent = nullptr, bool sizeBands = false);
 
+    bool IsCrossTab() const override { return true; }
+
     // The definition. Its three pictures are kept by the data source.
 
     QString cRowExp;

@@ -283,11 +283,20 @@ TEST_F(CrossTabPrint, SummarisesTextsAndDates)
     for (const auto& [summary, function, totals] :
          {std::tuple{"T.Name", SumFunction::Minimum, "Minimum apple fig apple"},
           {"T.Day", SumFunction::Maximum, "Maximum 01/31/24 02/01/24 02/01/24"},
+          {"T.C", SumFunction::Count, "Count 2 1 3"},
           {"T.Day", SumFunction::Count, "Count 2 1 3"}}) {
         report.DestroySections();
         AddCrossTab(report, {"T.DBF", "'A'", "T.C", summary, function});
         EXPECT_EQ(Printed().value(2), totals);
     }
+}
+
+TEST_F(CrossTabPrint, AnUnknownFunctionPrintsNoCells)
+{
+    AddCrossTab(report, SmallMatrix(SumFunction{0}));
+    ASSERT_EQ(report.PrintStart(*report.oPrinter), PrintGoOn);
+    EXPECT_THAT(FirstPageTexts().join(u' ').toStdString(), HasSubstr("A B C Internal Error"));
+    report.PrintEnd(*report.oPrinter);
 }
 
 TEST_F(CrossTabPrint, AbortsRatherThanPrintAWrongFigureAndRecovers)
