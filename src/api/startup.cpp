@@ -5,6 +5,7 @@
 #include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"
 #include "engine/expressions/report_functions.h"
+#include "engine/graphs/graph.h"
 #include "engine/model/crosstab/cross_tab_section.h"
 #include "engine/model/section_classes.h"
 #include "engine/printing/report_state.h"
@@ -39,6 +40,7 @@ void StartUp()
     RegisterReportStateFunctions();
     RegisterDataSources();
     RegisterReportModel();
+    RegisterGraphs();
     RegisterCrossTabs();
 
     // Last, so that no library can take the name of a built-in function.

@@ -78,6 +78,11 @@ bool ReportDocument::Connect2Source()
     return ProtectedAndShown([this] { ConnectSections(); });
 }
 
+ConnectRequest ReportDocument::RequestToConnect() const
+{
+    return {oWindow, cDefaultDataPath, ReportFolder(), cLoginUserID, cLoginPassword, {}};
+}
+
 void ReportDocument::ConnectSections()
 {
     OpenTables();
@@ -86,7 +91,7 @@ void ReportDocument::ConnectSections()
 
 void ReportDocument::OpenTables()
 {
-    const ConnectRequest request{oWindow, cDefaultDataPath, ReportFolder(), cLoginUserID, cLoginPassword, {}};
+    const ConnectRequest request = RequestToConnect();
     for (tsSection* section : aSections)
         section->Connect2Source(request);
 }

@@ -23,6 +23,7 @@ class Error;
 class PtrDevice;
 class ReportObserver;
 class tsSection;
+struct ConnectRequest;
 
 /// A report: its sections, its settings, its connections and its printer device. It has no window.
 class ReportDocument : public ReportContext, public ReportOwnerProtocol, public Guarded {
@@ -112,6 +113,8 @@ public:
     bool Connect2Source();
     /// Connects all sections, prepares their data quickly and compiles them. Errors are raised.
     void ConnectSections();
+    /// The window, the folders and the login with which all of the report's data is connected.
+    ConnectRequest RequestToConnect() const;
     /// Compiles the expressions of all sections, and reports each that fails.
     void ValidateExpressions();
     /// Evaluates each once and drops the value.

@@ -1,0 +1,86 @@
+#include "drawing/value_labels.h"
+
+#include "drawing/chart.h"
+#include "objects/palette.h"
+#include "platform/runtime/number.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaly::chart {
+namespace {
+
+const Node& LeftAxis(const Chart& chart)
+{
+    return chart.graph.Part(Id::GraphAxisYLeft);
+}
+
+} // namespace
+
+QString FormatOn(const Node& axis, double value)
+{
+    const auto format = axis.Get<ChartCallback::Format>(Id::AxisYFormat);
+    return format ? format(axis.Handle(), value) : QString::number(value);
+}
+
+ValueLabels::ValueLabels(Chart& chart, const QRectF& bounds)
+    : chart_(chart),
+      bounds_(bounds),
+      style_(Caption::Of({}, LeftAxis(chart).Part(Id::AxisYLabelFont), 0.87 * chart.em))
+{
+}
+
+Caption ValueLabels::For(double value) const
+{
+    // Two decimals, or as many as three digits need.
+    const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
+    return style_.Saying(
+        FormatOn(LeftAxis(chart_), Round(value, std::clamp(2 - magnitude, 2, Number::maxDecimals))));
+}
+
+bool ValueLabels::PutBeside(double value, QPointF at, QPointF direction, bool turned)
+{
+    const Caption caption = For(value);
+    const QSizeF size(caption.Width(), caption.font.EmSize());
+    QRectF box({}, turned ? size.transposed() : size);
+
+    // The label touches a small circle around the point with its nearest edge or corner.
+    const auto reach = [](double part, double extent) {
+        return std::clamp(2 * part, -1.0, 1.0) * extent / 2;
+    };
+    box.moveCenter(at + direction * 0.3 * chart_.em +
+                   QPointF(reach(direction.x(), box.width()), reach(direction.y(), box.height())));
+    return Put({caption, box, turned});
+}
+
+bool ValueLabels::PutInside(double value, const QRectF& mark, Color fill)
+{
+    Caption caption = For(value);
+    QRectF box(0, 0, caption.Width(), caption.font.EmSize());
+    box.moveCenter(mark.center());
+    if (IsDark(fill) && IsDark(caption.color))
+        caption.color = Colors::White;
+    return mark.contains(box) && Put({caption, box, false});
+}
+
+bool ValueLabels::Put(const Label& label)
+{
+    const double clearance = label.turned ? 0 : 0.2 * chart_.em;
+    const QRectF claimed = label.box.adjusted(-clearance, 0.5, clearance, -0.5);
+    if (!bounds_.contains(label.box) ||
+        std::ranges::any_of(labels_, [&](const Label& other) { return other.box.intersects(claimed); }))
+        return false;
+    labels_.push_back(label);
+    return true;
+}
+
+void ValueLabels::Draw() const
+{
+    // Shapes are drawn through the middle of their units.
+    const QPointF middleOfUnit(0.5, 0.5);
+    for (const Label& label : labels_)
+        chart_.easel.Write(label.caption, label.box.center() + middleOfUnit,
+                           {TextAnchor::Center, TextAnchor::Middle}, label.turned ? 90 : 0);
+}
+
+} // namespace tessaly::chart
