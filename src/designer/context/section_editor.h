@@ -3,6 +3,8 @@
 #include "designer/context/command.h"
 #include "ui/controls/pop_up_menu.h"
 
+#include <QPoint>
+
 #include <vector>
 
 namespace tessaly {
@@ -20,7 +22,7 @@ public:
 
     // The selection
 
-    /// The last is the primary object.
+    /// In the order in which they were chosen.
     virtual std::vector<tsRectangle*> SelectedObjects() const = 0;
     /// Puts the primary object's place into the host's status bar.
     virtual void ShowObjectPosition() = 0;
@@ -30,6 +32,13 @@ public:
     /// Whether the selection, the clipboard and the data source permit a command now. True for those that do
     /// not depend on them.
     virtual bool Allows(Command command) const = 0;
+
+    /// Whether the selection holds a field that a cross-tab has placed itself, and that must stay in its
+    /// band.
+    virtual bool HoldsFixedField() const = 0;
+    /// Moves the selection, if only by nothing, and repaints it. Unless they are kept in their bands, the
+    /// objects pass to those in which they now lie. The caller marks the report changed.
+    virtual void RepositionSelectedObjects(QPoint distance, bool keepInBand) = 0;
 
     // Commands on the selection
 

@@ -14,6 +14,7 @@ namespace tessaly {
 class CanvasMouse;
 class CanvasScroller;
 class DesignerContext;
+class FieldDrop;
 class InPlaceEdit;
 class SectionDesigner;
 class tsSection;
@@ -49,11 +50,17 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    /// Fits the scroll bars and the in-place edit to the section's present extent and the canvas's size.
+    void FitView();
     /// The designer that keys act on; null while the mouse or the in-place edit is at work.
     SectionDesigner* IdleDesigner();
 
@@ -62,6 +69,7 @@ private:
     std::vector<std::unique_ptr<SectionDesigner>> designers_; ///< Each section keeps its selection.
     std::unique_ptr<CanvasScroller> scroller_;
     std::unique_ptr<CanvasMouse> mouse_;
+    std::unique_ptr<FieldDrop> fieldDrop_;
     std::unique_ptr<InPlaceEdit> oEdit;
 };
 

@@ -9,12 +9,14 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace tessaly {
 
+class BandDesigner;
 class DesignCanvas;
 class ReportDocument;
 class tsText;
@@ -62,30 +64,27 @@ public:
     std::vector<tsRectangle*> SelectedObjects() const override { return selection_.Objects(); }
 
     /// The primary object if one of its handles is there, else the topmost object; null when there is none.
-    tsRectangle* HitTest(QPoint point) const;
+    tsRectangle* HitTest(QPoint point);
     /// Selects as a click does, and answers the object that was hit. With Shift, that one is toggled.
     tsRectangle* SelectObject(QPoint point, bool shift);
     /// Selects what the area touches, in place of the present selection.
     void SelectObjectsFromArea(const BoundingBox& area);
     void SelectOnly(tsRectangle& object);
-    /// Adds a band's objects; the first becomes the primary one.
+    /// Adds a band's objects to the selection; the first becomes the primary one.
     void SelectBand(const tsBand& band);
     void DeselectAllObjects();
     void ShowObjectPosition() override;
 
-    /// Whether the selection holds a field that a cross-tab has placed itself, and that must stay in its
-    /// band.
-    bool HoldsFixedField() const;
+    bool HoldsFixedField() const override;
     bool Allows(Command command) const override;
 
     // Changing objects
 
-    /// Moves the selection. Unless they are kept in their bands, the objects pass to those that they reach.
-    void RepositionSelectedObjects(QPoint distance, bool keepInBand);
+    void RepositionSelectedObjects(QPoint distance, bool keepInBand) override;
     /// Makes a new object part of the report, and the only one that is selected.
     void AddNewObject(std::unique_ptr<tsRectangle> object, tsBand& band);
-    /// Shows the object's new place, and marks the report changed.
-    void ObjectsChanged();
+    /// Gives an object its new size through `resize`, shows that, and marks the report changed.
+    void ResizeObject(tsRectangle& object, const std::function<void()>& resize);
 
     void StartTextEdit(tsText& text);
     void EndTextEdit() override;
@@ -112,9 +111,9 @@ private:
     void RepaintSelection();
     void ClearSelection();
     void SelectionChanged();
-    QString PositionText() const;
 
     void DeleteSelectedObjects(EditActionCode action);
+    void Restack(void (BandDesigner::*reorder)());
     QPoint PasteOffset() const;
     void PasteObject(const tsRectangle& original, QPoint offset);
 

@@ -19,7 +19,7 @@ public:
     bool IsEmpty() const { return Objects().empty(); }
 
     /// `oLastSelected`: the object that is stretched and that the status bar describes. There may be none.
-    tsRectangle* Primary() const { return oLastSelected; }
+    tsRectangle* Primary() const;
     void SetPrimary(tsRectangle& object);
 
     /// Leaves the primary object as it is.

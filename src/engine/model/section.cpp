@@ -101,8 +101,15 @@ void tsSection::EmbedIn(tsEmbeddedSectionObj& frame)
 {
     oOwnerObj = &frame;
     aMargins.fill(0);
-    nPaperLength = static_cast<double>(frame.AbsHeight()) / oTsReport.nVPixelsPerInch;
-    nPaperWidth = static_cast<double>(frame.AbsWidth()) / oTsReport.nHPixelsPerInch;
+    FitPageToFrame();
+}
+
+void tsSection::FitPageToFrame()
+{
+    if (!oOwnerObj)
+        return;
+    nPaperLength = static_cast<double>(oOwnerObj->AbsHeight()) / oTsReport.nVPixelsPerInch;
+    nPaperWidth = static_cast<double>(oOwnerObj->AbsWidth()) / oTsReport.nHPixelsPerInch;
 }
 
 bool tsSection::FixedLabelSection() const

@@ -78,6 +78,8 @@ public:
     bool IsDescendantOf(const tsSection& ancestor) const;
     /// The frame that it prints in; null unless it is embedded.
     tsEmbeddedSectionObj* Frame() const { return oOwnerObj; }
+    /// Gives an embedded section's page the present size of its frame.
+    void FitPageToFrame();
 
     /// Its place in the report's list, counted from 1; 0 when it is not in it.
     int SectionNo() const;

@@ -1,0 +1,48 @@
+#include "designer/designsurface/object_dialogs.h"
+
+#include "designer/designsurface/design_canvas.h"
+#include "designer/designsurface/section_designer.h"
+#include "designer/objectediting/edit_expression.h"
+#include "engine/drawobjects/field.h"
+#include "engine/drawobjects/text.h"
+#include "engine/model/report_document.h"
+
+namespace tessaly {
+
+namespace {
+
+bool GetExpression(SectionDesigner& designer, tsRectangle& field)
+{
+    return GetExpression(&designer.Canvas(), designer.Section(), static_cast<tsField&>(field));
+}
+
+} // namespace
+
+bool CompleteNewObject(SectionDesigner& designer, tsRectangle& object)
+{
+    switch (object.ObjType()) {
+    case DrawObjectType::Line:
+    case DrawObjectType::Rectangle:
+    case DrawObjectType::Ellipse:
+    case DrawObjectType::Text: return true;
+    case DrawObjectType::Field: return GetExpression(designer, object) && object.AutoSize();
+    default: return false;
+    }
+}
+
+void EditObject(SectionDesigner& designer, tsRectangle& object)
+{
+    switch (object.ObjType()) {
+    case DrawObjectType::Text: designer.StartTextEdit(static_cast<tsText&>(object)); break;
+    case DrawObjectType::Field:
+        if (GetExpression(designer, object)) {
+            designer.RepaintObject(object);
+            designer.ShowObjectPosition();
+            designer.Report().SetRptUpdated(true);
+        }
+        break;
+    default: break;
+    }
+}
+
+} // namespace tessaly

@@ -1,0 +1,67 @@
+#include "designer/designsurface/placement.h"
+
+#include "designer/context/band_lookup.h"
+#include "engine/drawobjects/rectangle.h"
+#include "engine/model/section.h"
+
+#include <algorithm>
+
+namespace tessaly {
+
+namespace {
+
+/// How far below its band an object's middle may lie.
+constexpr int allowedOverhang = 8;
+
+int DistanceInto(int first, int last, int lowest, int highest)
+{
+    return first < lowest ? lowest - first : std::min(highest - last, 0);
+}
+
+void MoveUpperEdge(tsRectangle& object, int row)
+{
+    MoveBy(object, {0, row - object.AbsBottom()});
+}
+
+bool HangsBelow(const tsRectangle& object, const tsBand& band)
+{
+    const double middle = object.AbsBottom() + object.AbsHeight() / 2.0;
+    return object.AbsTop() > band.nCanvasBottom && middle > band.nCanvasBottom + allowedOverhang;
+}
+
+} // namespace
+
+void MoveBy(tsRectangle& object, QPoint distance)
+{
+    object.SetOrigin(object.Origin() + distance);
+}
+
+QPoint Confined(QPoint point, const BoundingBox& area)
+{
+    return {std::min(std::max(point.x(), area.AbsLeft()), area.AbsRight()),
+            std::min(std::max(point.y(), area.AbsBottom()), area.AbsTop())};
+}
+
+QPoint DistanceOntoPage(const tsSection& section, const BoundingBox& box)
+{
+    return {DistanceInto(box.AbsLeft(), box.AbsRight(), section.MaxObjLeft(), section.MaxObjRight()),
+            DistanceInto(box.AbsBottom(), box.AbsTop(), section.MaxObjBottom(), section.MaxObjTop())};
+}
+
+void KeepInBand(tsRectangle& object, const tsBand& band)
+{
+    MoveBy(object, {0, std::min(band.nCanvasBottom - object.AbsTop(), 0)});
+    MoveUpperEdge(object, std::max(object.AbsBottom(), band.nCanvasTop));
+}
+
+tsBand& SettleInBand(tsRectangle& object, const tsSection& section)
+{
+    const int row = std::min(object.AbsBottom(), section.Bands().back()->nPosition);
+    tsBand* band = GetBandFromPointAbsolute(section, {0, row});
+    if (tsBand* next = BandOrStripAt(section, {0, band->nPosition + 1}); next && HangsBelow(object, *band))
+        band = next;
+    MoveUpperEdge(object, std::max(object.AbsBottom(), band->nCanvasTop));
+    return *band;
+}
+
+} // namespace tessaly

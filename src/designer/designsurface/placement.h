@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+
+// Where moved, pasted and dropped objects come to lie, in object coordinates.
+
+namespace tessaly {
+
+class BoundingBox;
+class tsBand;
+class tsRectangle;
+class tsSection;
+
+void MoveBy(tsRectangle& object, QPoint distance);
+
+/// The point of the area that is nearest to `point`.
+QPoint Confined(QPoint point, const BoundingBox& area);
+
+/// How far a box must move to lie on the paper and within the stack of bands; of one that is too large, only
+/// one edge is brought in.
+QPoint DistanceOntoPage(const tsSection& section, const BoundingBox& box);
+
+/// Moves the object up or down into the band's rows. One that is too high starts on the first.
+void KeepInBand(tsRectangle& object, const tsBand& band);
+
+/// The band that an object belongs to where it lies: that of its upper edge. An object that hangs mostly
+/// below that band is moved to the top of the next, if there is one. The section must have bands.
+tsBand& SettleInBand(tsRectangle& object, const tsSection& section);
+
+} // namespace tessaly

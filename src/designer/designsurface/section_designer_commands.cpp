@@ -1,0 +1,195 @@
+#include "designer/context/band_lookup.h"
+#include "designer/context/designer_context.h"
+#include "designer/designsurface/band_designer.h"
+#include "designer/designsurface/design_canvas.h"
+#include "designer/designsurface/in_place_edit.h"
+#include "designer/designsurface/placement.h"
+#include "designer/designsurface/section_designer.h"
+#include "designer/objectediting/clipboard.h"
+#include "engine/drawobjects/text_box.h"
+#include "engine/model/report_document.h"
+#include "engine/model/section.h"
+#include "ui/controls/font_dlg.h"
+
+#include <utility>
+
+// The commands of the Edit menu.
+
+namespace tessaly {
+
+namespace {
+
+/// The object whose font stands for all: the last text or field.
+const TextBox* LastTextBox(const std::vector<tsRectangle*>& objects)
+{
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        if (const auto* box = dynamic_cast<const TextBox*>(*object))
+            return box;
+    }
+    return nullptr;
+}
+
+std::optional<FontSettings> ChooseFont(QWidget* owner, const FontSettings& font)
+{
+    tsFontDlg dialog(owner, {.Name = font.FontName.trimmed(),
+                             .Height = font.FontHeight,
+                             .Bold = font.FontBold,
+                             .Italic = font.FontItalic,
+                             .Underline = font.FontUnderline,
+                             .StrikeOut = font.FontStrikeOut,
+                             .Color = font.FontColor});
+    if (dialog.Show() != QDialog::Accepted)
+        return std::nullopt;
+    const FontChoice chosen = dialog.Chosen();
+    return FontSettings{.FontName = chosen.Name,
+                        .FontHeight = chosen.Height,
+                        .FontBold = chosen.Bold,
+                        .FontItalic = chosen.Italic,
+                        .FontUnderline = chosen.Underline,
+                        .FontStrikeOut = chosen.StrikeOut,
+                        .FontColor = chosen.Color};
+}
+
+} // namespace
+
+void SectionDesigner::Menu_CutSelectedObjects()
+{
+    if (InPlaceEdit& edit = canvas_.Edit(); edit.EditedText()) {
+        edit.cut();
+        Report().SetRptUpdated(true);
+        return;
+    }
+    SetClipBoard(selection_.Objects(), EditActionCode::Cut);
+    DeleteSelectedObjects(EditActionCode::Cut);
+}
+
+void SectionDesigner::Menu_CopySelectedObjects()
+{
+    if (InPlaceEdit& edit = canvas_.Edit(); edit.EditedText()) {
+        edit.copy();
+        return;
+    }
+    SetClipBoard(selection_.Objects(), EditActionCode::Copy);
+    canvas_.Window().MenuInitialize();
+}
+
+void SectionDesigner::Menu_PasteObjects()
+{
+    if (InPlaceEdit& edit = canvas_.Edit(); edit.EditedText()) {
+        edit.paste();
+        Report().SetRptUpdated(true);
+        return;
+    }
+    if (GetClipBoard().empty())
+        return;
+
+    ClearSelection();
+    const QPoint offset = PasteOffset();
+    for (const auto& original : GetClipBoard()) {
+        if (original->CanPerformEditAction(EditActionCode::Paste))
+            PasteObject(*original, offset);
+    }
+    SelectionChanged();
+    Report().SetRptUpdated(true);
+}
+
+QPoint SectionDesigner::PasteOffset() const
+{
+    // Without it, a copy would hide its original.
+    const QPoint aside(Report().HPixelsPerUnit() / 16, 0);
+    if (!oButtonDownPoint)
+        return aside;
+
+    BoundingBox group = GetClipBoard().front()->oBoundingBox;
+    for (const auto& object : GetClipBoard().subspan(1))
+        group.Join(object->oBoundingBox);
+    return XlateCVPoint2Obj(*oButtonDownPoint) - QPoint(group.AbsLeft() + 1, group.AbsBottom()) + aside;
+}
+
+void SectionDesigner::PasteObject(const tsRectangle& original, QPoint offset)
+{
+    tsSection& section = Section();
+    std::unique_ptr<tsRectangle> object = original.Clone();
+    MoveBy(*object, offset);
+    MoveBy(*object, DistanceOntoPage(section, object->oBoundingBox));
+
+    const bool fits = DistanceOntoPage(section, object->oBoundingBox).isNull();
+    tsBand* band = GetBandFromPointAbsolute(section, object->Origin());
+    if (fits && band) {
+        object->BindExpressions(&section);
+        selection_.Add(band->AddDrawObject(std::move(object)));
+    }
+}
+
+void SectionDesigner::Menu_DeleteSelectedObjects()
+{
+    EndTextEdit();
+    DeleteSelectedObjects(EditActionCode::Delete);
+}
+
+void SectionDesigner::DeleteSelectedObjects(EditActionCode action)
+{
+    bool deleted = false;
+    for (const auto& band : Section().Bands())
+        deleted |= BandDesigner(*this, *band).DeleteSelectedObjects(action);
+
+    if (const std::vector<tsRectangle*> refused = selection_.Objects(); !refused.empty())
+        selection_.SetPrimary(*refused.back());
+    SelectionChanged();
+    if (deleted)
+        Report().SetRptUpdated(true);
+}
+
+void SectionDesigner::DeleteAllObjects()
+{
+    EndTextEdit();
+    tsSection& section = Section();
+    if (section.oBkgndBand)
+        section.oBkgndBand->aObjList.clear();
+    for (const auto& band : section.aBands)
+        band->aObjList.clear();
+    canvas_.update();
+}
+
+void SectionDesigner::Menu_Send2Front()
+{
+    Restack(&BandDesigner::Send2Front);
+}
+
+void SectionDesigner::Menu_Send2Back()
+{
+    Restack(&BandDesigner::Send2Back);
+}
+
+void SectionDesigner::Restack(void (BandDesigner::*reorder)())
+{
+    for (const auto& band : Section().Bands())
+        (BandDesigner(*this, *band).*reorder)();
+    Report().SetRptUpdated(true);
+}
+
+void SectionDesigner::Menu_CenterObjects()
+{
+    EndTextEdit();
+    if (const std::optional<BoundingBox> area = selection_.CalcSelectedObjectBoundingArea()) {
+        const int left = (Section().HPrintAreaExtent() - area->AbsWidth()) / 2;
+        RepositionSelectedObjects({left - area->AbsLeft(), 0}, HoldsFixedField());
+        Report().SetRptUpdated(true);
+    }
+}
+
+void SectionDesigner::Menu_SetFont()
+{
+    EndTextEdit();
+    const TextBox* reference = LastTextBox(selection_.Objects());
+    if (!reference)
+        return;
+    if (const std::optional<FontSettings> font = ChooseFont(&canvas_, *reference)) {
+        for (tsRectangle* object : selection_.Objects())
+            object->SetFont(*font);
+        RepaintSelection();
+        Report().SetRptUpdated(true);
+    }
+}
+
+} // namespace tessaly
