@@ -83,7 +83,6 @@ public:
     // The report file
 
     QString ClassName() const override { return className; }
-    bool IsCrossTab() const override { return true; }
     void ExportCfg(RecordWriter& file) const override;
     void ImportCfg(const ReadContext& context) override;
 
