@@ -15,6 +15,7 @@
 #include "ui/controls/font_dlg.h"
 #include "ui/expressionbuilder/exp_builder_dlg.h"
 #include "ui/help/help_system.h"
+#include "ui/preview/preview_windows.h"
 #include "ui/prompts/dialog_prompts.h"
 
 #include <utility>
@@ -29,6 +30,7 @@ void StartUp()
 
     RegisterPrompts();
     RegisterControls();
+    RegisterPreview();
     RegisterHelp();
     RegisterExpressionBuilder();
     RegisterSectionDialogs();

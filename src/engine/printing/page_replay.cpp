@@ -29,6 +29,8 @@ struct Calls {
     }
     void operator()(const ImageRecord& record) const { receiver.StretchDIB(state, record.box, record.image); }
 
+    void operator()(const CommentRecord&) const {}
+
     // These reach the receiver as part of the state.
     void operator()(const Background&) const {}
     void operator()(const ClipRecord&) const {}

@@ -194,6 +194,14 @@ void DeviceContext::Mark(TextRunMarker marker)
     Emit(marker);
 }
 
+void DeviceContext::Play(const PageRecord& record)
+{
+    if (const auto* font = std::get_if<Font>(&record))
+        SelectFont(*font);
+    else
+        std::visit([this](const auto& step) { Emit(step); }, record);
+}
+
 SavedState::SavedState(DeviceContext& context)
     : context_(context), state_(context.State()), origin_(context.Origin())
 {

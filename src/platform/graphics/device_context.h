@@ -82,6 +82,9 @@ public:
 
     void Mark(TextRunMarker marker);
 
+    /// Repeats one step of a recorded page, at the place where it was recorded.
+    void Play(const PageRecord& record);
+
 private:
     template <typename Record>
     void Emit(Record record);

@@ -104,11 +104,17 @@ struct TextRunMarker {
     bool operator==(const TextRunMarker&) const = default;
 };
 
+/// A note that draws nothing, for whoever walks the page and knows its code.
+struct CommentRecord {
+    int code = 0;
+    QString text;
+};
+
 /// One step of drawing a page. A `Pen`, `Brush`, `Font` or `Background` is the selection of that value.
 /// Coordinates are units from the corner inside the margins, and boxes have their edges in order.
 using PageRecord = std::variant<Pen, Brush, Font, Background, TextColorRecord, ClipRecord, MoveToRecord,
                                 LineToRecord, RectangleRecord, RoundRectRecord, EllipseRecord, PolygonRecord,
-                                TextOutRecord, ImageRecord, TextRunMarker>;
+                                TextOutRecord, ImageRecord, TextRunMarker, CommentRecord>;
 
 /// The records that leave something on the page.
 template <typename Record>
