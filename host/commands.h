@@ -17,5 +17,7 @@ struct Command {
 };
 
 extern const Command printCommand;
+extern const Command previewCommand;
+extern const Command exportCommand;
 
 } // namespace tessaly::host

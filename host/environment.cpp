@@ -1,5 +1,6 @@
 #include "environment.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <optional>
@@ -35,6 +36,12 @@ std::unique_ptr<TsReport> LoadReport(const QString& file, const QString& dataPat
                                              EnvironmentVariable("TESSALY_USER"),
                                              EnvironmentVariable("TESSALY_PASSWORD"));
     return report->IsValid() ? std::move(report) : nullptr;
+}
+
+QString NameOf(const TsReport& report)
+{
+    const QString& title = report.ReportTitle();
+    return title.isEmpty() ? QFileInfo(report.cRptFile).completeBaseName() : title;
 }
 
 } // namespace tessaly::host

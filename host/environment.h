@@ -16,4 +16,7 @@ void InitEnvironment();
 /// why not.
 std::unique_ptr<TsReport> LoadReport(const QString& file, const QString& dataPath);
 
+/// The report's title, or else the name of its file.
+QString NameOf(const TsReport& report);
+
 } // namespace tessaly::host

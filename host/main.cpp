@@ -12,7 +12,7 @@
 namespace tessaly::host {
 namespace {
 
-const Command* const commands[] = {&printCommand};
+const Command* const commands[] = {&printCommand, &previewCommand, &exportCommand};
 
 void WriteUsage(std::FILE* stream)
 {
@@ -46,6 +46,13 @@ const Command& TakeCommand(QStringList& words)
     throw UsageError{"unknown command " + name};
 }
 
+/// Without one Qt would abort the program.
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 ExitCode Run(char* program, QStringList words)
 {
     const QStringList beforeOperands = words.mid(0, words.indexOf("--"));
@@ -63,6 +70,9 @@ ExitCode Run(char* program, QStringList words)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Outside a desktop session Qt warns of all that it misses there.
         QLoggingCategory::setFilterRules("default.warning=false");
+    } else if (!HasDisplay()) {
+        Say(QString("%1 needs a display, and there is none").arg(command.name));
+        return Failure;
     }
 
     // Qt would take words such as "--style" for options of its own.

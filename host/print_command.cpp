@@ -3,7 +3,6 @@
 #include "console.h"
 #include "environment.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -107,9 +106,7 @@ ExitCode Print(const QStringList& words)
         device.SetToPage(request.pages->to);
     }
 
-    const QString& title = report->ReportTitle();
-    report->Print({.jobName = title.isEmpty() ? QFileInfo(request.report).completeBaseName() : title,
-                   .printFile = request.output});
+    report->Print({.jobName = NameOf(*report), .printFile = request.output});
     return console.Conclude(device);
 }
 

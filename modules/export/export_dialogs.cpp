@@ -18,7 +18,8 @@ constexpr Control controls[] = {
     {"CancelBtn", Button, {133, 82, 50, 14}, Text::Cancel},
 };
 
-constexpr FormTable tsExportTypeDialog{"tsExportTypeDialog", {190, 103}, Text::ExportTypeCaption, controls, "Export"};
+constexpr FormTable tsExportTypeDialog{
+    "tsExportTypeDialog", {190, 103}, Text::ExportTypeCaption, controls, "Export"};
 
 } // namespace
 

@@ -85,7 +85,8 @@ class Library : public ExportLibrary {
         return dialog.Show() ? std::make_unique<FileExport>(dialog.Chosen()) : nullptr;
     }
 
-    std::unique_ptr<ProgressBox> OpenExportBox(QWidget* owner, const QString& caption, const QString& message) override
+    std::unique_ptr<ProgressBox> OpenExportBox(QWidget* owner, const QString& caption,
+                                               const QString& message) override
     {
         if (!DialogsAreShown())
             return CurrentPrompts().OpenProgressBox(owner, caption, message);

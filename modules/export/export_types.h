@@ -11,8 +11,8 @@ namespace tessaly {
 
 struct RecordedPage;
 
-/// A file in the making. One that is destroyed before `Finish` leaves nothing behind, and a file that was there
-/// stays as it was. A failure raises an `Error` that gives the cause.
+/// A file in the making. One that is destroyed before `Finish` leaves nothing behind, and a file that was
+/// there stays as it was. A failure raises an `Error` that gives the cause.
 class ExportDocument {
 public:
     virtual ~ExportDocument() = default;

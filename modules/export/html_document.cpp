@@ -53,7 +53,8 @@ QByteArray DataUrl(const QImage& picture)
 
 } // namespace
 
-HtmlDocument::HtmlDocument(const QString& path, const QString& title) : file_(path), title_(title)
+HtmlDocument::HtmlDocument(const QString& path, const QString& title)
+    : file_(path, SafeFile::NameMatch::Exact), title_(title)
 {
     if (!file_.Open())
         throw Error(file_.ErrorText());
@@ -64,9 +65,10 @@ void HtmlDocument::AddPage(const RecordedPage& page)
     const QSizeF paper = page.geometry.paperInches;
     if (++pageCount_ == 1)
         WriteHead(paper);
-    const QByteArray drawing = SvgPage(page, [this](const QImage& picture) { return PictureId(picture); }, nextId_);
-    Write("<section id=\"page-" + QByteArray::number(pageCount_) + "\" style=\"width:" + Inches(paper.width()) +
-          ";height:" + Inches(paper.height()) + "\">" + drawing + "</section>\n");
+    const QByteArray drawing = SvgPage(
+        page, [this](const QImage& picture) { return PictureId(picture); }, nextId_);
+    Write("<section id=\"page-" + QByteArray::number(pageCount_) + "\" style=\"width:" +
+          Inches(paper.width()) + ";height:" + Inches(paper.height()) + "\">" + drawing + "</section>\n");
 }
 
 void HtmlDocument::Finish()
@@ -79,9 +81,11 @@ void HtmlDocument::Finish()
 void HtmlDocument::WriteHead(QSizeF paperInches)
 {
     Write("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-          "<meta name=\"generator\" content=\"Tessaly\">\n<title>" + Escaped(title_) + "</title>\n<style>\n");
+          "<meta name=\"generator\" content=\"Tessaly\">\n<title>" +
+          Escaped(title_) + "</title>\n<style>\n");
     Write(styleSheet);
-    Write("@page { size: " + Inches(paperInches.width()) + ' ' + Inches(paperInches.height()) + "; margin: 0 }\n");
+    Write("@page { size: " + Inches(paperInches.width()) + ' ' + Inches(paperInches.height()) +
+          "; margin: 0 }\n");
     Write("</style>\n</head>\n<body>\n");
 }
 

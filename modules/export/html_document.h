@@ -11,8 +11,8 @@ class QImage;
 
 namespace tessaly {
 
-/// One HTML file that needs no other. Each page is a drawing of its paper's size in which the text is real text;
-/// a picture is stored once, however often it is shown. Pages are written as they come.
+/// One HTML file that needs no other. Each page is a drawing of its paper's size in which the text is real
+/// text; a picture is stored once, however often it is shown. Pages are written as they come.
 class HtmlDocument : public ExportDocument {
 public:
     HtmlDocument(const QString& path, const QString& title);

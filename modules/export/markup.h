@@ -4,7 +4,8 @@
 #include <QColor>
 #include <QStringView>
 
-// Values as they are written in HTML, in UTF-8. Nothing that a report or its data holds is written any other way.
+// Values as they are written in HTML, in UTF-8. Nothing that a report or its data holds is written any other
+// way.
 
 namespace tessaly::markup {
 

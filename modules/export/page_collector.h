@@ -5,7 +5,8 @@
 
 namespace tessaly {
 
-/// Puts the calls of an export run together into a page again, with each selection made only when it is needed.
+/// Puts the calls of an export run together into a page again, with each selection made only when it is
+/// needed.
 class PageCollector : public ExportReceiver {
 public:
     /// Forgets the last page.

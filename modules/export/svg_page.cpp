@@ -39,7 +39,9 @@ QByteArray Families(const Font& font)
         if (!face.isEmpty() && !families.contains(CssString(face)))
             families << CssString(face);
     }
-    families << (measured.IsFixedPitch() ? "monospace" : font.family == FontFamily::Roman ? "serif" : "sans-serif");
+    families << (measured.IsFixedPitch()            ? "monospace"
+                 : font.family == FontFamily::Roman ? "serif"
+                                                    : "sans-serif");
     return families.join(',');
 }
 
@@ -70,7 +72,10 @@ QString InUnicode(QString text, const Font& font)
 class PageWriter {
 public:
     PageWriter(const QRectF& paper, const PictureIds& pictureId, int& nextId)
-        : pictureId_(pictureId), nextId_(nextId), shapes_(out_, paper.size().toSize(), nextId), painter_(&shapes_)
+        : pictureId_(pictureId),
+          nextId_(nextId),
+          shapes_(out_, paper.size().toSize(), nextId),
+          painter_(&shapes_)
     {
         // Hatches are drawn only as far as the window reaches.
         painter_.setWindow(paper.toAlignedRect());
@@ -132,7 +137,8 @@ private:
         if (state_.background.mode == BackgroundMode::Opaque) {
             QPainterPath outline;
             outline.addRect(cell);
-            painter_.fillPath(font.Rotation().map(outline).translated(text.origin), state_.background.color.ToQColor());
+            painter_.fillPath(font.Rotation().map(outline).translated(text.origin),
+                              state_.background.color.ToQColor());
         }
 
         if (!std::exchange(inTextGroup_, true))
@@ -169,7 +175,8 @@ QByteArray SvgPage(const RecordedPage& page, const PictureIds& pictureId, int& n
 {
     const QRectF paper = PaperOf(page.geometry);
     return "<svg" + Attribute("viewBox", Numbers({paper.x(), paper.y(), paper.width(), paper.height()})) +
-           " preserveAspectRatio=\"none\">\n" + PageWriter(paper, pictureId, nextId).Write(page.records) + "</svg>";
+           " preserveAspectRatio=\"none\">\n" + PageWriter(paper, pictureId, nextId).Write(page.records) +
+           "</svg>";
 }
 
 } // namespace tessaly

@@ -92,8 +92,8 @@ void SvgShapes::drawPath(const QPainterPath& path)
 void SvgShapes::Write(const QPainterPath& path, const QBrush& brush)
 {
     const QByteArray clip = painter()->hasClipping() ? DefineClip(out_, painter()->clipPath(), nextId_) : "";
-    const QByteArray fill =
-        brush.style() == Qt::NoBrush ? Attribute("fill", QByteArray("none")) : Attribute("fill", brush.color());
+    const QByteArray fill = brush.style() == Qt::NoBrush ? Attribute("fill", QByteArray("none"))
+                                                         : Attribute("fill", brush.color());
     out_ += "<path" + PathData(path) + fill + Stroke(painter()->pen()) + clip + "/>\n";
 }
 

@@ -7,8 +7,9 @@
 
 namespace tessaly {
 
-/// A paint device that appends the paths painted on it to `out` as SVG elements. Going through it, the shapes of
-/// a page follow the very rules that they do on paper. It takes no text and no pictures, and no transformation.
+/// A paint device that appends the paths painted on it to `out` as SVG elements. Going through it, the shapes
+/// of a page follow the very rules that they do on paper. It takes no text and no pictures, and no
+/// transformation.
 class SvgShapes : public QPaintDevice, QPaintEngine {
 public:
     /// `nextId` numbers the elements that others refer to, throughout the file.

@@ -19,3 +19,4 @@
 #include "platform/runtime/value.h"
 #include "platform/spooler/paper.h"
 #include "platform/spooler/printers.h"
+#include "ui/prompts/dialog_prompts.h"

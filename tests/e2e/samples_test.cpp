@@ -1,5 +1,7 @@
 #include "harness/expectations.h"
 #include "harness/host.h"
+#include "harness/html.h"
+#include "harness/pdf.h"
 #include "harness/scratch.h"
 #include "harness/sql_databases.h"
 
@@ -10,22 +12,48 @@
 
 namespace tessaly::test {
 
-class Samples : public testing::TestWithParam<const char*> {};
+class Samples : public testing::TestWithParam<const char*> {
+protected:
+    Samples()
+    {
+        if (QString(GetParam()).startsWith("sql"))
+            database.Execute(
+                QString::fromUtf8(ReadFile(SampleData() + "/trading.sql")).split(";\n", Qt::SkipEmptyParts));
+    }
+
+    /// Runs the host's command on the sample, and answers the file that it was to write.
+    QString Run(const QStringList& command, const QString& file) const
+    {
+        const HostResult result =
+            RunHost(command + QStringList{SampleReport(GetParam()), "--data", SampleData(), "--output",
+                                          scratch.Path(file)});
+        EXPECT_EQ(result.errors, "");
+        EXPECT_EQ(result.exitCode, 0);
+        return scratch.Path(file);
+    }
+
+    const SqliteDatabase database{"TessalySamples"};
+    const ScratchDirectory scratch;
+};
 
 TEST_P(Samples, PrintAsExpected)
 {
-    const SqliteDatabase database("TessalySamples");
-    if (QString(GetParam()).startsWith("sql"))
-        database.Execute(
-            QString::fromUtf8(ReadFile(SampleData() + "/trading.sql")).split(";\n", Qt::SkipEmptyParts));
+    ExpectPrintOfSample(Run({"print"}, "sample.pdf"), GetParam());
+}
 
-    const ScratchDirectory scratch;
-    const QString pdf = scratch.Path("sample.pdf");
-    const HostResult result =
-        RunHost({"print", SampleReport(GetParam()), "--data", SampleData(), "--output", pdf});
-    EXPECT_EQ(result.errors, "");
-    ASSERT_EQ(result.exitCode, 0);
-    ExpectPrintOfSample(pdf, GetParam());
+TEST_P(Samples, ExportAsTheyPrint)
+{
+    const QString pdfFile = Run({"export", "--type", "pdf"}, "sample.pdf");
+    ExpectPrintOfSample(pdfFile, GetParam());
+
+    const Pdf pdf(pdfFile);
+    const QStringList printed = pdf.PageTexts();
+    const QByteArray html = ReadFile(Run({"export", "--type", "html"}, "sample.html"));
+    const QList<QStringList> pages = HtmlPageTexts(html);
+    ASSERT_EQ(pages.size(), printed.size());
+    for (int page = 0; page < pages.size(); ++page)
+        EXPECT_EQ(Letters(pages[page].join("")), Letters(printed[page])) << "page " << page + 1;
+    EXPECT_EQ(html.count("<use "), pdf.ImageCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Samples,

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tessaly::test {
 namespace {
 
@@ -95,6 +97,13 @@ QImage Pdf::Render(int page, int dotsPerInch) const
     const QString number = QString::number(page);
     return QImage::fromData(
         Run("pdftoppm", {"-r", QString::number(dotsPerInch), "-f", number, "-l", number, path_}));
+}
+
+QString Letters(const QString& text)
+{
+    QString letters = text.normalized(QString::NormalizationForm_KC).simplified().remove(u' ');
+    std::ranges::sort(letters);
+    return letters;
 }
 
 } // namespace tessaly::test

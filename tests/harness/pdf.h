@@ -33,4 +33,7 @@ private:
     QString path_;
 };
 
+/// The characters that show, sorted: for comparing a page's text with the same in another reading order.
+QString Letters(const QString& text);
+
 } // namespace tessaly::test

@@ -11,8 +11,8 @@ inline constexpr int temporaryFileComment = 999999;
 
 /// For hosts that walk a recorded page themselves: plays one record, and answers true for "go on".
 ///
-/// Each picture is first moved to just below the one before it, for as long as the library is loaded. The file
-/// of a `temporaryFileComment` is erased, but only if it is one that `TempFile` handed out.
+/// Each picture is first moved to just below the one before it, for as long as the library is loaded. The
+/// file of a `temporaryFileComment` is erased, but only if it is one that `TempFile` handed out.
 bool tsEnumMetaFile(DeviceContext& context, PageRecord& record);
 
 } // namespace tessaly

@@ -5,7 +5,8 @@
 namespace tessaly {
 namespace {
 
-/// The axis for a paper that is `hidden` units longer than the box. The bar's steps are counted in `overhang`.
+/// The axis for a paper that is `hidden` units longer than the box. The bar's steps are counted in
+/// `overhang`.
 ScrollAxis Scrolled(int offset, int hidden, int overhang, int step)
 {
     ScrollAxis axis{.shown = true, .limit = std::max(hidden, 0), .step = std::max(step, 1)};
@@ -80,7 +81,8 @@ QSize PageLayout::RoomForWholePage() const
 void PageLayout::LayOutWholePage()
 {
     const QSize paper = measures_.paper;
-    const QSize size = Fits() ? paper : paper.scaled(RoomForWholePage(), Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QSize size =
+        Fits() ? paper : paper.scaled(RoomForWholePage(), Qt::KeepAspectRatio).expandedTo({1, 1});
     // An odd pixel goes to the right and to the top.
     const QSize spare = measures_.view - size;
     box_ = {QPoint(spare.width() / 2, spare.height() - spare.height() / 2), size};
@@ -97,12 +99,14 @@ void PageLayout::LayOutScrolled()
     // The outline takes a pixel at either side and below.
     const QSize size(view.width() - barWidth - 2, view.height() - (bothBars ? barWidth : 0) - 1);
     box_ = {QPoint(1, 0), size.expandedTo({1, 1})};
-    scale_ = zoom_ == ZoomStep::FullSize ? 1 : std::min(1.0, static_cast<double>(box_.width()) / paper.width());
+    scale_ =
+        zoom_ == ZoomStep::FullSize ? 1 : std::min(1.0, static_cast<double>(box_.width()) / paper.width());
 
     const QSize hidden = paper - box_.size() / scale_;
     horizontal =
         bothBars ? Scrolled(horizontal.offset, hidden.width(), overhang.width(), step.width()) : ScrollAxis();
-    vertical = Scrolled(vertical.offset, hidden.height(), (bothBars ? overhang : hidden).height(), step.height());
+    vertical =
+        Scrolled(vertical.offset, hidden.height(), (bothBars ? overhang : hidden).height(), step.height());
 }
 
 } // namespace tessaly

@@ -23,8 +23,8 @@ struct ScrollAxis {
     void SetOffset(int newOffset);
 };
 
-/// Where a page lies in a view for each zoom step. At full size a unit of the paper is one pixel, and the page
-/// is never shown larger than that.
+/// Where a page lies in a view for each zoom step. At full size a unit of the paper is one pixel, and the
+/// page is never shown larger than that.
 class PageLayout {
 public:
     struct Measures {

@@ -11,7 +11,9 @@ namespace tessaly {
 inline QString PageText(int page, int total)
 {
     if (total > 0)
-        return tsLangString(Text::PageXOfY).replace("XXX", QString::number(page)).replace("YYY", QString::number(total));
+        return tsLangString(Text::PageXOfY)
+            .replace("XXX", QString::number(page))
+            .replace("YYY", QString::number(total));
     return tsLangString(Text::PageLabel) + (page > 0 ? QString::number(page) : QString());
 }
 

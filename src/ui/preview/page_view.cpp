@@ -117,10 +117,11 @@ void PageView::CalcFormSize()
 {
     const QSizeF paper(paper_.paperInches.width() * paper_.unitsPerInchX,
                        paper_.paperInches.height() * paper_.unitsPerInchY);
-    layout_.CalcFormSize({.view = size(),
-                          .paper = paper.toSize(),
-                          .barWidth = BarWidth(),
-                          .scrollStep = {paper_.unitsPerInchX / stepsPerInch, paper_.unitsPerInchY / stepsPerInch}});
+    layout_.CalcFormSize(
+        {.view = size(),
+         .paper = paper.toSize(),
+         .barWidth = BarWidth(),
+         .scrollStep = {paper_.unitsPerInchX / stepsPerInch, paper_.unitsPerInchY / stepsPerInch}});
     FollowLayout();
 }
 

@@ -40,6 +40,9 @@ void PreviewController::Show()
             Contained([&] { controller->Start(); });
     });
     frame_->Open();
+    // A modal window is done with by now, and its host may have no event loop to delete it later.
+    if (!device_)
+        delete frame_;
 }
 
 void PreviewController::Start()

@@ -10,7 +10,8 @@ namespace tessaly {
 /// Takes turns with the device on behalf of a preview window. Events go on arriving while a page is produced;
 /// until it is there the controller is not ready, and commands are ignored or, if they close, remembered.
 ///
-/// It is not itself a widget, so that the device can rely on it even when the window is destroyed by its parent.
+/// It is not itself a widget, so that the device can rely on it even when the window is destroyed by its
+/// parent.
 class PreviewController : public PreviewWindow, public std::enable_shared_from_this<PreviewController> {
 public:
     /// The frame is deleted once the controller is gone and control is back in the event loop.

@@ -15,7 +15,18 @@ class PreviewController;
 inline constexpr char previewHelpContext[] = "Print Preview";
 
 /// In the order of the buttons.
-enum class PreviewCommand { Close, Print, Export, FirstPage, PrevPage, NextPage, LastPage, Goto, ZoomIn, ZoomOut };
+enum class PreviewCommand {
+    Close,
+    Print,
+    Export,
+    FirstPage,
+    PrevPage,
+    NextPage,
+    LastPage,
+    Goto,
+    ZoomIn,
+    ZoomOut
+};
 inline constexpr int previewCommandCount = static_cast<int>(PreviewCommand::ZoomOut) + 1;
 
 /// A window around a page view. It shows what its `PreviewController` tells it, and passes on what the user
@@ -38,7 +49,8 @@ public:
     /// A page on the way to the one that is wanted, or a `RunWindow::Activity`.
     virtual void ShowProgress(int page) = 0;
 
-    /// Whether Close, and the host's wish to quit, are remembered while a page is produced. The close box always is.
+    /// Whether Close, and the host's wish to quit, are remembered while a page is produced. The close box
+    /// always is.
     virtual bool RemembersCloseCommand() const = 0;
 
 protected:

@@ -41,7 +41,8 @@ const Control& ButtonOf(PreviewCommand command)
 } // namespace
 
 // The size is the least that the window can have.
-constexpr FormTable tsPrintPreviewDialog{"tsPrintPreviewDialog", {323, 298}, {}, controls, previewHelpContext};
+constexpr FormTable tsPrintPreviewDialog{
+    "tsPrintPreviewDialog", {323, 298}, {}, controls, previewHelpContext};
 
 tsPrintPreviewDlg::tsPrintPreviewDlg(const PreviewWindowSetup& setup)
     : DialogWindow(tsPrintPreviewDialog, setup.owner), modal_(setup.modal)
@@ -65,7 +66,8 @@ tsPrintPreviewDlg::tsPrintPreviewDlg(const PreviewWindowSetup& setup)
     const WindowPlacement placement =
         setup.placement.value_or(WindowPlacement{FirstPlace(screen()->geometry(), setup.landscape)});
     setGeometry(placement.normalGeometry);
-    setWindowState(WindowStateOf(setup.showState == ShowState::Normal ? placement.showState : setup.showState));
+    setWindowState(
+        WindowStateOf(setup.showState == ShowState::Normal ? placement.showState : setup.showState));
 }
 
 tsPrintPreviewDlg::~tsPrintPreviewDlg()
@@ -78,7 +80,8 @@ QRect tsPrintPreviewDlg::FirstPlace(const QRect& desktop, bool landscape)
     const int widest = desktop.width() * 6 / 7;
     const int height = landscape ? std::min(widest, desktop.height()) * 3 / 4 : desktop.height() * 8 / 9;
     const int width = landscape ? widest : std::min(height, widest);
-    return {desktop.x() + (desktop.width() - width) / 2, desktop.y() + (desktop.height() - height) / 2, width, height};
+    return {desktop.x() + (desktop.width() - width) / 2, desktop.y() + (desktop.height() - height) / 2, width,
+            height};
 }
 
 PageView& tsPrintPreviewDlg::View()

@@ -52,7 +52,8 @@ QAction* MakeAction(const MenuItem& item, QObject& parent, std::function<void()>
     action->setToolTip(action->statusTip());
     if (item.image)
         action->setIcon(Artwork(item.image));
-    QObject::connect(action, &QAction::triggered, &parent, [command = std::move(command)] { Contained(command); });
+    QObject::connect(action, &QAction::triggered, &parent,
+                     [command = std::move(command)] { Contained(command); });
     return action;
 }
 
@@ -88,7 +89,8 @@ QRect tsPrintPreviewMDI::FirstPlace(QSize room, bool landscape)
 void tsPrintPreviewMDI::MakeActions()
 {
     for (int index = 0; index < previewCommandCount; ++index)
-        actions_[index] = MakeAction(commandItems[index], *this, [this, index] { Perform(PreviewCommand{index}); });
+        actions_[index] =
+            MakeAction(commandItems[index], *this, [this, index] { Perform(PreviewCommand{index}); });
 }
 
 void tsPrintPreviewMDI::MakeMenus()
@@ -120,10 +122,10 @@ QMenu& tsPrintPreviewMDI::AddPopup(TextId caption)
 void tsPrintPreviewMDI::AddWindowPopup()
 {
     QMenu& popup = AddPopup(Text::PreviewWindowMenu);
-    const auto add = [&](const MenuItem& item, const std::function<void()>& hosts, void (QMdiArea::*standard)()) {
-        popup.addAction(MakeAction(item, *this, [this, &hosts, standard] {
-            hosts ? hosts() : (Shell().MdiArea().*standard)();
-        }));
+    const auto add = [&](const MenuItem& item, const std::function<void()>& hosts,
+                         void (QMdiArea::*standard)()) {
+        popup.addAction(MakeAction(
+            item, *this, [this, &hosts, standard] { hosts ? hosts() : (Shell().MdiArea().*standard)(); }));
     };
     add(cascadeItem, Shell().WindowCascade, &QMdiArea::cascadeSubWindows);
     add(tileItem, Shell().WindowTile, &QMdiArea::tileSubWindows);
@@ -133,9 +135,10 @@ void tsPrintPreviewMDI::AddWindowPopup()
 void tsPrintPreviewMDI::MakeBody()
 {
     auto* body = new QWidget;
-    toolBar_ = new tsToolBar(body, {ActionOf(Close), ActionOf(Print), ActionOf(Export), nullptr,
-                                    ActionOf(FirstPage), ActionOf(PrevPage), ActionOf(NextPage), ActionOf(LastPage),
-                                    nullptr, ActionOf(Goto), ActionOf(ZoomIn), ActionOf(ZoomOut)});
+    toolBar_ =
+        new tsToolBar(body, {ActionOf(Close), ActionOf(Print), ActionOf(Export), nullptr, ActionOf(FirstPage),
+                             ActionOf(PrevPage), ActionOf(NextPage), ActionOf(LastPage), nullptr,
+                             ActionOf(Goto), ActionOf(ZoomIn), ActionOf(ZoomOut)});
     view_ = new PageView(body);
     body->setFocusProxy(view_);
 

@@ -1,7 +1,7 @@
-#include "engine/printing/export_object.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/controls.h"
 #include "harness/dialogs.h"
+#include "harness/html.h"
 #include "harness/pdf.h"
 #include "harness/recording_prompts.h"
 #include "harness/scratch.h"
@@ -10,7 +10,6 @@
 #include "ui/prompts/print_msg_dlg.h"
 
 #include <QFileDialog>
-#include <QXmlStreamReader>
 #include <gmock/gmock.h>
 
 namespace tessaly::test {
@@ -129,15 +128,7 @@ TEST_F(Export, KeepsDataAndFontNamesFromBecomingMarkup)
     const QByteArray html = scratch.Read("<script>.html");
     for (const char* piece : {"<script", "url(//", "onload="})
         EXPECT_THAT(html.toStdString(), Not(HasSubstr(piece)));
-
-    QStringList texts;
-    QXmlStreamReader body(html.sliced(html.indexOf("<body>")).replace("</html>", ""));
-    while (!body.atEnd()) {
-        if (body.readNext() == QXmlStreamReader::StartElement && body.name() == u"text")
-            texts << body.readElementText();
-    }
-    EXPECT_FALSE(body.hasError());
-    EXPECT_THAT(texts, ElementsAre(hostile + " !", "Page 1"));
+    EXPECT_THAT(HtmlPageTexts(html), ElementsAre(QStringList{hostile + " !", "Page 1"}));
 }
 
 TEST_F(Export, TellsWhyAFileCannotBeWritten)
@@ -205,7 +196,8 @@ TEST_F(Export, FromThePreviewAsksForTypeAndFileAndStartsTheReportOnce)
         EXPECT_THAT(LayoutFaults(dialog), IsEmpty());
         Click(dialog, "OkBtn");
     });
-    const auto fileChosen = Drive<QFileDialog>([this](QFileDialog& dialog) { ChooseFile(dialog, scratch.Path("out")); });
+    const auto fileChosen =
+        Drive<QFileDialog>([this](QFileDialog& dialog) { ChooseFile(dialog, scratch.Path("out")); });
     Click(preview, "ExportBtn");
 
     EXPECT_EQ(scratch.Read("out.html").count("<section "), 3);

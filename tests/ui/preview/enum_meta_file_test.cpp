@@ -20,8 +20,8 @@ TEST(EnumMetaFile, ErasesOnlyTemporaryFilesOfOurOwn)
     ASSERT_TRUE(ReplaceFile(ours, "x") && ReplaceFile(wanted, "x"));
 
     DeviceContext context;
-    for (PageRecord record : {CommentRecord{temporaryFileComment, foreign}, CommentRecord{temporaryFileComment, ours},
-                              CommentRecord{1, wanted}})
+    for (PageRecord record : {CommentRecord{temporaryFileComment, foreign},
+                              CommentRecord{temporaryFileComment, ours}, CommentRecord{1, wanted}})
         EXPECT_TRUE(tsEnumMetaFile(context, record));
     EXPECT_FALSE(QFile::exists(ours));
     EXPECT_TRUE(QFile::exists(wanted));

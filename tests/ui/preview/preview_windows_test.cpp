@@ -38,9 +38,12 @@ protected:
 
     void Start()
     {
-        ASSERT_TRUE(device->PrintPreview({.print = {.caption = "Orders"}, .modal = false, .window = GetParam()}));
-        window = shell->findChildren<QWidget*>(InDialog() ? "tsPrintPreviewDialog" : "tsPrintPreviewMDI").last();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return device->CurrentPageNumber() > 0 && device->InPreview(); }));
+        ASSERT_TRUE(
+            device->PrintPreview({.print = {.caption = "Orders"}, .modal = false, .window = GetParam()}));
+        window =
+            shell->findChildren<QWidget*>(InDialog() ? "tsPrintPreviewDialog" : "tsPrintPreviewMDI").last();
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return device->CurrentPageNumber() > 0 && device->InPreview(); }));
     }
 
     PageView& View() const { return dynamic_cast<PreviewFrame&>(*window).View(); }
@@ -283,7 +286,6 @@ TEST(PreviewDialog, IsModalUntilEscape)
     };
     EXPECT_TRUE(device.PrintPreview());
     EXPECT_THAT(report.calls, ElementsAre("Start", "Seek 1", "Body 1", "End"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_THAT(QApplication::topLevelWidgets(), IsEmpty());
 }
 

@@ -1,0 +1,41 @@
+#include "api/tessaly.h"
+#include "commands.h"
+#include "console.h"
+#include "environment.h"
+
+namespace tessaly::host {
+namespace {
+
+ExitCode Export(const QStringList& words)
+{
+    const CommandLine line(words, {"--type", "--output", "--data"});
+    const QString file = line.OnlyOperand("the report");
+    const QString type = line.Option("--type").value_or(QString()).toUpper();
+    const auto output = line.Option("--output");
+    if (type != "PDF" && type != "HTML")
+        throw UsageError{"--type must be pdf or html"};
+    if (!output)
+        throw UsageError{"--output is missing"};
+
+    Console console;
+    const auto report = LoadReport(file, line.Option("--data").value_or(QString()));
+    if (!report)
+        return Failure;
+    report->PrintExport({.target = type, .fileName = *output});
+    return console.Conclude(report->PrinterDevice());
+}
+
+} // namespace
+
+const Command exportCommand{
+    "export",
+    "REPORT --type pdf|html --output FILE [--data DIR]",
+    "  Writes all pages of a report to one file. Needs no display and asks nothing.\n"
+    "  --type pdf|html    a PDF document, or a web page that needs no other file\n"
+    "  --output FILE      the file to write\n"
+    "  --data DIR         look for the report's tables here first\n",
+    false,
+    Export,
+};
+
+} // namespace tessaly::host
