@@ -1,5 +1,6 @@
 #include "api/startup.h"
 
+#include "designer/datasourcedesign/registration.h"
 #include "designer/sectiondialogs/section_dialogs.h"
 #include "engine/datasources/source_classes.h"
 #include "engine/drawobjects/default_font.h"
@@ -44,6 +45,7 @@ void StartUp()
     RegisterReportModel();
     RegisterGraphs();
     RegisterCrossTabs();
+    RegisterDataSourceDesign();
 
     // Last, so that no library can take the name of a built-in function.
     InittsFunctionLibraries();
