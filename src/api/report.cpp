@@ -1,6 +1,7 @@
 #include "api/report.h"
 
 #include "api/startup.h"
+#include "designer/reportwindow/report_window.h"
 #include "engine/model/title_section.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
@@ -49,6 +50,7 @@ TsReport::~TsReport()
 {
     TsReportEnded = nullptr;
     LeaveDevice();
+    delete window_;
 }
 
 void TsReport::Close()
@@ -67,8 +69,11 @@ void TsReport::Close()
 
 void TsReport::ReleaseContents()
 {
+    SetAllowUndo(false);
     Contained([this] { DestroySections(); });
     oWindow = nullptr;
+    if (ReportWindow* window = Window())
+        Contained([window] { window->Close(); });
 }
 
 void TsReport::RunEnded()

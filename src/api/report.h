@@ -1,21 +1,27 @@
 #pragma once
 
+#include "designer/context/command.h"
+#include "designer/context/source_set.h"
 #include "engine/datasources/table_swap.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "platform/runtime/value.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QAction;
 class QWidget;
 
 namespace tessaly {
 
+class HostShellWindow;
 class PtrDevice;
+class ReportWindow;
 class SQLConnection;
 
 /// A report as a host sees it. `Print`, `PrintPreview`, `PrintExport`, `ShowPrintDlg` and `ShowSetupDlg` are
@@ -32,10 +38,16 @@ public:
     TsReport(QWidget* owner, const QString& reportFile, const QString& dataPath = {},
              TableSwapList tableSwaps = {}, std::optional<QString> userId = {},
              std::optional<QString> password = {});
+    /// Makes a report for the designer, whose user may add the tables of `sources`. Its window stays hidden
+    /// until a report has been started or loaded. The frame's optional methods must be set by now.
+    TsReport(HostShellWindow& frame, DesignerSourceSet sources, const QString& dataPath = {},
+             TableSwapList tableSwaps = {}, std::optional<QString> userId = {},
+             std::optional<QString> password = {});
     ~TsReport() override;
 
     /// Ends an open preview and releases the sections and the connections that the report has opened itself.
-    /// It may be called again, and from inside a run, whose end it then waits for.
+    /// It may be called again, and from inside a run, whose end it then waits for. A designer window
+    /// closes without a question, and the frame's `RemoveChild` is called.
     void Close();
 
     /// Called at the end of every run, however it ended. It may close the report, but not destroy it.
@@ -45,6 +57,29 @@ public:
     const QString& ReportTitle() const { return cReportTitle; }
     const QString& ReportDescription() const { return cReportComments; }
     tsSection* _GetSection(int section = 0) const;
+
+    // The designer. Without a window these do nothing, and answer false, 0 or null.
+
+    /// Reads a report in place of whatever the window held, and shows it. A protected one asks for its password.
+    bool LoadRpt(const QString& file);
+    /// Shows the window of a report that has been built in code.
+    void ShowAll();
+    /// Closes the window as the user would, who is asked about unsaved changes. False when it stays open.
+    bool EndWindow();
+
+    ReportWindow* Window() const;
+    /// An empty caption stands for a report without a name. The report's title follows in braces.
+    void SetCaption(const QString& caption);
+    /// The slot of the report's copy of its source set.
+    int DBS() const;
+    /// Whether changes take undo snapshots, as they do at first.
+    void SetAllowUndo(bool allow);
+
+    /// Null for an item that the menus leave out.
+    QAction* MenuItem(Command command) const;
+    /// Called before the window is first shown, for the host to fill the Recent Files popup. Its items, from
+    /// `Command::FirstRecentFile` on, start hidden and without captions; `Command::NoRecentFiles` is shown.
+    virtual void UpdateQuickMenus() {}
 
     // Runs
 
@@ -157,6 +192,8 @@ private:
 
     void RunEnded() override;
     void ReleaseContents();
+
+    QPointer<QObject> window_; ///< The designer's, which the frame takes along when it goes first.
 };
 
 } // namespace tessaly

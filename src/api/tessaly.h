@@ -6,6 +6,7 @@
 #include "api/report.h"
 #include "api/startup.h"
 #include "api/version.h"
+#include "designer/reportwindow/report_window.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
 #include "engine/support/messages.h"
@@ -20,3 +21,4 @@
 #include "platform/spooler/paper.h"
 #include "platform/spooler/printers.h"
 #include "ui/prompts/dialog_prompts.h"
+#include "ui/mdi/host_shell_window.h"

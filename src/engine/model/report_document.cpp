@@ -16,8 +16,6 @@
 namespace tessaly {
 namespace {
 
-constexpr double centimetresPerInch = 2.54;
-
 /// The limit keeps sums of a damaged file's figures within an `int`.
 int NearestPixel(double pixels)
 {

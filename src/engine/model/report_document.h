@@ -25,6 +25,8 @@ class ReportObserver;
 class tsSection;
 struct ConnectRequest;
 
+inline constexpr double centimetresPerInch = 2.54;
+
 /// A report: its sections, its settings, its connections and its printer device. It has no window.
 class ReportDocument : public ReportContext, public ReportOwnerProtocol, public Guarded {
 public:

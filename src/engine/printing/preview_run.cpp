@@ -1,6 +1,7 @@
 #include "engine/printing/preview_run.h"
 
 #include "engine/printing/preview_window.h"
+#include "engine/support/errors.h"
 #include "engine/printing/ptr_device.h"
 #include "platform/runtime/error.h"
 
@@ -82,10 +83,12 @@ void PreviewRun::ShowPage()
         window_->PaperChanged();
 }
 
-bool PreviewRun::RestartPreview()
+bool PreviewRun::RestartPreview(const std::function<void()>& meanwhile)
 {
     window_->SetBusy(true);
     CallPrintEnd();
+    if (meanwhile)
+        Contained(meanwhile);
     RewindCounters();
     if (CallPrintStart() != PrintGoOn)
         return false;

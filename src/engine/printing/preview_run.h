@@ -3,6 +3,7 @@
 #include "engine/printing/device_run.h"
 #include "platform/graphics/recorded_page.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,8 +24,8 @@ public:
 
     bool StartPreview();
     bool CollectPreviewPage();
-    /// False when the report could not be started again.
-    bool RestartPreview();
+    /// `meanwhile` runs between the end of the report and its new start. False when that start fails.
+    bool RestartPreview(const std::function<void()>& meanwhile = {});
 
     /// Closes the window, and answers how it was left. The report is still running afterwards.
     PreviewMemory CloseWindow();

@@ -90,6 +90,10 @@ public:
     /// action may change or destroy the report, and the device too.
     void WhenIdle(std::function<void()> action);
 
+    /// Like `WhenIdle`, for a change that no run may live through: an open preview ends the report before it,
+    /// and starts again from page 1 after it. The change must leave the device alive.
+    void BetweenRuns(std::function<void()> change);
+
     /// Reports an error the way that one in a callback is reported.
     void ShowErrorMsg(const Error& error);
 

@@ -86,6 +86,23 @@ void PtrDevice::RestartPreview()
     });
 }
 
+void PtrDevice::BetweenRuns(std::function<void()> change)
+{
+    WhenIdle([self = GuardedPtr<PtrDevice>(this), change = std::move(change)] {
+        if (!self)
+            return;
+        if (!self->IsPreviewRunning()) {
+            change();
+            return;
+        }
+        self->Working([&] {
+            if (!self->preview_->RestartPreview(change))
+                self->_QuitPreview(false);
+            return true;
+        });
+    });
+}
+
 /// Carries the request out as soon as no page is being produced, provided that the preview is still wanted.
 void PtrDevice::RequestOfPreview(void (*request)(PtrDevice&))
 {

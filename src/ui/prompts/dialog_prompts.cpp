@@ -9,6 +9,7 @@
 #include "ui/prompts/message_box.h"
 #include "ui/prompts/print_msg_dlg.h"
 #include "ui/prompts/printer_dlg.h"
+#include "ui/prompts/report_log_dlg.h"
 #include "ui/prompts/rdd_dlg.h"
 #include "ui/prompts/sql_exec_wait_dlg.h"
 
@@ -71,6 +72,11 @@ std::optional<QString> DialogPrompts::BuildExpression(QWidget* owner, const Expr
     return dialog.Show() ? std::optional(dialog.Expression()) : std::nullopt;
 }
 
+bool DialogPrompts::AskReportPassword(QWidget* owner, const QByteArray& password)
+{
+    return tsReportLogDlg(owner, password).Show() == tsReportLogDlg::Matched;
+}
+
 bool DialogPrompts::EditPrinterSetup(QWidget* owner, PrintDialogBlock& block)
 {
     PrinterDlg dialog(owner, block);
@@ -82,7 +88,7 @@ bool DialogPrompts::EditPrinterSetup(QWidget* owner, PrintDialogBlock& block)
 
 void RegisterPrompts()
 {
-    RegisterForms({&tsErrorDialog, &tsPrintMsgDialog, &PrintDialog, &PrintSetupDialog});
+    RegisterForms({&tsErrorDialog, &tsPrintMsgDialog, &PrintDialog, &PrintSetupDialog, &tsReportLogDialog});
     RegisterForms({&tsLoginDialog, &tsSQLExecWaitDialog, &tsRDDDialog});
 
     static DialogPrompts dialogs;

@@ -18,6 +18,7 @@ public:
     std::unique_ptr<ProgressBox> OpenProgressBox(QWidget* owner, const QString& caption,
                                                  const QString& message) override;
     QString GetPrintFileName(QWidget* owner, const QString& suggestion) override;
+    bool AskReportPassword(QWidget* owner, const QByteArray& password) override;
     std::optional<QString> BuildExpression(QWidget* owner, const ExpressionRequest& request) override;
     bool EditPrinterSetup(QWidget* owner, PrintDialogBlock& block) override;
 };

@@ -1,0 +1,188 @@
+// Starting, loading, saving and closing a report.
+
+#include "designer/reportwindow/report_window.h"
+
+#include "engine/model/report_document.h"
+#include "engine/model/section.h"
+#include "engine/printing/ptr_device.h"
+#include "engine/support/errors.h"
+#include "engine/support/language.h"
+#include "engine/support/messages.h"
+#include "engine/support/settings.h"
+#include "engine/support/texts/report_window.h"
+#include "platform/os/paths.h"
+#include "ui/controls/file_dialogs.h"
+#include "ui/mdi/host_shell_window.h"
+
+#include <QCloseEvent>
+
+#include <utility>
+
+namespace tessaly {
+namespace {
+
+QString WithReportExtension(const QString& file)
+{
+    return ExtensionOf(file).isEmpty() ? file.trimmed() + tsLangString(Text::ReportExtension) : file;
+}
+
+/// Empty after a cancel.
+QString AskForReportName(QWidget* owner)
+{
+    // The dialog has asked about the name as it was typed, which is another file when it lacks the extension.
+    const auto mayWrite = [](const QString& typed) {
+        const QString file = WithReportExtension(typed);
+        return ResolvePath(file) == typed || !FileExists(file) ||
+               YesNo(nullptr, Text::SaveReportCaption, tsLangString(Text::ReplaceReportQuestion).arg(file));
+    };
+    const QString typed =
+        SaveFileName32(owner, Text::SaveReportCaption, WithSeparator(DefaultReportPath()),
+                       {tsLangString(Text::ReportFiles)}, {"*" + tsLangString(Text::ReportExtension)}, mayWrite);
+    return typed.isEmpty() ? typed : WithReportExtension(typed);
+}
+
+} // namespace
+
+/// Leaves nothing of an earlier report: above all not its name, under which the next one would be saved.
+void ReportWindow::ResetReport()
+{
+    report_.oPrinter->_QuitPreview(false);
+    DiscardSections(report_);
+    undo_.Clear();
+
+    report_.cRptFile.clear();
+    report_.cReportPassword.clear();
+    report_.cReportTitle.clear();
+    report_.cReportComments.clear();
+    report_.cPrintFile.clear();
+    report_.lSupport1ofN = report_.lGridOn = report_.lSnapOn = report_.lBkgndMode = false;
+    report_.lGridInches = report_.lProofOn = true;
+    report_.nHGrid = report_.nVGrid = 0.25;
+    report_.lIsValid = report_.lConnected = false;
+    report_.SetRptUpdatedQuietly(false);
+
+    SetCaption({});
+    SelectTool(WorkTool::Pointer);
+    Repaint();
+}
+
+bool ReportWindow::LoadRpt(const QString& file)
+{
+    ResetReport();
+    report_.cRptFile = file;
+    if (!report_.ReadReport()) {
+        ResetReport();
+        return false;
+    }
+    undo_.TakeSnapshot();
+    report_.oPrinter->SetNoSelection(true);
+    report_.lIsValid = true;
+
+    SetCaption(file);
+    report_.SetSectionNo(1);
+    ShowAll();
+    return true;
+}
+
+bool ReportWindow::StartNewReport(const NewReportSteps& steps)
+{
+    ResetReport();
+    const GuardedPtr<tsSection> section = &report_.AppendSection(steps.createSection(report_));
+    report_.SetSectionNo(1);
+    const auto confirmed = [&](const auto& question) { return !question || (question(*section) && section); };
+
+    if (!confirmed(steps.chooseLayout))
+        return false;
+    section->CalcBandPosition();
+    ShowAll();
+    if (!confirmed(steps.chooseSource))
+        return false;
+
+    report_.lConnected = true;
+    for (tsSection* each : report_.Sections())
+        each->PrepareData(true);
+    report_.SetRptUpdatedQuietly(true);
+    report_.lIsValid = true;
+    MenuInitialize();
+    Repaint();
+    return true;
+}
+
+bool ReportWindow::Menu_RptSave()
+{
+    return report_.cRptFile.isEmpty() ? Menu_RptSaveAs() : SaveTo(report_.cRptFile);
+}
+
+bool ReportWindow::Menu_RptSaveAs()
+{
+    const QString file = AskForReportName(this);
+    return !file.isEmpty() && SaveTo(file);
+}
+
+bool ReportWindow::SaveTo(const QString& file)
+{
+    EndTextEdit();
+    if (!report_.WriteRpt2File(file))
+        return false;
+    if (file != report_.cRptFile) {
+        report_.cRptFile = file;
+        SetCaption(file);
+    }
+    report_.SetRptUpdatedQuietly(false);
+    MenuInitialize();
+    return true;
+}
+
+bool ReportWindow::QueryClose()
+{
+    EndTextEdit();
+    if (!report_.RptUpdated())
+        return true;
+
+    ShowActive();
+    const QString name = report_.cRptFile.isEmpty() ? QString() : ": " + report_.cRptFile;
+    const QString question = tsLangString(Text::TheReport) + name + tsLangString(Text::HasBeenChanged) + '\r' +
+                             tsLangString(Text::SaveChangesQuestion);
+    switch (YesNoCancel(this, Text::CloseReportCaption, question)) {
+    case Answer::Yes:
+        return Menu_RptSave();
+    case Answer::No:
+        report_.SetRptUpdatedQuietly(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ReportWindow::closeEvent(QCloseEvent* event)
+{
+    if (!Contained([this] { return QueryClose(); }).value_or(false)) {
+        event->ignore();
+        return;
+    }
+    MdiChildWindow::closeEvent(event);
+    Contained(owner_.close);
+}
+
+void ReportWindow::Close()
+{
+    if (report_.Observer() != this)
+        return;
+    hide();
+    LeaveReport();
+    deleteLater();
+    if (const auto removeChild = Shell().RemoveChild)
+        removeChild(report_);
+}
+
+void ReportWindow::LeaveReport()
+{
+    undo_.Clear();
+    KillDBS(std::exchange(nDBS, 0));
+    report_.SetObserver(nullptr);
+    report_.oWindow = nullptr;
+    if (report_.oPrinter->WindowOwner() == &Shell())
+        report_.oPrinter->SetWindowOwner(nullptr);
+}
+
+} // namespace tessaly

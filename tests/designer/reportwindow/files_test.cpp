@@ -1,0 +1,185 @@
+#include "engine/datasources/connect_request.h"
+#include "engine/support/language.h"
+#include "harness/controls.h"
+#include "harness/designer.h"
+#include "harness/recording_prompts.h"
+#include "harness/report_builder.h"
+#include "platform/runtime/error.h"
+#include "ui/prompts/dialog_prompts.h"
+#include "ui/prompts/report_log_dlg.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <gmock/gmock.h>
+
+namespace tessaly::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const ReportWindow::NewReportSteps onOrders{
+    .createSection = [](ReportDocument& report) { return std::make_unique<tsSection>(report, SectionBandFlags::All); },
+    .chooseSource = [](tsSection& section) {
+        UseTable(section, "ORDERS.DBF");
+        return section.Connect2Source({.dataPath = section.oTsReport.cDefaultDataPath});
+    }};
+
+QByteArray ProtectedReport()
+{
+    ReportDocument report;
+    AddSection(report, "ORDERS.DBF");
+    SetPassword(report, "secret");
+    return Saved(report);
+}
+
+auto TypePassword(const QString& password)
+{
+    return Drive<tsReportLogDlg>([password](tsReportLogDlg& dialog) {
+        Type(dialog, "Password", password);
+        Click(dialog, "OkBtn");
+    });
+}
+
+TEST(Loading, AProtectedReportNeedsItsPassword)
+{
+    DesignerFrame frame;
+    const QString file = frame.files.Write("protected.rpt", ProtectedReport());
+    TsReport& report = frame.AddReport();
+    DialogPrompts dialogs;
+    const ScopedPrompts asking(dialogs);
+
+    for (const QString password : {"Secret", "secret"}) {
+        EXPECT_FALSE(report.Window()->isVisible());
+        const auto user = TypePassword(password);
+        EXPECT_EQ(report.LoadRpt(file), password == "secret");
+    }
+    EXPECT_TRUE(report.IsValid());
+    EXPECT_TRUE(report.Window()->isVisible());
+    EXPECT_EQ(report.Window()->windowTitle(), file);
+}
+
+TEST(Loading, AFailureLeavesNothingToBeSavedOverTheFile)
+{
+    DesignerFrame frame;
+    const QByteArray sample = Saved(frame.OpenSample("statements"));
+    TsReport& report = frame.AddReport();
+
+    for (const QByteArray& content : {ProtectedReport(), sample.chopped(100)}) {
+        EXPECT_FALSE(report.LoadRpt(frame.files.Write("other.rpt", content)));
+        EXPECT_THAT(report.Sections(), IsEmpty());
+        EXPECT_EQ(report.cRptFile, "");
+        EXPECT_EQ(report.cReportTitle, "");
+        EXPECT_TRUE(report.cReportPassword.isEmpty());
+    }
+}
+
+TEST(NewReport, StartsAfreshAfterACancel)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.AddReport();
+    ReportWindow& window = *report.Window();
+    const auto cancel = [](tsSection&) { return false; };
+
+    EXPECT_FALSE(window.StartNewReport({.createSection = onOrders.createSection, .chooseLayout = cancel}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.StartNewReport({.createSection = onOrders.createSection, .chooseSource = cancel}));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(report.IsValid());
+
+    EXPECT_TRUE(window.StartNewReport(onOrders));
+    EXPECT_EQ(report.SectionCount(), 1);
+    EXPECT_TRUE(report.IsValid() && report.lProofOn && !report.lGridOn);
+    EXPECT_TRUE(IsEnabled(window, Command::Save));
+    EXPECT_FALSE(IsEnabled(window, Command::Undo));
+    EXPECT_EQ(window.windowTitle(), "Untitled");
+}
+
+TEST(Saving, AnUnnamedReportAsksForItsName)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.AddReport();
+    ASSERT_TRUE(report.Window()->StartNewReport(onOrders));
+    report.cReportTitle = "Orders";
+
+    const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) { ChooseFile(dialog, frame.files.Path("first")); });
+    Press(frame, Qt::Key_S, Qt::ControlModifier);
+
+    const QString file = frame.files.Path("first" + tsLangString(Text::ReportExtension));
+    EXPECT_EQ(ReadFile(file), Saved(report));
+    EXPECT_EQ(report.Window()->windowTitle(), file + " {Orders}");
+    EXPECT_FALSE(report.RptUpdated());
+}
+
+TEST(Saving, AsksBeforeReplacingTheFileThatGetsTheExtension)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.OpenSample("order-list");
+    const QString existing = frame.files.Write("old.rpt", "precious");
+
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Prompted().answers = {answer};
+        const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDefaultSuffix({}); // as under the filter for all files
+            ChooseFile(dialog, frame.files.Path("OLD"));
+        });
+        EXPECT_EQ(report.Window()->Menu_RptSaveAs(), answer == Answer::Yes);
+        EXPECT_EQ(ReadFile(existing) == "precious", answer == Answer::No);
+    }
+    EXPECT_THAT(Prompted().messages, SizeIs(2));
+}
+
+TEST(Closing, AsksAboutUnsavedChanges)
+{
+    for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+        DesignerFrame frame;
+        std::vector<ReportDocument*> removed;
+        frame.RemoveChild = [&](ReportDocument& report) { removed.push_back(&report); };
+        TsReport& report = frame.OpenSample("order-list");
+        const QPointer window = report.Window();
+        const QByteArray before = ReadFile(report.cRptFile);
+        RunCommand(*window, Command::Grid);
+
+        Prompted().answers = {answer};
+        RunCommand(*window, Command::Close);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const bool stays = answer == Answer::Cancel;
+        EXPECT_EQ(window && window->isVisible(), stays);
+        EXPECT_EQ(report.SectionCount() > 0, stays);
+        EXPECT_EQ(removed, std::vector<ReportDocument*>(stays ? 0 : 1, &report));
+        EXPECT_EQ(ReadFile(report.cRptFile) != before, answer == Answer::Yes);
+    }
+    EXPECT_THAT(Prompted().messages, SizeIs(3));
+}
+
+TEST(Closing, AFailedSaveKeepsTheWindowOpen)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.OpenSample("order-list");
+    report.cRptFile = frame.files.Path("no/such/folder.rpt");
+    report.SetRptUpdated(true);
+
+    Prompted().answers = {Answer::Yes};
+    EXPECT_FALSE(report.EndWindow());
+    EXPECT_TRUE(report.Window()->isVisible());
+    EXPECT_TRUE(report.RptUpdated());
+}
+
+TEST(Closing, TheFrameMayGoBeforeItsReport)
+{
+    auto frame = std::make_unique<DesignerFrame>();
+    TsReport report(*frame, {}, frame->AddReport().cDefaultDataPath);
+    ASSERT_TRUE(report.Window()->StartNewReport(onOrders));
+    const int slot = report.DBS();
+
+    frame.reset();
+    EXPECT_EQ(report.Window(), nullptr);
+    EXPECT_THROW(DBS(slot), Error);
+    EXPECT_FALSE(report.LoadRpt("any.rpt"));
+    report.SetRptUpdated(true);
+    report.Close();
+}
+
+} // namespace
+} // namespace tessaly::test

@@ -1,0 +1,202 @@
+#include "designer/context/section_editor.h"
+#include "harness/controls.h"
+#include "harness/designer.h"
+#include "harness/locations.h"
+#include "harness/recording_prompts.h"
+#include "harness/report_builder.h"
+#include "platform/spooler/print_dialog_block.h"
+#include "ui/forms/help_request.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <gmock/gmock.h>
+
+namespace tessaly::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Opens a popup of the frame's menu bar with the mouse.
+void InMenu(DesignerFrame& frame, QAction* popup, const std::function<void(QMenu&)>& script)
+{
+    QTest::mouseClick(frame.menuBar(), Qt::LeftButton, {}, frame.menuBar()->actionGeometry(popup).center());
+    ASSERT_TRUE(popup->menu()->isVisible());
+    script(*popup->menu());
+    popup->menu()->close();
+}
+
+TEST(DesignerMenus, MenusAndKeysFollowTheActiveReport)
+{
+    DesignerFrame frame;
+    QAction* hostMenu = frame.menuBar()->addMenu("Host")->menuAction();
+    TsReport& first = frame.OpenSample("order-list");
+    TsReport& second = frame.OpenSample("statements");
+    frame.AddReport();
+    EXPECT_EQ(frame.menuBar()->actions(), second.Window()->Menus());
+    SaveImage(frame, "two_reports");
+
+    RunCommand(*first.Window(), Command::Snap);
+    RunCommand(*second.Window(), Command::Snap);
+    second.ShowAll();
+    Press(frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(first.RptUpdated());
+    EXPECT_FALSE(second.RptUpdated());
+
+    InMenu(frame, second.MenuItem(Command::WindowMenu), [&](QMenu& menu) {
+        EXPECT_EQ(ItemsOf(menu).last(), "2 " + second.Window()->windowTitle());
+        ChooseItem(menu, "1 " + first.Window()->windowTitle());
+    });
+    EXPECT_EQ(frame.menuBar()->actions(), first.Window()->Menus());
+    Press(frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(first.RptUpdated());
+
+    EXPECT_TRUE(first.EndWindow());
+    EXPECT_EQ(frame.menuBar()->actions(), second.Window()->Menus());
+    second.Close();
+    EXPECT_THAT(frame.menuBar()->actions(), ElementsAre(hostMenu));
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST(DesignerMenus, AnObjectCopiedFromAClosedReportPastesIntoAnother)
+{
+    DesignerFrame frame;
+    TsReport& target = frame.Build([](ReportDocument& built) { AddSection(built, "ORDERS.DBF"); });
+    TsReport& source = frame.Build([](ReportDocument& built) {
+        AddField(Band(AddSection(built, "ORDERS.DBF"), BandType::Body), "ORDERS.AMOUNT");
+    });
+    EXPECT_FALSE(IsEnabled(*source.Window(), Command::Copy));
+    Press(frame, Qt::Key_A, Qt::ControlModifier);
+    Press(frame, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(source.EndWindow());
+
+    Press(frame, Qt::Key_V, Qt::ControlModifier);
+    const std::vector<tsRectangle*> pasted = target.Window()->CurrentEditor()->SelectedObjects();
+    ASSERT_EQ(pasted.size(), 1);
+    EXPECT_EQ(dynamic_cast<tsField&>(*pasted.front()).Expression, "ORDERS.AMOUNT");
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST(DesignerMenus, OfferOnlyWhatTheHostDoes)
+{
+    DesignerFrame frame;
+    const TsReport& bare = frame.OpenSample("order-list");
+    EXPECT_FALSE(IsEnabled(*bare.Window(), Command::NewMenu));
+    EXPECT_EQ(bare.MenuItem(Command::Open), nullptr);
+    Press(frame, Qt::Key_N, Qt::ControlModifier);
+    RunCommand(*bare.Window(), Command::WindowCascade);
+
+    int started = 0;
+    frame.NewReport = [&] { ++started; };
+    const TsReport& report = frame.OpenSample("statements");
+    EXPECT_TRUE(IsEnabled(*report.Window(), Command::NewMenu));
+    EXPECT_EQ(report.MenuItem(Command::NewLabelReport), nullptr);
+    Press(frame, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(started, 1);
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST(DesignerMenus, AHostFillsTheRecentFiles)
+{
+    struct HostReport : TsReport {
+        using TsReport::TsReport;
+
+        void UpdateQuickMenus() override { MenuItem(Command::FirstRecentFile)->setVisible(true); }
+    };
+    DesignerFrame frame;
+    HostReport report(frame, {}, SourcePath("samples/data"));
+    ASSERT_TRUE(report.LoadRpt(SourcePath("samples/order-list.rpt")));
+    EXPECT_TRUE(report.MenuItem(Command::FirstRecentFile)->isVisible());
+
+    QStringList opened;
+    frame.aQuickFiles = {{"Stock", "stock.rpt"}};
+    RunCommand(*report.Window(), Command::FirstRecentFile);
+    frame.OpenRptFile = [&](const QString& file) { opened << file; };
+    RunCommand(*report.Window(), Command::FirstRecentFile);
+    report.MenuItem(Command::LastRecentFile)->setVisible(true);
+    RunCommand(*report.Window(), Command::LastRecentFile);
+    EXPECT_THAT(opened, ElementsAre("stock.rpt"));
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST(DesignerMenus, F1OpensTheHelpOfTheEntryUnderThePointer)
+{
+    static QStringList asked;
+    const HelpViewer viewer = SetHelpViewer([](QWidget*, const QString& context) { asked << context; });
+    DesignerFrame frame;
+    const TsReport& report = frame.OpenSample("order-list");
+
+    Press(frame, Qt::Key_F1);
+    InMenu(frame, report.MenuItem(Command::FileMenu), [&](QMenu& menu) {
+        SaveImage(menu, "file_menu");
+        menu.setActiveAction(report.MenuItem(Command::Close));
+        QTest::keyClick(&menu, Qt::Key_F1);
+    });
+    EXPECT_THAT(asked, ElementsAre("HelpIndex", "File_Close"));
+    SetHelpViewer(viewer);
+}
+
+TEST(DesignerToolBar, HasDistinctButtonsThatShowTheState)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.OpenSample("order-list");
+    ReportWindow& window = *report.Window();
+    const auto& toolBar = *window.findChild<QToolBar*>();
+
+    QList<QImage> pictures;
+    for (const QAction* button : toolBar.actions()) {
+        if (button->isSeparator())
+            continue;
+        const QImage picture = button->icon().pixmap(20).toImage();
+        EXPECT_FALSE(picture.isNull() || pictures.contains(picture) || button->statusTip().isEmpty()) << button->text();
+        pictures << picture;
+    }
+    EXPECT_EQ(pictures.size(), 21);
+
+    RunCommand(window, Command::ToolLine);
+    RunCommand(window, Command::ToolLine);
+    EXPECT_EQ(window.Canvas().Tool(), WorkTool::Line);
+    EXPECT_TRUE(window.MenuItem(Command::ToolLine)->isChecked());
+    EXPECT_FALSE(window.MenuItem(Command::ToolPointer)->isChecked());
+
+    // The second click of a double click must not switch the grid back.
+    const bool grid = report.lGridOn;
+    const QWidget& button = *toolBar.widgetForAction(window.MenuItem(Command::Grid));
+    QTest::mouseDClick(frame.windowHandle(), Qt::LeftButton, {}, button.mapTo(&frame, button.rect().center()));
+    EXPECT_EQ(report.lGridOn, !grid);
+    RunCommand(window, Command::Undo);
+    EXPECT_EQ(window.MenuItem(Command::Grid)->isChecked(), grid);
+}
+
+TEST(DesignerPrinting, PaperChosenInEitherDialogGoesIntoTheReport)
+{
+    struct ChoosingLandscape : RecordingPrompts {
+        bool EditPrinterSetup(QWidget*, PrintDialogBlock& block) override
+        {
+            block.devMode.dmOrientation = OrientationLandscape;
+            block.Set(PrintToFile, true);
+            return true;
+        }
+    };
+    for (const auto& [command, changed] : {std::pair{Command::Print, 0}, {Command::PrinterSetup, 1}}) {
+        DesignerFrame frame;
+        TsReport& report = frame.Build([](ReportDocument& built) {
+            AddSection(built, "ORDERS.DBF");
+            AddSection(built, "ITEMS.DBF");
+        });
+        report.SetSectionNo(2);
+        ChoosingLandscape user;
+        const ScopedPrompts asking(user);
+
+        RunCommand(*report.Window(), command);
+        EXPECT_TRUE(report.Sections()[changed]->lLandscape);
+        EXPECT_FALSE(report.Sections()[1 - changed]->lLandscape);
+        EXPECT_TRUE(report.RptUpdated());
+        EXPECT_TRUE(IsEnabled(*report.Window(), Command::Print));
+    }
+}
+
+} // namespace
+} // namespace tessaly::test
