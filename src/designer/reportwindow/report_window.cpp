@@ -71,7 +71,6 @@ void ReportWindow::LayOut()
     oBandBar = new tsBandBar(*this, body);
     canvas_ = new DesignCanvas(*this, *body, *across, *down);
     oTabBar = new tsTabBar(*canvas_, body);
-    canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins({});
