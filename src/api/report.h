@@ -60,7 +60,8 @@ public:
 
     // The designer. Without a window these do nothing, and answer false, 0 or null.
 
-    /// Reads a report in place of whatever the window held, and shows it. A protected one asks for its password.
+    /// Reads a report in place of whatever the window held, and shows it. A protected one asks for its
+    /// password.
     bool LoadRpt(const QString& file);
     /// Shows the window of a report that has been built in code.
     void ShowAll();

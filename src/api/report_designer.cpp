@@ -15,8 +15,9 @@ TsReport::TsReport(HostShellWindow& frame, DesignerSourceSet sources, const QStr
     : TsReport(DataAccess{dataPath, std::move(tableSwaps), std::move(userId), std::move(password)}, &frame)
 {
     Contained([&] {
-        window_ = new ReportWindow(frame, *this, std::move(sources),
-                                   {.updateQuickMenus = [this] { UpdateQuickMenus(); }, .close = [this] { Close(); }});
+        window_ = new ReportWindow(
+            frame, *this, std::move(sources),
+            {.updateQuickMenus = [this] { UpdateQuickMenus(); }, .close = [this] { Close(); }});
     });
 }
 

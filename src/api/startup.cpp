@@ -3,6 +3,7 @@
 #include "designer/datasourcedesign/registration.h"
 #include "designer/sectiondialogs/section_dialogs.h"
 #include "designer/reportwindow/report_window.h"
+#include "designer/sectiondialogs/section_dialogs.h"
 #include "engine/datasources/source_classes.h"
 #include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"

@@ -90,7 +90,8 @@ void DragMouse(QWidget& widget, QPoint from, QPoint to, Qt::KeyboardModifiers mo
     QTest::mousePress(&widget, Qt::LeftButton, modifiers, from);
     for (int step = 1; step <= steps; ++step) {
         const QPoint at = from + (to - from) * step / steps;
-        QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+        QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         modifiers);
         QApplication::sendEvent(&widget, &move);
     }
     QTest::mouseRelease(&widget, Qt::LeftButton, modifiers, to);

@@ -98,7 +98,8 @@ void tsBandBar::paintEvent(QPaintEvent* /*event*/)
 void tsBandBar::PaintScale(QPainter& painter, const tsBand& band) const
 {
     const int end = std::min(band.nPosition, ScrolledRows() + height() + fontMetrics().height());
-    for (const auto& [offset, length, wholeUnits] : ScaleTicks(Report().VPixelsPerUnit(), end - band.nCanvasTop)) {
+    for (const auto& [offset, length, wholeUnits] :
+         ScaleTicks(Report().VPixelsPerUnit(), end - band.nCanvasTop)) {
         const int y = band.nCanvasTop + offset;
         painter.fillRect(width() - length, y, length, 1, Qt::black);
         painter.fillRect(width() - length, y + 1, length, 1, Qt::white);

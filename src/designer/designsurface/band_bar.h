@@ -12,8 +12,8 @@ namespace tessaly {
 
 class tsBand;
 
-/// The column beside the canvas. It gives each band a scale and, level with the band's caption strip, a button
-/// that is dragged to change the band's height.
+/// The column beside the canvas. It gives each band a scale and, level with the band's caption strip, a
+/// button that is dragged to change the band's height.
 class tsBandBar : public DesignerBar {
 public:
     tsBandBar(DesignerContext& window, QWidget* parent);

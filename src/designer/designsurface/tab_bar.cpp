@@ -41,7 +41,8 @@ void PaintArrow(QPainter& painter, QPoint tip, int direction, const QColor& colo
 
 } // namespace
 
-tsTabBar::tsTabBar(DesignCanvas& canvas, QWidget* parent) : DesignerBar(canvas.Window(), parent), canvas_(canvas)
+tsTabBar::tsTabBar(DesignCanvas& canvas, QWidget* parent)
+    : DesignerBar(canvas.Window(), parent), canvas_(canvas)
 {
     setFixedHeight(thickness);
     setMouseTracking(true);
@@ -165,7 +166,8 @@ void tsTabBar::PaintTab(QPainter& painter, const QRect& tab, const tsSection& se
     painter.setPen(current ? shadeColor : Qt::white);
     painter.drawPolyline(QPolygon({{left + slant + 1, bottom}, {left + 1, 2}, {right - 1, 2}}));
     painter.setPen(current ? Qt::white : shadeColor);
-    painter.drawPolyline(QPolygon({{right - 1, 2}, {right - slant - 1, bottom - 1}, {left + slant + 2, bottom - 1}}));
+    painter.drawPolyline(
+        QPolygon({{right - 1, 2}, {right - slant - 1, bottom - 1}, {left + slant + 2, bottom - 1}}));
     painter.setPen(Qt::black);
     painter.drawLine(left, 1, left + slant, bottom);
     painter.drawLine(right - slant, bottom, right, 0);
@@ -185,11 +187,13 @@ void tsTabBar::PaintButton(QPainter& painter, Button button) const
 
     const QRect face = sunken ? place.translated(1, 1) : place;
     if (button == Button::Background) {
-        Artwork("tools/background").paint(&painter, face, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
+        Artwork("tools/background")
+            .paint(&painter, face, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
         return;
     }
     const int direction = button == Button::LeftArrow ? -1 : 1;
-    PaintArrow(painter, face.center() + QPoint(2 * direction, 0), direction, enabled ? Qt::black : shadeColor);
+    PaintArrow(painter, face.center() + QPoint(2 * direction, 0), direction,
+               enabled ? Qt::black : shadeColor);
 }
 
 // The mouse
@@ -200,7 +204,8 @@ bool tsTabBar::event(QEvent* event)
         return DesignerBar::event(event);
     const auto& request = static_cast<const QHelpEvent&>(*event);
     const bool onButton = ButtonAt(request.x()) == Button::Background;
-    QToolTip::showText(request.globalPos(), onButton ? tsLangString(Text::BackgroundButtonHint) : QString(), this);
+    QToolTip::showText(request.globalPos(), onButton ? tsLangString(Text::BackgroundButtonHint) : QString(),
+                       this);
     return true;
 }
 

@@ -51,7 +51,8 @@ private:
     void PaintButton(QPainter& painter, Button button) const;
 
     DesignCanvas& canvas_;
-    int steps_ = 0; ///< How far the user has scrolled; more than `MostSteps` after the tabs have got more room.
+    int steps_ =
+        0; ///< How far the user has scrolled; more than `MostSteps` after the tabs have got more room.
     Button pressed_ = Button::None;
 };
 

@@ -24,12 +24,20 @@ public:
     using QMenu::QMenu;
 
 private:
-    void keyPressEvent(QKeyEvent* event) override
+    bool event(QEvent* event) override
     {
-        if (event->key() != Qt::Key_F1) {
-            QMenu::keyPressEvent(event);
-            return;
-        }
+        const bool isKey = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+        if (!isKey || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return QMenu::event(event);
+        // This keeps the key from the accelerator of the help index.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            ShowHelp();
+        return true;
+    }
+
+    void ShowHelp()
+    {
         const QString context = activeAction() ? activeAction()->data().toString() : QString();
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
@@ -69,7 +77,8 @@ TSChildMenu::TSChildMenu(MdiChildWindow& window, const CommandTable& commands,
 
     for (const QAction* entry : window.Menus()) {
         if (entry->menu())
-            QObject::connect(entry->menu(), &QMenu::aboutToShow, [beforeOpening] { Contained(beforeOpening); });
+            QObject::connect(entry->menu(), &QMenu::aboutToShow,
+                             [beforeOpening] { Contained(beforeOpening); });
     }
 }
 

@@ -19,7 +19,8 @@ using CommandTable = std::map<Command, std::function<void()>>;
 /// The designer's menus, accelerators and toolbar. They offer the commands of the table and no others.
 class TSChildMenu {
 public:
-    /// An error that a command raises is shown. `beforeOpening` runs when a popup of the bar is about to open.
+    /// An error that a command raises is shown. `beforeOpening` runs when a popup of the bar is about to
+    /// open.
     TSChildMenu(MdiChildWindow& window, const CommandTable& commands,
                 const std::function<void()>& beforeOpening);
 

@@ -55,7 +55,8 @@ constexpr FormTable tsReportCfgDialog{
 
 tsReportCfgDlg::tsReportCfgDlg(QWidget* owner, const ReportDocument& report)
     : DialogWindow(tsReportCfgDialog, owner),
-      gridEdits_{{"HorizontalGridEdit", report.nHPixelsPerInch}, {"VerticalGridEdit", report.nVPixelsPerInch}},
+      gridEdits_{{"HorizontalGridEdit", report.nHPixelsPerInch},
+                 {"VerticalGridEdit", report.nVPixelsPerInch}},
       nXlate(report.lMetric ? centimetresPerInch : 1),
       cOldPassword(report.cReportPassword),
       lInches(report.lGridInches)
@@ -129,7 +130,8 @@ void tsReportCfgDlg::KeepWithinLimits(const GridEdit& edit)
 bool tsReportCfgDlg::ConfirmPassword()
 {
     const QByteArray password = Password();
-    if (password.isEmpty() || password == cOldPassword || UserKnows(this, password, Text::ConfirmPasswordCaption))
+    if (password.isEmpty() || password == cOldPassword ||
+        UserKnows(this, password, Text::ConfirmPasswordCaption))
         return true;
     ErrorMsg(this, windowTitle(), Text::PasswordsDiffer);
     ShowOldPassword();

@@ -22,7 +22,6 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QMdiArea>
 #include <QPointer>
 #include <QScrollBar>
 #include <QToolBar>
@@ -32,7 +31,8 @@
 
 namespace tessaly {
 
-ReportWindow::ReportWindow(HostShellWindow& frame, ReportDocument& report, DesignerSourceSet sources, Owner owner)
+ReportWindow::ReportWindow(HostShellWindow& frame, ReportDocument& report, DesignerSourceSet sources,
+                           Owner owner)
     : MdiChildWindow(frame),
       report_(report),
       owner_(std::move(owner)),
@@ -87,21 +87,20 @@ void ReportWindow::LayOut()
     setWidget(body);
 }
 
-/// Wide enough for the paper and the toolbar, as far as the frame has room.
+/// Wide enough for the paper and the toolbar.
 QSize ReportWindow::FirstSize() const
 {
     constexpr int aroundPaper = 64;
     constexpr int preferredHeight = 640;
     const int paper = report_.Section() ? report_.Section()->LogPaperWidth() : 0;
-    const QSize wanted(std::max(paper + aroundPaper, sizeHint().width()), preferredHeight);
-    return Shell().isVisible() ? wanted.boundedTo(mdiArea()->viewport()->size()) : wanted;
+    return {std::max(paper + aroundPaper, sizeHint().width()), preferredHeight};
 }
 
 void ReportWindow::ShowAll()
 {
     if (!std::exchange(wasShown_, true)) {
         owner_.updateQuickMenus();
-        resize(FirstSize());
+        PlaceInFrame(FirstSize());
     }
     ShowActive();
     MenuInitialize();

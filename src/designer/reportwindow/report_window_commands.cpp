@@ -46,14 +46,10 @@ constexpr std::pair<Command, HostMethod> hostWindowCommands[] = {
 };
 
 constexpr std::pair<Command, WorkTool> toolCommands[] = {
-    {Command::ToolPointer, WorkTool::Pointer},
-    {Command::ToolLine, WorkTool::Line},
-    {Command::ToolRectangle, WorkTool::Rectangle},
-    {Command::ToolEllipse, WorkTool::Ellipse},
-    {Command::ToolField, WorkTool::Field},
-    {Command::ToolText, WorkTool::Text},
-    {Command::ToolPicture, WorkTool::Picture},
-    {Command::ToolEmbeddedSection, WorkTool::EmbeddedSection},
+    {Command::ToolPointer, WorkTool::Pointer},     {Command::ToolLine, WorkTool::Line},
+    {Command::ToolRectangle, WorkTool::Rectangle}, {Command::ToolEllipse, WorkTool::Ellipse},
+    {Command::ToolField, WorkTool::Field},         {Command::ToolText, WorkTool::Text},
+    {Command::ToolPicture, WorkTool::Picture},     {Command::ToolEmbeddedSection, WorkTool::EmbeddedSection},
     {Command::ToolGraph, WorkTool::Graph},
 };
 
@@ -239,14 +235,16 @@ void ReportWindow::Menu_Print()
 {
     EndTextEdit();
     if (report_.ShowPrintDlg())
-        report_.Print({.jobName = windowTitle(), .statusCaption = tsLangString(Text::PrintingCaption) + ReportName()});
+        report_.Print(
+            {.jobName = windowTitle(), .statusCaption = tsLangString(Text::PrintingCaption) + ReportName()});
 }
 
 void ReportWindow::Menu_PrintPreview()
 {
     EndTextEdit();
-    report_.PrintPreview({.jobName = windowTitle(), .statusCaption = tsLangString(Text::PreviewOfCaption) + ReportName()},
-                         {.zoom = ZoomStep::WholePage, .window = PreviewWindowKind::MdiChild});
+    report_.PrintPreview(
+        {.jobName = windowTitle(), .statusCaption = tsLangString(Text::PreviewOfCaption) + ReportName()},
+        {.zoom = ZoomStep::WholePage, .window = PreviewWindowKind::MdiChild});
 }
 
 void ReportWindow::Menu_PrintExport()
@@ -255,7 +253,8 @@ void ReportWindow::Menu_PrintExport()
     if (!report_.oPrinter->ShowExportDlg())
         return;
     const std::shared_ptr<ExportObject> target = report_.oPrinter->ExportObject();
-    report_.PrintExport({.target = target, .caption = target->Title(), .message = tsLangString(Text::PleaseWait)});
+    report_.PrintExport(
+        {.target = target, .caption = target->Title(), .message = tsLangString(Text::PleaseWait)});
 }
 
 } // namespace tessaly

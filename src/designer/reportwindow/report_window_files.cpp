@@ -35,9 +35,9 @@ QString AskForReportName(QWidget* owner)
         return ResolvePath(file) == typed || !FileExists(file) ||
                YesNo(nullptr, Text::SaveReportCaption, tsLangString(Text::ReplaceReportQuestion).arg(file));
     };
-    const QString typed =
-        SaveFileName32(owner, Text::SaveReportCaption, WithSeparator(DefaultReportPath()),
-                       {tsLangString(Text::ReportFiles)}, {"*" + tsLangString(Text::ReportExtension)}, mayWrite);
+    const QString typed = SaveFileName32(owner, Text::SaveReportCaption, WithSeparator(DefaultReportPath()),
+                                         {tsLangString(Text::ReportFiles)},
+                                         {"*" + tsLangString(Text::ReportExtension)}, mayWrite);
     return typed.isEmpty() ? typed : WithReportExtension(typed);
 }
 
@@ -141,16 +141,12 @@ bool ReportWindow::QueryClose()
 
     ShowActive();
     const QString name = report_.cRptFile.isEmpty() ? QString() : ": " + report_.cRptFile;
-    const QString question = tsLangString(Text::TheReport) + name + tsLangString(Text::HasBeenChanged) + '\r' +
-                             tsLangString(Text::SaveChangesQuestion);
+    const QString question = tsLangString(Text::TheReport) + name + tsLangString(Text::HasBeenChanged) +
+                             '\r' + tsLangString(Text::SaveChangesQuestion);
     switch (YesNoCancel(this, Text::CloseReportCaption, question)) {
-    case Answer::Yes:
-        return Menu_RptSave();
-    case Answer::No:
-        report_.SetRptUpdatedQuietly(false);
-        return true;
-    default:
-        return false;
+    case Answer::Yes: return Menu_RptSave();
+    case Answer::No: report_.SetRptUpdatedQuietly(false); return true;
+    default: return false;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/printing/preview_run.h"
 
 #include "engine/printing/preview_window.h"
-#include "engine/support/errors.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/errors.h"
 #include "platform/runtime/error.h"
 
 #include <map>

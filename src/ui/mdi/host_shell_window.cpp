@@ -37,8 +37,8 @@ HostShellWindow::~HostShellWindow()
     // The children call back while they go, which they cannot do any more from the base class's destructor.
     // One may take others along, as a report does its preview.
     RemoveChild = nullptr;
-    while (!area_->subWindowList().isEmpty())
-        delete area_->subWindowList().constFirst();
+    while (const auto* child = area_->findChild<QMdiSubWindow*>())
+        delete child;
     area_->disconnect(this);
 }
 

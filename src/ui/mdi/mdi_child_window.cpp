@@ -8,9 +8,16 @@
 #include <QMdiArea>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace tessaly {
 
 namespace {
+
+bool IsOpen(const QMdiSubWindow* window)
+{
+    return window && !window->isHidden();
+}
 
 void BringForward(QMdiSubWindow& window)
 {
@@ -32,7 +39,7 @@ void FillWindowList(QMenu& popup, QActionGroup& entries, const QMdiArea& area)
     entries.addAction(popup.addSeparator());
     int number = 0;
     for (QMdiSubWindow* window : area.subWindowList()) {
-        if (window->isHidden())
+        if (!IsOpen(window))
             continue;
         QAction* entry =
             entries.addAction(popup.addAction(WindowListCaption(++number, window->windowTitle())));
@@ -63,6 +70,16 @@ void MdiChildWindow::AddAccelerator(QAction* command, const QKeySequence& key)
     addAction(command);
 }
 
+void MdiChildWindow::PlaceInFrame(QSize wanted)
+{
+    constexpr int step = 24;
+    constexpr int places = 5;
+    const QMdiArea& area = shell_.MdiArea();
+    const int offset = step * static_cast<int>(std::ranges::count_if(area.subWindowList(), IsOpen) % places);
+    const QSize room = area.viewport()->size() - QSize(offset, offset);
+    setGeometry({{offset, offset}, shell_.isVisible() ? wanted.boundedTo(room) : wanted});
+}
+
 void MdiChildWindow::ShowActive()
 {
     BringForward(*this);
@@ -74,7 +91,24 @@ void MdiChildWindow::ShowActive()
 void MdiChildWindow::hideEvent(QHideEvent* event)
 {
     QMdiSubWindow::hideEvent(event);
+    if (isHidden())
+        HandOverActivation();
     shell_.FollowActiveChild();
+}
+
+/// The area itself picks a successor only for a window that is deleted.
+void MdiChildWindow::HandOverActivation()
+{
+    QMdiArea& area = shell_.MdiArea();
+    if (IsOpen(area.currentSubWindow()))
+        return;
+    const QList<QMdiSubWindow*> history = area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    const auto next = std::find_if(history.rbegin(), history.rend(), IsOpen);
+    if (next == history.rend())
+        return;
+    area.setActiveSubWindow(*next);
+    if (isMaximized())
+        (*next)->showMaximized();
 }
 
 void ListChildWindowsIn(QMenu& popup, HostShellWindow& shell)

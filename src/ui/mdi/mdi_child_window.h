@@ -27,6 +27,10 @@ public:
     /// Gives a command a key that works only while the focus is in this window.
     void AddAccelerator(QAction* command, const QKeySequence& key);
 
+    /// Gives the window that size, as far as the frame has room, and a place a step below and to the right of
+    /// the windows that are open.
+    void PlaceInFrame(QSize wanted);
+
     /// Shows the window, in front and with the focus.
     void ShowActive();
 
@@ -38,6 +42,8 @@ protected:
 
 private:
     friend class HostShellWindow;
+
+    void HandOverActivation();
 
     HostShellWindow& shell_;
     QList<QAction*> menus_;

@@ -9,8 +9,8 @@
 #include "ui/prompts/message_box.h"
 #include "ui/prompts/print_msg_dlg.h"
 #include "ui/prompts/printer_dlg.h"
-#include "ui/prompts/report_log_dlg.h"
 #include "ui/prompts/rdd_dlg.h"
+#include "ui/prompts/report_log_dlg.h"
 #include "ui/prompts/sql_exec_wait_dlg.h"
 
 #include <QApplication>

@@ -19,7 +19,8 @@ class tsReportLogDlg : public DialogWindow {
 public:
     static constexpr int Matched = 7; ///< The result for the right password; any other end gives 0.
 
-    tsReportLogDlg(QWidget* owner, QByteArray scrambledPassword, TextId caption = Text::ReportPasswordCaption);
+    tsReportLogDlg(QWidget* owner, QByteArray scrambledPassword,
+                   TextId caption = Text::ReportPasswordCaption);
 
 private:
     void OnOkBtn() override;

@@ -19,11 +19,13 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 const ReportWindow::NewReportSteps onOrders{
-    .createSection = [](ReportDocument& report) { return std::make_unique<tsSection>(report, SectionBandFlags::All); },
-    .chooseSource = [](tsSection& section) {
-        UseTable(section, "ORDERS.DBF");
-        return section.Connect2Source({.dataPath = section.oTsReport.cDefaultDataPath});
-    }};
+    .createSection =
+        [](ReportDocument& report) { return std::make_unique<tsSection>(report, SectionBandFlags::All); },
+    .chooseSource =
+        [](tsSection& section) {
+            UseTable(section, "ORDERS.DBF");
+            return section.Connect2Source({.dataPath = section.oTsReport.cDefaultDataPath});
+        }};
 
 QByteArray ProtectedReport()
 {
@@ -102,7 +104,8 @@ TEST(Saving, AnUnnamedReportAsksForItsName)
     ASSERT_TRUE(report.Window()->StartNewReport(onOrders));
     report.cReportTitle = "Orders";
 
-    const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) { ChooseFile(dialog, frame.files.Path("first")); });
+    const auto user =
+        Drive<QFileDialog>([&](QFileDialog& dialog) { ChooseFile(dialog, frame.files.Path("first")); });
     Press(frame, Qt::Key_S, Qt::ControlModifier);
 
     const QString file = frame.files.Path("first" + tsLangString(Text::ReportExtension));

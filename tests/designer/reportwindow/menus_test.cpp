@@ -53,7 +53,10 @@ TEST(DesignerMenus, MenusAndKeysFollowTheActiveReport)
     Press(frame, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(first.RptUpdated());
 
+    first.Window()->showMaximized();
+    SaveImage(frame, "maximized_report");
     EXPECT_TRUE(first.EndWindow());
+    EXPECT_TRUE(second.Window()->isMaximized());
     EXPECT_EQ(frame.menuBar()->actions(), second.Window()->Menus());
     second.Close();
     EXPECT_THAT(frame.menuBar()->actions(), ElementsAre(hostMenu));
@@ -150,7 +153,8 @@ TEST(DesignerToolBar, HasDistinctButtonsThatShowTheState)
         if (button->isSeparator())
             continue;
         const QImage picture = button->icon().pixmap(20).toImage();
-        EXPECT_FALSE(picture.isNull() || pictures.contains(picture) || button->statusTip().isEmpty()) << button->text();
+        EXPECT_FALSE(picture.isNull() || pictures.contains(picture) || button->statusTip().isEmpty())
+            << button->text();
         pictures << picture;
     }
     EXPECT_EQ(pictures.size(), 21);
@@ -164,7 +168,8 @@ TEST(DesignerToolBar, HasDistinctButtonsThatShowTheState)
     // The second click of a double click must not switch the grid back.
     const bool grid = report.lGridOn;
     const QWidget& button = *toolBar.widgetForAction(window.MenuItem(Command::Grid));
-    QTest::mouseDClick(frame.windowHandle(), Qt::LeftButton, {}, button.mapTo(&frame, button.rect().center()));
+    QTest::mouseDClick(frame.windowHandle(), Qt::LeftButton, {},
+                       button.mapTo(&frame, button.rect().center()));
     EXPECT_EQ(report.lGridOn, !grid);
     RunCommand(window, Command::Undo);
     EXPECT_EQ(window.MenuItem(Command::Grid)->isChecked(), grid);

@@ -22,7 +22,8 @@ struct ReportProperties : testing::Test {
 
     static auto Answering(const QString& password)
     {
-        return Drive<tsReportLogDlg>([password](tsReportLogDlg& prompt) { Type(prompt, "Password", password + '\n'); });
+        return Drive<tsReportLogDlg>(
+            [password](tsReportLogDlg& prompt) { Type(prompt, "Password", password + '\n'); });
     }
 
     DesignerFrame frame;
@@ -57,9 +58,10 @@ TEST_F(ReportProperties, KeepTheGridWithinItsLimits)
         const char* unit;
         const char* typed;
         double stored;
-    } cases[] = {{false, "PixelsBtn", "150", 100}, {false, "PixelsBtn", "1", 2},       {false, "PixelsBtn", "12.6", 13},
-                 {false, "InchesBtn", "3", 2},     {false, "InchesBtn", "0.01", 0.021}, {false, "InchesBtn", "x", 0.021},
-                 {true, "InchesBtn", "6", 5.08},   {true, "InchesBtn", "0.5", 0.5}};
+    } cases[] = {{false, "PixelsBtn", "150", 100},    {false, "PixelsBtn", "1", 2},
+                 {false, "PixelsBtn", "12.6", 13},    {false, "InchesBtn", "3", 2},
+                 {false, "InchesBtn", "0.01", 0.021}, {false, "InchesBtn", "x", 0.021},
+                 {true, "InchesBtn", "6", 5.08},      {true, "InchesBtn", "0.5", 0.5}};
     for (const auto& entry : cases) {
         report.Window()->SetMetric(entry.metric);
         Edit([&](tsReportCfgDlg& dialog) {
@@ -77,7 +79,8 @@ TEST_F(ReportProperties, ShowAMetricGridAsItIsStored)
     report.Window()->SetMetric(true);
     Edit([](tsReportCfgDlg& dialog) {
         EXPECT_EQ(dialog.TextValue("HorizontalGridEdit"), "0.635");
-        for (const auto& [unit, shown] : {std::pair{"PixelsBtn", "24"}, {"PixelsBtn", "24"}, {"InchesBtn", "0.635"}}) {
+        for (const auto& [unit, shown] :
+             {std::pair{"PixelsBtn", "24"}, {"PixelsBtn", "24"}, {"InchesBtn", "0.635"}}) {
             Click(dialog, unit);
             EXPECT_EQ(dialog.TextValue("HorizontalGridEdit"), shown);
         }

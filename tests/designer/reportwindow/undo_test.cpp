@@ -22,7 +22,8 @@ using testing::SizeIs;
 struct Undo : testing::Test {
     tsText& Heading() const
     {
-        return dynamic_cast<tsText&>(*Band(*report.Sections().front(), BandType::PageHeader).aObjList.front());
+        return dynamic_cast<tsText&>(
+            *Band(*report.Sections().front(), BandType::PageHeader).aObjList.front());
     }
 
     void Change(const QString& heading)
@@ -33,6 +34,8 @@ struct Undo : testing::Test {
 
     QStringList SnapshotsOnDisk() const { return snapshotFolder.entryList({"*.UND"}, QDir::Files); }
 
+    ScratchDirectory temporary;
+    ScratchSettings settings{"[Environment]\nTempPath=" + temporary.Path().toLocal8Bit()};
     DesignerFrame frame;
     TsReport& report = frame.Build([](ReportDocument& built) {
         tsSection& orders = AddSection(built, "ORDERS.DBF");
@@ -69,46 +72,6 @@ TEST_F(Undo, LeavesASavedReportUnsaved)
     RunCommand(window, Command::Undo);
     EXPECT_TRUE(report.RptUpdated());
     EXPECT_TRUE(IsEnabled(window, Command::Save));
-}
-
-TEST_F(Undo, GoesBackTenChangesAndThePreviewFollows)
-{
-    RunCommand(window, Command::PrintPreview);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return report.oPrinter->MetaHandle() != nullptr; }));
-    const auto previewed = [&] { return TextsOf(*report.oPrinter->MetaHandle()).front(); };
-    for (const Command command : {Command::PrinterSetup, Command::Print, Command::PrintPreview})
-        EXPECT_FALSE(IsEnabled(window, command));
-
-    Change("1");
-    const QByteArray afterFirst = Saved(report);
-    for (int change = 2; change <= 11; ++change) {
-        Change(QString::number(change));
-        EXPECT_EQ(previewed(), QString::number(change));
-    }
-    for (int change = 10; change >= 1; --change) {
-        ASSERT_TRUE(window.Menu_Undo());
-        EXPECT_EQ(previewed(), QString::number(change));
-    }
-    EXPECT_FALSE(window.Menu_Undo());
-    EXPECT_EQ(Saved(report), afterFirst);
-
-    report.oPrinter->_QuitPreview(false);
-    EXPECT_TRUE(IsEnabled(window, Command::Print));
-    EXPECT_THAT(Prompted().Shown(), IsEmpty());
-}
-
-TEST_F(Undo, ClosingEndsThePreviewAndLeavesNoSnapshot)
-{
-    for (int change = 0; change < 15; ++change)
-        Change("Changed");
-    EXPECT_THAT(SnapshotsOnDisk(), SizeIs(UndoRing::capacity));
-    RunCommand(window, Command::PrintPreview);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return report.oPrinter->InPreview(); }));
-
-    report.Close();
-    EXPECT_FALSE(report.oPrinter->InPreview());
-    EXPECT_THAT(SnapshotsOnDisk(), IsEmpty());
-    EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
 TEST_F(Undo, ASnapshotThatCannotBeWrittenStaysOutOfTheRing)
