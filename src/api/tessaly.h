@@ -20,5 +20,5 @@
 #include "platform/runtime/value.h"
 #include "platform/spooler/paper.h"
 #include "platform/spooler/printers.h"
-#include "ui/prompts/dialog_prompts.h"
 #include "ui/mdi/host_shell_window.h"
+#include "ui/prompts/dialog_prompts.h"
