@@ -60,6 +60,8 @@ public:
 
     // The designer. Without a window these do nothing, and answer false, 0 or null.
 
+    /// Starts a report in place of whatever the window held, and asks for its table. False after a cancel.
+    bool NewRpt();
     /// Reads a report in place of whatever the window held, and shows it. A protected one asks for its
     /// password.
     bool LoadRpt(const QString& file);

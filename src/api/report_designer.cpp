@@ -2,13 +2,28 @@
 
 #include "api/report.h"
 
+#include "designer/datasourcedesign/select_source.h"
 #include "designer/reportwindow/report_window.h"
 #include "engine/support/errors.h"
 #include "ui/mdi/host_shell_window.h"
 
+#include <memory>
 #include <utility>
 
 namespace tessaly {
+namespace {
+
+template <class Section>
+bool StartWith(ReportWindow* window)
+{
+    const ReportWindow::NewReportSteps steps{
+        .createSection =
+            [](ReportDocument& report) { return std::make_unique<Section>(report, SectionBandFlags::All); },
+        .chooseSource = [window](tsSection& section) { return SelectSource(section, window); }};
+    return window && Contained([&] { return window->StartNewReport(steps); }).value_or(false);
+}
+
+} // namespace
 
 TsReport::TsReport(HostShellWindow& frame, DesignerSourceSet sources, const QString& dataPath,
                    TableSwapList tableSwaps, std::optional<QString> userId, std::optional<QString> password)
@@ -24,6 +39,11 @@ TsReport::TsReport(HostShellWindow& frame, DesignerSourceSet sources, const QStr
 ReportWindow* TsReport::Window() const
 {
     return InDesigner() ? static_cast<ReportWindow*>(window_.data()) : nullptr;
+}
+
+bool TsReport::NewRpt()
+{
+    return StartWith<tsSection>(Window());
 }
 
 bool TsReport::LoadRpt(const QString& file)

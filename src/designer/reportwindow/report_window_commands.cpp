@@ -3,6 +3,7 @@
 #include "designer/reportwindow/report_window.h"
 
 #include "designer/context/section_editor.h"
+#include "designer/datasourcedesign/source_commands.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/reportwindow/report_cfg_dlg.h"
 #include "engine/model/layout/paper_setup.h"
@@ -71,6 +72,11 @@ constexpr std::pair<Command, void (SectionEditor::*)()> selectionCommands[] = {
     {Command::SetFont, &SectionEditor::Menu_SetFont},
 };
 
+constexpr std::pair<Command, bool (*)(tsDataSource&, CommandWindow&)> sourceCommands[] = {
+    {Command::Order, Menu_SetSortOrder},
+    {Command::Filter, Menu_SetFilter},
+};
+
 /// Besides those on the selection, the items that the current section enables.
 constexpr Command dataCommands[] = {Command::Order, Command::Group, Command::Filter, Command::Variables,
                                     Command::FieldWizard};
@@ -130,6 +136,12 @@ void ReportWindow::AddSectionCommands(CommandTable& commands)
         commands[command] = [this, method = method] {
             if (SectionEditor* editor = CurrentEditor())
                 (editor->*method)();
+        };
+    }
+    for (const auto& [command, function] : sourceCommands) {
+        commands[command] = [this, function = function] {
+            if (const tsSection* section = report_.Section(); section && section->DataSource())
+                function(*section->DataSource(), *this);
         };
     }
 }

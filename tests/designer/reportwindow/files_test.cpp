@@ -1,4 +1,4 @@
-#include "engine/datasources/connect_request.h"
+#include "designer/datasourcedesign/database_dlg.h"
 #include "engine/support/language.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
@@ -18,14 +18,19 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-const ReportWindow::NewReportSteps onOrders{
-    .createSection =
-        [](ReportDocument& report) { return std::make_unique<tsSection>(report, SectionBandFlags::All); },
-    .chooseSource =
-        [](tsSection& section) {
-            UseTable(section, "ORDERS.DBF");
-            return section.Connect2Source({.dataPath = section.oTsReport.cDefaultDataPath});
-        }};
+auto ChooseTable(const QString& table)
+{
+    return Drive<tsDatabaseDlg>([table](tsDatabaseDlg& dialog) {
+        Choose(dialog, "DBaseBox", table);
+        Click(dialog, "OkBtn");
+    });
+}
+
+bool StartOnOrders(TsReport& report)
+{
+    const auto user = ChooseTable("ORDERS");
+    return report.NewRpt();
+}
 
 QByteArray ProtectedReport()
 {
@@ -81,19 +86,18 @@ TEST(NewReport, StartsAfreshAfterACancel)
     DesignerFrame frame;
     TsReport& report = frame.AddReport();
     ReportWindow& window = *report.Window();
-    const auto cancel = [](tsSection&) { return false; };
+    const auto cancelling = Drive<tsDatabaseDlg>([](tsDatabaseDlg& dialog) { Click(dialog, "CancelBtn"); });
 
-    EXPECT_FALSE(window.StartNewReport({.createSection = onOrders.createSection, .chooseLayout = cancel}));
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.StartNewReport({.createSection = onOrders.createSection, .chooseSource = cancel}));
+    EXPECT_FALSE(report.NewRpt());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(report.IsValid());
 
-    EXPECT_TRUE(window.StartNewReport(onOrders));
+    EXPECT_TRUE(StartOnOrders(report));
     EXPECT_EQ(report.SectionCount(), 1);
     EXPECT_TRUE(report.IsValid() && report.lProofOn && !report.lGridOn);
     EXPECT_TRUE(IsEnabled(window, Command::Save));
     EXPECT_FALSE(IsEnabled(window, Command::Undo));
+    EXPECT_TRUE(IsEnabled(window, Command::Order));
     EXPECT_EQ(window.windowTitle(), "Untitled");
 }
 
@@ -101,8 +105,9 @@ TEST(Saving, AnUnnamedReportAsksForItsName)
 {
     DesignerFrame frame;
     TsReport& report = frame.AddReport();
-    ASSERT_TRUE(report.Window()->StartNewReport(onOrders));
+    ASSERT_TRUE(StartOnOrders(report));
     report.cReportTitle = "Orders";
+    Open(frame);
 
     const auto user =
         Drive<QFileDialog>([&](QFileDialog& dialog) { ChooseFile(dialog, frame.files.Path("first")); });
@@ -172,8 +177,8 @@ TEST(Closing, AFailedSaveKeepsTheWindowOpen)
 TEST(Closing, TheFrameMayGoBeforeItsReport)
 {
     auto frame = std::make_unique<DesignerFrame>();
-    TsReport report(*frame, {}, frame->AddReport().cDefaultDataPath);
-    ASSERT_TRUE(report.Window()->StartNewReport(onOrders));
+    TsReport report(*frame, SampleSources(), frame->AddReport().cDefaultDataPath);
+    ASSERT_TRUE(StartOnOrders(report));
     const int slot = report.DBS();
 
     frame.reset();

@@ -141,6 +141,31 @@ TEST(DesignerMenus, F1OpensTheHelpOfTheEntryUnderThePointer)
     SetHelpViewer(viewer);
 }
 
+TEST(DesignerMenus, ACommandInTheBarActsOnTheCurrentSectionsData)
+{
+    struct Filtering : RecordingPrompts {
+        std::optional<QString> BuildExpression(QWidget*, const ExpressionRequest&) override
+        {
+            return "ORDERS.AMOUNT > 100";
+        }
+    };
+    DesignerFrame frame;
+    TsReport& report = frame.Build([](ReportDocument& built) {
+        AddSection(built);
+        AddSection(built, "ORDERS.DBF");
+    });
+    EXPECT_FALSE(IsEnabled(*report.Window(), Command::Filter));
+    report.SetSectionNo(2);
+
+    Filtering user;
+    const ScopedPrompts asking(user);
+    QMenuBar* bar = frame.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(report.MenuItem(Command::Filter)).center());
+    EXPECT_EQ(report.GetFilterExpression(2), "ORDERS.AMOUNT > 100");
+    EXPECT_EQ(report.Window()->Undo().Snapshots().size(), 2);
+}
+
 TEST(DesignerToolBar, HasDistinctButtonsThatShowTheState)
 {
     DesignerFrame frame;

@@ -74,6 +74,46 @@ TEST_F(Undo, LeavesASavedReportUnsaved)
     EXPECT_TRUE(IsEnabled(window, Command::Save));
 }
 
+TEST_F(Undo, GoesBackTenChangesAndThePreviewFollows)
+{
+    RunCommand(window, Command::PrintPreview);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.oPrinter->MetaHandle() != nullptr; }));
+    const auto previewed = [&] { return TextsOf(*report.oPrinter->MetaHandle()).front(); };
+    for (const Command command : {Command::PrinterSetup, Command::Print, Command::PrintPreview})
+        EXPECT_FALSE(IsEnabled(window, command));
+
+    Change("1");
+    const QByteArray afterFirst = Saved(report);
+    for (int change = 2; change <= 11; ++change) {
+        Change(QString::number(change));
+        EXPECT_EQ(previewed(), QString::number(change));
+    }
+    for (int change = 10; change >= 1; --change) {
+        ASSERT_TRUE(window.Menu_Undo());
+        EXPECT_EQ(previewed(), QString::number(change));
+    }
+    EXPECT_FALSE(window.Menu_Undo());
+    EXPECT_EQ(Saved(report), afterFirst);
+
+    report.oPrinter->_QuitPreview(false);
+    EXPECT_TRUE(IsEnabled(window, Command::Print));
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(Undo, ClosingEndsThePreviewAndLeavesNoSnapshot)
+{
+    for (int change = 0; change < 15; ++change)
+        Change("Changed");
+    EXPECT_THAT(SnapshotsOnDisk(), SizeIs(UndoRing::capacity));
+    RunCommand(window, Command::PrintPreview);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.oPrinter->InPreview(); }));
+
+    report.Close();
+    EXPECT_FALSE(report.oPrinter->InPreview());
+    EXPECT_THAT(SnapshotsOnDisk(), IsEmpty());
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
 TEST_F(Undo, ASnapshotThatCannotBeWrittenStaysOutOfTheRing)
 {
     Change("First");
