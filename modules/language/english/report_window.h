@@ -31,7 +31,7 @@ inline constexpr Wording report_window[] = {
     {Text::GridSpacingGroup, "Grid spacing"},
     {Text::GridHorizontalLabel, "&Horizontal:"},
     {Text::GridVerticalLabel, "&Vertical:"},
-    {Text::GridPixels, "Pixels"},
+    {Text::GridPixels, "pixels"},
     {Text::CountPagesFirst, "Count the pages first, for \"page 1 of &N\""},
     {Text::ReportPasswordCaption, "Protected Report"},
     {Text::ConfirmPasswordCaption, "Type the New Password Again"},

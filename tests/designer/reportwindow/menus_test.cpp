@@ -1,4 +1,5 @@
 #include "designer/context/section_editor.h"
+#include "designer/designsurface/ruler_bar.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/locations.h"
@@ -7,6 +8,8 @@
 #include "platform/spooler/print_dialog_block.h"
 #include "ui/forms/help_request.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -198,6 +201,29 @@ TEST(DesignerToolBar, HasDistinctButtonsThatShowTheState)
     EXPECT_EQ(report.lGridOn, !grid);
     RunCommand(window, Command::Undo);
     EXPECT_EQ(window.MenuItem(Command::Grid)->isChecked(), grid);
+}
+
+TEST(DesignerToolBar, ReachesATextThatIsEditedInPlace)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.Build(
+        [](ReportDocument& built) { AddText(Band(AddSection(built), BandType::PageHeader), "Old"); });
+    ReportWindow& window = *report.Window();
+    const auto& text = dynamic_cast<tsText&>(*Band(*report.Section(), BandType::PageHeader).aObjList.front());
+    RunCommand(window, Command::ToolText);
+    QTest::mouseClick(&window.Canvas(), Qt::LeftButton, {}, {report.Section()->LogLeftMargin() + 10, 10});
+
+    QApplication::clipboard()->setText("Pasted");
+    Press(frame, Qt::Key_A, Qt::ControlModifier);
+    RunCommand(window, Command::Paste);
+    RunCommand(window, Command::Save);
+    EXPECT_EQ(text.TextValue, "Pasted");
+    EXPECT_TRUE(ReadFile(report.cRptFile).contains("Pasted"));
+    EXPECT_FALSE(report.RptUpdated());
+
+    // The keyboard stays with the canvas.
+    QTest::mouseClick(&window.RulerBar(), Qt::LeftButton);
+    EXPECT_TRUE(window.Canvas().hasFocus());
 }
 
 TEST(DesignerPrinting, PaperChosenInEitherDialogGoesIntoTheReport)
