@@ -3,6 +3,7 @@
 #include "designer/datasourcedesign/registration.h"
 #include "designer/sectiondialogs/section_dialogs.h"
 #include "designer/reportwindow/report_window.h"
+#include "designer/objectdialogs/object_dialogs.h"
 #include "designer/sectiondialogs/section_dialogs.h"
 #include "engine/datasources/source_classes.h"
 #include "engine/drawobjects/default_font.h"
@@ -36,6 +37,7 @@ void StartUp()
     RegisterPreview();
     RegisterHelp();
     RegisterExpressionBuilder();
+    RegisterObjectDialogs();
     RegisterSectionDialogs();
     RegisterReportWindow();
     _LoadTsLanguageDLL();

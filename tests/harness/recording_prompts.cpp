@@ -1,5 +1,7 @@
 #include "harness/recording_prompts.h"
 
+#include "engine/expressions/expression_request.h"
+
 namespace tessaly::test {
 
 bool RecordingPrompts::ShowError(const QString& message, bool offerSuppress)
@@ -18,6 +20,16 @@ Answer RecordingPrompts::ShowMessage(QWidget*, MessageKind kind, const QString& 
     const Answer answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+std::optional<QString> RecordingPrompts::BuildExpression(QWidget*, const ExpressionRequest& request)
+{
+    offeredExpressions << request.expression;
+    if (expressions.empty())
+        return std::nullopt;
+    const QString expression = expressions.front();
+    expressions.pop_front();
+    return expression;
 }
 
 QStringList RecordingPrompts::Shown() const

@@ -21,6 +21,7 @@ public:
     bool ShowError(const QString& message, bool offerSuppress) override;
     Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                        const QString& text) override;
+    std::optional<QString> BuildExpression(QWidget* owner, const ExpressionRequest& request) override;
 
     /// The texts of all errors and messages, for `EXPECT_THAT(Prompted().Shown(), IsEmpty())` and the like.
     QStringList Shown() const;
@@ -31,6 +32,10 @@ public:
     /// Replies to the coming yes-or-no questions. Once they are used up, questions are declined.
     std::deque<Answer> answers;
     bool ticksSuppress = false;
+
+    /// What the user enters in the coming expression builders. Once they are used up, it is cancelled.
+    std::deque<QString> expressions;
+    QStringList offeredExpressions; ///< The texts that those were opened with.
 };
 
 /// The prompts in force in every test; each test starts with new ones.

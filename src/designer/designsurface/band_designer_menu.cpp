@@ -1,7 +1,7 @@
 #include "designer/designsurface/band_designer.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/section_designer.h"
-#include "designer/objectediting/edit_expression.h"
+#include "designer/objectdialogs/edit_expression.h"
 #include "engine/model/report_document.h"
 #include "engine/model/summary_section.h"
 #include "engine/support/language.h"

@@ -8,7 +8,7 @@
 #include "designer/designsurface/lasso_interaction.h"
 #include "designer/designsurface/move_interaction.h"
 #include "designer/designsurface/object_dialogs.h"
-#include "designer/designsurface/placement.h"
+#include "designer/objectediting/placement.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/designsurface/stretch_interaction.h"
 #include "engine/drawobjects/text.h"

@@ -3,7 +3,7 @@
 #include "designer/designsurface/band_designer.h"
 #include "designer/designsurface/grid.h"
 #include "designer/designsurface/object_dialogs.h"
-#include "designer/designsurface/placement.h"
+#include "designer/objectediting/placement.h"
 #include "designer/designsurface/section_designer.h"
 #include "engine/drawobjects/default_font.h"
 #include "engine/drawobjects/factory.h"

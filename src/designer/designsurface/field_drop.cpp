@@ -3,7 +3,7 @@
 #include "designer/context/band_lookup.h"
 #include "designer/context/designer_context.h"
 #include "designer/designsurface/design_canvas.h"
-#include "designer/designsurface/placement.h"
+#include "designer/objectediting/placement.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/objectediting/field_drag.h"
 #include "engine/drawobjects/field.h"

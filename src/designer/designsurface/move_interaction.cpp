@@ -1,7 +1,7 @@
 #include "designer/designsurface/move_interaction.h"
 
 #include "designer/designsurface/grid.h"
-#include "designer/designsurface/placement.h"
+#include "designer/objectediting/placement.h"
 #include "designer/designsurface/section_designer.h"
 #include "engine/model/report_document.h"
 

@@ -2,7 +2,7 @@
 
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/section_designer.h"
-#include "designer/objectediting/edit_expression.h"
+#include "designer/objectdialogs/edit_expression.h"
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/text.h"
 #include "engine/model/report_document.h"

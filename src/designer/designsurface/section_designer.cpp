@@ -5,7 +5,7 @@
 #include "designer/designsurface/band_designer.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/in_place_edit.h"
-#include "designer/designsurface/placement.h"
+#include "designer/objectediting/placement.h"
 #include "engine/drawobjects/text.h"
 #include "engine/model/report_document.h"
 #include "engine/model/summary_section.h"

@@ -3,7 +3,7 @@
 #include "designer/designsurface/band_designer.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/in_place_edit.h"
-#include "designer/designsurface/placement.h"
+#include "designer/objectediting/placement.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/objectediting/clipboard.h"
 #include "engine/drawobjects/text_box.h"

@@ -2,7 +2,7 @@
 
 #include "designer/designsurface/band_designer.h"
 #include "designer/designsurface/grid.h"
-#include "designer/designsurface/placement.h"
+#include "designer/objectediting/placement.h"
 #include "designer/designsurface/section_designer.h"
 
 namespace tessaly {

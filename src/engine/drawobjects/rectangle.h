@@ -224,6 +224,8 @@ public:
     bool HasBackground() const { return BackStyle != BrushStyle::Hollow; }
     bool HasShadow() const { return ShadowBackStyle != BrushStyle::Hollow; }
     void SetThickness(int allSides);
+    /// Fills the object with white unless it has a background.
+    void MakeOpaque();
 
 protected:
     /// The state codes that name the kind of object in an error dialog.

@@ -90,6 +90,12 @@ void tsRectangle::_SetBackground(const BackgroundSettings& settings)
     Apply(BackStyle, settings.style);
 }
 
+void tsRectangle::MakeOpaque()
+{
+    if (!HasBackground())
+        _SetBackground({Colors::White, BrushStyle::Solid});
+}
+
 void tsRectangle::_SetShadow(const ShadowSettings& settings)
 {
     Apply(ShadowX, settings.x);

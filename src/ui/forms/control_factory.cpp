@@ -59,8 +59,7 @@ QWidget* MakeEdit(const Options& options, QWidget* parent)
     edit->setAlignment(Across(options) | Qt::AlignVCenter);
     edit->setReadOnly(options.Has(ReadOnly));
     edit->setEchoMode(options.Has(Password) ? QLineEdit::Password : QLineEdit::Normal);
-    if (const QString pattern = TypingPattern(options); !pattern.isEmpty())
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+    RestrictTyping(*edit, options);
     return edit;
 }
 
@@ -170,6 +169,13 @@ QWidget* MakeStandard(const Control& control, QWidget* parent)
 QString CaptionText(const Caption& caption)
 {
     return caption.sign ? QString(caption.sign) : tsLangString(caption.text);
+}
+
+void RestrictTyping(QLineEdit& edit, const Options& options)
+{
+    delete edit.validator();
+    if (const QString pattern = TypingPattern(options); !pattern.isEmpty())
+        edit.setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), &edit));
 }
 
 QWidget* MakeControl(const Control& control, QWidget& parent)

@@ -79,6 +79,9 @@ public:
     /// An edit is typed in, a box is clicked, an entry is chosen, or a scroll bar or spinner is moved.
     void WhenChanged(const Names& names, const Handler& handler);
 
+    /// An entry of a list box is selected or, being selected already, is clicked. It may be told twice.
+    void WhenPicked(const char* name, const Handler& handler);
+
     /// An entry of a list is double-clicked.
     void WhenDoubleClicked(const Names& names, const Handler& handler);
 

@@ -80,6 +80,17 @@ void Form::WhenChanged(const Names& names, const Handler& handler)
     }
 }
 
+void Form::WhenPicked(const char* name, const Handler& handler)
+{
+    auto& list = Get<QListWidget>(name);
+    const Handler picked = [&list, handler] {
+        if (!list.selectedItems().isEmpty())
+            handler();
+    };
+    WhenChanged(name, picked);
+    QObject::connect(&list, &QListWidget::itemClicked, &connections_, Containing(picked));
+}
+
 void Form::WhenDoubleClicked(const Names& names, const Handler& handler)
 {
     for (const char* name : names) {

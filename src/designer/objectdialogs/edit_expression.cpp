@@ -1,4 +1,4 @@
-#include "designer/objectediting/edit_expression.h"
+#include "designer/objectdialogs/edit_expression.h"
 
 #include "engine/drawobjects/field.h"
 #include "engine/expressions/expression_request.h"
@@ -23,14 +23,20 @@ std::optional<SourceText> Build(QWidget* owner, tsSection& section, const Expres
 
 } // namespace
 
+std::optional<SourceText> EditExpression(QWidget* owner, tsSection& section, TextId caption,
+                                         const QString& expression)
+{
+    return Build(owner, section,
+                 {.caption = tsLangString(caption),
+                  .section = section,
+                  .expression = expression,
+                  .allowEmpty = false,
+                  .askIfInvalid = true});
+}
+
 bool GetExpression(QWidget* owner, tsSection& section, tsField& field)
 {
-    const std::optional<SourceText> expression = Build(owner, section,
-                                                       {.caption = tsLangString(Text::FieldExpressionCaption),
-                                                        .section = section,
-                                                        .expression = field.Expression,
-                                                        .allowEmpty = false,
-                                                        .askIfInvalid = true});
+    const auto expression = EditExpression(owner, section, Text::FieldExpressionCaption, field.Expression);
     if (!expression)
         return false;
     field.Expression = expression->text;

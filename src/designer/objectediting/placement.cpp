@@ -1,4 +1,4 @@
-#include "designer/designsurface/placement.h"
+#include "designer/objectediting/placement.h"
 
 #include "designer/context/band_lookup.h"
 #include "engine/drawobjects/rectangle.h"
