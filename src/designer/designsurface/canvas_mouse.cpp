@@ -8,9 +8,9 @@
 #include "designer/designsurface/lasso_interaction.h"
 #include "designer/designsurface/move_interaction.h"
 #include "designer/designsurface/object_dialogs.h"
-#include "designer/objectediting/placement.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/designsurface/stretch_interaction.h"
+#include "designer/objectediting/placement.h"
 #include "engine/drawobjects/text.h"
 #include "engine/support/errors.h"
 

@@ -1,8 +1,8 @@
 #include "designer/designsurface/move_interaction.h"
 
 #include "designer/designsurface/grid.h"
-#include "designer/objectediting/placement.h"
 #include "designer/designsurface/section_designer.h"
+#include "designer/objectediting/placement.h"
 #include "engine/model/report_document.h"
 
 namespace tessaly {

@@ -2,8 +2,8 @@
 
 #include "designer/designsurface/band_designer.h"
 #include "designer/designsurface/grid.h"
-#include "designer/objectediting/placement.h"
 #include "designer/designsurface/section_designer.h"
+#include "designer/objectediting/placement.h"
 
 namespace tessaly {
 

@@ -25,8 +25,8 @@ constexpr Control controls[] = {
 
 } // namespace
 
-constexpr FormTable tsDOBackgroundDialog{"tsDOBackgroundDialog", {254, 233}, Text::BackgroundFill, controls,
-                                         "Background Style"};
+constexpr FormTable tsDOBackgroundDialog{
+    "tsDOBackgroundDialog", {254, 233}, Text::BackgroundFill, controls, "Background Style"};
 
 tsDOBackgroundDlg::tsDOBackgroundDlg(QWidget* owner, const tsRectangle& object, bool severalSelected)
     : OptionDlg(tsDOBackgroundDialog, owner, object, severalSelected), given_(object.BackBrush())

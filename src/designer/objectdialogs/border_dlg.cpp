@@ -57,8 +57,9 @@ tsDOBorderDlg::tsDOBorderDlg(QWidget* owner, const tsRectangle& object, bool sev
     WhenClicked("BottomButton", [this] { SetSides({&values_.bottom}); });
     WhenClicked("LeftButton", [this] { SetSides({&values_.left}); });
     WhenClicked("RightButton", [this] { SetSides({&values_.right}); });
-    WhenClicked("AllButton",
-                [this] { SetSides({&values_.left, &values_.top, &values_.right, &values_.bottom}); });
+    WhenClicked("AllButton", [this] {
+        SetSides({&values_.left, &values_.top, &values_.right, &values_.bottom});
+    });
     WhenClicked("NoneButton", [this] { OnNoneButton(); });
     WhenClicked("HideShadow", [this] {
         View().options.shadow = !IsChecked("HideShadow");

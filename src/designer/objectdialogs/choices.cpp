@@ -8,8 +8,9 @@ namespace tessaly {
 namespace {
 
 constexpr BrushStyle fillStyles[] = {
-    BrushStyle::Hollow,        BrushStyle::Solid,      BrushStyle::BackwardDiagonal, BrushStyle::ForwardDiagonal,
-    BrushStyle::DiagonalCross, BrushStyle::Horizontal, BrushStyle::Vertical,         BrushStyle::Cross,
+    BrushStyle::Hollow,          BrushStyle::Solid,         BrushStyle::BackwardDiagonal,
+    BrushStyle::ForwardDiagonal, BrushStyle::DiagonalCross, BrushStyle::Horizontal,
+    BrushStyle::Vertical,        BrushStyle::Cross,
 };
 
 constexpr struct {
@@ -32,9 +33,8 @@ void OfferFillStyles(Form& form, BrushStyle present, const std::function<void(Br
     if (!list.SelectValue(static_cast<int>(present)))
         list.SelectRow(0);
 
-    form.WhenPicked("FillStyleListBox", [list, chosen] {
-        chosen(static_cast<BrushStyle>(list.CurrentValue().toInt()));
-    });
+    form.WhenPicked("FillStyleListBox",
+                    [list, chosen] { chosen(static_cast<BrushStyle>(list.CurrentValue().toInt())); });
 }
 
 void OfferAlignments(Form& form, TextAlignment present, const std::function<void(TextAlignment)>& chosen)

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-// Choices that more than one option dialog offers. Each shows the present code and reports what the user picks.
+// Choices that more than one option dialog offers. Each shows the present code and reports what the user
+// picks.
 
 namespace tessaly {
 

@@ -43,8 +43,8 @@ constexpr int shownCharacters = 25;
 
 } // namespace
 
-constexpr FormTable tsDOFieldSpecsDialog{"tsDOFieldSpecsDialog", {256, 237}, Text::FieldSpecs, controls,
-                                         "Field Style"};
+constexpr FormTable tsDOFieldSpecsDialog{
+    "tsDOFieldSpecsDialog", {256, 237}, Text::FieldSpecs, controls, "Field Style"};
 
 tsDOFieldSpecsDlg::tsDOFieldSpecsDlg(QWidget* owner, const tsField& field, bool severalSelected,
                                      tsSection& section)

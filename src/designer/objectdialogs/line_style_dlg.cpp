@@ -24,8 +24,8 @@ constexpr Control controls[] = {
 
 } // namespace
 
-constexpr FormTable tsDOLineStyleDialog{"tsDOLineStyleDialog", {280, 222}, Text::LineStyleCaption, controls,
-                                        "Line Style"};
+constexpr FormTable tsDOLineStyleDialog{
+    "tsDOLineStyleDialog", {280, 222}, Text::LineStyleCaption, controls, "Line Style"};
 
 tsDOLineStyleDlg::tsDOLineStyleDlg(QWidget* owner, const tsRectangle& line, bool severalSelected)
     : OptionDlg(tsDOLineStyleDialog, owner, line, severalSelected)

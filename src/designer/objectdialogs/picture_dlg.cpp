@@ -45,10 +45,10 @@ constexpr Control typeControls[] = {
 
 } // namespace
 
-constexpr FormTable tsDOPictureDialog{"tsDOPictureDialog", {240, 232}, Text::PictureSpec, controls,
-                                      "Picture Style"};
-constexpr FormTable tsDOPictureTypeDialog{"tsDOPictureTypeDialog", {270, 133}, Text::PictureSpec, typeControls,
-                                          "Picture Style"};
+constexpr FormTable tsDOPictureDialog{
+    "tsDOPictureDialog", {240, 232}, Text::PictureSpec, controls, "Picture Style"};
+constexpr FormTable tsDOPictureTypeDialog{
+    "tsDOPictureTypeDialog", {270, 133}, Text::PictureSpec, typeControls, "Picture Style"};
 
 tsDOPictureDlg::tsDOPictureDlg(QWidget* owner, const tsPicture& picture, bool severalSelected,
                                tsSection& section)

@@ -44,8 +44,8 @@ bool showsUnits = false;
 
 } // namespace
 
-constexpr FormTable tsDOPositionDialog{"tsDOPositionDialog", {200, 126}, Text::PositionAndSize, controls,
-                                       "Set Size/Position"};
+constexpr FormTable tsDOPositionDialog{
+    "tsDOPositionDialog", {200, 126}, Text::PositionAndSize, controls, "Set Size/Position"};
 
 tsDOPositionDlg::tsDOPositionDlg(QWidget* owner, const tsRectangle& object, const tsSection& section)
     : DialogWindow(tsDOPositionDialog, owner), section_(section)

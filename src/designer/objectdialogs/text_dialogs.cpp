@@ -37,10 +37,10 @@ constexpr struct {
 
 } // namespace
 
-constexpr FormTable tsDOTextAlignDialog{"tsDOTextAlignDialog", {218, 62}, Text::TextAlignCaption, alignControls,
-                                        "Text Align"};
-constexpr FormTable tsDOFontRotationDialog{"tsDOFontRotationDialog", {185, 68}, Text::FontRotation,
-                                           rotationControls};
+constexpr FormTable tsDOTextAlignDialog{
+    "tsDOTextAlignDialog", {218, 62}, Text::TextAlignCaption, alignControls, "Text Align"};
+constexpr FormTable tsDOFontRotationDialog{
+    "tsDOFontRotationDialog", {185, 68}, Text::FontRotation, rotationControls};
 
 tsDOTextAlignDlg::tsDOTextAlignDlg(QWidget* owner, TextAlignment present)
     : DialogWindow(tsDOTextAlignDialog, owner)

@@ -36,7 +36,8 @@ TEST(AlignDialog, AllowsOneChoiceForEachAxis)
     Open(dialog);
 
     Click(dialog, "EvenHorizontal");
-    EXPECT_THAT(OpenBoxes(dialog), UnorderedElementsAre("EvenHorizontal", "SameSize", "SameVSize", "SameHSize"));
+    EXPECT_THAT(OpenBoxes(dialog),
+                UnorderedElementsAre("EvenHorizontal", "SameSize", "SameVSize", "SameHSize"));
     Click(dialog, "EvenHorizontal");
 
     for (const char* name : {"Top", "HorizontalCenter", "SameVSize", "SameHSize", "SameSize"})

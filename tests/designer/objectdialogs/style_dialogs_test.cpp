@@ -181,16 +181,15 @@ TEST(BackgroundDialog, ShowsNoFillAsWhiteWithoutHandingThatOn)
 
 TEST(LineStyleDialog, CentresTheLineWithItsSlant)
 {
-    for (const auto& [size, rises] : {std::pair{QSize(100, 50), false},
-                                      {{-100, -50}, false},
-                                      {{100, -50}, true},
-                                      {{-900, 450}, true}}) {
+    for (const auto& [size, rises] :
+         {std::pair{QSize(100, 50), false}, {{-100, -50}, false}, {{100, -50}, true}, {{-900, 450}, true}}) {
         tsDOLineStyleDlg dialog(nullptr, tsLine({300, 300}, size), false);
         const tsRectangle& sample = ViewOf(dialog).Object();
         const QPoint run = sample.EndPoint() - sample.Origin();
         EXPECT_EQ(run.x() * run.y() < 0, rises);
         EXPECT_EQ(sample.AbsWidth(), 2 * sample.AbsHeight());
-        EXPECT_LE((sample.oBoundingBox.WinRect().center() - ViewOf(dialog).rect().center()).manhattanLength(), 2);
+        EXPECT_LE((sample.oBoundingBox.WinRect().center() - ViewOf(dialog).rect().center()).manhattanLength(),
+                  2);
     }
 }
 
