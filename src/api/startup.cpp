@@ -1,9 +1,8 @@
 #include "api/startup.h"
 
 #include "designer/datasourcedesign/registration.h"
-#include "designer/sectiondialogs/section_dialogs.h"
-#include "designer/reportwindow/report_window.h"
 #include "designer/objectdialogs/object_dialogs.h"
+#include "designer/reportwindow/report_window.h"
 #include "designer/sectiondialogs/section_dialogs.h"
 #include "engine/datasources/source_classes.h"
 #include "engine/drawobjects/default_font.h"

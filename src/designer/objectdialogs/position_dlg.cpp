@@ -36,7 +36,6 @@ constexpr Control controls[] = {
     {"CancelBtn", Button, {142, 24, 53, 14}, Text::Cancel},
 };
 
-constexpr double centimetresPerInch = 2.54;
 constexpr int unitDecimals = 3;
 
 /// Whether the edits hold the report's unit instead of pixels.
