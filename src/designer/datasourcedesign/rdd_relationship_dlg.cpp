@@ -62,7 +62,8 @@ tsRDDRelationshipDlg::tsRDDRelationshipDlg(QWidget* owner, ExpressionScope& sect
       parentExpression_(child.cParentExp),
       childExpression_(child.cRelationExp),
       index_(child.cNtx),
-      tag_(child.cNtxTag)
+      tag_(child.cNtxTag),
+      indexHasTags_(HasTags(child.cDriver))
 {
     SetTextValue("ParentGroup", Heading(Text::ParentExpression, parent));
     SetTextValue("ChildGroup", Heading(Text::ChildExpression, child));
@@ -91,7 +92,7 @@ QString tsRDDRelationshipDlg::RelationType() const
 
 void tsRDDRelationshipDlg::UpdateControls()
 {
-    const bool offersTags = !index_.isEmpty() && HasTags(child_.cDriver);
+    const bool offersTags = !index_.isEmpty() && indexHasTags_;
     const bool tagUnchosen = offersTags && tag_.isEmpty();
 
     ShowValue("ParentRelText", parentExpression_);
@@ -134,6 +135,7 @@ void tsRDDRelationshipDlg::OnChangeIndexBtn()
     if (file.isEmpty())
         return;
     index_ = file;
+    indexHasTags_ = HasTags(file);
     UseOrder(probe_.Orders(file).at(0));
 }
 
@@ -153,6 +155,7 @@ void tsRDDRelationshipDlg::OnChangeTagBtn()
 void tsRDDRelationshipDlg::OnClearBtn()
 {
     index_ = probe_.DefaultIndex();
+    indexHasTags_ = HasTags(index_);
     tag_.clear();
     UpdateControls();
 }

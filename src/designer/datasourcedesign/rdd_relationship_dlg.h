@@ -40,6 +40,7 @@ private:
     QString childExpression_;
     QString index_;
     QString tag_;
+    bool indexHasTags_; ///< going by the driver, until the user chooses a file
 };
 
 } // namespace tessaly

@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListView>
 #include <QRegularExpression>
 
 #include <utility>
@@ -60,6 +61,8 @@ protected:
     {
         if (result != Accepted || Contained([&] { return Takes(selectedFiles().value(0)); }).value_or(false))
             QFileDialog::done(result);
+        else if (auto* files = findChild<QListView*>("listView"))
+            files->clearSelection(); // or the refused file might be answered in place of the next one
     }
 
 private:
