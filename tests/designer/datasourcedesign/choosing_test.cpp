@@ -20,7 +20,8 @@ using Choosing = DesignTest;
 TEST(DataSourceKinds, ComeFromTheSettingsBetweenTheStandardDriversAndSql)
 {
     {
-        const ScratchSettings settings("[DataDrivers]\nRDD1=Mine ,OWN\nRDD2=\nAny=Bare\nRDD3=A,B, Node,more\n");
+        const ScratchSettings settings(
+            "[DataDrivers]\nRDD1=Mine ,OWN\nRDD2=\nAny=Bare\nRDD3=A,B, Node,more\n");
         SetTsDataSourceList({{"The host's", "X", "Y"}});
         InitTsDataSourceList();
         EXPECT_EQ(DataSourceKindList(_GetDS().begin() + 3, _GetDS().end()),
@@ -35,7 +36,8 @@ TEST(DataSourceKinds, ComeFromTheSettingsBetweenTheStandardDriversAndSql)
 
 TEST(DisplayNames, KeepLettersDigitsUnderscoresAndPoints)
 {
-    for (auto [text, name] : {std::pair{"ORDERS", "Orders"}, {" -/ ", "T"}, {"dbo.my-old_list 2", "Dbo.myold_list2"}})
+    for (auto [text, name] :
+         {std::pair{"ORDERS", "Orders"}, {" -/ ", "T"}, {"dbo.my-old_list 2", "Dbo.myold_list2"}})
         EXPECT_EQ(TsCreateValidAbsName(text), name);
 }
 
@@ -101,7 +103,8 @@ TEST_F(Choosing, ARowMayNameTheHostsOwnClass)
     struct HostTable : tsRDDTable {
         using tsRDDTable::tsRDDTable;
     };
-    RegisterTableClass("HostTable", [](auto... arguments) { return std::make_unique<HostTable>(arguments...); });
+    RegisterTableClass("HostTable",
+                       [](auto... arguments) { return std::make_unique<HostTable>(arguments...); });
     sources.push_back({sources[0].table, "Special", "DBFCDX", false, "HOSTTABLE"});
 
     ASSERT_TRUE(StartOn("Special"));

@@ -36,8 +36,9 @@ DesignTest::DesignTest()
 {
     const QString clients = MakeTable(scratch.Path("clients.dbf"), "DBFCDX", Structure("NO N 3, NAME C 10"),
                                       {{1, "Cole"}, {2, "Abel"}, {3, "Bach"}});
-    const QString orders = MakeTable(scratch.Path("orders.dbf"), "DBFCDX", Structure("ID N 3, NO N 3, SUM N 3"),
-                                     {{10, 3, 5}, {11, 1, 7}, {12, 3, 9}});
+    const QString orders =
+        MakeTable(scratch.Path("orders.dbf"), "DBFCDX", Structure("ID N 3, NO N 3, SUM N 3"),
+                  {{10, 3, 5}, {11, 1, 7}, {12, 3, 9}});
     MakeIndex(scratch.Path("orders.cdx"), "DBFCDX", orders, {{"BYID", "ID", {}}, {"BYNO", "NO", {}}});
     const QString order = MakeTable(scratch.Path("order.dbf"), "DBFNTX", Structure("CODE C 1"), {{"x"}});
     sources = {{clients, "Clients", "DBFCDX"}, {orders, "Orders", "DBFCDX"}, {order, "Order", "DBFNTX"}};

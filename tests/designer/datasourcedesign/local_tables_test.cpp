@@ -79,8 +79,10 @@ TEST_F(LocalTables, AChildRelatedThroughATagPrintsItsRowsAfterSaveAndReload)
 
 TEST_F(LocalTables, AForeignOrDamagedIndexIsRefusedAndTheChooserStaysOpen)
 {
-    const QString foreign = MakeIndex(scratch.Path("names.cdx"), "DBFCDX", sources[0].table, {{"N", "NAME", {}}});
-    const QString otherKind = MakeIndex(scratch.Path("id.ntx"), "DBFNTX", sources[1].table, {{"ID", "ID", {}}});
+    const QString foreign =
+        MakeIndex(scratch.Path("names.cdx"), "DBFCDX", sources[0].table, {{"N", "NAME", {}}});
+    const QString otherKind =
+        MakeIndex(scratch.Path("id.ntx"), "DBFNTX", sources[1].table, {{"ID", "ID", {}}});
     const QString good = ExtraIndex();
     const QString cut = scratch.Write("cut.cdx", ReadFile(good).left(1100));
     ASSERT_TRUE(StartOn("Orders"));
@@ -169,7 +171,8 @@ TEST_F(LocalTables, ClearFallsBackOnTheProductionIndexOnlyWhenConfirmed)
 
 TEST_F(LocalTables, AnNtxIndexGivesTheChildItsKeyAndHasNoTagsToChoose)
 {
-    const QString index = MakeIndex(scratch.Path("client.ntx"), "DBFNTX", sources[1].table, {{"CLIENT", "NO", {}}});
+    const QString index =
+        MakeIndex(scratch.Path("client.ntx"), "DBFNTX", sources[1].table, {{"CLIENT", "NO", {}}});
     sources[1].driver = "DBFNTX";
     ASSERT_TRUE(StartOn("Clients"));
     tsRDDTable& orders = AddChild(Primary(), "Orders");
@@ -203,7 +206,8 @@ TEST_F(LocalTables, SeekAndWhileLimitTheRows)
 TEST_F(LocalTables, ADriverThatFailsLeavesTableAndIndexAsTheyWere)
 {
     const auto restore = qScopeGuard(InitTsDataSourceList);
-    SetTsDataSourceList({{"SQL", "", ""}, {"Broken", "DBFXYZ", ""}, {"Same", "DBFCDX", ""}, {"Other", "DBFNTX", ""}});
+    SetTsDataSourceList(
+        {{"SQL", "", ""}, {"Broken", "DBFXYZ", ""}, {"Same", "DBFCDX", ""}, {"Other", "DBFNTX", ""}});
     ASSERT_TRUE(StartOn("Orders"));
     const QString extra = ExtraIndex();
     ASSERT_TRUE(Primary().UseIndex(extra, OpenFailure::Shown) && Primary().SetIndexTag("Size", extra));

@@ -61,7 +61,8 @@ protected:
     static QString Shown(tsSQLSelectDlg& dialog)
     {
         QString statement;
-        const auto user = Drive<tsShowSQLDlg>([&](tsShowSQLDlg& viewer) { statement = viewer.TextValue("SQLStatement"); });
+        const auto user =
+            Drive<tsShowSQLDlg>([&](tsShowSQLDlg& viewer) { statement = viewer.TextValue("SQLStatement"); });
         Click(dialog, "ShowBtn");
         return statement.remove('"').simplified();
     }
@@ -110,7 +111,8 @@ TEST_P(EachDatabase, ALeftOuterJoinIsShownTestedPreviewedAndPrinted)
 
     EditClauses([](tsSQLSelectDlg& dialog) {
         const std::string statement = Shown(dialog).toStdString();
-        EXPECT_THAT(statement, testing::ContainsRegex("^SELECT people.name, ?pets.pet FROM .*people LEFT OUTER JOIN pets"));
+        EXPECT_THAT(statement, testing::ContainsRegex(
+                                   "^SELECT people.name, ?pets.pet FROM .*people LEFT OUTER JOIN pets"));
         EXPECT_THAT(statement, testing::EndsWith("ORDER BY people.name"));
         Click(dialog, "TestBtn");
     });

@@ -61,7 +61,8 @@ TEST_F(Tree, OffersWhatFitsEachNode)
 
     EXPECT_THAT(Rows(), ElementsAre(Section().AbstractName() + " 1", "Clients 3", "Orders 3"));
     EXPECT_THAT(PopUp(0), ElementsAre("Sort Order...", "Optimize Sort", "Filter...", "Optimize Filter"));
-    EXPECT_THAT(PopUp(1), ElementsAre("Add Table...", "-", "Index...", "Seek...", "While...", "Driver...", "-", "Delete"));
+    EXPECT_THAT(PopUp(1), ElementsAre("Add Table...", "-", "Index...", "Seek...", "While...", "Driver...",
+                                      "-", "Delete"));
     EXPECT_THAT(PopUp(2), ElementsAre("Add Table...", "-", "Relationship...", "Driver...", "-", "Delete"));
     EXPECT_FALSE(outcome.changed);
 
