@@ -59,8 +59,8 @@ TEST_P(Samples, ExportAsTheyPrint)
 INSTANTIATE_TEST_SUITE_P(, Samples,
                          testing::Values("credit-limits", "large-orders", "mailing-labels", "order-cards",
                                          "order-list", "payment-status", "product-leaflets", "product-notes",
-                                         "quarterly-sales", "sales-by-region", "small-accounts", "sql-orders",
-                                         "statements", "stock-valuation"),
+                                         "quarterly-sales", "sales-by-region", "sales-graphs",
+                                         "small-accounts", "sql-orders", "statements", "stock-valuation"),
                          [](const auto& sample) {
                              std::string name = sample.param;
                              std::ranges::replace(name, '-', '_');

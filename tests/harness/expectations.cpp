@@ -75,6 +75,8 @@ void ExpectDocument(const Pdf& pdf, const QStringList& pages, const Directive& d
         EXPECT_EQ(pdf.ImageCount(), text.toInt());
     } else if (name == "absent") {
         EXPECT_FALSE(Bare(pages.join(u'\n')).contains(Bare(text))) << text;
+    } else if (name == "present") {
+        EXPECT_TRUE(Bare(pages.join(u'\n')).contains(Bare(text))) << text;
     } else if (name == "paper") {
         for (const QSizeF size : pdf.PageSizes()) {
             EXPECT_NEAR(size.width(), text.section(u' ', 0, 0).toDouble(), 2);

@@ -80,7 +80,7 @@ tsSection& AddEmbeddedSection(tsBand& band, const QString& table, const Bounding
     return Completed(frame.SetSection(std::move(section)), table);
 }
 
-tsRDDTable& UseTable(tsSection& section, const QString& table, const QString& sourceClass)
+tsRDDTable& UseTable(tsBaseSection& section, const QString& table, const QString& sourceClass)
 {
     DefaultToSampleData(section.oTsReport);
     section.SetDataSource(CreateDataSource(sourceClass, section, section.oTsReport));

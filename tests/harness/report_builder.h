@@ -38,7 +38,8 @@ tsSection& AddEmbeddedSection(tsBand& band, const QString& table, const Bounding
 // Tables. Their display name is the file's base name in upper case.
 
 /// Gives the section a new data source over this table.
-tsRDDTable& UseTable(tsSection& section, const QString& table, const QString& sourceClass = "tsDataSource");
+tsRDDTable& UseTable(tsBaseSection& section, const QString& table,
+                     const QString& sourceClass = "tsDataSource");
 tsRDDTable& RelateTable(tsRDDTable& parent, const QString& table, const QString& key,
                         const QString& parentKey);
 

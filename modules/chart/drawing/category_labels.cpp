@@ -29,10 +29,15 @@ CategoryLabels::CategoryLabels(Chart& chart)
     }
 }
 
-/// The smallest multiple of the label interval that gives each label the room it needs.
+/// A multiple of the label interval that gives each label the room it needs.
 int CategoryLabels::StepFor(double needed, double slot) const
 {
-    const double multiple = std::ceil(needed / (slot * every_));
+    double multiple = std::ceil(needed / (slot * every_));
+    // Among many rows every 150th is easier to follow than every 137th.
+    if (multiple > 10) {
+        const double unit = std::pow(10, std::floor(std::log10(multiple))) / 2;
+        multiple = std::ceil(multiple / unit) * unit;
+    }
     return every_ * static_cast<int>(std::clamp(multiple, 1.0, chart_.data.CategoryCount() / every_ + 1.0));
 }
 
@@ -61,8 +66,9 @@ double CategoryLabels::FitBelow(double slot, double limit)
     overhang_ = 0;
     if (widest_ <= room)
         return height_;
-    // Where there is room for words, labels are cut short rather than turned.
-    if (2 * height_ <= limit && (room > 9 * chart_.em || FitInTwoLines(room))) {
+    // Labels are cut short rather than turned where turning would show no more of them.
+    if (2 * height_ <= limit &&
+        (room > std::clamp(limit / slant - height_, 4 * chart_.em, 9 * chart_.em) || FitInTwoLines(room))) {
         manner_ = Manner::TwoLines;
         return 2 * height_;
     }

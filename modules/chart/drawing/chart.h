@@ -32,7 +32,7 @@ struct Chart {
     double DepthAngle() const;
     double DepthRatio() const;
 
-    /// The faces of a mark in the given colour, which is the fill or, without the filled effect, the outline.
+    /// The faces of a mark. Without the filled effect they are white, and only the outline has colour.
     SolidFinish FinishOf(const MarkStyle& style) const;
 };
 

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,7 +28,7 @@ public:
     void Draw(const PlotSpace& space, ValueLabels* labels, QSizeF widestLabel) override;
 
 private:
-    bool HasRoomForLabels(const PlotSpace& space) const { return space.Slot() >= 1.5 * chart_.em; }
+    bool HasRoomForLabels(const PlotSpace& space) const;
     QPointF PointOf(const PlotSpace& space, int series, int category) const;
     std::optional<QLineF> SegmentTo(const PlotSpace& space, int series, int category) const;
     std::pair<double, double> DepthOf(int series, const MarkStyle& style) const;
@@ -36,7 +36,9 @@ private:
     void DrawArea(const PlotSpace& space, int series);
     void DrawLine(const PlotSpace& space, int series);
     void DrawRibbon(const PlotSpace& space, int series);
-    void DrawPoints(const PlotSpace& space, int series, ValueLabels* labels);
+    void DrawSymbols(const PlotSpace& space, int series);
+    void Announce(const PlotSpace& space, int series, ValueLabels& labels) const;
+    void Label(const PlotSpace& space, int series, ValueLabels& labels) const;
 
     Chart& chart_;
     const ChartData& data_;
@@ -50,7 +52,7 @@ Range Lines::ValueRange() const
             range.Include(data_.Value(series, category));
     }
     // Zero is left out only where it would press the lines into a narrow band.
-    if (range.IsEmpty() || range.Span() > 0.4 * std::max(std::abs(range.low), std::abs(range.high)))
+    if (range.Span() <= 0 || range.Span() > 0.4 * std::max(std::abs(range.low), std::abs(range.high)))
         range.Include(0);
     return range;
 }
@@ -60,14 +62,21 @@ double Lines::DepthMeasure(const PlotSpace& space) const
     return std::min(space.front.width(), space.front.height()) * (data_.SeriesCount() > 1 ? 0.55 : 0.3);
 }
 
+bool Lines::HasRoomForLabels(const PlotSpace& space) const
+{
+    return space.Slot() >= 1.5 * chart_.em && data_.SeriesCount() * 1.5 * chart_.em <= space.ValueLength();
+}
+
 double Lines::LabelReach(const PlotSpace& space, QSizeF label) const
 {
     return HasRoomForLabels(space) ? label.height() + 2 * chart_.Gap() : 0;
 }
 
+/// On the front edge of a ribbon.
 QPointF Lines::PointOf(const PlotSpace& space, int series, int category) const
 {
-    return {std::round(space.Along(category + 0.5)), space.Level(data_.Value(series, category))};
+    return space.At(std::round(space.Along(category + 0.5)), space.Level(data_.Value(series, category)),
+                    DepthOf(series, data_.Style(series, category)).first);
 }
 
 /// What lies within the scale of the way from the category before to this one.
@@ -130,24 +139,32 @@ void Lines::DrawArea(const PlotSpace& space, int series)
 void Lines::Draw(const PlotSpace& space, ValueLabels* labels, QSizeF)
 {
     for (int series = data_.SeriesCount() - 1; series >= 0; --series) {
-        if (space.depth.isNull())
-            DrawLine(space, series);
-        else
+        if (!space.depth.isNull())
             DrawRibbon(space, series);
-        DrawPoints(space, series, HasRoomForLabels(space) ? labels : nullptr);
+        DrawLine(space, series);
+        DrawSymbols(space, series);
     }
+    if (!labels || !HasRoomForLabels(space))
+        return;
+    for (int series = 0; series < data_.SeriesCount(); ++series)
+        Announce(space, series, *labels);
+    for (int series = 0; series < data_.SeriesCount(); ++series)
+        Label(space, series, *labels);
 }
 
 void Lines::DrawLine(const PlotSpace& space, int series)
 {
     const bool crowded = space.Slot() < 3 || data_.SeriesCount() > 20;
     for (int category = 1; category < space.categories; ++category) {
+        const auto segment = SegmentTo(space, series, category);
+        if (!segment)
+            continue;
         const MarkStyle style = data_.Style(series, category);
+        const QLineF line = segment->translated(space.At(0, 0, DepthOf(series, style).first));
         // A polygon without area has round ends, which join cleanly at any angle.
-        if (const auto segment = SegmentTo(space, series, category))
-            chart_.easel.Shape({segment->p1(), segment->p2()},
-                               Finish::Outlined(style.line, style.line,
-                                                crowded ? std::min(style.penWidth, 1) : style.penWidth));
+        chart_.easel.Shape(
+            {line.p1(), line.p2()},
+            Finish::Outlined(style.line, style.line, crowded ? std::min(style.penWidth, 1) : style.penWidth));
     }
 }
 
@@ -166,31 +183,51 @@ void Lines::DrawRibbon(const PlotSpace& space, int series)
         const SolidFinish finish = chart_.FinishOf(style);
         chart_.easel.Shape({front.p1(), front.p2(), back.p2(), back.p1()},
                            showsUnderside ? finish.side : finish.top);
-        chart_.easel.Line(front.p1(), front.p2(), {.width = 1, .color = style.line});
     }
 }
 
-void Lines::DrawPoints(const PlotSpace& space, int series, ValueLabels* labels)
+void Lines::DrawSymbols(const PlotSpace& space, int series)
 {
-    const int radius = SymbolRadius(chart_.em) - (space.depth.isNull() ? 0 : 1);
-    const bool hasRoom = space.Slot() >= 3 * radius + 2;
+    const int radius = SymbolRadius(chart_.em);
+    if (space.Slot() < 3 * radius + 2)
+        return;
+    for (int category = 0; category < space.categories; ++category) {
+        const MarkStyle style = data_.Style(series, category);
+        if (space.scale.Contains(data_.Value(series, category)))
+            DrawSymbol(chart_.easel, style.symbol, PointOf(space, series, category), radius, style.line);
+    }
+}
+
+void Lines::Announce(const PlotSpace& space, int series, ValueLabels& labels) const
+{
+    const double radius = SymbolRadius(chart_.em);
+    const QPointF halfPen(0, 1);
+    for (int category = 0; category < space.categories; ++category) {
+        const QPointF point = PointOf(space, series, category);
+        labels.KeepClear(QRectF(point - QPointF(radius, radius), point + QPointF(radius, radius)));
+        if (category > 0) {
+            const QPointF before = PointOf(space, series, category - 1);
+            labels.KeepClear({before - halfPen, point - halfPen, point + halfPen, before + halfPen});
+        }
+    }
+}
+
+void Lines::Label(const PlotSpace& space, int series, ValueLabels& labels) const
+{
+    constexpr QPointF directions[] = {{0, -1},     {0, 1},     {-0.7, -0.7}, {0.7, -0.7},
+                                      {-0.7, 0.7}, {0.7, 0.7}, {1, 0},       {-1, 0}};
+    const int radius = SymbolRadius(chart_.em);
+    // Between several lines, only its colour says whose a figure is.
+    if (data_.SeriesCount() > 1)
+        labels.SetColor(Shade(data_.Style(series, 0).line, sideShade));
     for (int category = 0; category < space.categories; ++category) {
         const double value = data_.Value(series, category);
         if (!space.scale.Contains(value))
             continue;
-        const MarkStyle style = data_.Style(series, category);
-        const QPointF point = PointOf(space, series, category) + space.At(0, 0, DepthOf(series, style).first);
-        if (hasRoom)
-            DrawSymbol(chart_.easel, style.symbol, point, radius, style.line);
-        if (!labels)
-            continue;
-
-        // Below a dip and above all else, where the line is not.
-        const double neighbours = data_.Value(series, std::max(category - 1, 0)) +
-                                  data_.Value(series, std::min(category + 1, space.categories - 1));
-        const QPointF first = 2 * value < neighbours && value > space.scale.min ? -space.Up() : space.Up();
-        if (!labels->PutBeside(value, point + first * radius, first))
-            labels->PutBeside(value, point - first * radius, -first);
+        for (const QPointF direction : directions) {
+            if (labels.PutBeside(value, PointOf(space, series, category) + direction * radius, direction))
+                break;
+        }
     }
 }
 

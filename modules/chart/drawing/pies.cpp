@@ -64,6 +64,7 @@ private:
     double pull_ = 0;
 
     double nameHeight_ = 0;
+    double leastCellWidth_ = 0;
     QSizeF labelRoom_{0, 0};
 };
 
@@ -74,8 +75,10 @@ Pies::Pies(Chart& chart)
       thickness_(chart.DepthRatio() / 2)
 {
     for (int category = 0; category < data_.CategoryCount(); ++category) {
-        if (const Caption name = data_.CategoryName(category); !name.IsEmpty())
+        if (const Caption name = data_.CategoryName(category); !name.IsEmpty()) {
             nameHeight_ = std::max(nameHeight_, name.Height() + chart.Gap());
+            leastCellWidth_ = std::max(leastCellWidth_, std::min(name.Width(), 7 * chart.em) + chart.Gap());
+        }
         for (int series = 0; series < data_.SeriesCount(); ++series)
             pull_ = std::max(pull_, furthestPull * data_.Style(series, category).offsetX);
     }
@@ -83,7 +86,7 @@ Pies::Pies(Chart& chart)
         labelRoom_ = {6 * chart.em, 2.6 * chart.em};
 }
 
-/// The grid that makes the pies largest.
+/// The grid that makes the pies largest and leaves their names legible; of two that are close, the fuller.
 Grid Pies::GridFor(int cells, QSizeF room) const
 {
     Grid best{cells};
@@ -92,7 +95,9 @@ Grid Pies::GridFor(int cells, QSizeF room) const
         const QSizeF free =
             cell - labelRoom_.boundedTo(cell / 4) - QSizeF(chart_.em, chart_.Gap() + nameHeight_);
         const double radius = std::min(free.width() / 2 / (1 + pull_), free.height() / HeightFor(1));
-        if (radius > best.radius)
+        if (columns > 1 && cell.width() < leastCellWidth_)
+            break;
+        if (radius > 1.1 * best.radius)
             best = {cells, columns, cell, std::floor(radius)};
     }
     return best;
@@ -154,7 +159,7 @@ void Pies::DrawPie(int category, const QRectF& cell, double radius)
             DrawTop(slice);
     }
 
-    if (chart_.showsValues) {
+    if (chart_.showsValues && radius >= 2.5 * chart_.em) {
         ValueLabels labels(chart_, bounds);
         for (const Slice& slice : slices)
             Label(slice, labels, down);
@@ -240,8 +245,13 @@ void Pies::Label(const Slice& slice, ValueLabels& labels, QPointF down) const
             return;
     }
 
-    const QPointF outward(std::sin(slice.Middle()), -std::cos(slice.Middle()));
-    labels.PutBeside(slice.value, rim.At(slice.Middle()) + (outward.y() > 0 ? down : QPointF()), outward);
+    // A thin slice's figure may lean a little away from its neighbour's.
+    for (const double lean : {0.0, 0.3, 0.6, -0.3}) {
+        const double angle = slice.Middle() + lean * chart_.em / rim.radiusX;
+        const QPointF outward(std::sin(angle + lean), -std::cos(angle + lean));
+        if (labels.PutBeside(slice.value, rim.At(angle) + (outward.y() > 0 ? down : QPointF()), outward))
+            return;
+    }
 }
 
 } // namespace

@@ -56,7 +56,7 @@ Range Widened(Range range)
 {
     if (range.IsEmpty() || !IsSpan(range.low, range.high))
         range.Include(0);
-    return IsSpan(range.low, range.high) ? range : Range{0, 1};
+    return IsSpan(range.low, range.high) ? range : Range{0, 10};
 }
 
 } // namespace

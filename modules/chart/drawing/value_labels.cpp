@@ -10,6 +10,9 @@
 namespace tessaly::chart {
 namespace {
 
+/// Figures are a little smaller than other text, but not below this size.
+constexpr double smallestLegible = 9;
+
 const Node& LeftAxis(const Chart& chart)
 {
     return chart.graph.Part(Id::GraphAxisYLeft);
@@ -20,13 +23,14 @@ const Node& LeftAxis(const Chart& chart)
 QString FormatOn(const Node& axis, double value)
 {
     const auto format = axis.Get<ChartCallback::Format>(Id::AxisYFormat);
-    return format ? format(axis.Handle(), value) : QString::number(value);
+    return format ? format(axis.Handle(), value).simplified() : QString::number(value);
 }
 
 ValueLabels::ValueLabels(Chart& chart, const QRectF& bounds)
     : chart_(chart),
       bounds_(bounds),
-      style_(Caption::Of({}, LeftAxis(chart).Part(Id::AxisYLabelFont), 0.87 * chart.em))
+      style_(Caption::Of({}, LeftAxis(chart).Part(Id::AxisYLabelFont),
+                         std::max(0.9 * chart.em, std::min(chart.em, smallestLegible))))
 {
 }
 
@@ -38,29 +42,40 @@ Caption ValueLabels::For(double value) const
         FormatOn(LeftAxis(chart_), Round(value, std::clamp(2 - magnitude, 2, Number::maxDecimals))));
 }
 
-bool ValueLabels::PutBeside(double value, QPointF at, QPointF direction, bool turned)
+ValueLabels::Label ValueLabels::LabelOf(double value, bool turned) const
 {
     const Caption caption = For(value);
     const QSizeF size(caption.Width(), caption.font.EmSize());
-    QRectF box({}, turned ? size.transposed() : size);
+    return {caption, QRectF({}, turned ? size.transposed() : size), turned};
+}
 
+bool ValueLabels::PutBeside(double value, QPointF at, QPointF direction, bool turned)
+{
     // The label touches a small circle around the point with its nearest edge or corner.
+    Label label = LabelOf(value, turned);
     const auto reach = [](double part, double extent) {
         return std::clamp(2 * part, -1.0, 1.0) * extent / 2;
     };
-    box.moveCenter(at + direction * 0.3 * chart_.em +
-                   QPointF(reach(direction.x(), box.width()), reach(direction.y(), box.height())));
-    return Put({caption, box, turned});
+    label.box.moveCenter(
+        at + direction * 0.3 * chart_.em +
+        QPointF(reach(direction.x(), label.box.width()), reach(direction.y(), label.box.height())));
+
+    const QPolygonF ink(label.box.adjusted(0.5, 0.5, -0.5, -0.5));
+    const auto touches = [&](const QPolygonF& mark) {
+        return mark.boundingRect().intersects(label.box) && mark.intersects(ink);
+    };
+    return std::ranges::none_of(marks_, touches) && Put(label);
 }
 
-bool ValueLabels::PutInside(double value, const QRectF& mark, Color fill)
+bool ValueLabels::PutInside(double value, const QRectF& mark, Color fill, QPointF towards, bool turned)
 {
-    Caption caption = For(value);
-    QRectF box(0, 0, caption.Width(), caption.font.EmSize());
-    box.moveCenter(mark.center());
-    if (IsDark(fill) && IsDark(caption.color))
-        caption.color = Colors::White;
-    return mark.contains(box) && Put({caption, box, false});
+    Label label = LabelOf(value, turned);
+    const QSizeF play =
+        ((mark.size() - label.box.size()) / 2 - QSizeF(0.3, 0.3) * chart_.em).expandedTo({0, 0});
+    label.box.moveCenter(mark.center() + QPointF(towards.x() * play.width(), towards.y() * play.height()));
+    if (IsDark(fill) && IsDark(label.caption.color))
+        label.caption.color = Colors::White;
+    return mark.contains(label.box) && Put(label);
 }
 
 bool ValueLabels::Put(const Label& label)

@@ -74,8 +74,7 @@ void DrawSteps(Chart& chart, const PlotSpace& space, double step, Id colour)
 
 void DivideCategories(Chart& chart, const PlotSpace& space)
 {
-    if (!chart.graph.Get<bool>((space.horizontal ? leftWall : floorWall).grid) ||
-        space.Slot() < 0.6 * chart.em)
+    if (!chart.graph.Get<bool>((space.horizontal ? leftWall : floorWall).grid) || space.Slot() < chart.em)
         return;
     const Pen pen{.color = chart.graph.Part(GraphAxisYLeft).Get<Color>(AxisYStepMajorColor)};
     const auto axis = chart.graph.Part(GraphAxisX).Get<Color>(AxisXColor);

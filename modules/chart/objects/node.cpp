@@ -127,16 +127,17 @@ void Node::TellApart(Node& column) const
     constexpr GraphSymbol symbols[] = {CircleFilled,         SquareFilled,  DiamondFilled, TriangleTopFilled,
                                        TriangleBottomFilled, Circle,        Square,        Diamond,
                                        TriangleTop,          TriangleBottom};
-    constexpr int coloursSearched = 24;
+    // No eye tells more colours apart, and searching them would only cost time.
+    constexpr int coloursSearched = 100;
 
-    const auto isTaken = [this](Color color) {
-        return std::ranges::any_of(children_, [&](const auto& other) {
-            return other->template Get<Color>(ColumnColorFill1) == color;
-        });
-    };
-    int number = std::ssize(children_) < coloursSearched ? 0 : static_cast<int>(children_.size());
-    while (number < coloursSearched && isTaken(SeriesColor(number)))
-        ++number;
+    int number = static_cast<int>(children_.size());
+    if (number < coloursSearched) {
+        std::vector<Color> taken;
+        for (const auto& other : children_)
+            taken.push_back(other->Get<Color>(ColumnColorFill1));
+        for (number = 0; std::ranges::count(taken, SeriesColor(number)) > 0;)
+            ++number;
+    }
     column.Assign(ColumnColorFill1, SeriesColor(number));
     column.Assign(ColumnSymbol, static_cast<int>(symbols[number % std::size(symbols)]));
 }

@@ -1,0 +1,144 @@
+#include "engine/datasources/sql/sql_query.h"
+#include "engine/datasources/sql/sql_table.h"
+#include "engine/graphs/graph_fixture.h"
+#include "engine/printing/ptr_device.h"
+#include "harness/dbf_writer.h"
+#include "harness/pdf.h"
+#include "harness/scratch.h"
+#include "harness/sql_databases.h"
+#include "platform/dbf/work_areas.h"
+
+namespace tessaly::test {
+namespace {
+
+using namespace testing;
+
+/// A report over two shops, which is saved and then printed from its file. Each shop has a page.
+class GraphPrint : public Test {
+protected:
+    GraphPrint()
+    {
+        design.cDefaultDataPath = report.cDefaultDataPath = data.Path();
+        MakeTable(data.Path("SHOPS.DBF"), "DBFNTX", Structure("NAME C 8, STAFF N 3"),
+                  {{"#Dock", 13}, {"#Mill", 27}});
+        MakeTable(data.Path("SALES.DBF"), "DBFNTX", Structure("ITEM C 8, SHOP C 8, SOLD N 5"),
+                  {{"#Tea", "#Dock", 311}, {"#Jam", "#Mill", 517}, {"#Oil", "#Dock", 123}});
+        section = &AddSection(design, "SHOPS.DBF");
+        Band(*section, BandType::Body).lForceEject = true;
+    }
+
+    /// Horizontal, so that the text of the PDF has each label and its value on a line.
+    tsGraph& Plot(const QString& label, const QString& value)
+    {
+        tsGraph& graph = AddGraph(*section, label, {value});
+        graph.TypeBarHorizontal();
+        graph.SetDisplayValues(true);
+        return graph;
+    }
+
+    /// The labelled lines, with "|" between pages.
+    QString Printed()
+    {
+        if (report.Sections().empty())
+            Load(report, Saved(design));
+        report.oPrinter->PromptForFile = false;
+        report.Print({.printFile = data.Path("out.pdf")});
+
+        const Pdf pdf(data.Path("out.pdf"));
+        QStringList pages;
+        for (int page = 1; page <= pdf.PageCount(); ++page)
+            pages << pdf.Lines(page).filter("#").join(' ');
+        return pages.filter("#").join(" | ").remove('#');
+    }
+
+    ScratchDirectory data;
+    ReportDocument design;
+    tsSection* section;
+    ReportDocument report;
+};
+
+} // namespace
+
+TEST_F(GraphPrint, WithoutItsOwnSectionPlotsTheCurrentRecord)
+{
+    Plot("SHOPS.NAME", "SHOPS.STAFF");
+    EXPECT_EQ(Printed(), "Dock 13 | Mill 27");
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(GraphPrint, ObeysItsPrintCondition)
+{
+    Plot("SHOPS.NAME", "SHOPS.STAFF").PrintWhenExp = "SHOPS.STAFF > 20";
+    EXPECT_EQ(Printed(), "Mill 27");
+}
+
+TEST_F(GraphPrint, ItsOwnSectionIsFoundInTheDataPathAndWalkedAnewForEachBand)
+{
+    tsDataSource& source = GiveOwnTable(Plot("SALES.ITEM", "SALES.SOLD"), *section, "C:\\MOVED\\SALES.DBF");
+    source.cFilterExp = "SALES.SHOP == SHOPS.NAME";
+    source.aSortOrder = {{"SALES.SOLD"}};
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Printed(), "Oil 123 Tea 311 | Jam 517");
+        EXPECT_EQ(GraphOf(report).LastRec(), 1);
+    }
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(GraphPrint, ItsOwnQueryUsesTheHostsLogin)
+{
+    const PostgresDatabase database;
+    database.Execute({"CREATE TABLE sales (item VARCHAR(8), sold INTEGER)",
+                      "INSERT INTO sales VALUES ('#Tea', 311), ('#Jam', 517)"});
+    tsDataSource& source = GiveOwnTable(Plot("sales.item", "sales.sold"), *section, "SALES.DBF");
+    auto query = std::make_unique<tsSQLQuery>(&source, database.DataSource(), QString(), nullptr);
+    query->SetStoredLogin({"nobody", "wrong"});
+    query->oPrimary = std::make_unique<tsSQLTable>(query.get());
+    query->oPrimary->cTable = query->oPrimary->cAbsName = query->cSQLFrom = "sales";
+    source.SetPrimary(std::move(query));
+
+    report.cLoginUserID = database.UserID();
+    report.cLoginPassword = database.Password();
+    EXPECT_EQ(Printed(), "Tea 311 Jam 517 | Tea 311 Jam 517");
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(GraphPrint, ItsOwnSectionIsConnectedOnce)
+{
+    const int firstFree = FreeAreaNumber();
+    GiveOwnTable(Plot("SALES.ITEM", "SALES.SOLD"), *section, "SALES.DBF");
+    Load(report, Saved(design));
+    ASSERT_TRUE(report.Connect2Source());
+    report.ValidateExpressions();
+    EXPECT_THAT(report.aNames, ElementsAre("SHOPS", "SALES"));
+
+    // As the wizard does it: the new section's tables are open before the graph gets it.
+    tsSection& holder = *report.Sections().front();
+    tsGraph& graph = GraphOf(report);
+    graph.SetSection(nullptr);
+    auto defined = std::make_unique<tsBaseSection>(report, &holder);
+    UseTable(*defined, "SALES.DBF");
+    ASSERT_TRUE(defined->Connect2Source(report.RequestToConnect()));
+    graph.SetSection(std::move(defined));
+    graph.InitExpressions(holder);
+    EXPECT_THAT(report.aNames, ElementsAre("SHOPS", "SALES"));
+    EXPECT_EQ(Printed(), "Tea 311 Jam 517 Oil 123 | Tea 311 Jam 517 Oil 123");
+
+    report.DestroySections();
+    for (int area = firstFree; area < firstFree + 4; ++area)
+        EXPECT_EQ(FindArea(area), nullptr);
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(GraphPrint, ExpressionsThatDoNotCompileAreReportedAndCountAsNothing)
+{
+    tsGraph& graph = Plot("SHOPS.NOWHERE", "SHOPS.STAFF +");
+    ASSERT_TRUE(design.Connect2Source());
+    ASSERT_THAT(Prompted().errors, SizeIs(2));
+    EXPECT_TRUE(Prompted().errors[0].contains(tsLangString(Text::BadGraphValue) + "SHOPS.STAFF +"));
+    EXPECT_TRUE(Prompted().errors[1].contains(tsLangString(Text::BadGraphLabel) + "SHOPS.NOWHERE"));
+    EXPECT_EQ(graph.LastRec(), 1);
+    EXPECT_EQ(graph.Columns().front()->Depth(), 1);
+    EXPECT_EQ(graph.oAxisX->Label(), "");
+}
+
+} // namespace tessaly::test
