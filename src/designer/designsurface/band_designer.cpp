@@ -54,6 +54,22 @@ std::vector<tsRectangle*> BandDesigner::ObjectsInArea(const BoundingBox& area) c
     return touched;
 }
 
+int BandDesigner::MinObjectX() const
+{
+    int x = 32000;
+    for (const auto& object : band_.aObjList)
+        x = std::min(x, object->oBoundingBox.Left());
+    return x;
+}
+
+int BandDesigner::MaxObjectX() const
+{
+    int x = -1000;
+    for (const auto& object : band_.aObjList)
+        x = std::max(x, object->oBoundingBox.Right());
+    return x;
+}
+
 bool BandDesigner::DeleteSelectedObjects(EditActionCode action)
 {
     RepaintSelectedObjects();

@@ -31,6 +31,9 @@ public:
     tsRectangle* HitTest(QPoint point) const;
     /// Those that the area touches inside the band, from back to front.
     std::vector<tsRectangle*> ObjectsInArea(const BoundingBox& area) const;
+    /// The leftmost origin and the rightmost far edge of the objects; 32000 and -1000 for an empty band.
+    int MinObjectX() const;
+    int MaxObjectX() const;
 
     /// Answers whether there was any that allows the action.
     bool DeleteSelectedObjects(EditActionCode action);
