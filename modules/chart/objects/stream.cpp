@@ -6,6 +6,7 @@
 #include "platform/runtime/error.h"
 
 #include <QDataStream>
+#include <QIODevice>
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "platform/graphics/device_context.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QPolygonF>
 #include <QSet>
 #include <QTransform>
