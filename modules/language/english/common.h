@@ -16,6 +16,9 @@ inline constexpr Wording common[] = {
     {Text::Browse, "Browse..."},
     {Text::Edit, "Edit..."},
 
+    {Text::FieldsHeading, "Fields"},
+    {Text::HeightLabel, "Height:"},
+    {Text::WidthLabel, "Width:"},
     {Text::Centimetres, "cm"},
     {Text::Inches, "inches"},
     {Text::AllTables, "<All tables>"},

@@ -33,7 +33,6 @@ private:
     void OnExpBtn();
     bool ValidateName();
     bool ValidateExp();
-    bool Refuse(const char* edit, TextId complaint);
 
     ExpressionScope& section_;
     std::span<const tsGroup> groups_;

@@ -28,8 +28,8 @@ public:
 private:
     void FitFontToNames();
     void TableChosen();
-    void SelectField(int row);
-    void SelectGroup(int row);
+    void FieldChosen();
+    void GroupChosen();
     void EnableButtons();
 
     void OnAddBtn();

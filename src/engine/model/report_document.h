@@ -91,6 +91,9 @@ public:
     /// Lists a section that its frame owns, at the end but before a summary.
     void ListEmbeddedSection(tsSection& section);
 
+    /// Moves a section, with all inside it, past a sibling: behind one that follows it, before any other.
+    void MoveSection(tsSection& section, const tsSection& sibling);
+
     /// Destroys a section that is not embedded, with all inside it, and makes the one before it current.
     void DeleteSection(tsSection& section);
     /// Destroys all sections, and ends the connections that the report has opened itself.

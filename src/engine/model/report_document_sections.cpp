@@ -5,6 +5,7 @@
 #include "engine/model/summary_section.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -76,6 +77,24 @@ void ReportDocument::Unlist(const tsSection& section)
     aSections.erase(aSections.begin() + number - 1);
     if (current_ == &section)
         current_ = aSections.empty() ? nullptr : aSections[std::max(number - 2, 0)];
+    if (observer_)
+        observer_->SectionListChanged();
+}
+
+void ReportDocument::MoveSection(tsSection& section, const tsSection& sibling)
+{
+    const bool down = section.SectionNo() < sibling.SectionNo();
+    const auto place = aSections.begin() + (down ? sibling.SectionNoBehind() : sibling.SectionNo()) - 1;
+
+    // Embedded sections stand anywhere, so what moves may lie on both sides of its new place.
+    const auto moves = [&](const tsSection* other) {
+        return other == &section || other->IsDescendantOf(section);
+    };
+    std::stable_partition(aSections.begin(), place, std::not_fn(moves));
+    std::stable_partition(place, aSections.end(), moves);
+
+    if (section.oParSection)
+        std::ranges::sort(section.oParSection->aSections, {}, &tsSection::SectionNo);
     if (observer_)
         observer_->SectionListChanged();
 }

@@ -52,6 +52,11 @@ int tsSection::SectionNo() const
     return found == sections.end() ? 0 : static_cast<int>(found - sections.begin()) + 1;
 }
 
+int tsSection::SectionNoBehind() const
+{
+    return aSections.empty() ? SectionNo() + 1 : aSections.back()->SectionNoBehind();
+}
+
 QString tsSection::AbstractName() const
 {
     return QString("§ %1: %2").arg(SectionNo()).arg(tsLangString(KindName()));

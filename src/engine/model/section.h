@@ -83,6 +83,8 @@ public:
 
     /// Its place in the report's list, counted from 1; 0 when it is not in it.
     int SectionNo() const;
+    /// The number that follows those of the section and of all that it triggers.
+    int SectionNoBehind() const;
     /// Such as "§ 2: Label Section".
     QString AbstractName() const override;
 

@@ -11,21 +11,21 @@ namespace tessaly {
 
 void DragList::mousePressEvent(QMouseEvent* event)
 {
+    dragRow_ = -1;
     armed_ = event->button() == Qt::LeftButton && indexAt(event->pos()).isValid();
     tsListBox::mousePressEvent(event);
 }
 
 void DragList::mouseMoveEvent(QMouseEvent* event)
 {
-    const int pressedRow = SelectedRow();
-    tsListBox::mouseMoveEvent(event);
     if (!event->buttons().testFlag(Qt::LeftButton))
-        return;
+        return tsListBox::mouseMoveEvent(event);
 
     Contained([&] {
-        if (std::exchange(armed_, false) && pressedRow >= 0 && MayDrag(pressedRow))
-            dragRow_ = pressedRow;
-        if (dragRow_ >= 0)
+        if (std::exchange(armed_, false) && SelectedRow() >= 0 && MayDrag(SelectedRow()))
+            dragRow_ = SelectedRow();
+        tsListBox::mouseMoveEvent(event);
+        if (IsDragging())
             viewport()->setCursor(MayDrop(dragRow_, SelectedRow()) ? Qt::UpArrowCursor : Qt::ForbiddenCursor);
     });
 }
@@ -62,7 +62,9 @@ void DragList::DropOnNeighbour(int step)
         return;
     for (int row = dragRow + step; row >= 0 && row < count(); row += step) {
         if (MayDrop(dragRow, row)) {
+            dragRow_ = dragRow;
             setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            dragRow_ = -1;
             Drop(dragRow, row);
             return;
         }

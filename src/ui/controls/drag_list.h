@@ -10,6 +10,9 @@ class DragList : public tsListBox {
 public:
     using tsListBox::tsListBox;
 
+    /// Whether the selection only marks the target of a drag.
+    bool IsDragging() const { return dragRow_ >= 0; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

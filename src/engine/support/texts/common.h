@@ -15,6 +15,9 @@ enum CommonText {
     Browse = 4657,
     Edit = 4665,
 
+    FieldsHeading = 4659,
+    HeightLabel = 4674,
+    WidthLabel = 4927,
     Centimetres = 4541,
     Inches = 4682,
     AllTables = 4042,

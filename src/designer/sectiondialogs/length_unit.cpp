@@ -1,0 +1,30 @@
+#include "designer/sectiondialogs/length_unit.h"
+
+#include "engine/support/language.h"
+#include "engine/support/texts/common.h"
+#include "platform/runtime/number.h"
+#include "ui/forms/form.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int decimals = 3;
+
+} // namespace
+
+QString LengthUnit::Suffix() const
+{
+    return " (" + tsLangString(metric_ ? Text::Centimetres : Text::Inches) + ")";
+}
+
+void LengthUnit::Show(Form& form, const char* edit, double inches) const
+{
+    form.SetNumberValue(edit, inches * PerInch(), decimals);
+}
+
+double LengthUnit::Read(const Form& form, const char* edit) const
+{
+    return Round(form.NumberValue(edit) / PerInch(), decimals);
+}
+
+} // namespace tessaly
