@@ -4,6 +4,7 @@
 #include "designer/objectdialogs/object_dialogs.h"
 #include "designer/reportwindow/report_window.h"
 #include "designer/sectiondialogs/section_dialogs.h"
+#include "designer/structure/section_cfg_dlg.h"
 #include "engine/datasources/source_classes.h"
 #include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"
@@ -39,6 +40,7 @@ void StartUp()
     RegisterObjectDialogs();
     RegisterSectionDialogs();
     RegisterReportWindow();
+    RegisterSectionTree();
     _LoadTsLanguageDLL();
     tsGetDefaultFont();
     RegisterStandardFunctions();

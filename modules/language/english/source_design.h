@@ -87,7 +87,6 @@ inline constexpr Wording source_design[] = {
     {Text::DiscardRelationTip, "Discard changes and exit dialog"},
 
     {Text::SortOrderCaption, "Sort Order"},
-    {Text::FieldsHeading, "Fields"},
     {Text::SortedByHeading, "Sorted by"},
     {Text::SortAscending, "Ascending"},
     {Text::SortDescending, "Descending"},

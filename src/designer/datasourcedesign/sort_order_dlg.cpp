@@ -34,9 +34,6 @@ constexpr Control controls[] = {
 
 enum DirectionRow { AscendingRow, DescendingRow };
 
-/// Longer names are shown in a smaller font.
-constexpr int longestPlainName = 20;
-
 QString RowText(const tsSortOrder& entry)
 {
     return tsLangString(entry.lDescending ? Text::DescendingMark : Text::AscendingMark) + u' ' + entry.cName;
@@ -90,7 +87,8 @@ void tsSortOrderDlg::SetDataSource(tsDataSource& source)
     for (const tsSortOrder& entry : order_)
         entries.Add(RowText(entry));
     __SetFields(source.Fields(), List("FieldListBox"));
-    FitListFont(source.Fields());
+    for (const char* list : {"FieldListBox", "OrderListBox"})
+        Get(list).setFont(FieldListFont(source.Fields()));
     FillTables(source.Tables(), List("Tables"));
     SetChecked("Unique", source.lUniqueSort);
     UpdateControls();
@@ -107,16 +105,6 @@ bool tsSortOrderDlg::CanAdd() const
 {
     const ListControl fields = List("FieldListBox");
     return fields.CurrentRow() >= 0 && !IsInOrder(fields.CurrentText());
-}
-
-void tsSortOrderDlg::FitListFont(const FieldList& fields)
-{
-    QFont listFont = font();
-    if (std::ranges::any_of(fields,
-                            [](const auto& field) { return field->cAbsName.size() > longestPlainName; }))
-        listFont.setPixelSize(listFont.pixelSize() - 1);
-    Get("FieldListBox").setFont(listFont);
-    Get("OrderListBox").setFont(listFont);
 }
 
 void tsSortOrderDlg::UpdateControls()

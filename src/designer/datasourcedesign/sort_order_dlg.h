@@ -25,7 +25,6 @@ public:
 private:
     bool IsInOrder(const QString& field) const;
     bool CanAdd() const;
-    void FitListFont(const FieldList& fields);
     void UpdateControls();
     void AddField();
     void OnAddBtn();

@@ -58,6 +58,7 @@ public:
     void PrintOnEveryPage();
     /// With Shift held, adds to the selection.
     void SelectAll();
+    void SetSize();
 
 private:
     PopUpItem Item(TextId caption, TextId description, void (BandDesigner::*command)(),

@@ -1,7 +1,9 @@
+#include "designer/context/designer_context.h"
 #include "designer/designsurface/band_designer.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/objectdialogs/edit_expression.h"
+#include "designer/structure/section_commands.h"
 #include "engine/model/report_document.h"
 #include "engine/model/summary_section.h"
 #include "engine/support/language.h"
@@ -26,6 +28,8 @@ std::vector<PopUpItem> BandDesigner::MenuItems() const
     if (sizable && !inSummary)
         items = PrintOptionItems();
     items.push_back(Item(Text::BandSelectAll, Text::BandSelectAllHelp, &BandDesigner::SelectAll));
+    if (sizable)
+        items.push_back(Item(Text::BandSetSize, Text::BandSetSizeHelp, &BandDesigner::SetSize));
     return items;
 }
 
@@ -110,6 +114,11 @@ void BandDesigner::SelectAll()
     if (!QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier))
         designer_.DeselectAllObjects();
     designer_.SelectBand(band_);
+}
+
+void BandDesigner::SetSize()
+{
+    tessaly::SetSize(band_, designer_.Canvas().Window());
 }
 
 void BandDesigner::Toggle(bool& option)

@@ -3,8 +3,10 @@
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/objectdialogs/edit_expression.h"
+#include "designer/structure/section_setup.h"
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/text.h"
+#include "engine/model/embedded_section_obj.h"
 #include "engine/model/report_document.h"
 
 namespace tessaly {
@@ -14,6 +16,12 @@ namespace {
 bool GetExpression(SectionDesigner& designer, tsRectangle& field)
 {
     return GetExpression(&designer.Canvas(), designer.Section(), static_cast<tsField&>(field));
+}
+
+bool GetSection(SectionDesigner& designer, tsRectangle& frame)
+{
+    const auto selectSource = [&](tsSection& section) { return SetUpSource(section, &designer.Canvas()); };
+    return static_cast<tsEmbeddedSectionObj&>(frame).GetSection(designer.Report(), selectSource);
 }
 
 } // namespace
@@ -26,6 +34,7 @@ bool CompleteNewObject(SectionDesigner& designer, tsRectangle& object)
     case DrawObjectType::Ellipse:
     case DrawObjectType::Text: return true;
     case DrawObjectType::Field: return GetExpression(designer, object) && object.AutoSize();
+    case DrawObjectType::EmbeddedSection: return GetSection(designer, object);
     default: return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "designer/context/designer_context.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/section_designer.h"
+#include "designer/structure/section_menu.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
@@ -254,6 +255,8 @@ void tsTabBar::RightClick(int sectionNo)
         return;
     if (sectionNo != Report().SectionNo())
         Report().SetSectionNo(sectionNo);
+    if (tsSection* section = Report().Section())
+        ShowMenuOptions(*DesignerOf(Report()), GetMenuOptions(*section, true));
 }
 
 } // namespace tessaly

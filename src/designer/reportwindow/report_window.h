@@ -118,6 +118,7 @@ private:
     CommandTable Commands();
     void AddHostCommands(CommandTable& commands);
     void AddSectionCommands(CommandTable& commands);
+    void AddStructureCommands(CommandTable& commands);
     void OpenRecentFile(std::size_t row);
     void Toggle(bool& setting);
     bool SaveTo(const QString& file);

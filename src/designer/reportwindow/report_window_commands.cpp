@@ -6,6 +6,8 @@
 #include "designer/datasourcedesign/source_commands.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/reportwindow/report_cfg_dlg.h"
+#include "designer/structure/section_cfg_dlg.h"
+#include "designer/structure/section_commands.h"
 #include "engine/model/layout/paper_setup.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
@@ -107,6 +109,7 @@ CommandTable ReportWindow::Commands()
         commands[command] = [this, setting = setting] { Toggle(report_.*setting); };
     AddHostCommands(commands);
     AddSectionCommands(commands);
+    AddStructureCommands(commands);
     return commands;
 }
 
@@ -144,6 +147,23 @@ void ReportWindow::AddSectionCommands(CommandTable& commands)
                 function(*section->DataSource(), *this);
         };
     }
+}
+
+void ReportWindow::AddStructureCommands(CommandTable& commands)
+{
+    // These destroy bands and variables, which must not happen under a page that is being produced.
+    const auto whenIdle = [this](auto command) {
+        return [this, command] {
+            report_.oPrinter->WhenIdle([self = QPointer(this), command] {
+                if (tsSection* section = self ? self->report_.Section() : nullptr)
+                    command(*section, *self);
+            });
+        };
+    };
+    commands[Command::Group] = whenIdle(Menu_SelectGrouping);
+    commands[Command::Variables] = whenIdle(Menu_SpecifyVariables);
+    commands[Command::Sections] = whenIdle(
+        [](tsSection& section, CommandWindow& window) { Menu_SectionCFG(section.oTsReport, window); });
 }
 
 void ReportWindow::MenuInitialize()

@@ -7,7 +7,6 @@
 #include "ui/controls/field_lists.h"
 #include "ui/controls/move_element.h"
 #include "ui/controls/select_buttons.h"
-#include "ui/forms/dialog_units.h"
 
 #include <algorithm>
 #include <utility>
@@ -34,9 +33,6 @@ constexpr Control controls[] = {
     {"OkBtn", Button, {270, 16, 54, 14}, Text::Ok, MovesRight},
     {"CancelBtn", Button, {270, 34, 54, 14}, Text::Cancel, MovesRight},
 };
-
-/// Names longer than this are shown in a smaller font.
-constexpr qsizetype longName = 20;
 
 void TakeDefinition(tsGroup& group, const tsDefineGroupDlg& dialog)
 {
@@ -79,20 +75,12 @@ void tsGroupDlg::SetSection(tsSection& section)
         Append(std::move(group));
     }
 
-    __SetFields(section.Fields(), List("FieldListBox"));
+    const FieldList fields = section.Fields();
+    __SetFields(fields, List("FieldListBox"));
     FillTables(section.Tables(), List("Tables"));
-    FitFontToNames();
+    for (const char* list : {"FieldListBox", "GroupListBox"})
+        Get(list).setFont(FieldListFont(fields));
     EnableButtons();
-}
-
-void tsGroupDlg::FitFontToNames()
-{
-    const auto isLong = [](const QString& name) { return name.size() > longName; };
-    QFont font = DialogFont();
-    if (std::ranges::any_of(List("FieldListBox").Texts(), isLong))
-        font.setPixelSize(font.pixelSize() - 1);
-    Get("FieldListBox").setFont(font);
-    Get("GroupListBox").setFont(font);
 }
 
 void tsGroupDlg::TableChosen()

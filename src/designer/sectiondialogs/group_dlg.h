@@ -26,7 +26,6 @@ public:
     const std::vector<tsGroup>& Group() const { return groups_; }
 
 private:
-    void FitFontToNames();
     void TableChosen();
     void FieldChosen();
     void GroupChosen();

@@ -29,10 +29,6 @@ bool Menu_PrintWhen(tsSection& section, CommandWindow& window);
 bool Menu_SpecifyVariables(tsSection& section, CommandWindow& window);
 bool Menu_ConfigureCrossTab(tsCrossTabSection& section, CommandWindow& window);
 
-/// These two do nothing without a data source.
-bool Menu_SetFilter(tsSection& section, CommandWindow& window);
-bool Menu_SetSortOrder(tsSection& section, CommandWindow& window);
-
 /// Asks for a band's exact height.
 bool SetSize(tsBand& band, CommandWindow& window);
 

@@ -7,17 +7,24 @@
 class QWidget;
 
 // The steps that the section commands share with new reports and the wizards. The section need not be part
-// of its report yet. Each leaves its bands stacked; none marks the report changed.
+// of its report yet. None marks the report changed.
 
 namespace tessaly {
 
 class tsColSetupDlg;
+class tsCrossTabSection;
 class tsPageSetupDlg;
 class tsSection;
 
 /// Lets the user choose the data of a new section and, for a cross-tab, define it. A top-level cross-tab also
 /// gets its fixed fields. False after a cancel.
 bool SetUpSource(tsSection& section, QWidget* owner);
+
+/// Lets the user edit a cross-tab's definition. False, and nothing changes, after a cancel.
+bool DefineCrossTab(tsCrossTabSection& section, QWidget* owner);
+
+/// Lets the user edit the trigger, in terms of the parent's data. One that does not compile may be kept.
+bool AskForTrigger(tsSection& section, QWidget* owner);
 
 /// Lets the user choose a label format, and lays the section out for it. False, and nothing changes, after a
 /// cancel.

@@ -56,7 +56,6 @@ bool tsEmbeddedSectionObj::GetSection(ReportDocument& report,
     if (!selectSource(*section))
         return false;
     SetSection(std::move(section));
-    report.SetRptUpdated(true);
     return true;
 }
 

@@ -22,8 +22,9 @@ public:
     /// Takes a section that was made for this frame, and lists it in its report.
     tsSection& SetSection(std::unique_ptr<tsSection> section);
 
-    /// Gives a newly drawn frame its section, below the report's current one, and marks the report changed.
-    /// `selectSource` chooses its data; when that answers false, so does this, and nothing has changed.
+    /// Gives a newly drawn frame its section, below the report's current one. `selectSource` chooses its
+    /// data; when that answers false, so does this, and nothing has changed. The report is to be marked
+    /// changed once the frame is in its band, since no snapshot would hold it before.
     bool GetSection(ReportDocument& report, const std::function<bool(tsSection&)>& selectSource);
 
     DrawObjectType ObjType() const override { return DrawObjectType::EmbeddedSection; }

@@ -1,6 +1,9 @@
 #include "ui/controls/field_lists.h"
 
 #include "engine/support/language.h"
+#include "ui/forms/dialog_units.h"
+
+#include <algorithm>
 
 namespace tessaly {
 
@@ -12,6 +15,16 @@ void __SetFields(const FieldList& fields, ListControl list, const QString& table
             list.Add(field->cAbsName, QVariant::fromValue(field));
     }
     list.SelectRow(0);
+}
+
+QFont FieldListFont(const FieldList& fields)
+{
+    constexpr qsizetype longestPlainName = 20;
+    QFont font = DialogFont();
+    if (std::ranges::any_of(fields,
+                            [](const auto& field) { return field->cAbsName.size() > longestPlainName; }))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 std::shared_ptr<ExpressionField> FieldAt(const ListControl& list, int row)

@@ -3,6 +3,7 @@
 #include "engine/expressions/expression_scope.h"
 #include "ui/forms/list_control.h"
 
+#include <QFont>
 #include <QString>
 
 #include <memory>
@@ -19,6 +20,9 @@ namespace tessaly {
 /// Fills the list with the fields of the named table, or with all of them when the name is empty, and selects
 /// the first.
 void __SetFields(const FieldList& fields, ListControl list, const QString& tableName = {});
+
+/// The font for lists that show these fields: a smaller one when any name is long.
+QFont FieldListFont(const FieldList& fields);
 
 /// The field in a row of a list that `__SetFields` filled; null when there is no such row.
 std::shared_ptr<ExpressionField> FieldAt(const ListControl& list, int row);

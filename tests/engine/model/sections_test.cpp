@@ -113,12 +113,10 @@ TEST(Frames, AFrameInTheSummaryKeepsItLastAndCurrent)
 
     EXPECT_FALSE(frame.GetSection(report, [](tsSection&) { return false; }));
     EXPECT_EQ(frame.Section(), nullptr);
-    EXPECT_FALSE(report.RptUpdated());
 
     ASSERT_TRUE(frame.GetSection(report, [](tsSection&) { return true; }));
     EXPECT_THAT(report.Sections(), ElementsAre(&data, frame.Section(), &summary));
     EXPECT_EQ(report.Section(), &summary);
-    EXPECT_TRUE(report.RptUpdated());
 
     frame.Clone();
     EXPECT_EQ(report.SectionCount(), 3) << "a copy does not take the section with it";

@@ -89,7 +89,6 @@ enum SourceDesignText {
 
     // The sort order
     SortOrderCaption = 4709,
-    FieldsHeading = 4659,
     SortedByHeading = 4711,
     SortAscending = 4708,
     SortDescending = 4710,

@@ -1,0 +1,145 @@
+#include "designer/structure/section_commands.h"
+
+#include "designer/context/designer_context.h"
+#include "designer/sectiondialogs/band_size_dlg.h"
+#include "designer/sectiondialogs/col_setup_dlg.h"
+#include "designer/sectiondialogs/group_dlg.h"
+#include "designer/sectiondialogs/page_setup_dlg.h"
+#include "designer/sectiondialogs/variables_dlg.h"
+#include "designer/structure/section_changes.h"
+#include "designer/structure/section_setup.h"
+#include "engine/expressions/expression_request.h"
+#include "engine/model/conditions.h"
+#include "engine/model/crosstab/cross_tab_section.h"
+#include "engine/model/report_document.h"
+#include "engine/support/prompts.h"
+#include "engine/support/texts/drawobjects.h"
+#include "engine/support/texts/structure.h"
+#include "platform/runtime/text_rules.h"
+
+#include <algorithm>
+
+namespace tessaly {
+namespace {
+
+bool IsPageBand(BandType type)
+{
+    return type == BandType::PageHeader || type == BandType::PageFooter;
+}
+
+void AddPageBands(tsSection& section)
+{
+    section.AddBand(BandType::PageHeader, section.DefaultBandHeight());
+    section.AddBand(BandType::PageFooter, section.DefaultBandHeight());
+    section.lHdrFtrBands = true;
+}
+
+void RemovePageBands(tsSection& section, QWidget* owner)
+{
+    const auto wouldLoseObjects = [](const auto& band) {
+        return IsPageBand(band->nBandType) && !band->aObjList.empty();
+    };
+    if (std::ranges::any_of(section.aBands, wouldLoseObjects) &&
+        !YesNo(owner, Text::RemovePageBandsCaption, Text::AskRemovePageBands))
+        return;
+
+    DestroyBands(section.oTsReport, TakeBands(section, IsPageBand));
+    if (section.oParSection)
+        section.InheritPageSetUp(*section.oParSection);
+    section.lHdrFtrBands = false;
+}
+
+} // namespace
+
+bool Menu_PageSetup(tsSection& section, CommandWindow& window)
+{
+    tsPageSetupDlg dialog(window.Widget(), &section);
+    if (!dialog.Show())
+        return false;
+    ExtractPageSettings(section, dialog);
+    return NoteChanged(section.oTsReport);
+}
+
+bool Menu_ColSetup(tsSection& section, CommandWindow& window)
+{
+    tsColSetupDlg dialog(window.Widget(), &section);
+    if (!dialog.Show())
+        return false;
+    ExtractColumnSettings(section, dialog);
+    return NoteChanged(section.oTsReport);
+}
+
+bool Menu_HdrFtrBands(tsSection& section, CommandWindow& window)
+{
+    if (section.lHdrFtrBands)
+        RemovePageBands(section, window.Widget());
+    else
+        AddPageBands(section);
+    section.CalcBandPosition();
+
+    ReportDocument& report = section.oTsReport;
+    DesignerContext* designer = DesignerOf(report);
+    if (designer && report.Section() == &section)
+        designer->SetBackGroundMode(false);
+    return NoteChanged(report);
+}
+
+bool Menu_SelectGrouping(tsSection& section, CommandWindow& window)
+{
+    tsGroupDlg dialog(window.Widget(), &section);
+    if (!dialog.Show())
+        return false;
+    ConfigureGrouping(section, dialog.Group());
+    return NoteChanged(section.oTsReport);
+}
+
+bool Menu_SetTrigger(tsSection& section, CommandWindow& window)
+{
+    return AskForTrigger(section, window.Widget()) && NoteChanged(section.oTsReport);
+}
+
+bool Menu_PrintWhen(tsSection& section, CommandWindow& window)
+{
+    const auto text =
+        CurrentPrompts().BuildExpression(window.Widget(), {.caption = tsLangString(Text::PrintWhen),
+                                                           .section = section,
+                                                           .expression = section.cPrintWhen,
+                                                           .resultTypes = ResultTypeMask::Logical,
+                                                           .askIfInvalid = true});
+    if (!text)
+        return false;
+    section.cPrintWhen = *text;
+    section.bPrintWhen = IsBlankText(*text) ? Block() : section.ExpBlk(*text);
+    if (!IsCondition(section.bPrintWhen))
+        section.bPrintWhen = AlwaysTrue();
+    return NoteChanged(section.oTsReport);
+}
+
+bool Menu_SpecifyVariables(tsSection& section, CommandWindow& window)
+{
+    if (!tsVariablesDlg(window.Widget(), section).Show())
+        return false;
+    section.oTsReport.ValidateExpressions();
+    return NoteChanged(section.oTsReport);
+}
+
+bool Menu_ConfigureCrossTab(tsCrossTabSection& section, CommandWindow& window)
+{
+    return DefineCrossTab(section, window.Widget()) && NoteChanged(section.oTsReport);
+}
+
+bool SetSize(tsBand& band, CommandWindow& window)
+{
+    ReportDocument& report = band.oOwner.oTsReport;
+    const double pixelsPerUnit = report.VPixelsPerUnit();
+    tsBandSizeDlg dialog(window.Widget(), band.cCaption,
+                         report.lMetric ? Text::BandHeightInCentimetres : Text::BandHeightInInches,
+                         band.nCanvasHeight / pixelsPerUnit);
+    if (!dialog.Show())
+        return false;
+    band.nCanvasHeight = qRound(dialog.BandSize() * pixelsPerUnit);
+    band.oOwner.CalcBandPosition();
+    return NoteChanged(report);
+}
+
+} // namespace tessaly
