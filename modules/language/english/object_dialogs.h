@@ -10,8 +10,6 @@ inline constexpr Wording object_dialogs[] = {
 
     {Text::HideShadow, "Sample without shadow"},
     {Text::UseShadowColour, "Use the Shadow's Colour"},
-    {Text::CornerWidth, "Width"},
-    {Text::CornerHeight, "Height"},
     {Text::TopSide, "Give the top side this line and colour"},
     {Text::BottomSide, "Give the bottom side this line and colour"},
     {Text::LeftSide, "Give the left side this line and colour"},

@@ -9,8 +9,6 @@ enum ObjectDialogText {
 
     HideShadow = 4601,
     UseShadowColour = 4935,
-    CornerWidth = 4927,
-    CornerHeight = 4674,
     TopSide = 7300,
     BottomSide = 7301,
     LeftSide = 7302,
