@@ -1,11 +1,14 @@
 #include "engine/printing/ptr_device.h"
 #include "harness/controls.h"
 #include "harness/dialogs.h"
+#include "harness/graphs.h"
 #include "harness/html.h"
+#include "harness/page_records.h"
 #include "harness/pdf.h"
 #include "harness/recording_prompts.h"
 #include "harness/scratch.h"
 #include "harness/scripted_report.h"
+#include "platform/os/safe_file.h"
 #include "ui/prompts/dialog_prompts.h"
 #include "ui/prompts/print_msg_dlg.h"
 
@@ -49,6 +52,14 @@ void DrawEverything(DeviceContext& page)
     page.SetBackground({BackgroundMode::Opaque, Colors::LightGrey});
     page.SelectFont({.faceName = "Courier New", .height = 16, .italic = true, .escapement = 300});
     page.TextOut({460, 270}, u"Turned  twice");
+}
+
+/// Keeps a copy where the tests' images go, if they are wanted.
+void SaveForViewing(const QString& file)
+{
+    if (const QString images = qEnvironmentVariable("TESSALY_IMAGES"); !images.isEmpty()) {
+        EXPECT_TRUE(ReplaceFile(images + '/' + QFileInfo(file).fileName(), ReadFile(file)));
+    }
 }
 
 class Export : public testing::Test {
@@ -111,8 +122,29 @@ TEST_F(Export, MakesOneHtmlFileWithAllThatWasDrawn)
     };
     for (const auto& [piece, count] : counts)
         EXPECT_EQ(html.count(piece), count) << piece;
-    if (const QString images = qEnvironmentVariable("TESSALY_IMAGES"); !images.isEmpty())
-        QFile::copy(scratch.Path("all.html"), images + "/everything.html");
+    SaveForViewing(scratch.Path("all.html"));
+}
+
+TEST_F(Export, CarriesGraphs)
+{
+    tsGraph graph({}, QSize(360, 240));
+    Fill(graph, {{"Sold", "Returned"}, {"North", "South", "West"}, {{30, 4}, {52, 9}, {41, 2}}});
+    const RecordedPage drawn = Displayed(graph);
+    report.pageCount = 1;
+    report.beforePage = [&](PtrDevice& running, int) {
+        const SavedState saved(running.DeviceContext());
+        for (const PageRecord& record : drawn.records)
+            running.DeviceContext().Play(record);
+    };
+    ASSERT_EQ(To("PDF", scratch.Path("graph.pdf")), RunOutcome::Delivered);
+    ASSERT_EQ(To("HTML", scratch.Path("graph.html")), RunOutcome::Delivered);
+
+    const QStringList texts = TextsOf(drawn) << "Page 1";
+    EXPECT_THAT(texts, testing::Contains("South"));
+    EXPECT_EQ(Letters(Pdf(scratch.Path("graph.pdf")).PageTexts().value(0)), Letters(texts.join("")));
+    EXPECT_THAT(HtmlPageTexts(scratch.Read("graph.html")), ElementsAre(texts));
+    EXPECT_GT(scratch.Read("graph.html").count("<path "), 6);
+    SaveForViewing(scratch.Path("graph.html"));
 }
 
 TEST_F(Export, KeepsDataAndFontNamesFromBecomingMarkup)

@@ -113,6 +113,7 @@ TEST_P(Preview, TurnsPages)
     Start();
     EXPECT_EQ(PageText(), "Page 1");
     EXPECT_THAT(Disabled(), ElementsAre("FirstPage", "PrevPage", "ZoomOut"));
+    QCoreApplication::processEvents();
     SaveImage(*(InDialog() ? window.data() : shell.get()), InDialog() ? "preview-dialog" : "preview-child");
 
     const std::pair<std::function<void()>, QString> steps[] = {
@@ -151,6 +152,8 @@ TEST_P(Preview, OfOneCountedPageHasNowhereToGo)
 TEST_P(Preview, ZoomsAndScrolls)
 {
     Start();
+    window->resize(600, 600);
+    QCoreApplication::processEvents();
     const PageLayout& layout = View().Layout();
     QTest::mouseClick(&View(), Qt::LeftButton, {}, {2, 2});
     EXPECT_EQ(View().Zoom(), ZoomStep::WholePage) << "beside the page";
