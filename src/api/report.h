@@ -60,8 +60,11 @@ public:
 
     // The designer. Without a window these do nothing, and answer false, 0 or null.
 
-    /// Starts a report in place of whatever the window held, and asks for its table. False after a cancel.
+    /// Each starts a report in place of whatever the window held, and asks for its table and for the label
+    /// format or the cross-tab's definition. False after a cancel.
     bool NewRpt();
+    bool NewLabelRpt();
+    bool NewCrossTabRpt();
     /// Reads a report in place of whatever the window held, and shows it. A protected one asks for its
     /// password.
     bool LoadRpt(const QString& file);

@@ -2,11 +2,13 @@
 
 #include "api/report.h"
 
-#include "designer/datasourcedesign/select_source.h"
 #include "designer/reportwindow/report_window.h"
+#include "designer/structure/section_setup.h"
+#include "engine/model/crosstab/cross_tab_section.h"
 #include "engine/support/errors.h"
 #include "ui/mdi/host_shell_window.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -14,12 +16,13 @@ namespace tessaly {
 namespace {
 
 template <class Section>
-bool StartWith(ReportWindow* window)
+bool StartWith(ReportWindow* window, std::function<bool(tsSection&)> chooseLayout = {})
 {
     const ReportWindow::NewReportSteps steps{
         .createSection =
             [](ReportDocument& report) { return std::make_unique<Section>(report, SectionBandFlags::All); },
-        .chooseSource = [window](tsSection& section) { return SelectSource(section, window); }};
+        .chooseLayout = std::move(chooseLayout),
+        .chooseSource = [window](tsSection& section) { return SetUpSource(section, window); }};
     return window && Contained([&] { return window->StartNewReport(steps); }).value_or(false);
 }
 
@@ -44,6 +47,16 @@ ReportWindow* TsReport::Window() const
 bool TsReport::NewRpt()
 {
     return StartWith<tsSection>(Window());
+}
+
+bool TsReport::NewLabelRpt()
+{
+    return StartWith<tsSection>(Window(), [this](tsSection& section) { return SelectLabelType(section, oWindow); });
+}
+
+bool TsReport::NewCrossTabRpt()
+{
+    return StartWith<tsCrossTabSection>(Window());
 }
 
 bool TsReport::LoadRpt(const QString& file)

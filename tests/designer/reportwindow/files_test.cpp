@@ -1,4 +1,6 @@
 #include "designer/datasourcedesign/database_dlg.h"
+#include "designer/sectiondialogs/cross_tab_dlg.h"
+#include "designer/sectiondialogs/label_list_dlg.h"
 #include "engine/support/language.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
@@ -99,6 +101,39 @@ TEST(NewReport, StartsAfreshAfterACancel)
     EXPECT_FALSE(IsEnabled(window, Command::Undo));
     EXPECT_TRUE(IsEnabled(window, Command::Order));
     EXPECT_EQ(window.windowTitle(), "Untitled");
+}
+
+TEST(NewReport, OfLabelsAsksForTheFormatBeforeItShows)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.AddReport();
+    const auto cancelling = Drive<tsLabelListDlg>([](tsLabelListDlg& dialog) { Click(dialog, "CancelBtn"); });
+    EXPECT_FALSE(report.NewLabelRpt());
+    EXPECT_FALSE(report.Window()->isVisible());
+
+    const auto format = Drive<tsLabelListDlg>([](tsLabelListDlg& dialog) { Click(dialog, "OkBtn"); });
+    const auto table = ChooseTable("CUSTOMER");
+    ASSERT_TRUE(report.NewLabelRpt());
+    EXPECT_EQ(report.SectionCount(), 1);
+    EXPECT_TRUE(report.Section()->FixedLabelSection());
+}
+
+TEST(NewReport, OfACrossTabGetsItsFields)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.AddReport();
+    const auto table = ChooseTable("ORDERS");
+    const auto definition = Drive<tsCrossTabDlg>([](tsCrossTabDlg& dialog) {
+        Type(dialog, "RowExp", "Orders.ShipVia");
+        Type(dialog, "ColumnExp", "Orders.Ordered");
+        Type(dialog, "SummaryExp", "Orders.Amount");
+        Click(dialog, "OkBtn");
+    });
+    ASSERT_TRUE(report.NewCrossTabRpt());
+    SaveImage(frame, "new_cross_tab");
+    EXPECT_THAT(Band(*report.Section(), BandType::Body).aObjList, SizeIs(2));
+    EXPECT_FALSE(IsEnabled(*report.Window(), Command::Order));
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
 TEST(Saving, AnUnnamedReportAsksForItsName)
