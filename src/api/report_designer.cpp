@@ -51,7 +51,8 @@ bool TsReport::NewRpt()
 
 bool TsReport::NewLabelRpt()
 {
-    return StartWith<tsSection>(Window(), [this](tsSection& section) { return SelectLabelType(section, oWindow); });
+    return StartWith<tsSection>(Window(),
+                                [this](tsSection& section) { return SelectLabelType(section, oWindow); });
 }
 
 bool TsReport::NewCrossTabRpt()
