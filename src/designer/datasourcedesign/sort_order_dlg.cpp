@@ -5,6 +5,7 @@
 #include "engine/support/texts/source_design.h"
 #include "ui/controls/drag_drop_list_box.h"
 #include "ui/controls/field_lists.h"
+#include "ui/controls/move_element.h"
 #include "ui/controls/select_buttons.h"
 
 #include <algorithm>
@@ -68,7 +69,8 @@ tsSortOrderDlg::tsSortOrderDlg(QWidget* owner, tsDataSource* source) : DialogWin
     WhenDoubleClicked("FieldListBox", [this] { AddField(); });
     WhenDoubleClicked("OrderListBox", [this] { OnRemoveBtn(); });
     Get<tsDragDropListBox>("OrderListBox").DragDropListBoxChange = [this](int from, int to) {
-        MoveEntry(from, to);
+        MoveElement(order_, from, to);
+        UpdateControls();
     };
 }
 
@@ -161,14 +163,6 @@ void tsSortOrderDlg::OnTables()
         return;
     __SetFields(source_->oSection->Fields(), List("FieldListBox"), ChosenTable(List("Tables")));
     List("OrderListBox").SelectRow(-1);
-    UpdateControls();
-}
-
-void tsSortOrderDlg::MoveEntry(int from, int to)
-{
-    const tsSortOrder entry = order_[from];
-    order_.erase(order_.begin() + from);
-    order_.insert(order_.begin() + to, entry);
     UpdateControls();
 }
 

@@ -31,7 +31,6 @@ private:
     void OnRemoveBtn();
     void OnDirection();
     void OnTables();
-    void MoveEntry(int from, int to);
 
     GuardedPtr<tsDataSource> source_;
     SortOrder order_; ///< row for row as in the list

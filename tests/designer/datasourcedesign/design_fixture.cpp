@@ -9,14 +9,10 @@
 
 namespace tessaly::test {
 
-std::optional<QString> DesignPrompts::BuildExpression(QWidget*, const ExpressionRequest& request)
+std::optional<QString> DesignPrompts::BuildExpression(QWidget* owner, const ExpressionRequest& request)
 {
-    requests.push_back(request);
-    if (expressions.empty())
-        return std::nullopt;
-    const QString typed = expressions.front();
-    expressions.pop_front();
-    return typed;
+    builderValidated = request.validate;
+    return RecordingPrompts::BuildExpression(owner, request);
 }
 
 bool DesignPrompts::AskForLogin(QWidget* owner, tsSQLQuery& query)

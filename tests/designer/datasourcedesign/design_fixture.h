@@ -15,20 +15,17 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
-#include <vector>
 
 namespace tessaly::test {
 
-/// Records messages, types prepared texts into the expression builder, and shows the real login dialog.
+/// Also shows the real login dialog.
 class DesignPrompts : public RecordingPrompts {
 public:
     std::optional<QString> BuildExpression(QWidget* owner, const ExpressionRequest& request) override;
     bool AskForLogin(QWidget* owner, tsSQLQuery& query) override;
 
-    std::deque<QString> expressions; ///< Once they are used up, the builder is cancelled.
-    std::vector<ExpressionRequest> requests;
+    bool builderValidated = false; ///< when it was last opened
 };
 
 /// Picks the entry of that caption in the next table chooser.

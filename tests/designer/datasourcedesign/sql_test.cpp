@@ -195,7 +195,7 @@ TEST_F(SqlDesign, TheSourcesFilterIsShownUnlessTheQueryHasItsOwn)
     ShowInBody({"People.Name"});
     prompts.expressions = {"People.Name like 'B%'", "pid < 3"};
     ASSERT_TRUE(Run(&Source(), Text::FilterOption));
-    EXPECT_FALSE(prompts.requests.back().validate) << "the text is SQL";
+    EXPECT_FALSE(prompts.builderValidated) << "the text is SQL";
 
     EditClauses([](tsSQLSelectDlg& dialog) {
         EXPECT_THAT(Shown(dialog).toStdString(), HasSubstr("WHERE (people.name like 'B%')"));
