@@ -1,0 +1,174 @@
+// The frame and the lives of its reports.
+
+#include "designer_frame.h"
+
+#include "engine/support/environment_settings.h"
+#include "engine/support/files.h"
+#include "engine/support/texts/report_window.h"
+#include "environment.h"
+#include "platform/os/paths.h"
+#include "recent_files.h"
+#include "source_catalogue.h"
+#include "tiling.h"
+#include "ui/controls/file_dialogs.h"
+#include "ui/forms/artwork.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace tessaly::host {
+namespace {
+
+/// Room for a landscape page with its rulers.
+constexpr QSize preferredSize{1180, 820};
+
+/// Shows the frame's recent files in a report's File menu.
+void FillRecentFiles(const TsReport& report, const std::vector<QuickFile>& files)
+{
+    constexpr int first = static_cast<int>(Command::FirstRecentFile);
+    for (int id = first; id <= static_cast<int>(Command::LastRecentFile); ++id) {
+        const auto row = static_cast<std::size_t>(id - first);
+        QAction* item = report.MenuItem(Command{id});
+        item->setVisible(row < files.size());
+        if (row < files.size())
+            item->setText(files[row].caption);
+    }
+    report.MenuItem(Command::NoRecentFiles)->setVisible(files.empty());
+}
+
+void NoteFileOf(const TsReport& report)
+{
+    if (!report.cRptFile.isEmpty())
+        NoteRecentFile(report.cRptFile);
+}
+
+} // namespace
+
+DesignerFrame::DesignerFrame(DataPlaces data) : data_(std::move(data))
+{
+    setWindowTitle("Tessaly");
+    setWindowIcon(Artwork("application"));
+    resize(preferredSize.boundedTo(screen()->availableSize() * 0.95));
+    MdiArea().setBackground(palette().mid());
+    statusBar();
+
+    AnswerDesigner();
+    CreateMenus();
+}
+
+DesignerFrame::~DesignerFrame()
+{
+    RemoveChild = nullptr;
+}
+
+void DesignerFrame::AnswerDesigner()
+{
+    NewReport = [this] { Start(&TsReport::NewRpt); };
+    NewLabelReport = [this] { Start(&TsReport::NewLabelRpt); };
+    NewCrossTabReport = [this] { Start(&TsReport::NewCrossTabRpt); };
+    OpenReport = [this] { ChooseAndOpen(); };
+    OpenRptFile = [this](const QString& file) { Open(file); };
+    RemoveChild = [this](ReportDocument& report) { Release(report); };
+    FileExit = [this] { close(); };
+    WindowCascade = [this] { MdiArea().cascadeSubWindows(); };
+    WindowTile = [this] { Tile(MdiArea(), Qt::Horizontal); };
+    WindowTileHorizontal = [this] { Tile(MdiArea(), Qt::Vertical); };
+}
+
+void DesignerFrame::InitEnvironment()
+{
+    host::InitEnvironment();
+}
+
+DesignerSourceSet DesignerFrame::Sources() const
+{
+    DesignerSourceSet sources = FolderTables(data_.folder.value_or(DefaultDataPath()));
+    sources.insert(sources.end(), data_.databaseTables.begin(), data_.databaseTables.end());
+    return sources;
+}
+
+void DesignerFrame::Open(const QString& file)
+{
+    const QFileInfo wanted(ResolvePath(file));
+    for (const auto& report : reports_) {
+        if (wanted.exists() && QFileInfo(report->cRptFile) == wanted)
+            return report->ShowAll();
+    }
+    Start([&](TsReport& report) { return report.LoadRpt(wanted.absoluteFilePath()); });
+}
+
+void DesignerFrame::ChooseAndOpen()
+{
+    // Unless the settings name a folder, the user most likely wants the one of the last report.
+    const std::vector<QuickFile> recent = RecentFiles();
+    const QString folder = EnvironmentSettings::Read().reportPath.isEmpty() && !recent.empty()
+                               ? DirectoryOf(recent.front().file)
+                               : WithSeparator(DefaultReportPath());
+    const QString file = OpenFileName32(this, "Open Report", folder, {tsLangString(Text::ReportFiles)},
+                                        {"*" + tsLangString(Text::ReportExtension)}, ValidReportFile);
+    if (!file.isEmpty())
+        Open(file);
+}
+
+void DesignerFrame::Start(const std::function<bool(TsReport&)>& start)
+{
+    auto report = std::make_unique<TsReport>(*this, Sources(), data_.folder.value_or(QString()),
+                                             TableSwapList(), SqlUser(), SqlPassword());
+    // With nothing else to see, a report may have all the room.
+    if (reports_.empty())
+        report->Window()->setWindowState(Qt::WindowMaximized);
+    if (start(*report))
+        Adopt(std::move(report));
+}
+
+void DesignerFrame::Adopt(std::unique_ptr<TsReport> started)
+{
+    TsReport& report = *reports_.emplace_back(std::move(started));
+    NoteFileOf(report);
+    // Save As changes the caption.
+    connect(report.Window(), &QWidget::windowTitleChanged, this, [&report] { NoteFileOf(report); });
+    connect(report.MenuItem(Command::RecentFilesMenu)->menu(), &QMenu::aboutToShow, this, [this, &report] {
+        aQuickFiles = RecentFiles();
+        FillRecentFiles(report, aQuickFiles);
+    });
+
+    QMenu& setup = *report.MenuItem(Command::SetupMenu)->menu();
+    setup.addSeparator();
+    setup.addAction(settings_);
+}
+
+void DesignerFrame::Release(const ReportDocument& report)
+{
+    const auto found = std::ranges::find(reports_, &report, &std::unique_ptr<TsReport>::get);
+    if (found == reports_.end())
+        return;
+    // The report is still busy closing, so it goes with this call from the event loop.
+    QTimer::singleShot(0, this, [closed = std::shared_ptr(std::move(*found))] {});
+    reports_.erase(found);
+    if (reports_.empty())
+        SetPermanentText({});
+}
+
+void DesignerFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (EnvironmentSettings::Read().warnOnExit && !YesNo(this, "Tessaly", "Do you want to exit Tessaly?"))
+        return;
+
+    // Closing a report takes it off the list.
+    std::vector<GuardedPtr<TsReport>> open;
+    for (const auto& report : reports_)
+        open.push_back(report.get());
+    if (std::ranges::all_of(open, [](const auto& report) { return !report || report->EndWindow(); }))
+        event->accept();
+}
+
+} // namespace tessaly::host
