@@ -7,7 +7,7 @@
 namespace tessaly::host {
 
 /// One thing that the program can be asked to do.
-struct Command {
+struct HostCommand {
     const char* name;
     const char* synopsis;    ///< What follows the name.
     const char* description; ///< For --help: indented lines, with those of the options.
@@ -16,8 +16,9 @@ struct Command {
     ExitCode (*run)(const QStringList& words);
 };
 
-extern const Command printCommand;
-extern const Command previewCommand;
-extern const Command exportCommand;
+extern const HostCommand designCommand;
+extern const HostCommand printCommand;
+extern const HostCommand previewCommand;
+extern const HostCommand exportCommand;
 
 } // namespace tessaly::host

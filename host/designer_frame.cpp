@@ -2,7 +2,6 @@
 
 #include "designer_frame.h"
 
-#include "engine/support/environment_settings.h"
 #include "engine/support/files.h"
 #include "engine/support/texts/report_window.h"
 #include "environment.h"

@@ -1,6 +1,10 @@
 #include "environment.h"
 
+#include "platform/os/paths.h"
+
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 #include <optional>
@@ -15,26 +19,41 @@ std::optional<QString> EnvironmentVariable(const char* name)
 
 } // namespace
 
+QString UserDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tessaly/";
+}
+
+void ChooseWorkingDirectory()
+{
+    const bool usable = FileExists(Settings().FullPath()) || QFileInfo(WorkingDirectory()).isWritable();
+    if (!usable && QDir().mkpath(UserDirectory()))
+        SetWorkingDirectory(UserDirectory());
+}
+
 void InitEnvironment()
 {
-    const tsIniFileSpec settings = Settings();
-    const auto word = [&](const char* key) { return settings.GetStringUpper("Environment", key); };
-    const auto isOn = [&](const char* key) { return word(key) == "ON" || word(key) == "TRUE"; };
-    const auto isOff = [&](const char* key) { return word(key) == "OFF" || word(key) == "FALSE"; };
+    const auto settings = EnvironmentSettings::Read();
+    SetCentury(settings.century);
+    SetAnsi(settings.ansi);
+    SetDeleted(settings.skipDeleted);
+    SetCollation(settings.collation);
+    SetEpoch(settings.epoch);
+}
 
-    SetCentury(isOn("SetCentury"));
-    SetAnsi(!isOff("SetAnsi"));
-    SetDeleted(!isOff("SetDeleted"));
-    SetCollation(word("SetCollation") == "CLIPPER" ? Collation::Clipper : Collation::Windows);
-    const int epoch = settings.GetInt("Environment", "SetEpoch");
-    SetEpoch(epoch > 0 ? epoch : RuntimeOptions().epoch);
+std::optional<QString> SqlUser()
+{
+    return EnvironmentVariable("TESSALY_USER");
+}
+
+std::optional<QString> SqlPassword()
+{
+    return EnvironmentVariable("TESSALY_PASSWORD");
 }
 
 std::unique_ptr<TsReport> LoadReport(const QString& file, const QString& dataPath)
 {
-    auto report = std::make_unique<TsReport>(nullptr, file, dataPath, TableSwapList(),
-                                             EnvironmentVariable("TESSALY_USER"),
-                                             EnvironmentVariable("TESSALY_PASSWORD"));
+    auto report = std::make_unique<TsReport>(nullptr, file, dataPath, TableSwapList(), SqlUser(), SqlPassword());
     return report->IsValid() ? std::move(report) : nullptr;
 }
 

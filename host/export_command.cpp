@@ -27,7 +27,7 @@ ExitCode Export(const QStringList& words)
 
 } // namespace
 
-const Command exportCommand{
+const HostCommand exportCommand{
     "export",
     "REPORT --type pdf|html --output FILE [--data DIR]",
     "  Writes all pages of a report to one file. Needs no display and asks nothing.\n"

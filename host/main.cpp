@@ -12,13 +12,14 @@
 namespace tessaly::host {
 namespace {
 
-const Command* const commands[] = {&printCommand, &previewCommand, &exportCommand};
+const HostCommand* const commands[] = {&designCommand, &printCommand, &previewCommand, &exportCommand};
 
 void WriteUsage(std::FILE* stream)
 {
     const char* lead = "Usage:";
-    for (const Command* command : commands) {
-        std::fprintf(stream, "%-6s tessaly %s %s\n", lead, command->name, command->synopsis);
+    for (const HostCommand* command : commands) {
+        const char* format = command == &designCommand ? "%-6s tessaly [%s] %s\n" : "%-6s tessaly %s %s\n";
+        std::fprintf(stream, format, lead, command->name, command->synopsis);
         lead = "";
     }
     std::fputs("       tessaly --help | --version\n", stream);
@@ -27,23 +28,22 @@ void WriteUsage(std::FILE* stream)
 void WriteHelp()
 {
     WriteUsage(stdout);
-    for (const Command* command : commands)
+    for (const HostCommand* command : commands)
         std::printf("\n%s\n%s", command->name, command->description);
     std::puts("\nAn SQL login is taken from the environment variables TESSALY_USER and TESSALY_PASSWORD.\n"
               "The exit code is 0 on success, 1 when an error was reported, and 2 for wrong usage.");
 }
 
-/// Takes the command's name off the words.
-const Command& TakeCommand(QStringList& words)
+/// Takes the command's name off the words, if they start with one.
+const HostCommand& TakeCommand(QStringList& words)
 {
-    if (words.isEmpty())
-        throw UsageError{"a command is missing"};
-    const QString name = words.takeFirst();
-    for (const Command* command : commands) {
-        if (name == command->name)
+    for (const HostCommand* command : commands) {
+        if (words.value(0) == command->name) {
+            words.removeFirst();
             return *command;
+        }
     }
-    throw UsageError{"unknown command " + name};
+    return designCommand;
 }
 
 /// Without one Qt would abort the program.
@@ -65,7 +65,7 @@ ExitCode Run(char* program, QStringList words)
         return Success;
     }
 
-    const Command& command = TakeCommand(words);
+    const HostCommand& command = TakeCommand(words);
     if (!command.needsDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Outside a desktop session Qt warns of all that it misses there.
@@ -80,6 +80,7 @@ ExitCode Run(char* program, QStringList words)
     char* arguments[] = {program, nullptr};
     const QApplication application(count, arguments);
     QLoggingCategory::setFilterRules({});
+    ChooseWorkingDirectory();
     StartUp();
     InitEnvironment();
     return command.run(words);

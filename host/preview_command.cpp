@@ -46,7 +46,7 @@ ExitCode Preview(const QStringList& words)
 
 } // namespace
 
-const Command previewCommand{
+const HostCommand previewCommand{
     "preview",
     "REPORT [--data DIR]",
     "  Shows a report's pages in a window, from which it can be printed or exported.\n"

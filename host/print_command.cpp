@@ -112,7 +112,7 @@ ExitCode Print(const QStringList& words)
 
 } // namespace
 
-const Command printCommand{
+const HostCommand printCommand{
     "print",
     "REPORT [--data DIR] [--output FILE.pdf | --printer NAME] [--pages FROM-TO] [--copies N]",
     "  Prints a report, on its own printer unless told otherwise. Needs no display and asks nothing.\n"

@@ -46,7 +46,7 @@ DesignerSourceSet FolderTables(const QString& folder)
 DesignerSourceSet DatabaseTables(const QString& dataSource)
 {
     const auto failure = [&](const SQLErrorInfo& cause) {
-        return Error(QString("cannot list the tables of \"%1\": %2").arg(dataSource, cause.ErrorMessage));
+        return Error(QString("cannot list the tables of \"%1\": %2").arg(dataSource, cause.ErrorMessage()));
     };
 
     const auto connection = std::make_shared<SQLConnection>();

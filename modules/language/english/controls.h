@@ -31,8 +31,7 @@ inline constexpr Wording controls[] = {
     {Text::HelpIndexButton, "&Index"},
     {Text::HelpPageMissingTitle, "Page not found"},
     {Text::HelpPageMissing,
-     "The help page %1 is missing. The help folder belongs beside the program; installing the program again "
-     "restores it."},
+     "The help page %1 is missing. Installing the program again restores it."},
 };
 
 } // namespace tessaly::english

@@ -143,14 +143,8 @@ void TSCfgDlg::OnDeleteBtn()
 
 void TSCfgDlg::OnFontBtn()
 {
-    FontSettings& font = DefaultFontSettings();
-    tsFontDlg dialog(this, {font.FontName, font.FontHeight, 0, font.FontBold, font.FontItalic,
-                            font.FontUnderline, font.FontStrikeOut, font.FontColor});
-    if (!dialog.Show())
-        return;
-    const FontChoice chosen = dialog.Chosen();
-    font = {chosen.Name,      chosen.Height,    chosen.Bold, chosen.Italic,
-            chosen.Underline, chosen.StrikeOut, chosen.Color};
+    if (const auto chosen = ChooseFont(this, DefaultFontSettings()))
+        DefaultFontSettings() = *chosen;
 }
 
 void TSCfgDlg::OnOkBtn()

@@ -134,6 +134,13 @@ QString LibraryDirectory()
     return DirectoryOf(QFileInfo(QFile::decodeName(library.dli_fname)).absoluteFilePath());
 }
 
+QString BundledPath(const QString& directory, const QString& name)
+{
+    const QString own = ResolvePath(directory + name);
+    const QString installed = LibraryDirectory() + "../share/tessaly/" + name;
+    return Exists(own) || !Exists(installed) ? own : QFileInfo(installed).canonicalFilePath();
+}
+
 bool MakePrivateDirectory(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);

@@ -46,6 +46,10 @@ QString ProgramDirectory();
 /// The folder of this library, ending in a separator.
 QString LibraryDirectory();
 
+/// A file or folder that comes with the library: the host's own copy in `directory` if there is one, else the
+/// one that was installed with the library. When both are missing, the former.
+QString BundledPath(const QString& directory, const QString& name);
+
 /// Makes sure that the path is a real directory, not a link, that only this user can enter.
 /// False when it cannot be made or belongs to someone else.
 bool MakePrivateDirectory(const QString& path);

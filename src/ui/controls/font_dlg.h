@@ -10,6 +10,8 @@
 
 namespace tessaly {
 
+struct FontSettings;
+
 extern const FormTable tsFontDialog;
 
 /// What the font dialog edits.
@@ -48,6 +50,9 @@ private:
     FontChoice given_;
     Color color_;
 };
+
+/// Runs the dialog on the font of a text or field. Nothing after a cancel.
+std::optional<FontSettings> ChooseFont(QWidget* owner, const FontSettings& font);
 
 /// Registers this folder's forms.
 void RegisterControls();

@@ -9,7 +9,7 @@ namespace tessaly {
 
 QString HelpDirectory()
 {
-    return ProgramDirectory() + "help/";
+    return WithSeparator(BundledPath(ProgramDirectory(), "help"));
 }
 
 QString HelpPageName(const QString& context)

@@ -9,7 +9,7 @@ namespace tessaly {
 inline constexpr char helpIndexContext[] = "HelpIndex";
 inline constexpr char helpOnHelpContext[] = "HelpOnHelp";
 
-/// The folder "help" beside the host program, ending in a separator.
+/// The folder "help" beside the host program, or else the installed one, ending in a separator.
 QString HelpDirectory();
 
 /// The file name of a context's page: "Set Size/Position" is on "set-size-position.html". An empty context

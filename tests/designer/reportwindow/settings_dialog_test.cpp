@@ -124,7 +124,7 @@ TEST_F(SettingsDialog, AppliesTheFontAtOnceAndSavesItOnlyOnOk)
     const auto makeBold = [](DialogWindow& dialog) {
         EXPECT_FALSE(DefaultFontSettings().FontBold);
         const auto user = Drive<tsFontDlg>([](DialogWindow& font) {
-            Click(font, "BoldBox");
+            Click(font, "BoldBtn");
             Click(font, "OkBtn");
         });
         Click(dialog, "FontBtn");

@@ -16,8 +16,8 @@ enum SettingsDialogText {
     ReportPathSetting = 4797,
     DataPathSetting = 4798,
     TempPathSetting = 4799,
-    WarnOnExitSetting = 4985,
-    CannotWriteSettings = 7250,
+    WarnOnExitSetting = 7250,
+    CannotWriteSettings = 7251,
 
     DriverRowCaption = 4560,
     DriverRowDescription = 4561,

@@ -1,0 +1,5 @@
+# Read by find_package(Tessaly). A host links the target Tessaly::tessaly.
+
+include(CMakeFindDependencyMacro)
+find_dependency(Qt6 6.4 COMPONENTS Widgets)
+include(${CMAKE_CURRENT_LIST_DIR}/TessalyTargets.cmake)
