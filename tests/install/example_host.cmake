@@ -44,7 +44,7 @@ if(NOT output MATCHES "Page 1 of 1[^0-9]")
 endif()
 
 # Exporting takes the export module, and an error's wording the language module.
-run(${prefix}/bin/tessaly export ${report} --data ${data} --output ${scratch}/orders.html)
+run(${prefix}/bin/tessaly export ${report} --data ${data} --type html --output ${scratch}/orders.html)
 execute_process(COMMAND ${scratch}/build/print_report missing.rpt ERROR_VARIABLE output)
 if(NOT output MATCHES "[a-z]+ [a-z]+ .*missing.rpt")
     fail("Without a report the example said: ${output}")

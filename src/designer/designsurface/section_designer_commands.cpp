@@ -29,27 +29,6 @@ const TextBox* LastTextBox(const std::vector<tsRectangle*>& objects)
     return nullptr;
 }
 
-std::optional<FontSettings> ChooseFont(QWidget* owner, const FontSettings& font)
-{
-    tsFontDlg dialog(owner, {.Name = font.FontName.trimmed(),
-                             .Height = font.FontHeight,
-                             .Bold = font.FontBold,
-                             .Italic = font.FontItalic,
-                             .Underline = font.FontUnderline,
-                             .StrikeOut = font.FontStrikeOut,
-                             .Color = font.FontColor});
-    if (dialog.Show() != QDialog::Accepted)
-        return std::nullopt;
-    const FontChoice chosen = dialog.Chosen();
-    return FontSettings{.FontName = chosen.Name,
-                        .FontHeight = chosen.Height,
-                        .FontBold = chosen.Bold,
-                        .FontItalic = chosen.Italic,
-                        .FontUnderline = chosen.Underline,
-                        .FontStrikeOut = chosen.StrikeOut,
-                        .FontColor = chosen.Color};
-}
-
 } // namespace
 
 void SectionDesigner::Menu_CutSelectedObjects()

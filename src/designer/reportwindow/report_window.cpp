@@ -7,6 +7,8 @@
 #include "designer/designsurface/ruler_bar.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/designsurface/tab_bar.h"
+#include "designer/reportwindow/cfg_dlg.h"
+#include "designer/reportwindow/drivers_cfg_dlg.h"
 #include "designer/reportwindow/report_cfg_dlg.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
@@ -230,7 +232,7 @@ void ReportWindow::Activated()
 
 void RegisterReportWindow()
 {
-    RegisterForms({&tsReportCfgDialog});
+    RegisterForms({&TSCfgDialog, &TSDriversCfgDialog, &tsReportCfgDialog});
 }
 
 } // namespace tessaly

@@ -69,6 +69,8 @@ public:
     bool Menu_RptSaveAs();
     void Menu_ConfigureReport();
     void Menu_PrinterSetup();
+    /// The global settings. The menus have no item for it, but a host may give them one.
+    void Menu_ConfigureTessaly();
     void Menu_Print();
     void Menu_PrintPreview();
     void Menu_PrintExport();

@@ -5,9 +5,11 @@
 #include "designer/context/section_editor.h"
 #include "designer/datasourcedesign/source_commands.h"
 #include "designer/designsurface/design_canvas.h"
+#include "designer/reportwindow/cfg_dlg.h"
 #include "designer/reportwindow/report_cfg_dlg.h"
 #include "designer/structure/section_cfg_dlg.h"
 #include "designer/structure/section_commands.h"
+#include "designer/reportwindow/splash.h"
 #include "engine/model/layout/paper_setup.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
@@ -102,6 +104,7 @@ CommandTable ReportWindow::Commands()
         {Command::Undo, [this] { Menu_Undo(); }},
         {Command::HelpIndex, [this] { HelpRequest(this, helpIndexContext); }},
         {Command::UsingHelp, [this] { HelpRequest(this, helpOnHelpContext); }},
+        {Command::About, [this] { ShowAboutBox(&Shell()); }},
     };
     for (const auto& [command, tool] : toolCommands)
         commands[command] = [this, tool = tool] { SelectTool(tool); };
@@ -256,6 +259,11 @@ void ReportWindow::Menu_PrinterSetup()
         report_.SetRptUpdated(true);
     else
         report_.UpdateSectionPaperSize(*section);
+}
+
+void ReportWindow::Menu_ConfigureTessaly()
+{
+    TSCfgDlg(Shell()).Show();
 }
 
 QString ReportWindow::ReportName() const

@@ -1,5 +1,6 @@
 #include "ui/controls/font_dlg.h"
 
+#include "engine/drawobjects/default_font.h"
 #include "engine/support/screen.h"
 #include "engine/support/texts/controls.h"
 #include "ui/forms/dialog_units.h"
@@ -169,6 +170,27 @@ void tsFontDlg::PaintSample(QPainter& painter, const QRect& area) const
     painter.setFont(font);
     painter.setPen(chosen.Color.ToQColor());
     painter.drawText(paper, Qt::AlignCenter, tsLangString(Text::FontSampleLetters));
+}
+
+std::optional<FontSettings> ChooseFont(QWidget* owner, const FontSettings& font)
+{
+    tsFontDlg dialog(owner, {.Name = font.FontName.trimmed(),
+                             .Height = font.FontHeight,
+                             .Bold = font.FontBold,
+                             .Italic = font.FontItalic,
+                             .Underline = font.FontUnderline,
+                             .StrikeOut = font.FontStrikeOut,
+                             .Color = font.FontColor});
+    if (dialog.Show() != QDialog::Accepted)
+        return std::nullopt;
+    const FontChoice chosen = dialog.Chosen();
+    return FontSettings{.FontName = chosen.Name,
+                        .FontHeight = chosen.Height,
+                        .FontBold = chosen.Bold,
+                        .FontItalic = chosen.Italic,
+                        .FontUnderline = chosen.Underline,
+                        .FontStrikeOut = chosen.StrikeOut,
+                        .FontColor = chosen.Color};
 }
 
 void RegisterControls()
