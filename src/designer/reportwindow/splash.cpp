@@ -61,6 +61,8 @@ void MyDIBMP::DrawDIB(QPainter& painter) const
 tsSplashDlg::tsSplashDlg(QWidget* owner, const Module& companion)
     : QDialog(OwnerWindow(owner), Qt::Dialog | Qt::FramelessWindowHint)
 {
+    // Only task bars and screen readers show it.
+    setWindowTitle("Tessaly");
     picture_.LoadDIBFromResource(productPicture, companion);
     FitTo(*this, picture_);
 }

@@ -17,7 +17,7 @@ TEST(AboutBox, ShowsTheWholePictureUntilAKeyOrButtonIsPressed)
         EXPECT_EQ(box.size(), QSize(480, 280));
         EXPECT_EQ(box.geometry().center(), box.screen()->geometry().center() - QPoint(0, 25));
         const QImage shown = box.grab().toImage();
-        EXPECT_EQ(shown.pixelColor(0, 0), shown.pixelColor(479, 279)) << "the picture's border";
+        EXPECT_EQ(shown.pixel(0, 100), shown.pixel(479, 100)) << "the picture's border";
         SaveImage(shown, "about");
         Press(box, Qt::Key_Shift);
         EXPECT_FALSE(box.isVisible());

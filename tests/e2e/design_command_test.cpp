@@ -1,0 +1,117 @@
+// The sample host's frame, on a real desktop.
+
+#include "harness/host.h"
+#include "harness/live_host.h"
+#include "harness/locations.h"
+#include "harness/sql_databases.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+
+namespace tessaly::test {
+namespace {
+
+using testing::HasSubstr;
+
+void AwaitChild(LiveHost& host, const QString& title)
+{
+    host.Await("the child " + title, [&](const ScreenState& state) {
+        return state.window.startsWith("Tessaly") && state.child.contains(title);
+    });
+}
+
+TEST(DesignCommand, SaysWhatKeepsItFromStarting)
+{
+    const HostResult blind = RunHost({});
+    EXPECT_EQ(blind.exitCode, 1);
+    EXPECT_THAT(blind.errors.toStdString(), HasSubstr("design needs a display"));
+
+    for (const char* option : {"--data", "--dsn"}) {
+        QProcess host;
+        host.start(BuildPath("bin/tessaly"), {option, "nowhere"});
+        host.waitForFinished(-1);
+        EXPECT_EQ(host.exitCode(), 1);
+        EXPECT_THAT(host.readAllStandardError().toStdString(), HasSubstr("nowhere"));
+    }
+}
+
+TEST(DesignCommand, OpensArrangesAndRemembersReports)
+{
+    LiveHost host({SampleReport("order-list"), SampleReport("sales-by-region"), SampleReport("order-list"),
+                   "--data", SampleData()});
+    AwaitChild(host, "order-list");
+    host.Screenshot("frame-1-opened");
+
+    host.Choose({"Window", "Tile Vertically"});
+    const int besideLeft = host.State().bands.front().area.left();
+    host.Screenshot("frame-2-side-by-side");
+    host.Choose({"Window", "Tile Horizontally"});
+    const int aboveTop = host.State().bands.front().area.top();
+    host.Screenshot("frame-3-stacked");
+
+    host.Choose({"File", "Close"});
+    AwaitChild(host, "sales-by-region");
+    EXPECT_GT(host.State().bands.front().area.top(), aboveTop + 300);
+    host.Choose({"Window", "Tile Vertically"});
+    EXPECT_EQ(host.State().bands.front().area.left(), besideLeft);
+
+    host.Choose({"File", "Close"});
+    host.Await("the frame's own menus", [](const ScreenState& state) { return !state.targets.contains("Edit"); });
+    host.Choose({"File", "Recent Files"});
+    host.Screenshot("frame-4-own-menus");
+    host.Choose({"2 " + SampleReport("order-list")});
+    AwaitChild(host, "order-list");
+    host.Choose({"File", "Recent Files", "2 " + SampleReport("sales-by-region")});
+    AwaitChild(host, "sales-by-region");
+
+    host.Press("alt+f");
+    host.Press("x");
+    EXPECT_EQ(host.AwaitExit(), 0);
+}
+
+TEST(DesignCommand, OffersTheTablesOfFolderAndDatabaseAndAsksBeforeLosingChanges)
+{
+    const SqliteDatabase database;
+    database.Execute({"CREATE TABLE invoices (amount DOUBLE)"});
+    const ScratchDirectory data;
+    data.Write("Orders.dbf", ReadFile(SampleData() + "/ORDERS.DBF"));
+    data.Write("notes.txt");
+
+    LiveHost host({"design", "--data", data.Path(), "--dsn", database.DataSource()});
+    host.AwaitWindow("Tessaly");
+    host.Press("ctrl+n");
+    const QString invoices = "invoices (" + database.DataSource() + ")";
+    const ScreenState chooser =
+        host.Await("the table chooser", [&](const ScreenState& state) { return state.targets.contains(invoices); });
+    EXPECT_TRUE(chooser.targets.contains("Orders.dbf"));
+    EXPECT_FALSE(chooser.targets.contains("notes.txt"));
+    host.Choose({invoices, "OK"});
+    AwaitChild(host, "Untitled");
+
+    host.Choose({"File", "Exit", "Cancel"});
+    AwaitChild(host, "Untitled");
+    host.Choose({"File", "Exit"});
+    host.AwaitWindow("Close Report");
+    host.Press("alt+n");
+    EXPECT_EQ(host.AwaitExit(), 0);
+}
+
+TEST(DesignCommand, AppliesTheSettingsAsSoonAsTheyAreSaved)
+{
+    LiveHost host({SampleReport("order-list"), "--data", SampleData()}, "[Environment]\nWarnOnExit=ON\n");
+    AwaitChild(host, "order-list");
+    host.Choose({"File", "Setup", "Tessaly Settings", "CenturyBox"});
+    host.Screenshot("frame-5-settings");
+    host.Choose({"OK", "Help", "About"});
+    host.Await("the About box", [](const ScreenState& state) { return state.window == "Tessaly"; });
+    host.Screenshot("frame-6-about");
+    host.Press("space");
+    EXPECT_THAT(host.Files().Read("bin/DADOV.INI").toStdString(), HasSubstr("SetCentury=ON"));
+
+    host.Choose({"File", "Exit", "No", "File", "Print Preview"});
+    AwaitChild(host, "Preview");
+    host.Screenshot("frame-7-preview");
+}
+
+} // namespace
+} // namespace tessaly::test

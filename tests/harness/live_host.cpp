@@ -1,0 +1,122 @@
+#include "harness/live_host.h"
+
+#include "harness/locations.h"
+#include "platform/runtime/error.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+namespace tessaly::test {
+namespace {
+
+constexpr int patienceMs = 60'000;
+constexpr int msBetweenQuestions = 10;
+
+} // namespace
+
+LiveHost::LiveHost(const QStringList& arguments, const QByteArray& settings)
+{
+    // The settings lie beside the program, so tests that shared the program would share them too.
+    files_.Write("bin/DADOV.INI", "[FunctionLibs]\nProbe=PROBE.DLL\n" + settings);
+    QFile::copy(BuildPath("bin/tessaly"), files_.Path("bin/tessaly"));
+    QFile::link(BuildPath("bin/help"), files_.Path("bin/help"));
+    QFile::link(BuildPath("bin/Labels.Sys"), files_.Path("bin/Labels.Sys"));
+    QFile::link(BuildPath("lib"), files_.Path("lib"));
+    QDir().mkdir(files_.Path("tmp"));
+
+    QProcessEnvironment environment = desktop_.Environment();
+    environment.insert("TMPDIR", files_.Path("tmp"));
+    host_.emplace(files_.Path("bin/tessaly"), arguments, environment);
+}
+
+ScreenState LiveHost::Ask(const QString& screenshot)
+{
+    host_->write(screenshot.toUtf8() + '\n');
+    QDataStream answer(QByteArray::fromBase64(host_->NextLine()));
+    ScreenState state;
+    answer >> state;
+    return state;
+}
+
+ScreenState LiveHost::State()
+{
+    return Ask({});
+}
+
+void LiveHost::Screenshot(const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("TESSALY_IMAGES"); !folder.isEmpty() && QDir().mkpath(folder))
+        Ask(QDir(folder).absoluteFilePath(name + ".png"));
+}
+
+ScreenState LiveHost::Await(const QString& what, const std::function<bool(const ScreenState&)>& condition)
+{
+    for (const QDeadlineTimer deadline(patienceMs);; QThread::msleep(msBetweenQuestions)) {
+        const ScreenState state = State();
+        if (condition(state))
+            return state;
+        if (deadline.hasExpired()) {
+            Screenshot("waited-in-vain");
+            throw Error(QString("Waited in vain for %1. The window \"%2\" offers: %3")
+                            .arg(what, state.window, state.targets.keys().join(", ")));
+        }
+    }
+}
+
+ScreenState LiveHost::AwaitWindow(const QString& title)
+{
+    return Await("the window " + title, [&](const ScreenState& state) { return state.window.startsWith(title); });
+}
+
+int LiveHost::AwaitExit()
+{
+    if (host_->state() != QProcess::NotRunning && !host_->waitForFinished(patienceMs))
+        throw Error("Waited in vain for the host to exit");
+    return host_->exitStatus() == QProcess::NormalExit ? host_->exitCode() : -1;
+}
+
+void LiveHost::MoveTo(QPoint place)
+{
+    desktop_.Send({"mousemove", QString::number(place.x()), QString::number(place.y())});
+    Await("the pointer to arrive", [&](const ScreenState& state) { return state.pointer == place; });
+}
+
+void LiveHost::PressButton()
+{
+    desktop_.Send({"mousedown", "1"});
+    Await("the button to go down", &ScreenState::buttonDown);
+}
+
+void LiveHost::ReleaseButton()
+{
+    desktop_.Send({"mouseup", "1"});
+    Await("the button to go up", std::not_fn(&ScreenState::buttonDown));
+}
+
+void LiveHost::Click(QPoint place)
+{
+    MoveTo(place);
+    PressButton();
+    ReleaseButton();
+}
+
+void LiveHost::Drag(QPoint from, QPoint to)
+{
+    MoveTo(from);
+    PressButton();
+    MoveTo((from + to) / 2);
+    MoveTo(to);
+    ReleaseButton();
+}
+
+void LiveHost::Choose(const QStringList& targets)
+{
+    for (const QString& target : targets) {
+        const auto isThere = [&](const ScreenState& state) { return state.targets.contains(target); };
+        Click(Await(u'"' + target + u'"', isThere).targets[target].center());
+    }
+}
+
+} // namespace tessaly::test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "harness/desktop.h"
+#include "harness/scratch.h"
+#include "harness/screen_state.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace tessaly::test {
+
+/// The sample host on a real desktop, worked with the real mouse and keyboard.
+///
+/// Nothing here waits for a time, only for a state of the host. Whatever waits in vain raises an error that
+/// says what it was waiting for and what could have been clicked instead.
+class LiveHost {
+public:
+    /// Runs a copy of the program in a folder of its own, with these lines added to its settings.
+    explicit LiveHost(const QStringList& arguments, const QByteArray& settings = {});
+
+    ScreenState State();
+    /// Answers the first state in which the condition holds.
+    ScreenState Await(const QString& what, const std::function<bool(const ScreenState&)>& condition);
+    /// Until a window whose title starts so has the keyboard.
+    ScreenState AwaitWindow(const QString& title);
+    /// The exit code; -1 when a signal ended the program.
+    int AwaitExit();
+
+    // The mouse. Each returns when the host has seen it.
+
+    void MoveTo(QPoint place);
+    void PressButton();
+    void ReleaseButton();
+    void Click(QPoint place);
+    void Drag(QPoint from, QPoint to);
+    /// Clicks these targets one after the other, each once it is there: `Choose({"File", "Save"})`.
+    void Choose(const QStringList& targets);
+
+    // The keyboard. Follow these with `Await`.
+
+    /// Takes xdotool's names, such as "ctrl+z" or "Return".
+    void Press(const QString& key) { desktop_.Send({"key", key}); }
+    void Type(const QString& text) { desktop_.Send({"type", "--", text}); }
+
+    /// Saves the screen as NAME.png in the directory that TESSALY_IMAGES names, if it names one.
+    void Screenshot(const QString& name);
+
+    /// "bin/DADOV.INI" are the host's settings, and its temporary files go to "tmp".
+    const ScratchDirectory& Files() const { return files_; }
+
+private:
+    ScreenState Ask(const QString& screenshot);
+
+    ScratchDirectory files_;
+    Desktop desktop_;
+    std::optional<SideProcess> host_;
+};
+
+} // namespace tessaly::test
