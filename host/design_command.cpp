@@ -27,7 +27,8 @@ DataPlaces FindData(const CommandLine& line)
 ExitCode Design(const QStringList& words)
 {
     const CommandLine line(words, {"--data", "--dsn"});
-    const auto data = Protected([&] { return FindData(line); }, [](const Error& error) { Say(error.Message()); });
+    const auto data =
+        Protected([&] { return FindData(line); }, [](const Error& error) { Say(error.Message()); });
     if (!data)
         return Failure;
 

@@ -43,6 +43,13 @@ void FillRecentFiles(const TsReport& report, const std::vector<QuickFile>& files
     report.MenuItem(Command::NoRecentFiles)->setVisible(files.empty());
 }
 
+/// Maximising a hidden window would show it, and it may yet turn out that there is no report to show.
+void MaximizeOnceShown(QMdiSubWindow& window)
+{
+    QObject::connect(&window, &QMdiSubWindow::aboutToActivate, &window, &QWidget::showMaximized,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 void NoteFileOf(const TsReport& report)
 {
     if (!report.cRptFile.isEmpty())
@@ -119,9 +126,8 @@ void DesignerFrame::Start(const std::function<bool(TsReport&)>& start)
 {
     auto report = std::make_unique<TsReport>(*this, Sources(), data_.folder.value_or(QString()),
                                              TableSwapList(), SqlUser(), SqlPassword());
-    // With nothing else to see, a report may have all the room.
     if (reports_.empty())
-        report->Window()->setWindowState(Qt::WindowMaximized);
+        MaximizeOnceShown(*report->Window());
     if (start(*report))
         Adopt(std::move(report));
 }

@@ -35,7 +35,8 @@ void FillNewMenu(QMenu& menu, const HostShellWindow& frame)
     menu.addSeparator();
     AddItem(menu, MenuReportWizard, MenuReportWizardHint, frame.StandardReportWizard, "Ctrl+1");
     AddItem(menu, MenuLabelReportWizard, MenuLabelReportWizardHint, frame.LabelReportWizard, "Ctrl+2");
-    AddItem(menu, MenuCrossTabReportWizard, MenuCrossTabReportWizardHint, frame.CrossTabReportWizard, "Ctrl+3");
+    AddItem(menu, MenuCrossTabReportWizard, MenuCrossTabReportWizardHint, frame.CrossTabReportWizard,
+            "Ctrl+3");
 }
 
 void FillRecentMenu(QMenu& menu, DesignerFrame& frame)
@@ -64,7 +65,8 @@ void DesignerFrame::CreateMenus()
     AddItem(file, MenuExit, MenuExitHint, FileExit, "Alt+F4");
 
     QMenu& help = *menuBar()->addMenu(tsLangString(MenuHelp));
-    AddItem(help, MenuHelpIndex, MenuHelpIndexHint, [this] { HelpRequest(this, helpIndexContext); }, "F1");
+    AddItem(
+        help, MenuHelpIndex, MenuHelpIndexHint, [this] { HelpRequest(this, helpIndexContext); }, "F1");
     AddItem(help, MenuUsingHelp, MenuUsingHelpHint, [this] { HelpRequest(this, helpOnHelpContext); });
     help.addSeparator();
     AddItem(help, MenuAbout, MenuAboutHint, [this] { ShowAboutBox(this); });

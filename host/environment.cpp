@@ -53,7 +53,8 @@ std::optional<QString> SqlPassword()
 
 std::unique_ptr<TsReport> LoadReport(const QString& file, const QString& dataPath)
 {
-    auto report = std::make_unique<TsReport>(nullptr, file, dataPath, TableSwapList(), SqlUser(), SqlPassword());
+    auto report =
+        std::make_unique<TsReport>(nullptr, file, dataPath, TableSwapList(), SqlUser(), SqlPassword());
     return report->IsValid() ? std::move(report) : nullptr;
 }
 

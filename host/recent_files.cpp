@@ -25,7 +25,8 @@ std::vector<QuickFile> RecentFiles()
     std::vector<QuickFile> recent;
     for (const QString& file : Store().value(filesKey).toStringList()) {
         if (QFileInfo::exists(file))
-            recent.push_back({QString("&%1 %2").arg(recent.size() + 1).arg(QString(file).replace(u'&', "&&")), file});
+            recent.push_back(
+                {QString("&%1 %2").arg(recent.size() + 1).arg(QString(file).replace(u'&', "&&")), file});
     }
     return recent;
 }

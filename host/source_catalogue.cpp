@@ -15,9 +15,10 @@ namespace {
 
 DbfDriver DriverFor(const QString& table)
 {
-    for (const auto& [extension, driver] :
-         {std::pair{".CDX", DbfDriver::Cdx}, {".MDX", DbfDriver::Mdx}, {".NTX", DbfDriver::Ntx},
-          {".FPT", DbfDriver::Cdx}}) {
+    for (const auto& [extension, driver] : {std::pair{".CDX", DbfDriver::Cdx},
+                                            {".MDX", DbfDriver::Mdx},
+                                            {".NTX", DbfDriver::Ntx},
+                                            {".FPT", DbfDriver::Cdx}}) {
         if (FileExists(WithExtension(table, extension)))
             return driver;
     }

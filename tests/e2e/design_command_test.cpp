@@ -56,7 +56,8 @@ TEST(DesignCommand, OpensArrangesAndRemembersReports)
     EXPECT_EQ(host.State().bands.front().area.left(), besideLeft);
 
     host.Choose({"File", "Close"});
-    host.Await("the frame's own menus", [](const ScreenState& state) { return !state.targets.contains("Edit"); });
+    host.Await("the frame's own menus",
+               [](const ScreenState& state) { return !state.targets.contains("Edit"); });
     host.Choose({"File", "Recent Files"});
     host.Screenshot("frame-4-own-menus");
     host.Choose({"2 " + SampleReport("order-list")});
@@ -81,8 +82,8 @@ TEST(DesignCommand, OffersTheTablesOfFolderAndDatabaseAndAsksBeforeLosingChanges
     host.AwaitWindow("Tessaly");
     host.Press("ctrl+n");
     const QString invoices = "invoices (" + database.DataSource() + ")";
-    const ScreenState chooser =
-        host.Await("the table chooser", [&](const ScreenState& state) { return state.targets.contains(invoices); });
+    const ScreenState chooser = host.Await(
+        "the table chooser", [&](const ScreenState& state) { return state.targets.contains(invoices); });
     EXPECT_TRUE(chooser.targets.contains("Orders.dbf"));
     EXPECT_FALSE(chooser.targets.contains("notes.txt"));
     host.Choose({invoices, "OK"});

@@ -16,7 +16,7 @@ constexpr int patienceMs = 120'000;
 } // namespace
 
 SideProcess::SideProcess(const QString& program, const QStringList& arguments,
-                     const QProcessEnvironment& environment)
+                         const QProcessEnvironment& environment)
 {
     setProcessEnvironment(environment);
     setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -48,7 +48,8 @@ Desktop::Desktop()
       display_(u':' + QString(server_.NextLine())),
       windowManager_("openbox", {"--sm-disable", "--startup", "echo ready"}, Environment())
 {
-    while (windowManager_.NextLine() != "ready") {}
+    while (windowManager_.NextLine() != "ready") {
+    }
 }
 
 QProcessEnvironment Desktop::Environment() const

@@ -47,7 +47,8 @@ ScreenState LiveHost::State()
 
 void LiveHost::Screenshot(const QString& name)
 {
-    if (const QString folder = qEnvironmentVariable("TESSALY_IMAGES"); !folder.isEmpty() && QDir().mkpath(folder))
+    if (const QString folder = qEnvironmentVariable("TESSALY_IMAGES");
+        !folder.isEmpty() && QDir().mkpath(folder))
         Ask(QDir(folder).absoluteFilePath(name + ".png"));
 }
 
@@ -67,7 +68,8 @@ ScreenState LiveHost::Await(const QString& what, const std::function<bool(const 
 
 ScreenState LiveHost::AwaitWindow(const QString& title)
 {
-    return Await("the window " + title, [&](const ScreenState& state) { return state.window.startsWith(title); });
+    return Await("the window " + title,
+                 [&](const ScreenState& state) { return state.window.startsWith(title); });
 }
 
 int LiveHost::AwaitExit()

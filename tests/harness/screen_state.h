@@ -47,7 +47,10 @@ struct ScreenState {
     QList<ShownObject> objects;
     bool editingText = false;
 
-    auto Members() { return std::tie(pointer, buttonDown, window, child, targets, bands, objects, editingText); }
+    auto Members()
+    {
+        return std::tie(pointer, buttonDown, window, child, targets, bands, objects, editingText);
+    }
 };
 
 template <class Record>

@@ -30,8 +30,7 @@ inline constexpr Wording controls[] = {
     {Text::HelpForwardButton, "&Forward"},
     {Text::HelpIndexButton, "&Index"},
     {Text::HelpPageMissingTitle, "Page not found"},
-    {Text::HelpPageMissing,
-     "The help page %1 is missing. Installing the program again restores it."},
+    {Text::HelpPageMissing, "The help page %1 is missing. Installing the program again restores it."},
 };
 
 } // namespace tessaly::english

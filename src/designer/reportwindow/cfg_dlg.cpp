@@ -107,7 +107,8 @@ bool TSCfgDlg::SaveValues() const
         .century = IsChecked("CenturyBox"),
         .warnOnExit = IsChecked("WarnOnExit"),
         .metric = IsChecked("Metric"),
-        .collation = List("CollationBox").CurrentRow() == clipperRow ? Collation::Clipper : Collation::Windows,
+        .collation =
+            List("CollationBox").CurrentRow() == clipperRow ? Collation::Clipper : Collation::Windows,
         .epoch = WholeValue("EpochEdit"),
         .reportPath = TextValue("DefRptDir"),
         .dataPath = TextValue("DBasePath"),

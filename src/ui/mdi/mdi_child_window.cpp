@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -91,9 +92,18 @@ void MdiChildWindow::ShowActive()
 void MdiChildWindow::hideEvent(QHideEvent* event)
 {
     QMdiSubWindow::hideEvent(event);
+    if (changingState_)
+        return;
     if (isHidden())
         HandOverActivation();
     shell_.FollowActiveChild();
+}
+
+/// Qt hides the window for a moment while it maximises or restores it, which must not pass for closing.
+void MdiChildWindow::changeEvent(QEvent* event)
+{
+    const QScopedValueRollback changing(changingState_, true);
+    QMdiSubWindow::changeEvent(event);
 }
 
 /// The area itself picks a successor only for a window that is deleted.

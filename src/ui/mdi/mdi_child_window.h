@@ -39,6 +39,7 @@ protected:
     virtual void Activated() {}
 
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class HostShellWindow;
@@ -47,6 +48,7 @@ private:
 
     HostShellWindow& shell_;
     QList<QAction*> menus_;
+    bool changingState_ = false;
 };
 
 /// Makes a popup end with the frame's open windows, for the user to choose the active one.

@@ -88,7 +88,8 @@ TEST_F(SettingsDialog, ReadsEverySpellingAndKeepsWhatItDoesNotShow)
 
 TEST_F(SettingsDialog, RenumbersTheDriverRowsWhateverTheirKeysWere)
 {
-    folder.Write("DADOV.INI", "[DataDrivers]\nOther=Mine,MINE, tsSQLQuery\nRDD1=Old,OLD\nRDD2=\nRDD7=Zed,Z\n");
+    folder.Write("DADOV.INI",
+                 "[DataDrivers]\nOther=Mine,MINE, tsSQLQuery\nRDD1=Old,OLD\nRDD2=\nRDD7=Zed,Z\n");
     Edit([](DialogWindow& dialog) {
         Choose(dialog, "RDDs", "Old,OLD");
         Click(dialog, "DeleteBtn");

@@ -63,7 +63,8 @@ void AddTargets(ScreenState& state, const QWidget& widget)
         AddTarget(state, button->text(), widget, widget.rect());
     if (const auto* list = qobject_cast<const QListWidget*>(&widget)) {
         for (int row = 0; row < list->count(); ++row)
-            AddTarget(state, list->item(row)->text(), *list->viewport(), list->visualItemRect(list->item(row)));
+            AddTarget(state, list->item(row)->text(), *list->viewport(),
+                      list->visualItemRect(list->item(row)));
     }
 
     for (const QWidget* part : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
