@@ -10,6 +10,7 @@ install(TARGETS ${modules} LIBRARY DESTINATION lib)
 
 install(DIRECTORY src/ DESTINATION include/tessaly FILES_MATCHING PATTERN *.h)
 install(DIRECTORY docs/help DESTINATION share/tessaly)
+install(FILES host/data/Labels.Sys DESTINATION share/tessaly)
 
 set(package lib/cmake/Tessaly)
 install(EXPORT Tessaly NAMESPACE Tessaly:: FILE TessalyTargets.cmake DESTINATION ${package})

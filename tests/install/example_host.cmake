@@ -19,7 +19,7 @@ endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${scratch}/installed)
 file(RENAME ${scratch}/installed ${prefix})
-foreach(file lib/libllb32.so lib/libllo32.so lib/libts2s32.so share/tessaly/help/index.html)
+foreach(file lib/libllb32.so lib/libllo32.so lib/libts2s32.so share/tessaly/help/index.html share/tessaly/Labels.Sys)
     if(NOT EXISTS ${prefix}/${file})
         fail("${file} was not installed")
     endif()

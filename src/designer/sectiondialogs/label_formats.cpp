@@ -6,6 +6,7 @@
 #include "engine/support/settings.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/text_rules.h"
 
 #include <QScopeGuard>
@@ -47,7 +48,7 @@ std::vector<LabelFormat> ReadFormats(const QString& file)
 
 bool AppendTableFormats(std::vector<LabelFormat>& formats)
 {
-    const QString file = WorkingDirectory() + "Labels.Sys";
+    const QString file = BundledPath(WorkingDirectory(), "Labels.Sys");
     const auto stored = Protected([&] { return ReadFormats(file); });
     if (stored)
         formats.insert(formats.end(), stored->begin(), stored->end());

@@ -33,7 +33,7 @@ constexpr LabelFormatDims InitializedColInfo()
 /// What a list holds besides the user-defined entry, which always comes last.
 struct LabelListContents {
     bool standardEntry = false; ///< The layout without columns, as the first entry.
-    bool tableFormats = true;   ///< The records of "Labels.Sys" in the working directory.
+    bool tableFormats = true;   ///< The records of "Labels.Sys": the host's, or else the installed one.
 };
 
 /// Appends the formats, and answers whether the table was read. A failure to read it has been shown.
