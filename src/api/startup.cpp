@@ -2,6 +2,7 @@
 
 #include "designer/datasourcedesign/registration.h"
 #include "designer/objectdialogs/object_dialogs.h"
+#include "designer/objectediting/object_editing.h"
 #include "designer/reportwindow/report_window.h"
 #include "designer/sectiondialogs/section_dialogs.h"
 #include "designer/structure/section_cfg_dlg.h"
@@ -38,6 +39,7 @@ void StartUp()
     RegisterHelp();
     RegisterExpressionBuilder();
     RegisterObjectDialogs();
+    RegisterObjectEditing();
     RegisterSectionDialogs();
     RegisterReportWindow();
     RegisterSectionTree();

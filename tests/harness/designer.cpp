@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -95,6 +96,16 @@ void DragMouse(QWidget& widget, QPoint from, QPoint to, Qt::KeyboardModifiers mo
         QApplication::sendEvent(&widget, &move);
     }
     QTest::mouseRelease(&widget, Qt::LeftButton, modifiers, to);
+}
+
+bool IsFreshOnScreen(QWidget& widget)
+{
+    QCoreApplication::processEvents();
+    const QWidget& window = *widget.window();
+    const QRect area(widget.mapTo(&window, QPoint()), widget.size());
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().copy(area);
+    return shown.convertToFormat(QImage::Format_RGB32) ==
+           widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace tessaly::test

@@ -57,4 +57,7 @@ bool IsEnabled(const ReportWindow& window, Command command);
 /// Presses the left button, moves in a few steps and lets go. The points are the widget's own.
 void DragMouse(QWidget& widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {});
 
+/// Whether the partial repaints so far have left the widget on screen as a complete one would.
+bool IsFreshOnScreen(QWidget& widget);
+
 } // namespace tessaly::test

@@ -97,12 +97,6 @@ void BandDesigner::Send2Front()
     RepaintSelectedObjects();
 }
 
-void BandDesigner::TransferDrawObject(const tsRectangle& object, tsBand& target)
-{
-    if (std::unique_ptr<tsRectangle> taken = band_.TakeDrawObject(object))
-        target.AddDrawObject(std::move(taken));
-}
-
 void BandDesigner::RepaintSelectedObjects() const
 {
     if (std::ranges::any_of(band_.aObjList, IsSelected))

@@ -41,8 +41,6 @@ public:
     void Send2Back();
     /// The selected objects keep their order.
     void Send2Front();
-    /// Puts one of the band's objects in front of all those of another.
-    void TransferDrawObject(const tsRectangle& object, tsBand& target);
 
     // The popup and its commands
 
@@ -61,6 +59,8 @@ public:
     void SetSize();
 
 private:
+    /// Of the popup and its dialogs: the canvas, or the object inspector while that is open.
+    QWidget* Owner() const;
     PopUpItem Item(TextId caption, TextId description, void (BandDesigner::*command)(),
                    bool checked = false) const;
     std::vector<PopUpItem> PrintOptionItems() const;

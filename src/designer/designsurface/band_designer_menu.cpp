@@ -11,7 +11,7 @@
 #include "engine/support/texts/drawobjects.h"
 #include "platform/runtime/text_rules.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <utility>
 
@@ -72,11 +72,17 @@ PopUpItem BandDesigner::Item(TextId caption, TextId description, void (BandDesig
             .description = tsLangString(description)};
 }
 
+QWidget* BandDesigner::Owner() const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : &designer_.Canvas();
+}
+
 void BandDesigner::DisplayMenu(std::vector<PopUpItem> leadingItems) const
 {
     for (PopUpItem& item : MenuItems())
         leadingItems.push_back(std::move(item));
-    tsPopUpMenu(&designer_.Canvas(), std::move(leadingItems)).Show();
+    tsPopUpMenu(Owner(), std::move(leadingItems)).Show();
 }
 
 void BandDesigner::ForcePageEject()
@@ -118,7 +124,8 @@ void BandDesigner::SelectAll()
 
 void BandDesigner::SetSize()
 {
-    tessaly::SetSize(band_, designer_.Canvas().Window());
+    PlainCommandWindow window(Owner());
+    tessaly::SetSize(band_, window);
 }
 
 void BandDesigner::Toggle(bool& option)
@@ -129,7 +136,7 @@ void BandDesigner::Toggle(bool& option)
 
 void BandDesigner::ChangeCondition(TextId caption, QString& text, Block& block)
 {
-    if (const auto condition = EditCondition(&designer_.Canvas(), band_.oOwner, caption, text)) {
+    if (const auto condition = EditCondition(Owner(), band_.oOwner, caption, text)) {
         text = condition->text;
         block = condition->block;
         designer_.Report().SetRptUpdated(true);

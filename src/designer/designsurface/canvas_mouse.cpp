@@ -1,5 +1,7 @@
 #include "designer/designsurface/canvas_mouse.h"
 
+#include "designer/objectediting/menu_system.h"
+#include "designer/context/designer_context.h"
 #include "designer/context/band_lookup.h"
 #include "designer/designsurface/canvas_scroller.h"
 #include "designer/designsurface/design_canvas.h"
@@ -103,6 +105,7 @@ void CanvasMouse::MouseRButtonDown(SectionDesigner& designer, QPoint point)
 {
     if (designer.HitTest(point))
         designer.SelectObject(point, false);
+    tsDOMenuSystem(designer.Section(), designer.SelectedObjects(), canvas_.Window()).Show();
 }
 
 void CanvasMouse::MouseButtonDoubleClick(SectionDesigner& designer, const QMouseEvent& event)

@@ -12,7 +12,6 @@
 
 #include <QDropEvent>
 
-#include <algorithm>
 #include <utility>
 
 namespace tessaly {
@@ -108,8 +107,7 @@ void FieldDrop::DropEnd(SectionDesigner& designer, const FieldDrag& drag)
     field->Expression = drag.Expression().text;
     HangBelow(*field, oAnchor);
     tsBand& band = SettleInBand(*field, designer.Section());
-    // One that starts on a caption strip could not be seen.
-    field->SetTop(std::max(std::min(field->WinTop(), band.nCanvasBottom), band.nCanvasTop));
+    MoveOffStrip(*field, band);
     designer.AddNewObject(std::move(field), band);
 }
 

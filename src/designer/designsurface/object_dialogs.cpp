@@ -1,5 +1,8 @@
 #include "designer/designsurface/object_dialogs.h"
 
+#include "designer/objectediting/object_commands.h"
+#include "designer/context/designer_context.h"
+#include "engine/drawobjects/picture.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/objectdialogs/edit_expression.h"
@@ -8,6 +11,8 @@
 #include "engine/drawobjects/text.h"
 #include "engine/model/embedded_section_obj.h"
 #include "engine/model/report_document.h"
+
+#include <array>
 
 namespace tessaly {
 
@@ -35,6 +40,8 @@ bool CompleteNewObject(SectionDesigner& designer, tsRectangle& object)
     case DrawObjectType::Text: return true;
     case DrawObjectType::Field: return GetExpression(designer, object) && object.AutoSize();
     case DrawObjectType::EmbeddedSection: return GetSection(designer, object);
+    case DrawObjectType::Picture:
+        return GetPictureSource(&designer.Canvas(), designer.Section(), static_cast<tsPicture&>(object));
     default: return false;
     }
 }
@@ -49,6 +56,9 @@ void EditObject(SectionDesigner& designer, tsRectangle& object)
             designer.ShowObjectPosition();
             designer.Report().SetRptUpdated(true);
         }
+        break;
+    case DrawObjectType::Picture:
+        ObjectCommands(designer.Section(), std::array{&object}, designer.Canvas().Window()).PictureSpec();
         break;
     default: break;
     }

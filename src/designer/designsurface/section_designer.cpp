@@ -119,8 +119,8 @@ void SectionDesigner::RepositionSelectedObjects(QPoint distance, bool keepInBand
         MoveBy(*object, distance);
         if (keepInBand)
             KeepInBand(*object, *oldBand);
-        else if (tsBand& newBand = SettleInBand(*object, Section()); &newBand != oldBand)
-            BandDesigner(*this, *oldBand).TransferDrawObject(*object, newBand);
+        else
+            TransferDrawObject(*object, *oldBand, SettleInBand(*object, Section()));
     }
     RepaintSelection();
     ShowObjectPosition();

@@ -1,4 +1,5 @@
 #include "designer/context/band_lookup.h"
+#include "designer/objectediting/object_commands.h"
 #include "designer/context/designer_context.h"
 #include "designer/designsurface/band_designer.h"
 #include "designer/designsurface/design_canvas.h"
@@ -6,30 +7,15 @@
 #include "designer/designsurface/section_designer.h"
 #include "designer/objectediting/clipboard.h"
 #include "designer/objectediting/placement.h"
-#include "engine/drawobjects/text_box.h"
+#include "engine/drawobjects/rectangle.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
-#include "ui/controls/font_dlg.h"
 
 #include <utility>
 
 // The commands of the Edit menu.
 
 namespace tessaly {
-
-namespace {
-
-/// The object whose font stands for all: the last text or field.
-const TextBox* LastTextBox(const std::vector<tsRectangle*>& objects)
-{
-    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-        if (const auto* box = dynamic_cast<const TextBox*>(*object))
-            return box;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void SectionDesigner::Menu_CutSelectedObjects()
 {
@@ -151,8 +137,7 @@ void SectionDesigner::Menu_CenterObjects()
 {
     EndTextEdit();
     if (const std::optional<BoundingBox> area = selection_.CalcSelectedObjectBoundingArea()) {
-        const int left = (Section().HPrintAreaExtent() - area->AbsWidth()) / 2;
-        RepositionSelectedObjects({left - area->AbsLeft(), 0}, HoldsFixedField());
+        RepositionSelectedObjects(DistanceToMiddle(Section(), *area), HoldsFixedField());
         Report().SetRptUpdated(true);
     }
 }
@@ -160,15 +145,7 @@ void SectionDesigner::Menu_CenterObjects()
 void SectionDesigner::Menu_SetFont()
 {
     EndTextEdit();
-    const TextBox* reference = LastTextBox(selection_.Objects());
-    if (!reference)
-        return;
-    if (const std::optional<FontSettings> font = ChooseFont(&canvas_, *reference)) {
-        for (tsRectangle* object : selection_.Objects())
-            object->SetFont(*font);
-        RepaintSelection();
-        Report().SetRptUpdated(true);
-    }
+    ObjectCommands(Section(), selection_.Objects(), canvas_.Window()).Font();
 }
 
 } // namespace tessaly

@@ -1,7 +1,7 @@
 #include "designer/objectediting/placement.h"
 
 #include "designer/context/band_lookup.h"
-#include "engine/drawobjects/rectangle.h"
+#include "engine/drawobjects/fixed_field.h"
 #include "engine/model/section.h"
 
 #include <algorithm>
@@ -48,10 +48,20 @@ QPoint DistanceOntoPage(const tsSection& section, const BoundingBox& box)
             DistanceInto(box.AbsBottom(), box.AbsTop(), section.MaxObjBottom(), section.MaxObjTop())};
 }
 
+QPoint DistanceToMiddle(const tsSection& section, const BoundingBox& box)
+{
+    return {(section.HPrintAreaExtent() - box.AbsWidth()) / 2 - box.AbsLeft(), 0};
+}
+
 void KeepInBand(tsRectangle& object, const tsBand& band)
 {
     MoveBy(object, {0, std::min(band.nCanvasBottom - object.AbsTop(), 0)});
     MoveUpperEdge(object, std::max(object.AbsBottom(), band.nCanvasTop));
+}
+
+void MoveOffStrip(tsRectangle& object, const tsBand& band)
+{
+    MoveUpperEdge(object, std::max(std::min(object.AbsBottom(), band.nCanvasBottom), band.nCanvasTop));
 }
 
 tsBand& SettleInBand(tsRectangle& object, const tsSection& section)
@@ -62,6 +72,28 @@ tsBand& SettleInBand(tsRectangle& object, const tsSection& section)
         band = next;
     MoveUpperEdge(object, std::max(object.AbsBottom(), band->nCanvasTop));
     return *band;
+}
+
+void TransferDrawObject(const tsRectangle& object, tsBand& band, tsBand& target)
+{
+    if (&target == &band)
+        return;
+    if (std::unique_ptr<tsRectangle> taken = band.TakeDrawObject(object))
+        target.AddDrawObject(std::move(taken));
+}
+
+void RehomeStray(tsRectangle& object, const tsSection& section)
+{
+    tsBand* band = BandHolding(section, object);
+    if (!band)
+        return;
+    if (section.IsCrossTab() && dynamic_cast<const tsFixedField*>(&object)) {
+        KeepInBand(object, *band);
+    } else if (object.AbsBottom() < band->nCanvasTop || object.AbsBottom() > band->nCanvasBottom) {
+        tsBand& target = SettleInBand(object, section);
+        MoveOffStrip(object, target);
+        TransferDrawObject(object, *band, target);
+    }
 }
 
 } // namespace tessaly

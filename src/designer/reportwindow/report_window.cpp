@@ -176,6 +176,7 @@ void ReportWindow::SectionEntered(tsSection& section)
 {
     canvas_->SectionEntered(section);
     oTabBar->RevealCurrentTab();
+    RefreshFieldWizard(section);
     MenuInitialize();
     Repaint();
 }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -15,6 +17,7 @@ namespace tessaly {
 
 class DesignCanvas;
 class tsBandBar;
+class tsDOFieldWizardDlg;
 class tsRulerBar;
 class tsTabBar;
 
@@ -74,6 +77,9 @@ public:
     void Menu_Print();
     void Menu_PrintPreview();
     void Menu_PrintExport();
+    /// Opens the report's one field wizard, or gives it the focus.
+    void Menu_FieldWizard();
+    void Menu_ObjectInspector();
 
     // Its parts
 
@@ -116,6 +122,8 @@ private:
     void ResetReport();
     void LeaveReport();
     void EndTextEdit();
+    void RefreshFieldWizard(tsSection& section);
+    void EndFieldWizard();
 
     CommandTable Commands();
     void AddHostCommands(CommandTable& commands);
@@ -137,6 +145,7 @@ private:
     tsRulerBar* oRulerBar = nullptr;
     tsBandBar* oBandBar = nullptr;
     tsTabBar* oTabBar = nullptr;
+    QPointer<tsDOFieldWizardDlg> oFieldWizard; ///< Hidden once the user has closed it.
 };
 
 /// Registers this folder's forms.

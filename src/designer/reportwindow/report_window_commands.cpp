@@ -101,6 +101,8 @@ CommandTable ReportWindow::Commands()
         {Command::Print, [this] { Menu_Print(); }},
         {Command::PrintPreview, [this] { Menu_PrintPreview(); }},
         {Command::PrintExport, [this] { Menu_PrintExport(); }},
+        {Command::FieldWizard, [this] { Menu_FieldWizard(); }},
+        {Command::ObjectInspector, [this] { Menu_ObjectInspector(); }},
         {Command::Undo, [this] { Menu_Undo(); }},
         {Command::HelpIndex, [this] { HelpRequest(this, helpIndexContext); }},
         {Command::UsingHelp, [this] { HelpRequest(this, helpOnHelpContext); }},

@@ -173,6 +173,7 @@ void ReportWindow::Close()
 
 void ReportWindow::LeaveReport()
 {
+    EndFieldWizard();
     undo_.Clear();
     KillDBS(std::exchange(nDBS, 0));
     report_.SetObserver(nullptr);

@@ -46,8 +46,11 @@ void tsRectangle::Resize2Point(QPoint point)
 
 BoundingBox tsRectangle::FullBoundingBox() const
 {
-    const auto margin = [this](int thickness, int shadow) {
-        return std::max(thickness, Selected ? handleReach + 1 : 0) + (HasShadow() ? std::abs(shadow) : 0);
+    // A thick pen reaches beyond the neighbouring sides too, and a line or an ellipse has one pen all round.
+    const int thickest = std::max({LeftThickness, TopThickness, RightThickness, BottomThickness});
+    const int penReach = thickest > 1 ? thickest / 2 + 1 : 0;
+    const auto margin = [&](int thickness, int shadow) {
+        return std::max({thickness, penReach, Selected ? handleReach + 1 : 0}) + (HasShadow() ? std::abs(shadow) : 0);
     };
     const int left = margin(LeftThickness, ShadowX);
     const int top = margin(TopThickness, ShadowY);

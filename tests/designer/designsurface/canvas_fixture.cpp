@@ -1,10 +1,9 @@
 #include "canvas_fixture.h"
 
+#include "harness/designer.h"
 #include "designer/objectediting/clipboard.h"
-#include "engine/expressions/expression_request.h"
 #include "harness/dialogs.h"
 
-#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
@@ -28,16 +27,6 @@ tsSection& AddLetterSection(ReportDocument& report)
 }
 
 } // namespace
-
-std::optional<QString> BuilderAnswers::BuildExpression(QWidget*, const ExpressionRequest& request)
-{
-    offered << request.expression;
-    if (texts.empty())
-        return std::nullopt;
-    const QString text = texts.front();
-    texts.pop_front();
-    return text;
-}
 
 CanvasTest::CanvasTest()
     : section(AddLetterSection(report)),
@@ -63,7 +52,7 @@ CanvasTest::CanvasTest()
 
 CanvasTest::~CanvasTest()
 {
-    EXPECT_THAT(builder.Shown(), testing::IsEmpty());
+    EXPECT_THAT(Prompted().Shown(), testing::IsEmpty());
     report.SetObserver(nullptr);
     delete frame;
 }
@@ -151,11 +140,7 @@ QColor CanvasTest::ColorAt(QPoint point)
 
 bool CanvasTest::ScreenIsFresh()
 {
-    QCoreApplication::processEvents();
-    const QRect area(canvas->mapTo(&shell, QPoint()), canvas->size());
-    const QImage shown = shell.screen()->grabWindow(shell.winId()).toImage().copy(area);
-    return shown.convertToFormat(QImage::Format_RGB32) ==
-           canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return IsFreshOnScreen(*canvas);
 }
 
 } // namespace tessaly::test

@@ -12,20 +12,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <optional>
 #include <vector>
 
 namespace tessaly::test {
-
-/// Answers the expression builder with the queued texts, and then cancels it.
-class BuilderAnswers : public RecordingPrompts {
-public:
-    std::optional<QString> BuildExpression(QWidget* owner, const ExpressionRequest& request) override;
-
-    std::deque<QString> texts;
-    QStringList offered; ///< The texts that it was opened with.
-};
 
 /// A canvas of 850 by 400 pixels in a window that only counts changes. Its section is on Letter paper with
 /// margins of 96 pixels. The user's actions take object coordinates and go through the window system.
@@ -80,8 +69,6 @@ protected:
     void BandsStacked(tsSection& stacked) override { canvas->BandsStacked(stacked); }
     void ReportUpdated() override { ++changes; }
 
-    BuilderAnswers builder;
-    ScopedPrompts prompts{builder};
     mutable ReportDocument report;
     tsSection& section;
     tsBand& header; ///< Rows 0 to 47.

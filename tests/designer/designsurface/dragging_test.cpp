@@ -193,7 +193,7 @@ TEST_F(Drawing, AFieldAsksForItsExpressionAndSoDoesADoubleClick)
     EXPECT_THAT(ObjectsOf(body), IsEmpty());
     EXPECT_EQ(changes, 0);
 
-    builder.texts = {"6 * 7", "'abc'"};
+    Prompted().expressions = {"6 * 7", "'abc'"};
     Drag({100, 100}, {110, 104});
     auto& field = dynamic_cast<tsField&>(*body.aObjList.at(0));
     EXPECT_EQ(field.Alignment, TextAlignment::Right);
@@ -202,7 +202,7 @@ TEST_F(Drawing, AFieldAsksForItsExpressionAndSoDoesADoubleClick)
 
     SelectTool(WorkTool::Pointer);
     DoubleClickAt({120, 110});
-    EXPECT_THAT(builder.offered, ElementsAre("", "", "6 * 7"));
+    EXPECT_THAT(Prompted().offeredExpressions, ElementsAre("", "", "6 * 7"));
     EXPECT_EQ(field.ExpBlk().AsText(), "abc");
     EXPECT_EQ(field.oBoundingBox, sized);
     EXPECT_EQ(changes, 2);

@@ -164,7 +164,7 @@ TEST_F(BandMenu, CommandsChangeTheBand)
     choose("Fixed Size");
     EXPECT_TRUE(body.lForceEject && body.lSkipIfEmpty && !body.lFixedSize);
 
-    builder.texts = {"1 > 2", ".T.", ""};
+    Prompted().expressions = {"1 > 2", ".T.", ""};
     choose("Print When...");
     EXPECT_FALSE(body.OK2Print());
     choose("Force Eject When...");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tessaly {
+
+/// Registers the forms of this folder.
+void RegisterObjectEditing();
+
+} // namespace tessaly
