@@ -1,8 +1,7 @@
 #include "designer/designsurface/canvas_mouse.h"
 
-#include "designer/objectediting/menu_system.h"
-#include "designer/context/designer_context.h"
 #include "designer/context/band_lookup.h"
+#include "designer/context/designer_context.h"
 #include "designer/designsurface/canvas_scroller.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/draw_interaction.h"
@@ -12,6 +11,7 @@
 #include "designer/designsurface/object_dialogs.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/designsurface/stretch_interaction.h"
+#include "designer/objectediting/menu_system.h"
 #include "designer/objectediting/placement.h"
 #include "engine/drawobjects/text.h"
 #include "engine/support/errors.h"

@@ -70,8 +70,8 @@ FieldList FieldsOf(tsSection& section, const QString& tableName)
 
 } // namespace
 
-constexpr FormTable tsDOFieldWizardDialog{"tsDOFieldWizardDlg", {156, 165}, Text::FieldWizardCaption, controls,
-                                          "Field Wizard"};
+constexpr FormTable tsDOFieldWizardDialog{
+    "tsDOFieldWizardDlg", {156, 165}, Text::FieldWizardCaption, controls, "Field Wizard"};
 
 tsDOFieldWizardDlg::tsDOFieldWizardDlg(QWidget* owner, tsSection& section)
     : DialogWindow(tsDOFieldWizardDialog, owner)

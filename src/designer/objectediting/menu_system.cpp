@@ -123,7 +123,8 @@ PopUpItem tsDOMenuSystem::EditItem(TextId caption, TextId help, void (SectionEdi
     return {.caption = tsLangString(caption), .command = run, .description = tsLangString(help)};
 }
 
-PopUpItem tsDOMenuSystem::ObjectItem(TextId caption, TextId help, void (ObjectCommands::*command)() const) const
+PopUpItem tsDOMenuSystem::ObjectItem(TextId caption, TextId help,
+                                     void (ObjectCommands::*command)() const) const
 {
     const auto run = [commands = commands_, command] {
         SectionEditor* editor = commands.Editor();

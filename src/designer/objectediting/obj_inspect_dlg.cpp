@@ -86,8 +86,8 @@ tsHLB_Item::List _BuildHierarchy(const tsSection& section)
 
 } // namespace
 
-constexpr FormTable tsObjInspectDialog{"tsObjInspectDlg", {312, 203}, Text::ObjectInspectorCaption, controls,
-                                       "Object Inspector"};
+constexpr FormTable tsObjInspectDialog{
+    "tsObjInspectDlg", {312, 203}, Text::ObjectInspectorCaption, controls, "Object Inspector"};
 
 tsObjInspectDlg::tsObjInspectDlg(QWidget* owner, tsSection& section)
     : DialogWindow(tsObjInspectDialog, owner), section_(&section)
@@ -101,7 +101,8 @@ tsObjInspectDlg::tsObjInspectDlg(QWidget* owner, tsSection& section)
 
 void tsObjInspectDlg::Refresh()
 {
-    Get<tsHierarchicalListBox>("TheListBox1").SetHierarchy(section_ ? _BuildHierarchy(*section_) : tsHLB_Item::List());
+    Get<tsHierarchicalListBox>("TheListBox1")
+        .SetHierarchy(section_ ? _BuildHierarchy(*section_) : tsHLB_Item::List());
 }
 
 void tsObjInspectDlg::HLBRButtonDown(const tsHLB_Item& node)
@@ -112,7 +113,8 @@ void tsObjInspectDlg::HLBRButtonDown(const tsHLB_Item& node)
     if (editor && row.band)
         editor->DisplayBandMenu(*row.band, {});
     else if (editor && row.object)
-        tsDOMenuSystem(*section_, std::array{row.object.get()}, *this, tsDOMenuSystem::EditActions::LeftOut).Show();
+        tsDOMenuSystem(*section_, std::array{row.object.get()}, *this, tsDOMenuSystem::EditActions::LeftOut)
+            .Show();
 }
 
 } // namespace tessaly

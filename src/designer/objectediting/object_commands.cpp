@@ -25,7 +25,8 @@
 
 namespace tessaly {
 
-ObjectCommands::ObjectCommands(tsSection& section, std::span<tsRectangle* const> objects, CommandWindow& window)
+ObjectCommands::ObjectCommands(tsSection& section, std::span<tsRectangle* const> objects,
+                               CommandWindow& window)
     : section_(&section), objects_(objects.begin(), objects.end()), window_(window)
 {
 }

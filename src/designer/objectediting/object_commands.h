@@ -20,9 +20,9 @@ class tsSection;
 
 /// The commands that change the settings of some objects of the designer's current section.
 ///
-/// Each shows the last object's settings in a dialog. After OK it applies the user's changes to all the objects,
-/// repaints them, marks the report changed, which is one step for Undo, and refreshes the window. Objects may be
-/// destroyed at any time; they simply drop out.
+/// Each shows the last object's settings in a dialog. After OK it applies the user's changes to all the
+/// objects, repaints them, marks the report changed, which is one step for Undo, and refreshes the window.
+/// Objects may be destroyed at any time; they simply drop out.
 class ObjectCommands {
 public:
     /// The window owns the dialogs.

@@ -26,18 +26,20 @@ QPoint DistanceToMiddle(const tsSection& section, const BoundingBox& box);
 /// Moves the object up or down into the band's rows. One that is too high starts on the first.
 void KeepInBand(tsRectangle& object, const tsBand& band);
 
-/// Moves the object so that at least its first row is one of the band's: on a caption strip it cannot be seen.
+/// Moves the object so that at least its first row is one of the band's: on a caption strip it cannot be
+/// seen.
 void MoveOffStrip(tsRectangle& object, const tsBand& band);
 
 /// The band that an object belongs to where it lies: that of its upper edge. An object that hangs mostly
 /// below that band is moved to the top of the next, if there is one. The section must have bands.
 tsBand& SettleInBand(tsRectangle& object, const tsSection& section);
 
-/// Puts one of a band's objects in front of all those of another. Nothing happens when the bands are the same.
+/// Puts one of a band's objects in front of all those of another. Nothing happens when the bands are the
+/// same.
 void TransferDrawObject(const tsRectangle& object, tsBand& band, tsBand& target);
 
-/// Settles an object whose upper edge has left the rows of its band, so that it can be seen and clicked where it
-/// lies. A field that a cross-tab has placed is brought back into its own band instead.
+/// Settles an object whose upper edge has left the rows of its band, so that it can be seen and clicked where
+/// it lies. A field that a cross-tab has placed is brought back into its own band instead.
 void RehomeStray(tsRectangle& object, const tsSection& section);
 
 } // namespace tessaly

@@ -50,7 +50,8 @@ BoundingBox tsRectangle::FullBoundingBox() const
     const int thickest = std::max({LeftThickness, TopThickness, RightThickness, BottomThickness});
     const int penReach = thickest > 1 ? thickest / 2 + 1 : 0;
     const auto margin = [&](int thickness, int shadow) {
-        return std::max({thickness, penReach, Selected ? handleReach + 1 : 0}) + (HasShadow() ? std::abs(shadow) : 0);
+        return std::max({thickness, penReach, Selected ? handleReach + 1 : 0}) +
+               (HasShadow() ? std::abs(shadow) : 0);
     };
     const int left = margin(LeftThickness, ShadowX);
     const int top = margin(TopThickness, ShadowY);

@@ -1,7 +1,7 @@
 #include "canvas_fixture.h"
 
-#include "harness/designer.h"
 #include "designer/objectediting/clipboard.h"
+#include "harness/designer.h"
 #include "harness/dialogs.h"
 
 #include <QStatusBar>

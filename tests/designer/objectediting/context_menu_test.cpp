@@ -87,8 +87,9 @@ TEST_F(ContextMenu, OffersWhatAllSelectedObjectsHave)
     Select({line, picture});
     EXPECT_EQ(MenuItems(), common + "Print When");
     Select({field});
-    EXPECT_EQ(MenuItems(), common + "Background|Border|Field Settings|Fit to Contents|Font|Print When|Rotation|"
-                                    "Shadow|Text Alignment");
+    EXPECT_EQ(MenuItems(), common +
+                               "Background|Border|Field Settings|Fit to Contents|Font|Print When|Rotation|"
+                               "Shadow|Text Alignment");
 
     Select({text, box});
     UseMenu([](QMenu& menu) {
@@ -149,32 +150,49 @@ TEST_F(ContextMenu, SampleCanvasAndPdfAgreeAndCancelChangesNothing)
         std::function<void(tsBand&)> add;
         Script change;
     } cases[] = {
-        {"Border", [](tsBand& band) { AddObject<tsRectangle>(band, {40, 20, 120, 60}); },
+        {"Border",
+         [](tsBand& band) {
+             AddObject<tsRectangle>(band, {40, 20, 120, 60});
+         },
          [](DialogWindow& dialog) {
              EnterRed(dialog);
              Choose(dialog, "Lines", 8);
              Click(dialog, "RightButton");
          }},
-        {"Shadow", [](tsBand& band) { AddObject<tsRectangle>(band, {40, 20, 120, 60}).ShadowX = 9; },
+        {"Shadow",
+         [](tsBand& band) {
+             AddObject<tsRectangle>(band, {40, 20, 120, 60}).ShadowX = 9;
+         },
          [](DialogWindow& dialog) {
              EnterRed(dialog);
              Choose(dialog, "FillStyleListBox", 1);
              Click(dialog, "MoveDownRight");
          }},
-        {"Background", [](tsBand& band) { AddObject<tsRectangle>(band, {40, 20, 234, 120}); },
+        {"Background",
+         [](tsBand& band) {
+             AddObject<tsRectangle>(band, {40, 20, 234, 120});
+         },
          [](DialogWindow& dialog) {
              EnterRed(dialog);
              Choose(dialog, "FillStyleListBox", 1);
          }},
-        {"Line Style", [](tsBand& band) { AddObject<tsLine>(band, {160, 20, -120, 60}); },
+        {"Line Style",
+         [](tsBand& band) {
+             AddObject<tsLine>(band, {160, 20, -120, 60});
+         },
          [](DialogWindow& dialog) {
              EnterRed(dialog);
              Choose(dialog, "Lines", 10);
          }},
         {"Field Settings",
-         [](tsBand& band) { AddField(band, "888888", {40, 20, 200, 30}, "999999").FontColor = red; },
+         [](tsBand& band) {
+             AddField(band, "888888", {40, 20, 200, 30}, "999999").FontColor = red;
+         },
          [](DialogWindow& dialog) { Click(dialog, "RightAlignmentBtn"); }},
-        {"Picture Settings", [](tsBand& band) { AddObject<tsPicture>(band, {40, 5, 140, 140}); },
+        {"Picture Settings",
+         [](tsBand& band) {
+             AddObject<tsPicture>(band, {40, 5, 140, 140});
+         },
          [&](DialogWindow& dialog) { ChoosePicture(dialog, image); }},
     };
 
@@ -270,7 +288,8 @@ TEST_F(ContextMenu, PicturesAreAskedForWhenDrawnAndOnADoubleClick)
     const auto draw = [this](const Script& script) {
         const auto user = Drive(script);
         RunCommand(Window(), Command::ToolPicture);
-        DragMouse(Window().Canvas(), Designer().XlateObjPoint2CV({20, 20}), Designer().XlateObjPoint2CV({59, 59}));
+        DragMouse(Window().Canvas(), Designer().XlateObjPoint2CV({20, 20}),
+                  Designer().XlateObjPoint2CV({59, 59}));
     };
     draw([](DialogWindow& dialog) { Click(dialog, "CancelBtn"); });
     EXPECT_TRUE(Header().aObjList.empty());

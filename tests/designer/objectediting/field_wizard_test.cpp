@@ -60,7 +60,9 @@ protected:
 
     static void DragWithPointer(QPoint from, QPoint to)
     {
-        const auto move = [](QPoint at) { return QString("mousemove %1 %2 sleep 0.1 ").arg(at.x()).arg(at.y()); };
+        const auto move = [](QPoint at) {
+            return QString("mousemove %1 %2 sleep 0.1 ").arg(at.x()).arg(at.y());
+        };
         const QString script = move(from) + "mousedown 1 " + move(from - QPoint(5, 0)) +
                                move(from - QPoint(30, 0)) + move((from + to) / 2) + move(to + QPoint(3, 3)) +
                                move(to) + "mouseup 1 sleep 0.2";
@@ -105,9 +107,10 @@ TEST_F(FieldWizard, DraggedRowsBecomeFieldsThatPrint)
 
 TEST_F(FieldWizard, BrowsesOnlyFieldsWhateverIsListed)
 {
-    EXPECT_THAT(wizard->List("TableListBox").Texts(), ElementsAre(testing::_, "System Functions", "Report Variables", "ORDERS"));
-    EXPECT_THAT(Rows().mid(Rows().size() - 6),
-                ElementsAre("<System Functions>", "PgNo()", "Time()", "Today()", "<Report Variables>", "Total"));
+    EXPECT_THAT(wizard->List("TableListBox").Texts(),
+                ElementsAre(testing::_, "System Functions", "Report Variables", "ORDERS"));
+    EXPECT_THAT(Rows().mid(Rows().size() - 6), ElementsAre("<System Functions>", "PgNo()", "Time()",
+                                                           "Today()", "<Report Variables>", "Total"));
     EXPECT_TRUE(CanBrowse());
     Choose(*wizard, "TheListBox1", "Time()");
     EXPECT_FALSE(CanBrowse());

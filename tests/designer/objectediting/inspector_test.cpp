@@ -87,7 +87,8 @@ TEST_F(Inspector, AChangeShowsInTheTreeAndOnTheCanvas)
             Click(dialog, "LeftButton");
         });
         EXPECT_THAT(AllAttributes(*tree->GetObject(fieldRow)), Contains("Left thickness = 7"));
-        EXPECT_EQ(Window().Canvas().grab().toImage().pixelColor(Designer().XlateObjPoint2CV({102, 25})), Qt::black);
+        EXPECT_EQ(Window().Canvas().grab().toImage().pixelColor(Designer().XlateObjPoint2CV({102, 25})),
+                  Qt::black);
 
         EditField("Text Alignment", [](DialogWindow& dialog) { Click(dialog, "RightAlignmentBtn"); });
         EXPECT_THAT(AllAttributes(*tree->GetObject(fieldRow)), Contains("Text Alignment = Right"));
@@ -102,7 +103,8 @@ TEST_F(Inspector, AChangeShowsInTheTreeAndOnTheCanvas)
 TEST_F(Inspector, ActsOnTheClickedRowWhateverTheCanvasShows)
 {
     Select({0});
-    Inspect([this] { EditField("Align", [](DialogWindow& dialog) { Click(dialog, "BandCenterHorizontal"); }); });
+    Inspect(
+        [this] { EditField("Align", [](DialogWindow& dialog) { Click(dialog, "BandCenterHorizontal"); }); });
     EXPECT_EQ(InHeader(0).WinLeft(), 10);
     EXPECT_EQ(InHeader(1).WinLeft(), (report->Section()->HPrintAreaExtent() - 100) / 2);
 
