@@ -47,6 +47,9 @@ bool tsImage::Read(QIODevice& device)
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     image_ = OnWhite(reader.read());
+    // A TGA file has its signature at the end, and its start passes for that of a cursor.
+    if (!IsValid() && device.seek(0))
+        image_ = OnWhite(QImageReader(&device, "tga").read());
     return IsValid() ? Conclude(ErrorCode::None) : Conclude(ErrorCode::Unreadable, reader.errorString());
 }
 

@@ -3,6 +3,7 @@
 #include "designer/objectdialogs/text_dialogs.h"
 #include "engine/drawobjects/fixed_field.h"
 #include "engine/drawobjects/picture.h"
+#include "engine/support/texts/object_dialogs.h"
 #include "harness/controls.h"
 #include "harness/dialogs.h"
 #include "harness/recording_prompts.h"
@@ -128,6 +129,21 @@ TEST_F(ContentDialogs, PictureTakesOnlyAFileThatLoads)
     EXPECT_EQ(values.embed, true);
     EXPECT_EQ(values.isExpression, false);
     EXPECT_FALSE(picture.Image().IsValid());
+}
+
+TEST_F(ContentDialogs, ChooserOffersOnlyKindsOfFileThatLoad)
+{
+    // Qt cannot write these two, so here is a picture of one pixel in each.
+    files.Write("a.gif", QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///ywAAAAAAQABAAACAkQBADs="));
+    files.Write("a.tga", QByteArray::fromHex("000002000000000000000000010001001800 0000ff 0000000000000000") +
+                             QByteArray("TRUEVISION-XFILE.", 18));
+    const QImage image(MakeImage("a.png", {1, 1}));
+
+    for (const QString& pattern : tsLangString(Text::PicturePatterns).split(u';')) {
+        const QString file = files.Path("a" + pattern.mid(1));
+        EXPECT_TRUE(QFile::exists(file) || image.save(file)) << file.toStdString();
+        EXPECT_TRUE(picture.SetPictureFile(nullptr, file)) << file.toStdString();
+    }
 }
 
 TEST_F(ContentDialogs, PictureKeepsItsOldTextUntilASourceOfTheNewKindIsChosen)
