@@ -52,6 +52,7 @@ tsDefineGroupDlg::tsDefineGroupDlg(QWidget* owner, ExpressionScope& section, std
     if (edited) {
         SetTextValue("NameEdit", edited->cName);
         SetTextValue("ExpEdit", edited->cExp);
+        Focus("NameEdit");
     }
     WhenClicked("ExpBtn", [this] { OnExpBtn(); });
 }

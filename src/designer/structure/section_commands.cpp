@@ -1,6 +1,7 @@
 #include "designer/structure/section_commands.h"
 
 #include "designer/context/designer_context.h"
+#include "designer/objectdialogs/edit_expression.h"
 #include "designer/sectiondialogs/band_size_dlg.h"
 #include "designer/sectiondialogs/col_setup_dlg.h"
 #include "designer/sectiondialogs/group_dlg.h"
@@ -8,14 +9,11 @@
 #include "designer/sectiondialogs/variables_dlg.h"
 #include "designer/structure/section_changes.h"
 #include "designer/structure/section_setup.h"
-#include "engine/expressions/expression_request.h"
 #include "engine/model/conditions.h"
 #include "engine/model/crosstab/cross_tab_section.h"
 #include "engine/model/report_document.h"
-#include "engine/support/prompts.h"
 #include "engine/support/texts/drawobjects.h"
 #include "engine/support/texts/structure.h"
-#include "platform/runtime/text_rules.h"
 
 #include <algorithm>
 
@@ -100,18 +98,11 @@ bool Menu_SetTrigger(tsSection& section, CommandWindow& window)
 
 bool Menu_PrintWhen(tsSection& section, CommandWindow& window)
 {
-    const auto text =
-        CurrentPrompts().BuildExpression(window.Widget(), {.caption = tsLangString(Text::PrintWhen),
-                                                           .section = section,
-                                                           .expression = section.cPrintWhen,
-                                                           .resultTypes = ResultTypeMask::Logical,
-                                                           .askIfInvalid = true});
-    if (!text)
+    const auto condition = EditCondition(window.Widget(), section, Text::PrintWhen, section.cPrintWhen);
+    if (!condition)
         return false;
-    section.cPrintWhen = *text;
-    section.bPrintWhen = IsBlankText(*text) ? Block() : section.ExpBlk(*text);
-    if (!IsCondition(section.bPrintWhen))
-        section.bPrintWhen = AlwaysTrue();
+    section.cPrintWhen = condition->text;
+    section.bPrintWhen = IsCondition(condition->block) ? condition->block : AlwaysTrue();
     return NoteChanged(section.oTsReport);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/model/report_document.h"
 #include "engine/model/summary_section.h"
 #include "engine/model/title_section.h"
-#include "engine/support/language.h"
+#include "engine/support/messages.h"
 #include "engine/support/texts/structure.h"
 #include "platform/runtime/text_rules.h"
 
@@ -51,6 +51,12 @@ bool ConfigureCrossTab(tsSection& section, CommandWindow& window)
     return Menu_ConfigureCrossTab(static_cast<tsCrossTabSection&>(section), window);
 }
 
+/// For a text that is also the caption of the dialog which the entry opens.
+QString ItemForDialog(TextId caption)
+{
+    return tsLangString(caption) + "...";
+}
+
 /// Puts together the popup of one section.
 class SectionMenu {
 public:
@@ -77,7 +83,7 @@ private:
         Add(Text::AddSectionItem, Menu_AddSection);
         Add(Text::DeleteSectionItem, Menu_DeleteSection);
         AddSeparator();
-        Add(Text::PageSetup, Menu_PageSetup);
+        Add(ItemForDialog(Text::PageSetup), Menu_PageSetup);
         AddTree();
     }
 
@@ -99,8 +105,8 @@ private:
         if (section_.oParSection)
             Add(Text::TriggerItem, Menu_SetTrigger, !IsBlankText(section_.cTriggerExp));
         if (section_.lHdrFtrBands)
-            Add(Text::PageSetup, Menu_PageSetup);
-        Add(Text::ColumnSetup, Menu_ColSetup, section_.nColCount != 0);
+            Add(ItemForDialog(Text::PageSetup), Menu_PageSetup);
+        Add(ItemForDialog(Text::ColumnSetup), Menu_ColSetup, section_.nColCount != 0);
         AddSourceOptions();
         AddTree();
         if (section_.IsCrossTab())
@@ -115,7 +121,7 @@ private:
             return;
         AddSeparator();
         Add(Text::ConfigureCrossTabItem, ConfigureCrossTab);
-        Add(Text::SectionTree, OpenSectionTree);
+        Add(ItemForDialog(Text::SectionTree), OpenSectionTree);
     }
 
     void AddSourceOptions()
@@ -131,17 +137,17 @@ private:
         if (!withTree_)
             return;
         AddSeparator();
-        Add(Text::SectionTree, OpenSectionTree);
+        Add(ItemForDialog(Text::SectionTree), OpenSectionTree);
     }
 
     void AddSeparator() { options_.emplace_back(); }
 
-    void Add(TextId caption, bool (*command)(tsSection&, CommandWindow&), bool checked = false)
+    void Add(const Phrase& caption, bool (*command)(tsSection&, CommandWindow&), bool checked = false)
     {
         const auto run = [section = GuardedPtr<tsSection>(&section_), command](CommandWindow& window) {
             return section && command(*section, window);
         };
-        options_.push_back({tsLangString(caption), run, checked});
+        options_.push_back({caption.Words(), run, checked});
     }
 
     tsSection& section_;
