@@ -94,7 +94,8 @@ TEST_F(GroupDialog, ADefinitionNeedsAFreeNameAndAnExpressionThatCompiles)
     });
     Click(dialog, "DefineBtn");
 
-    const auto editing = Drive<tsDefineGroupDlg>([](DialogWindow& shown) { Type(shown, "NameEdit", "REGION\n"); });
+    const auto editing =
+        Drive<tsDefineGroupDlg>([](DialogWindow& shown) { Type(shown, "NameEdit", "REGION\n"); });
     Choose(dialog, "GroupListBox", 0);
     Click(dialog, "EditBtn");
     EXPECT_THAT(Groups(), ElementsAre("Region > REGION = CUSTOMER.REGION", " > Year = Year(Orders.Ordered)"));

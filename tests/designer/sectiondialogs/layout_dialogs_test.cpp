@@ -31,12 +31,13 @@ protected:
 
     void WriteLabelTable(const QString& lastField = "PAPERLENG") const
     {
-        MakeTable(settings.Path("LABELS.SYS"), "DBFCDX",
-                  Structure("NAME C 20, TOPMARGIN N 6 3, LEFTMARGIN N 6 3, BOTMARGIN N 6 3, RGTMARGIN N 6 3, "
-                            "WIDTH N 6 3, HEIGHT N 6 3, HGAP N 6 3, VGAP N 6 3, COLS N 2, PAPERWIDTH N 6 3, " +
-                            lastField + " N 6 3"),
-                  {{"  Small", 0.5, 0.2, 0.4, 0.3, 2.5, 1, 0.125, 0.25, 3, 8.5, 11},
-                   {"Large", 1, 1, 1, 1, 4, 2, 0, 0, 2, 8.5, 11}});
+        MakeTable(
+            settings.Path("LABELS.SYS"), "DBFCDX",
+            Structure("NAME C 20, TOPMARGIN N 6 3, LEFTMARGIN N 6 3, BOTMARGIN N 6 3, RGTMARGIN N 6 3, "
+                      "WIDTH N 6 3, HEIGHT N 6 3, HGAP N 6 3, VGAP N 6 3, COLS N 2, PAPERWIDTH N 6 3, " +
+                      lastField + " N 6 3"),
+            {{"  Small", 0.5, 0.2, 0.4, 0.3, 2.5, 1, 0.125, 0.25, 3, 8.5, 11},
+             {"Large", 1, 1, 1, 1, 4, 2, 0, 0, 2, 8.5, 11}});
     }
 
     static QStringList Size(const Form& dialog)

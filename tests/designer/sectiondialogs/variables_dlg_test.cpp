@@ -31,7 +31,10 @@ protected:
         return tsVariablesDlg(nullptr, section).Show();
     }
 
-    static void Drag(Form& dialog, int from, int to) { DragRow(dialog.Get<QListWidget>("VariableList"), from, to); }
+    static void Drag(Form& dialog, int from, int to)
+    {
+        DragRow(dialog.Get<QListWidget>("VariableList"), from, to);
+    }
 
     QStringList Names() const
     {
@@ -104,7 +107,8 @@ TEST_F(VariablesDialog, ADragKeepsWhatWasTypedAndWaitsForAValidVariable)
         Press(dialog, Qt::Key_Up, Qt::ControlModifier);
         const QString complaint = tsLangString(Text::VariableNameMissing);
         EXPECT_THAT(Prompted().Shown(), ElementsAre(complaint, complaint));
-        EXPECT_THAT(dialog.List("VariableList").Texts(), ElementsAre("  1 - Two", "  2 - Three", "  3 - One", "  4 - "));
+        EXPECT_THAT(dialog.List("VariableList").Texts(),
+                    ElementsAre("  1 - Two", "  2 - Three", "  3 - One", "  4 - "));
         EXPECT_EQ(dialog.List("VariableList").CurrentRow(), 3);
 
         Click(dialog, "DeleteBtn");
@@ -117,9 +121,10 @@ TEST_F(VariablesDialog, ADragKeepsWhatWasTypedAndWaitsForAValidVariable)
 TEST_F(VariablesDialog, CancelEscapeAndTheCloseBoxRestoreEverything)
 {
     const QByteArray before = Saved(report);
-    const std::function<void(DialogWindow&)> endings[] = {[](DialogWindow& dialog) { Click(dialog, "CancelBtn"); },
-                                                          [](DialogWindow& dialog) { Press(dialog, Qt::Key_Escape); },
-                                                          [](DialogWindow& dialog) { dialog.close(); }};
+    const std::function<void(DialogWindow&)> endings[] = {
+        [](DialogWindow& dialog) { Click(dialog, "CancelBtn"); },
+        [](DialogWindow& dialog) { Press(dialog, Qt::Key_Escape); },
+        [](DialogWindow& dialog) { dialog.close(); }};
     for (const auto& end : endings) {
         EXPECT_FALSE(Run([&](DialogWindow& dialog) {
             Type(dialog, "NameEdit", "First");

@@ -42,7 +42,10 @@ protected:
     {
         QStringList bands;
         for (const auto& band : report->Section()->aBands)
-            bands.append(QString("%1: %2, %3").arg(band->cCaption).arg(band->nCanvasHeight).arg(band->aObjList.size()));
+            bands.append(QString("%1: %2, %3")
+                             .arg(band->cCaption)
+                             .arg(band->nCanvasHeight)
+                             .arg(band->aObjList.size()));
         return bands;
     }
 
@@ -58,7 +61,8 @@ TEST_F(SectionCommands, EachKindOfSectionHasItsOwnPopup)
         AddSummarySection(built);
     });
     const QString tree = "Sections and Tables...";
-    EXPECT_THAT(TabItems(1), ElementsAre("Add Section...", "Delete Section", "-", "Page Setup...", "-", tree));
+    EXPECT_THAT(TabItems(1),
+                ElementsAre("Add Section...", "Delete Section", "-", "Page Setup...", "-", tree));
     EXPECT_THAT(TabItems(2), ElementsAre("Add Section...", "-", "Own Page Header and Footer", "Page Setup...",
                                          "Columns and Labels...", "-", tree));
     EXPECT_THAT(TabItems(3),
@@ -68,7 +72,8 @@ TEST_F(SectionCommands, EachKindOfSectionHasItsOwnPopup)
     EXPECT_THAT(TabItems(4), ElementsAre("Delete Section", "-", tree));
 
     const auto reading = Drive<tsSectionTypeDlg>([](DialogWindow& dialog) {
-        EXPECT_THAT(dialog.List("SectionListBox").Texts(), ElementsAre("Section", "Label Section", "Cross-Tab"));
+        EXPECT_THAT(dialog.List("SectionListBox").Texts(),
+                    ElementsAre("Section", "Label Section", "Cross-Tab"));
         EXPECT_FALSE(dialog.Get("TriggeredCheckBox").isVisible());
     });
     ChooseOnTab(1, "Add Section...");
@@ -219,9 +224,8 @@ TEST_F(SectionCommands, GroupsKeepBandsObjectsAndSubtotalsWhenTheySwapNamesAndPl
     });
     RunCommand(Window(), Command::Group);
 
-    EXPECT_THAT(Bands(), ElementsAre("Header X: 22, 0", "Header Y: 21, 0", "Header Z: 0, 0",
-                                     testing::_, "Footer Z: 0, 0", "Footer Y: 21, 1",
-                                     "Footer X: 22, 0"));
+    EXPECT_THAT(Bands(), ElementsAre("Header X: 22, 0", "Header Y: 21, 0", "Header Z: 0, 0", testing::_,
+                                     "Footer Z: 0, 0", "Footer Y: 21, 1", "Footer X: 22, 0"));
     const tsBand& footer = Band(Section(1), GroupFooterType(1));
     EXPECT_EQ(footer.aObjList.at(0)->Origin().y(), footer.nCanvasTop);
     EXPECT_THAT(Window().CurrentEditor()->SelectedObjects(), ElementsAre(footer.aObjList[0].get()));
@@ -232,7 +236,8 @@ TEST_F(SectionCommands, GroupsKeepBandsObjectsAndSubtotalsWhenTheySwapNamesAndPl
 TEST_F(SectionCommands, AConditionThatGivesNoLogicalLetsTheSectionPrint)
 {
     BuildFamily();
-    for (const auto& [condition, prints] : {std::pair{"1 > 2", false}, {"1 + 2", true}, {"(", true}, {"", true}}) {
+    for (const auto& [condition, prints] :
+         {std::pair{"1 > 2", false}, {"1 + 2", true}, {"(", true}, {"", true}}) {
         user.expressions = {condition};
         ChooseOnTab(5, "Print When...");
         EXPECT_EQ(Section(5).cPrintWhen, condition);
@@ -264,7 +269,8 @@ TEST_F(SectionCommands, ABandsHeightIsTypedInTheReportsUnit)
     Window().SetMetric(true);
     SetHeight(BandType::Body, "2");
     EXPECT_EQ(Height(BandType::Body), 2 * report->VPixelsPerUnit());
-    EXPECT_EQ(Band(Section(1), BandType::PageFooter).nCanvasTop, Band(Section(1), BandType::Body).nPosition + 1);
+    EXPECT_EQ(Band(Section(1), BandType::PageFooter).nCanvasTop,
+              Band(Section(1), BandType::Body).nPosition + 1);
 }
 
 } // namespace

@@ -32,7 +32,8 @@ QString Designing::Outline() const
     };
     QStringList names;
     for (const tsSection* section : report->Sections())
-        names.append(nameOf(section) + (section->oParSection ? "<" + nameOf(section->oParSection) : QString()));
+        names.append(nameOf(section) +
+                     (section->oParSection ? "<" + nameOf(section->oParSection) : QString()));
     return names.join(u' ');
 }
 
@@ -96,7 +97,8 @@ void Designing::Draw(Command tool, BandType band, int left)
 {
     RunCommand(Window(), tool);
     DesignCanvas& canvas = Window().Canvas();
-    const QPoint from = canvas.Current()->XlateObjPoint2CV({left + 1, Band(*report->Section(), band).nCanvasTop + 1});
+    const QPoint from =
+        canvas.Current()->XlateObjPoint2CV({left + 1, Band(*report->Section(), band).nCanvasTop + 1});
     DragMouse(canvas, from, from + QPoint(80, 16));
 }
 
