@@ -78,6 +78,8 @@ DesignerFrame::~DesignerFrame()
 void DesignerFrame::AnswerDesigner()
 {
     NewReport = [this] { Start(&TsReport::NewRpt); };
+    NewLabelReport = [this] { Start(&TsReport::NewLabelRpt); };
+    NewCrossTabReport = [this] { Start(&TsReport::NewCrossTabRpt); };
     OpenReport = [this] { ChooseAndOpen(); };
     OpenRptFile = [this](const QString& file) { Open(file); };
     RemoveChild = [this](ReportDocument& report) { Release(report); };

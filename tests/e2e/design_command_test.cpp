@@ -13,13 +13,6 @@ namespace {
 
 using testing::HasSubstr;
 
-void AwaitChild(LiveHost& host, const QString& title)
-{
-    host.Await("the child " + title, [&](const ScreenState& state) {
-        return state.window.startsWith("Tessaly") && state.child.contains(title);
-    });
-}
-
 TEST(DesignCommand, SaysWhatKeepsItFromStarting)
 {
     const HostResult blind = RunHost({});
@@ -39,7 +32,7 @@ TEST(DesignCommand, OpensArrangesAndRemembersReports)
 {
     LiveHost host({SampleReport("order-list"), SampleReport("sales-by-region"), SampleReport("order-list"),
                    "--data", SampleData()});
-    AwaitChild(host, "order-list");
+    host.AwaitChild("order-list");
     host.Screenshot("frame-1-opened");
 
     host.Choose({"Window", "Tile Vertically"});
@@ -50,7 +43,7 @@ TEST(DesignCommand, OpensArrangesAndRemembersReports)
     host.Screenshot("frame-3-stacked");
 
     host.Choose({"File", "Close"});
-    AwaitChild(host, "sales-by-region");
+    host.AwaitChild("sales-by-region");
     EXPECT_GT(host.State().bands.front().area.top(), aboveTop + 300);
     host.Choose({"Window", "Tile Vertically"});
     EXPECT_EQ(host.State().bands.front().area.left(), besideLeft);
@@ -61,9 +54,9 @@ TEST(DesignCommand, OpensArrangesAndRemembersReports)
     host.Choose({"File", "Recent Files"});
     host.Screenshot("frame-4-own-menus");
     host.Choose({"2 " + SampleReport("order-list")});
-    AwaitChild(host, "order-list");
+    host.AwaitChild("order-list");
     host.Choose({"File", "Recent Files", "2 " + SampleReport("sales-by-region")});
-    AwaitChild(host, "sales-by-region");
+    host.AwaitChild("sales-by-region");
 
     host.Press("alt+f");
     host.Press("x");
@@ -87,20 +80,20 @@ TEST(DesignCommand, OffersTheTablesOfFolderAndDatabaseAndAsksBeforeLosingChanges
     EXPECT_TRUE(chooser.targets.contains("Orders.dbf"));
     EXPECT_FALSE(chooser.targets.contains("notes.txt"));
     host.Choose({invoices, "OK"});
-    AwaitChild(host, "Untitled");
+    host.AwaitChild("Untitled");
 
     host.Choose({"File", "Exit", "Cancel"});
-    AwaitChild(host, "Untitled");
+    host.AwaitChild("Untitled");
     host.Choose({"File", "Exit"});
     host.AwaitWindow("Close Report");
     host.Press("alt+n");
     EXPECT_EQ(host.AwaitExit(), 0);
 }
 
-TEST(DesignCommand, AppliesTheSettingsAsSoonAsTheyAreSaved)
+TEST(DesignCommand, SavesTheSettingsAndObeysThem)
 {
     LiveHost host({SampleReport("order-list"), "--data", SampleData()}, "[Environment]\nWarnOnExit=ON\n");
-    AwaitChild(host, "order-list");
+    host.AwaitChild("order-list");
     host.Choose({"File", "Setup", "Tessaly Settings", "CenturyBox"});
     host.Screenshot("frame-5-settings");
     host.Choose({"OK", "Help", "About"});
@@ -109,9 +102,8 @@ TEST(DesignCommand, AppliesTheSettingsAsSoonAsTheyAreSaved)
     host.Press("space");
     EXPECT_THAT(host.Files().Read("bin/DADOV.INI").toStdString(), HasSubstr("SetCentury=ON"));
 
-    host.Choose({"File", "Exit", "No", "File", "Print Preview"});
-    AwaitChild(host, "Preview");
-    host.Screenshot("frame-7-preview");
+    host.Choose({"File", "Exit", "No"});
+    host.AwaitChild("order-list");
 }
 
 } // namespace

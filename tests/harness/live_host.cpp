@@ -72,6 +72,13 @@ ScreenState LiveHost::AwaitWindow(const QString& title)
                  [&](const ScreenState& state) { return state.window.startsWith(title); });
 }
 
+ScreenState LiveHost::AwaitChild(const QString& title)
+{
+    return Await("the child " + title, [&](const ScreenState& state) {
+        return state.targets.contains("Window") && state.child.contains(title);
+    });
+}
+
 int LiveHost::AwaitExit()
 {
     if (host_->state() != QProcess::NotRunning && !host_->waitForFinished(patienceMs))

@@ -27,6 +27,8 @@ public:
     ScreenState Await(const QString& what, const std::function<bool(const ScreenState&)>& condition);
     /// Until a window whose title starts so has the keyboard.
     ScreenState AwaitWindow(const QString& title);
+    /// Until the frame has the keyboard, and the title of its active child contains this.
+    ScreenState AwaitChild(const QString& title);
     /// The exit code; -1 when a signal ended the program.
     int AwaitExit();
 

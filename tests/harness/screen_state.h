@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <tuple>
 
@@ -46,10 +47,12 @@ struct ScreenState {
     QList<ShownBand> bands;
     QList<ShownObject> objects;
     bool editingText = false;
+    /// On the page that the active preview shows, trimmed.
+    QStringList pageTexts;
 
     auto Members()
     {
-        return std::tie(pointer, buttonDown, window, child, targets, bands, objects, editingText);
+        return std::tie(pointer, buttonDown, window, child, targets, bands, objects, editingText, pageTexts);
     }
 };
 

@@ -21,6 +21,7 @@ public:
     void SetPaper(const PageGeometry& geometry);
     /// The page is painted from its records, so it must stay until the next one is set. Null is blank paper.
     void SetPage(const RecordedPage* page);
+    const RecordedPage* Page() const { return page_; }
 
     /// While the view is busy, as it is at first, it shows the hourglass and ignores the user.
     void SetBusy(bool busy);

@@ -12,7 +12,10 @@
 #include "engine/expressions/function_table.h"
 #include "engine/model/band.h"
 #include "engine/model/section.h"
+#include "harness/page_records.h"
 #include "harness/screen_state.h"
+#include "ui/preview/page_view.h"
+#include "ui/preview/print_preview_mdi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,7 +107,13 @@ void AddSection(ScreenState& state, const ReportWindow& window)
     state.editingText = canvas.Edit().EditedText() != nullptr;
 }
 
-const QMdiSubWindow* ActiveChild()
+void AddPage(ScreenState& state, const PageView& view)
+{
+    for (const QString& text : view.Page() ? TextsOf(*view.Page()) : QStringList())
+        state.pageTexts << text.trimmed();
+}
+
+QMdiSubWindow* ActiveChild()
 {
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (const auto* area = window->findChild<QMdiArea*>())
@@ -155,10 +164,12 @@ private:
             state.window = window->windowTitle();
             AddTargets(state, popup ? *popup : *window);
         }
-        if (const QMdiSubWindow* child = ActiveChild()) {
+        if (QMdiSubWindow* child = ActiveChild()) {
             state.child = child->windowTitle();
             if (const auto* designer = dynamic_cast<const ReportWindow*>(child))
                 AddSection(state, *designer);
+            if (auto* preview = dynamic_cast<tsPrintPreviewMDI*>(child))
+                AddPage(state, preview->View());
         }
         return state;
     }
