@@ -65,6 +65,11 @@ DesignerFrame::DesignerFrame(DataPlaces data) : data_(std::move(data))
     resize(preferredSize.boundedTo(screen()->availableSize() * 0.95));
     MdiArea().setBackground(palette().mid());
     statusBar();
+    // What the last report has said about its selection must not outstay it.
+    connect(&MdiArea(), &QMdiArea::subWindowActivated, this, [this] {
+        if (!MdiArea().currentSubWindow())
+            SetPermanentText({});
+    });
 
     AnswerDesigner();
     CreateMenus();
@@ -158,8 +163,6 @@ void DesignerFrame::Release(const ReportDocument& report)
     // The report is still busy closing, so it goes with this call from the event loop.
     QTimer::singleShot(0, this, [closed = std::shared_ptr(std::move(*found))] {});
     reports_.erase(found);
-    if (reports_.empty())
-        SetPermanentText({});
 }
 
 void DesignerFrame::closeEvent(QCloseEvent* event)

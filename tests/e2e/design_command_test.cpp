@@ -90,6 +90,43 @@ TEST(DesignCommand, OffersTheTablesOfFolderAndDatabaseAndAsksBeforeLosingChanges
     EXPECT_EQ(host.AwaitExit(), 0);
 }
 
+TEST(DesignCommand, GivesEachTableTheDriverOfItsFiles)
+{
+    const ScratchDirectory data;
+    for (const char* table : {"fox.dbf", "four.dbf", "plain.dbf"})
+        data.Write(table, ReadFile(SampleData() + "/ORDERS.DBF"));
+    data.Write("FOX.FPT");
+    data.Write("Four.mdx");
+
+    LiveHost host({"--data", data.Path()});
+    host.AwaitWindow("Tessaly");
+    // From the second on, the keys are the designer's and no longer the frame's.
+    for (const auto& [table, driver] : {std::pair{"fox", "DBFCDX"}, {"four", "DBFMDX"}, {"plain", "DBFNTX"}}) {
+        host.Press("ctrl+n");
+        host.Choose({table + QString(".dbf"), "OK"});
+        host.AwaitChild("Untitled");
+        host.Press("ctrl+s");
+        host.EnterFileName(data.Path(table + QString("-list")));
+        host.AwaitChild(table + QString("-list.rpt"));
+        EXPECT_TRUE(data.Read(table + QString("-list.rpt")).contains(driver)) << table;
+    }
+}
+
+TEST(DesignCommand, LeavesNothingOfAReportThatDidNotStart)
+{
+    LiveHost host({"missing.rpt", SampleReport("credit-limits"), "--data", SampleData()});
+    host.Choose({"OK"});
+    host.AwaitWindow("Protected Report");
+    host.Choose({"Cancel", "File", "New", "Standard Report", "Cancel", "File", "New", "Label Report"});
+    host.Await("the label formats", [](const ScreenState& state) { return state.targets.contains("Cancel"); });
+    host.Screenshot("frame-7-labels");
+    host.Choose({"Cancel", "File", "Recent Files"});
+
+    const ScreenState state = host.State();
+    EXPECT_EQ(state.child, "");
+    EXPECT_FALSE(state.targets.keys().join(u' ').contains(".rpt"));
+}
+
 TEST(DesignCommand, SavesTheSettingsAndObeysThem)
 {
     LiveHost host({SampleReport("order-list"), "--data", SampleData()}, "[Environment]\nWarnOnExit=ON\n");
@@ -102,8 +139,12 @@ TEST(DesignCommand, SavesTheSettingsAndObeysThem)
     host.Press("space");
     EXPECT_THAT(host.Files().Read("bin/DADOV.INI").toStdString(), HasSubstr("SetCentury=ON"));
 
-    host.Choose({"File", "Exit", "No"});
-    host.AwaitChild("order-list");
+    host.Choose({"File", "Exit", "No", "Print Preview"});
+    host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+    host.Press("alt+F4");
+    host.Await("the question", [](const ScreenState& state) { return state.targets.contains("Yes"); });
+    host.Press("alt+y");
+    EXPECT_EQ(host.AwaitExit(), 0);
 }
 
 } // namespace

@@ -19,7 +19,6 @@ constexpr char header[] = "Page Header";
 constexpr char body[] = "Body";
 constexpr char footer[] = "Page Footer";
 constexpr char title[] = "Our customers";
-constexpr int leftMargin = 72;
 constexpr int gridStep = 24;
 
 class Designing : public testing::Test {
@@ -42,19 +41,13 @@ protected:
         }));
     }
 
-    /// A place in a band, counted from the paper's left edge and the band's first row.
+    /// A place in a band, counted from the left margin and the band's first row.
     QPoint In(const QString& band, int x, int y) { return Band(band).area.topLeft() + QPoint(x, y); }
 
     void Draw(const QString& tool, const QString& band, const QRect& box)
     {
         host.Choose({tool});
         host.Drag(In(band, box.left(), box.top()), In(band, box.right(), box.bottom()));
-    }
-
-    void EnterFileName(const QString& dialog, const QString& file)
-    {
-        host.AwaitWindow(dialog);
-        host.Type(file + '\n');
     }
 
     void StartReport();
@@ -93,14 +86,14 @@ void Designing::ResizeBands()
 
 void Designing::DrawShapesAndText()
 {
-    Draw("Line", header, {80, 80, 620, 1});
+    Draw("Line", header, {10, 80, 600, 1});
     Draw("Rectangle", header, {400, 20, 70, 40});
     Draw("Ellipse", body, {400, 6, 50, 24});
-    EXPECT_EQ(Object(Line).box.width(), 620);
+    EXPECT_EQ(Object(Line).box.width(), 600);
     EXPECT_EQ(Object(Rectangle).box, QRect(In(header, 400, 20), QSize(70, 40)));
     EXPECT_EQ(Object(Ellipse).band, body);
 
-    Draw("Text", header, {80, 30, 220, 26});
+    Draw("Text", header, {10, 30, 220, 26});
     host.Await("the in-place edit", &ScreenState::editingText);
     host.Type(title);
     host.MoveTo(In(header, 330, 10));
@@ -112,14 +105,20 @@ void Designing::DrawShapesAndText()
 
 void Designing::DrawObjectsWithData()
 {
-    Draw("Field", body, {80, 8, 150, 20});
+    Draw("Field", body, {10, 8, 150, 20});
     host.Choose({"ExpEditBox"});
     host.Type("Customer.Company");
     host.Screenshot("design-04-expression");
     host.Choose({"OK"});
     EXPECT_EQ(Object(Field).text, "Customer.Company");
 
-    Draw("Embedded Section", footer, {80, 10, 240, 70});
+    Draw("Picture", header, {520, 8, 64, 64});
+    host.Choose({"FileNameBtn"});
+    host.EnterFileName(SampleData() + "/LOGO.BMP");
+    host.Choose({"OK"});
+    EXPECT_EQ(Object(Picture).band, header);
+
+    Draw("Embedded Section", footer, {10, 10, 240, 70});
     host.Choose({"PRODUCTS.DBF", "OK"});
     EXPECT_EQ(Object(EmbeddedSection).band, footer);
     host.Choose({"Pointer"});
@@ -169,7 +168,7 @@ void Designing::Snap()
     const QRect box = Object(Rectangle).box;
     host.Drag(box.center(), box.center() + QPoint(101, 3));
     const QPoint corner = Object(Rectangle).box.topLeft() - In(footer, 0, 0);
-    EXPECT_EQ(corner, QPoint(leftMargin + 18 * gridStep, gridStep));
+    EXPECT_EQ(corner, QPoint(21 * gridStep, gridStep));
     host.Screenshot("design-10-snapped");
 }
 
@@ -192,7 +191,7 @@ void Designing::SaveAndReopen()
 {
     const ScreenState designed = host.State();
     host.Press("ctrl+s");
-    EnterFileName("Save Report", host.Files().Path("customers"));
+    host.EnterFileName(host.Files().Path("customers"));
     host.AwaitChild("customers.rpt");
 
     host.Choose({"File", "Close"});
@@ -200,7 +199,7 @@ void Designing::SaveAndReopen()
     EXPECT_FALSE(QDirIterator(host.Files().Path("tmp"), {"*.UND"}, QDir::Files, QDirIterator::Subdirectories).hasNext());
 
     host.Press("ctrl+o");
-    EnterFileName("Open Report", "customers.rpt");
+    host.EnterFileName("customers.rpt");
     const ScreenState reopened =
         host.Await("the saved bands", [&](const ScreenState& state) { return state.bands == designed.bands; });
     EXPECT_TRUE(reopened.objects == designed.objects);

@@ -120,6 +120,13 @@ void LiveHost::Drag(QPoint from, QPoint to)
     ReleaseButton();
 }
 
+void LiveHost::EnterFileName(const QString& file)
+{
+    Choose({"fileNameEdit"});
+    Type(file);
+    Press("Return");
+}
+
 void LiveHost::Choose(const QStringList& targets)
 {
     for (const QString& target : targets) {

@@ -47,6 +47,8 @@ public:
     /// Takes xdotool's names, such as "ctrl+z" or "Return".
     void Press(const QString& key) { desktop_.Send({"key", key}); }
     void Type(const QString& text) { desktop_.Send({"type", "--", text}); }
+    /// Waits for a file dialog, types the name and presses Enter.
+    void EnterFileName(const QString& file);
 
     /// Saves the screen as NAME.png in the directory that TESSALY_IMAGES names, if it names one.
     void Screenshot(const QString& name);

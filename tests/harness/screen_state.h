@@ -18,7 +18,7 @@ namespace tessaly::test {
 
 struct ShownBand {
     QString caption;
-    QRect area;  ///< From the paper's left edge to its right one.
+    QRect area;  ///< It starts at the left margin and is as wide as the paper.
     QPoint grip; ///< The button in the band bar that changes its height.
 
     auto Members() { return std::tie(caption, area, grip); }

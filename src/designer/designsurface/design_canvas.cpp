@@ -134,7 +134,7 @@ void DesignCanvas::paintEvent(QPaintEvent* event)
     const SectionPainter page(painter, designer->Section(), designer->XlateCVBB2Obj(rect()).WinRect(),
                               designer->XlateCVBB2Obj(event->rect()).WinRect());
     page.PaintBackground();
-    page.PaintDrawObjects();
+    page.PaintDrawObjects(oEdit->EditedText());
     page.PaintCaptionStrips();
 
     DeviceContext context(painter);

@@ -90,7 +90,7 @@ void SectionPainter::PaintGrid(const tsBand& band) const
     painter_.drawPoints(dots.data(), static_cast<int>(dots.size()));
 }
 
-void SectionPainter::PaintDrawObjects() const
+void SectionPainter::PaintDrawObjects(const tsRectangle* edited) const
 {
     const PaintOptions options{.shadow = section_.oTsReport.lProofOn, .guides = true};
     for (const auto& band : section_.Bands()) {
@@ -103,7 +103,7 @@ void SectionPainter::PaintDrawObjects() const
         painter_.setClipRect(area);
         DeviceContext context(painter_);
         for (const auto& object : band->aObjList) {
-            if (object->RequiresPainting(update))
+            if (object.get() != edited && object->RequiresPainting(update))
                 object->Paint(context, options);
         }
         painter_.restore();

@@ -8,6 +8,7 @@ class QPainter;
 namespace tessaly {
 
 class tsBand;
+class tsRectangle;
 class tsSection;
 
 /// Paints a part of a section's design view.
@@ -19,8 +20,9 @@ public:
 
     /// The paper with its margins and columns, the grid, and the filler below the end of the report.
     void PaintBackground() const;
-    /// From back to front, each object cut off at the edges of its band.
-    void PaintDrawObjects() const;
+    /// From back to front, each object cut off at the edges of its band. The text that is being
+    /// edited is left out, or its handles would stick out from under the editor.
+    void PaintDrawObjects(const tsRectangle* edited) const;
     void PaintCaptionStrips() const;
 
 private:
