@@ -101,7 +101,8 @@ TEST(DesignCommand, GivesEachTableTheDriverOfItsFiles)
     LiveHost host({"--data", data.Path()});
     host.AwaitWindow("Tessaly");
     // From the second on, the keys are the designer's and no longer the frame's.
-    for (const auto& [table, driver] : {std::pair{"fox", "DBFCDX"}, {"four", "DBFMDX"}, {"plain", "DBFNTX"}}) {
+    for (const auto& [table, driver] :
+         {std::pair{"fox", "DBFCDX"}, {"four", "DBFMDX"}, {"plain", "DBFNTX"}}) {
         host.Press("ctrl+n");
         host.Choose({table + QString(".dbf"), "OK"});
         host.AwaitChild("Untitled");
@@ -118,7 +119,8 @@ TEST(DesignCommand, LeavesNothingOfAReportThatDidNotStart)
     host.Choose({"OK"});
     host.AwaitWindow("Protected Report");
     host.Choose({"Cancel", "File", "New", "Standard Report", "Cancel", "File", "New", "Label Report"});
-    host.Await("the label formats", [](const ScreenState& state) { return state.targets.contains("Cancel"); });
+    host.Await("the label formats",
+               [](const ScreenState& state) { return state.targets.contains("Cancel"); });
     host.Screenshot("frame-7-labels");
     host.Choose({"Cancel", "File", "Recent Files"});
 

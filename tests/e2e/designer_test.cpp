@@ -36,9 +36,9 @@ protected:
         const auto first = [&](const ScreenState& state) {
             return std::ranges::find(state.objects, type, &ShownObject::type);
         };
-        return *first(host.Await("an object of type " + QString::number(int(type)), [&](const ScreenState& state) {
-            return first(state) != state.objects.end();
-        }));
+        return *first(
+            host.Await("an object of type " + QString::number(int(type)),
+                       [&](const ScreenState& state) { return first(state) != state.objects.end(); }));
     }
 
     /// A place in a band, counted from the left margin and the band's first row.
@@ -71,7 +71,8 @@ void Designing::StartReport()
     host.Screenshot("design-01-table");
     host.Choose({"OK"});
     host.AwaitChild("Untitled");
-    host.Await("the report to fill the frame", [](const ScreenState& state) { return state.window.contains("Untitled"); });
+    host.Await("the report to fill the frame",
+               [](const ScreenState& state) { return state.window.contains("Untitled"); });
 }
 
 void Designing::ResizeBands()
@@ -196,12 +197,13 @@ void Designing::SaveAndReopen()
 
     host.Choose({"File", "Close"});
     host.Await("the empty frame", [](const ScreenState& state) { return state.child.isEmpty(); });
-    EXPECT_FALSE(QDirIterator(host.Files().Path("tmp"), {"*.UND"}, QDir::Files, QDirIterator::Subdirectories).hasNext());
+    EXPECT_FALSE(QDirIterator(host.Files().Path("tmp"), {"*.UND"}, QDir::Files, QDirIterator::Subdirectories)
+                     .hasNext());
 
     host.Press("ctrl+o");
     host.EnterFileName("customers.rpt");
-    const ScreenState reopened =
-        host.Await("the saved bands", [&](const ScreenState& state) { return state.bands == designed.bands; });
+    const ScreenState reopened = host.Await(
+        "the saved bands", [&](const ScreenState& state) { return state.bands == designed.bands; });
     EXPECT_TRUE(reopened.objects == designed.objects);
     host.Screenshot("design-12-reopened");
 }
@@ -209,7 +211,8 @@ void Designing::SaveAndReopen()
 void Designing::Preview()
 {
     host.Choose({"Print Preview"});
-    const ScreenState state = host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+    const ScreenState state =
+        host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
     EXPECT_THAT(state.pageTexts, Contains(title));
     EXPECT_THAT(state.pageTexts, Contains("Nettlecombe Cafe"));
     host.Screenshot("design-13-preview");
