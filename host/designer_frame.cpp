@@ -10,7 +10,6 @@
 #include "source_catalogue.h"
 #include "tiling.h"
 #include "ui/controls/file_dialogs.h"
-#include "ui/forms/artwork.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -61,15 +60,9 @@ void NoteFileOf(const TsReport& report)
 DesignerFrame::DesignerFrame(DataPlaces data) : data_(std::move(data))
 {
     setWindowTitle("Tessaly");
-    setWindowIcon(Artwork("application"));
     resize(preferredSize.boundedTo(screen()->availableSize() * 0.95));
     MdiArea().setBackground(palette().mid());
     statusBar();
-    // What the last report has said about its selection must not outstay it.
-    connect(&MdiArea(), &QMdiArea::subWindowActivated, this, [this] {
-        if (!MdiArea().currentSubWindow())
-            SetPermanentText({});
-    });
 
     AnswerDesigner();
     CreateMenus();
@@ -137,6 +130,8 @@ void DesignerFrame::Start(const std::function<bool(TsReport&)>& start)
         MaximizeOnceShown(*report->Window());
     if (start(*report))
         Adopt(std::move(report));
+    else
+        report->Close();
 }
 
 void DesignerFrame::Adopt(std::unique_ptr<TsReport> started)
@@ -158,11 +153,13 @@ void DesignerFrame::Adopt(std::unique_ptr<TsReport> started)
 void DesignerFrame::Release(const ReportDocument& report)
 {
     const auto found = std::ranges::find(reports_, &report, &std::unique_ptr<TsReport>::get);
-    if (found == reports_.end())
-        return;
-    // The report is still busy closing, so it goes with this call from the event loop.
-    QTimer::singleShot(0, this, [closed = std::shared_ptr(std::move(*found))] {});
-    reports_.erase(found);
+    if (found != reports_.end()) {
+        // The report is still busy closing, so it goes with this call from the event loop.
+        QTimer::singleShot(0, this, [closed = std::shared_ptr(std::move(*found))] {});
+        reports_.erase(found);
+    }
+    if (reports_.empty())
+        SetPermanentText({});
 }
 
 void DesignerFrame::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "api/tessaly.h"
 #include "commands.h"
 #include "environment.h"
+#include "ui/forms/artwork.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -83,6 +84,8 @@ ExitCode Run(char* program, QStringList words)
     ChooseWorkingDirectory();
     StartUp();
     InitEnvironment();
+    if (command.needsDisplay)
+        QApplication::setWindowIcon(Artwork("application"));
     return command.run(words);
 }
 

@@ -129,6 +129,14 @@ TEST(DesignCommand, LeavesNothingOfAReportThatDidNotStart)
     EXPECT_FALSE(state.targets.keys().join(u' ').contains(".rpt"));
 }
 
+TEST(DesignCommand, KeepsAReportMaximisedOverACancelledNewOne)
+{
+    LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+    host.AwaitWindow("Tessaly - [" + SampleReport("order-list"));
+    host.Choose({"File", "New", "Standard Report", "Cancel"});
+    host.AwaitWindow("Tessaly - [" + SampleReport("order-list"));
+}
+
 TEST(DesignCommand, SavesTheSettingsAndObeysThem)
 {
     LiveHost host({SampleReport("order-list"), "--data", SampleData()}, "[Environment]\nWarnOnExit=ON\n");
