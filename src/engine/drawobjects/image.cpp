@@ -31,6 +31,14 @@ QImage OnWhite(const QImage& image)
 
 } // namespace
 
+std::optional<qint64> PeekBmpSize(QIODevice& file)
+{
+    const QByteArray header = file.peek(BmpFileHeaderSize);
+    if (header.size() < BmpFileHeaderSize || !header.startsWith("BM"))
+        return std::nullopt;
+    return qFromLittleEndian<quint32>(header.constData() + BmpSizeOffset);
+}
+
 bool tsImage::Conclude(ErrorCode error, const QString& message) const
 {
     error_ = error;
@@ -43,6 +51,9 @@ bool tsImage::Read(QIODevice& device)
     Destroy();
     if (!device.open(QIODevice::ReadOnly))
         return Conclude(ErrorCode::Unreadable, device.errorString());
+    // Rows without a picture are common, and some of Qt's readers complain aloud when asked about nothing.
+    if (device.atEnd())
+        return Conclude(ErrorCode::Unreadable);
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
@@ -83,12 +94,12 @@ bool tsImage::LoadFromCodeBlock(const Block& block)
 bool tsImage::LoadFromOpenFile(QIODevice& file)
 {
     Destroy();
-    const QByteArray header = file.peek(BmpFileHeaderSize);
-    if (header.size() < BmpFileHeaderSize || !header.startsWith("BM"))
+    const std::optional<qint64> size = PeekBmpSize(file);
+    if (!size)
         return Conclude(ErrorCode::Unreadable);
-    const qint64 size = qFromLittleEndian<quint32>(header.constData() + BmpSizeOffset);
-    const QByteArray bytes = file.read(std::min(size, file.bytesAvailable()));
-    return bytes.size() == size ? LoadFromBytes(bytes) : Conclude(ErrorCode::Unreadable);
+
+    const QByteArray bytes = file.read(std::min(*size, file.bytesAvailable()));
+    return bytes.size() == *size ? LoadFromBytes(bytes) : Conclude(ErrorCode::Unreadable);
 }
 
 bool tsImage::LoadFromResource(const QString& name)

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
 
 namespace tessaly {
@@ -62,5 +64,8 @@ private:
     mutable ErrorCode error_ = ErrorCode::None;
     mutable QString errorMessage_;
 };
+
+/// The size that the BMP file at the present position gives itself; nothing where none starts.
+std::optional<qint64> PeekBmpSize(QIODevice& file);
 
 } // namespace tessaly

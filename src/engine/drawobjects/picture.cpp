@@ -137,10 +137,18 @@ void tsPicture::Draw(const PrintContext& context)
         LoadFromExpression();
     PrintFrame(context, oBoundingBox);
 
-    const QSize borders(LeftThickness / 2 + RightThickness / 2, TopThickness / 2 + BottomThickness / 2);
+    // The image starts at least one unit in, which must not push it over a thin border on the far side.
+    const auto between = [](int wanted, int box, int nearBorder, int farBorder) {
+        const int extent = wanted - nearBorder / 2 - farBorder / 2;
+        return farBorder > 0 ? std::min(extent, box - ImageInset(nearBorder) - farBorder / 2) : extent;
+    };
+    const QSize wanted = PrintedSize();
+    const QSize size(between(wanted.width(), AbsWidth(), LeftThickness, RightThickness),
+                     between(wanted.height(), AbsHeight(), TopThickness, BottomThickness));
+
     DeviceContext& page = context.device.DeviceContext();
     page.ClearClip();
-    DrawImage(page, {context.xOffset, context.yOffset}, PrintedSize() - borders);
+    DrawImage(page, {context.xOffset, context.yOffset}, size);
 }
 
 } // namespace tessaly

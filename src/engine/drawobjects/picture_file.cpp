@@ -26,6 +26,8 @@ QByteArray ReadChunkedImage(RecordReader& file)
     const qsizetype chunkCount = readSize();
     const qsizetype chunkSize = readSize();
     readSize(); // the total
+    if (chunkCount < 0 || chunkSize < 0)
+        RaiseDamagedFile();
 
     QByteArray joined;
     for (qsizetype chunk = 0; chunk < chunkCount; ++chunk) {
@@ -81,8 +83,11 @@ bool tsPicture::ImportCfg(const ReadContext& context)
 
 bool tsPicture::ReadEmbeddedImage(RecordReader& file, int version)
 {
-    if (version == pictureVersion)
-        return LoadBMPFromOpenFile(file.File());
+    if (version == pictureVersion) {
+        // The size of the image is in its own header. Without that there is nothing to read past.
+        const std::optional<qint64> size = PeekBmpSize(file.File());
+        return size && image_.LoadFromBytes(file.ReadPlain(*size));
+    }
     if (version < firstChunkedVersion)
         return image_.LoadFromBytes(file.ReadPlain(file.ReadNumber(sizeWidth)));
 

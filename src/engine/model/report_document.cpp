@@ -1,6 +1,7 @@
 #include "engine/model/report_document.h"
 
 #include "engine/datasources/connect_request.h"
+#include "engine/drawobjects/units.h"
 #include "engine/model/report_observer.h"
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
@@ -10,21 +11,7 @@
 #include "engine/support/texts/model.h"
 #include "platform/os/paths.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace tessaly {
-namespace {
-
-/// The limit keeps sums of a damaged file's figures within an `int`.
-int NearestPixel(double pixels)
-{
-    constexpr double limit = 10'000'000;
-    return static_cast<int>(std::lround(std::clamp(pixels, -limit, limit)));
-}
-
-} // namespace
-
 ReportDocument::ReportDocument(QWidget* window)
     : oWindow(window),
       oPrinter(std::make_shared<PtrDevice>(window, this)),
@@ -54,12 +41,12 @@ int ReportDocument::VPixelsPerUnit() const
 
 int ReportDocument::HPixels(double inches) const
 {
-    return NearestPixel(inches * nHPixelsPerInch);
+    return RoundToUnits(inches * nHPixelsPerInch);
 }
 
 int ReportDocument::VPixels(double inches) const
 {
-    return NearestPixel(inches * nVPixelsPerInch);
+    return RoundToUnits(inches * nVPixelsPerInch);
 }
 
 QString ReportDocument::ReportFolder() const

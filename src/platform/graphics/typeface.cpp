@@ -36,9 +36,18 @@ bool HasAlias(const QString& face)
     return !face.isEmpty() && matchOf(face) != matchOf("No Such Face");
 }
 
+/// Check boxes and ticks are commonly printed as plain letters in this face, which few systems have.
+bool IsMissingPictureFace(const QString& face)
+{
+    return face.compare(u"Wingdings", Qt::CaseInsensitive) == 0 && !QFontDatabase::hasFamily(face);
+}
+
 /// The face to ask the system for. The stand-ins are the three whose metrics every system reproduces.
 QString InstalledFace(const Font& font)
 {
+    if (IsMissingPictureFace(font.faceName))
+        return SansFace;
+
     const auto isOneOf = [&](const QStringList& faces) {
         return faces.contains(font.faceName, Qt::CaseInsensitive);
     };
@@ -106,7 +115,10 @@ const Typeface& Typeface::Of(const Font& font)
 }
 
 Typeface::Typeface(const Font& font)
-    : font_(ReferenceFont(font)), raw_(QRawFont::fromFont(font_)), faceName_(font.faceName)
+    : font_(ReferenceFont(font)),
+      raw_(QRawFont::fromFont(font_)),
+      faceName_(font.faceName),
+      lettersArePictures_(IsMissingPictureFace(faceName_))
 {
     averageCharWidth_ = AverageWidthIn(*this);
 }
@@ -116,11 +128,18 @@ bool Typeface::IsFixedPitch() const
     return GlyphOf(u'i').advance == GlyphOf(u'W').advance;
 }
 
+/// The character to set for one of the text.
+QChar Typeface::StandIn(QChar character) const
+{
+    const QChar visible = Visible(character);
+    return lettersArePictures_ && visible.row() == 0 ? SymbolMeaning(faceName_, visible) : visible;
+}
+
 const Typeface::Row& Typeface::LoadRow(uchar row) const
 {
     Row& glyphs = *(rows_[row] = std::make_unique<Row>());
     for (std::size_t cell = 0; cell < glyphs.size(); ++cell) {
-        const QChar character = Visible(QChar(static_cast<uchar>(cell), row));
+        const QChar character = StandIn(QChar(static_cast<uchar>(cell), row));
         quint32 index = 0;
         int count = 1;
         QPointF advance;
@@ -142,7 +161,7 @@ Typeface::ShapedText Typeface::Shape(QStringView text, double spaceExtra) const
     QString characters = text.toString();
     for (QChar& character : characters) {
         const bool lacking = IsSymbolCharacter(character) && GlyphOf(character).index == 0;
-        character = lacking ? SymbolMeaning(faceName_, character) : Visible(character);
+        character = lacking ? SymbolMeaning(faceName_, character) : StandIn(character);
         // Qt borrows no glyphs from other fonts for a symbol font.
         if (lacking)
             font.setFamily(SansFace);

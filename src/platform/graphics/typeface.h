@@ -54,11 +54,13 @@ public:
 private:
     using Row = std::array<Glyph, 256>;
 
+    QChar StandIn(QChar character) const;
     const Row& LoadRow(uchar row) const;
 
     QFont font_;
     QRawFont raw_;
     QString faceName_;
+    bool lettersArePictures_;
     mutable std::array<std::unique_ptr<Row>, 256> rows_;
     double averageCharWidth_ = 0;
 };

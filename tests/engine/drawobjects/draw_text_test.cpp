@@ -89,6 +89,18 @@ TEST_F(TextLayoutTest, BreaksLines)
     }
 }
 
+TEST_F(TextLayoutTest, PaddingGivesWayToAFigureThatWouldOtherwiseVanish)
+{
+    Draw("     1,234.50", Box(9, 1), ParaAlignment::Right);
+    EXPECT_THAT(Origins(), testing::ElementsAre(QPoint(Char - 1, Baseline(1))));
+
+    Draw("     1,234.50", Box(9, 2));
+    EXPECT_THAT(Origins(), testing::ElementsAre(QPoint(0, Baseline(2)))) << "there is room below";
+
+    Draw("     1,234.50", Box(7, 1));
+    EXPECT_THAT(Origins(), testing::IsEmpty()) << "a part of it would read as another figure";
+}
+
 TEST_F(TextLayoutTest, StopsAtTheBottomButNeverBeforeTheFirstLine)
 {
     EXPECT_EQ(Draw("aaa bbb ccc", Box(3, 2)).nPosition, 9);

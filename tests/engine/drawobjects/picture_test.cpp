@@ -85,6 +85,8 @@ TEST_F(Pictures, DamagedEmbeddedImagesAreDroppedOrRefused)
     EXPECT_THROW(Read(picture, head("03") + Size10(1) + Size10(2'000'000'000) + Size10(0) + Size10(0)),
                  Error);
     EXPECT_THROW(Read(picture, head("03") + Size10(2'000'000'000) + Size10(0) + Size10(0)), Error);
+    EXPECT_THROW(Read(picture, head("03") + Size10(-1) + Size10(0) + Size10(0)), Error);
+    EXPECT_THROW(Read(picture, head("04") + bitmap.first(20)), Error);
 }
 
 TEST_F(Pictures, EmbeddedImageIsWrittenPlainAndReadBack)
@@ -154,6 +156,8 @@ TEST_F(Pictures, ImageLiesInsideTheBorders)
     EXPECT_EQ(Printed().at(0).box, (Edges{11, 21, 211, 121}));
     picture.SetThickness(4);
     EXPECT_EQ(Printed().at(0).box, (Edges{12, 22, 208, 118}));
+    picture.SetThickness(1);
+    EXPECT_EQ(Printed().at(0).box, (Edges{11, 21, 210, 120})) << "the far borders are at 210 and 120";
 }
 
 TEST_F(Pictures, AnExpressionGivesEachRowItsOwnFittedImage)

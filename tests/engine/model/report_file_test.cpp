@@ -1,7 +1,9 @@
 #include "engine/datasources/data_source.h"
 #include "engine/drawobjects/ellipse.h"
+#include "engine/drawobjects/fixed_field.h"
 #include "engine/drawobjects/line.h"
 #include "engine/drawobjects/picture.h"
+#include "engine/graphs/graph_fixture.h"
 #include "engine/model/fixed_names.h"
 #include "engine/model/report_observer.h"
 #include "engine/model/stored_pieces.h"
@@ -12,6 +14,7 @@
 #include "engine/support/texts/datasources.h"
 #include "engine/support/texts/drawobjects.h"
 #include "engine/support/texts/model.h"
+#include "harness/cross_tab_builder.h"
 #include "harness/locations.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
@@ -61,6 +64,14 @@ void BuildEveryKind(ReportDocument& report)
     labels.cColLabelName = "Address labels";
     labels.nColCount = 3;
     AddField(Band(labels, BandType::Body), "1");
+    AddObject<tsFixedField>(Band(labels, BandType::Body), {0, 20, 50, 20}).DisplayText = "Fixed";
+
+    const CrossTabSpec byCarrier{"ORDERS.DBF", "ORDERS.CUSTNO", "ORDERS.SHIPVIA", "ORDERS.AMOUNT"};
+    AddCrossTab(report, byCarrier);
+    tsSection& charts = AddSection(report, "ORDERS.DBF");
+    GiveOwnTable(AddGraph(charts, "ORDERS.SHIPVIA", {"ORDERS.AMOUNT"}), charts, "ITEMS.DBF");
+    AddEmbeddedCrossTab(Band(charts, BandType::PageHeader), {0, 0, 400, 40}, byCarrier);
+
     AddField(Band(AddTitleSection(report), BandType::Body), "Count");
     AddEmbeddedSection(Band(AddSummarySection(report), BandType::Body), "ITEMS.DBF", {0, 0, 96, 48});
 }
@@ -131,7 +142,8 @@ TEST(ReportFile, EveryKindOfSectionAndObjectSurvivesSaving)
         EXPECT_EQ(read.SectionNo(), 1);
         EXPECT_THAT(Outline(read),
                     ElementsAre("tsTitleSection in 0", "tsSection in 0", "tsEmbeddedSection in 2",
-                                "tsEmbeddedSection in 3", "tsSection in 2", "tsEmbeddedSection in 7",
+                                "tsEmbeddedSection in 3", "tsSection in 2", "tsCrossTabSection in 0",
+                                "tsSection in 0", "tsEmbeddedCTSection in 7", "tsEmbeddedSection in 10",
                                 "tsSummarySection in 0"));
     }
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
@@ -235,7 +247,8 @@ TEST(ReportFile, TheDesignerAsksForThePasswordAndConnects)
 TEST(ReportFile, EveryPrefixIsRefused)
 {
     ReportDocument report;
-    for (const char* name : {"order-cards", "statements", "credit-limits", "small-accounts", "sql-orders"}) {
+    for (const char* name :
+         {"order-cards", "statements", "credit-limits", "small-accounts", "sql-orders", "quarterly-sales"}) {
         const QByteArray whole = ReadFile(SourcePath("samples/" + QString(name) + ".rpt"));
         for (qsizetype size = 0; size < whole.size(); ++size) {
             ASSERT_THROW(Load(report, whole.first(size)), Error) << name << " cut to " << size;

@@ -67,10 +67,12 @@ TEST_F(PdfWriting, SymbolsOfAMissingFaceKeepTheirMeaning)
     context.TextOut({10, 20}, u"\uF0B7\uF061\uF07E\uF0A3\uF0E5");
     context.SelectFont({"Picture Face"});
     context.TextOut({10, 40}, u"\uF0FC");
+    context.SelectFont({"Wingdings"});
+    context.TextOut({10, 60}, u"þ o");
     writer.AddPage(page);
     writer.Finish();
 
-    EXPECT_EQ(pdf.Lines(1).join(u'\n').remove(u' '), "•α∼≤∑\n✓");
+    EXPECT_EQ(pdf.Lines(1).join(u'\n').remove(u' '), "•α∼≤∑\n✓\n☑□");
 }
 
 TEST_F(PdfWriting, ARepeatedPictureIsStoredOnce)

@@ -53,6 +53,7 @@ private:
     Line tsGetNextLine();
     Line LineToNextBreak(int from);
     Line SplitWord(const Line& overlong);
+    Line PaddingOrWord(const Line& padding);
     int SkipBlanks(int position) const;
     bool Fits(const Extent& extent) const;
 

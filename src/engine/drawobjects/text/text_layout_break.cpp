@@ -1,5 +1,7 @@
 #include "engine/drawobjects/text/text_layout.h"
 
+#include <QScopedValueRollback>
+
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -75,6 +77,19 @@ TextLayout::Line TextLayout::SplitWord(const Line& overlong)
     return {.start = start, .end = end, .next = end, .extent = tsCalcTextWidth({}, start, end)};
 }
 
+/// Leading blanks that leave no room for the first word make an empty line. If that is the last line of the
+/// box, a figure would vanish because of the blanks that its picture pads it with; so they give way to it.
+TextLayout::Line TextLayout::PaddingOrWord(const Line& padding)
+{
+    if (record_.lClipText || record_.nLineY + qint64{2} * padding.extent.height <= record_.nBoxBottom)
+        return padding;
+
+    const QScopedValueRollback behindPadding(record_.nPosition, padding.next);
+    const Line line = tsGetNextLine();
+    const bool wordIsWhole = line.hardBreak || IsBlank(At(line.end));
+    return wordIsWhole ? line : padding;
+}
+
 TextLayout::Line TextLayout::tsGetNextLine()
 {
     const int start = record_.nPosition;
@@ -89,7 +104,7 @@ TextLayout::Line TextLayout::tsGetNextLine()
                               : tsCalcTextWidth({}, start, line.end);
         if (!Fits(line.extent)) {
             if (longest)
-                return *longest;
+                return longest->end == start ? PaddingOrWord(*longest) : *longest;
             return record_.lClipText || line.end == start ? line : SplitWord(line);
         }
         if (line.hardBreak || !IsBlank(At(line.end)))
