@@ -43,7 +43,8 @@ int ReadHeight(const tsIniFileSpec& settings)
 
 Font FontSettings::ToFont() const
 {
-    return {FontName, FontHeight, FontBold, FontItalic, FontUnderline, FontStrikeOut};
+    // Elsewhere a character height is written as a negative number, and a file may have kept the sign.
+    return {FontName, std::abs(FontHeight), FontBold, FontItalic, FontUnderline, FontStrikeOut};
 }
 
 FontSettings& DefaultFontSettings()

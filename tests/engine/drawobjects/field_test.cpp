@@ -77,6 +77,13 @@ TEST_F(FieldPrinting, TrailingBlanksDoNotKeepAValueFromTheRightEdge)
     EXPECT_NEAR(RecordsOf<TextOutRecord>(sheet.page)[0].Bounds(field.ToFont()).right(), 207, 1);
 }
 
+TEST_F(FieldPrinting, ANegativeFontHeightPrintsAtItsSize)
+{
+    field.FontHeight = -20;
+    Row("abc");
+    EXPECT_EQ(RecordsOf<Font>(sheet.page).back().height, 20);
+}
+
 TEST_F(FieldPrinting, LeavesOutDuplicatesOnRequest)
 {
     EXPECT_EQ(Row("A") + Row("A"), "AA");
