@@ -1,6 +1,7 @@
 #include "api/startup.h"
 
 #include "designer/datasourcedesign/registration.h"
+#include "designer/graphwizard/graph_wizard.h"
 #include "designer/objectdialogs/object_dialogs.h"
 #include "designer/objectediting/object_editing.h"
 #include "designer/reportwindow/report_window.h"
@@ -43,6 +44,7 @@ void StartUp()
     RegisterSectionDialogs();
     RegisterReportWindow();
     RegisterSectionTree();
+    RegisterGraphWizard();
     _LoadTsLanguageDLL();
     tsGetDefaultFont();
     RegisterStandardFunctions();

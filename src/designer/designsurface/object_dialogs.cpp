@@ -3,12 +3,14 @@
 #include "designer/context/designer_context.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/section_designer.h"
+#include "designer/graphwizard/graph_wizard.h"
 #include "designer/objectdialogs/edit_expression.h"
 #include "designer/objectediting/object_commands.h"
 #include "designer/structure/section_setup.h"
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/picture.h"
 #include "engine/drawobjects/text.h"
+#include "engine/graphs/graph.h"
 #include "engine/model/embedded_section_obj.h"
 #include "engine/model/report_document.h"
 
@@ -42,6 +44,8 @@ bool CompleteNewObject(SectionDesigner& designer, tsRectangle& object)
     case DrawObjectType::EmbeddedSection: return GetSection(designer, object);
     case DrawObjectType::Picture:
         return GetPictureSource(&designer.Canvas(), designer.Section(), static_cast<tsPicture&>(object));
+    case DrawObjectType::Graph:
+        return GraphWizard(&designer.Canvas(), designer.Section(), static_cast<tsGraph&>(object));
     default: return false;
     }
 }
@@ -59,6 +63,9 @@ void EditObject(SectionDesigner& designer, tsRectangle& object)
         break;
     case DrawObjectType::Picture:
         ObjectCommands(designer.Section(), std::array{&object}, designer.Canvas().Window()).PictureSpec();
+        break;
+    case DrawObjectType::Graph:
+        ObjectCommands(designer.Section(), std::array{&object}, designer.Canvas().Window()).GraphWizard();
         break;
     default: break;
     }

@@ -31,6 +31,7 @@ constexpr struct {
     {ObjectProperty::TextAlign, &ObjectCommands::TextAlign},
     {ObjectProperty::LineStyle, &ObjectCommands::LineStyle},
     {ObjectProperty::PictureSpec, &ObjectCommands::PictureSpec},
+    {ObjectProperty::GraphWizard, &ObjectCommands::GraphWizard},
 };
 
 /// Entries are merged and sorted by what the user reads.

@@ -2,6 +2,7 @@
 
 #include "designer/context/designer_context.h"
 #include "designer/context/section_editor.h"
+#include "designer/graphwizard/graph_wizard.h"
 #include "designer/objectdialogs/align_dlg.h"
 #include "designer/objectdialogs/background_dlg.h"
 #include "designer/objectdialogs/border_dlg.h"
@@ -17,6 +18,7 @@
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/line.h"
 #include "engine/drawobjects/picture.h"
+#include "engine/graphs/graph.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/support/texts/drawobjects.h"
@@ -49,10 +51,10 @@ SectionEditor* ObjectCommands::Editor() const
 }
 
 template <class Kind>
-const Kind& ObjectCommands::Last() const
+Kind& ObjectCommands::Last() const
 {
     const std::vector<tsRectangle*> objects = Objects();
-    const auto* last = objects.empty() ? nullptr : dynamic_cast<const Kind*>(objects.back());
+    auto* last = objects.empty() ? nullptr : dynamic_cast<Kind*>(objects.back());
     if (!last)
         throw Error(internalErrorText);
     return *last;
@@ -166,6 +168,15 @@ void ObjectCommands::PictureSpec() const
 {
     tsDOPictureDlg dialog(Owner(), Last<tsPicture>(), AreSeveral(), *section_);
     AskAndChangeEach(dialog, [&](tsRectangle& object) { object._SetPictureSpec(dialog.Values()); });
+}
+
+void ObjectCommands::GraphWizard() const
+{
+    // The wizard edits the graph itself, so even after Cancel it may look different.
+    if (tessaly::GraphWizard(Owner(), *section_, Last<tsGraph>()))
+        ChangeAll([] {});
+    else if (SectionEditor* editor = Editor())
+        editor->RepaintObjectBB(FigureRepaintArea(Objects()));
 }
 
 void ObjectCommands::PositionEdit() const

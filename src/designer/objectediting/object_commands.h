@@ -43,6 +43,8 @@ public:
     void TextAlign() const;
     void FieldSpecs() const;
     void PictureSpec() const;
+    /// Edits only the last graph.
+    void GraphWizard() const;
     /// Both hand an object whose upper edge leaves its band to the band where it now lies.
     void PositionEdit() const;
     void Alignment() const;
@@ -59,7 +61,7 @@ private:
     using ObjectChange = std::function<void(tsRectangle& object)>;
 
     template <class Kind = tsRectangle>
-    const Kind& Last() const;
+    Kind& Last() const;
     const TextBox* LastTextBox() const;
     bool AreSeveral() const;
     QWidget* Owner() const;

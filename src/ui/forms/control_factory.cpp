@@ -4,6 +4,7 @@
 #include "ui/forms/artwork.h"
 #include "ui/forms/dialog_units.h"
 #include "ui/forms/painted_controls.h"
+#include "ui/forms/picture_radio_button.h"
 #include "ui/forms/text_editor.h"
 
 #include <QCheckBox>
@@ -92,6 +93,16 @@ QWidget* MakeCheckBox(const Options& options, QWidget* parent)
     return box;
 }
 
+QWidget* MakeRadioButton(const Options& options, QWidget* parent)
+{
+    if (!options.image)
+        return new QRadioButton(parent);
+    auto* button = new PictureRadioButton(parent);
+    button->setIcon(Artwork(options.image));
+    button->setIconSize(ArtworkSize(options.image));
+    return button;
+}
+
 QWidget* MakeComboBox(const Control& control, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
@@ -148,7 +159,7 @@ QWidget* MakeStandard(const Control& control, QWidget* parent)
     case MultiLineEdit: return MakeTextEditor(options, parent);
     case Button: return MakeButton(control, parent);
     case CheckBox: return MakeCheckBox(options, parent);
-    case RadioButton: return new QRadioButton(parent);
+    case RadioButton: return MakeRadioButton(options, parent);
     case GroupBox: return new GroupFrame(parent, GroupFrame::Shape::Box);
     case Separator: return new GroupFrame(parent, GroupFrame::Shape::Line);
     case ListBox: return new QListWidget(parent);
