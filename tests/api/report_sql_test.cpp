@@ -3,6 +3,7 @@
 #include "engine/datasources/data_source.h"
 #include "engine/datasources/sql/sql_query.h"
 #include "engine/datasources/sql/sql_table.h"
+#include "harness/dbf_writer.h"
 #include "harness/expressions.h"
 #include "harness/host.h"
 #include "harness/pdf.h"
@@ -20,9 +21,32 @@
 namespace tessaly::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+/// A query on one table, which stores no login.
+std::unique_ptr<tsSQLQuery> QueryOn(const SqlDatabase& database, const QString& table, tsDataSource* source,
+                                    tsRDDTable* parent = nullptr)
+{
+    auto query = std::make_unique<tsSQLQuery>(source, database.DataSource(), QString(), parent);
+    query->oPrimary = std::make_unique<tsSQLTable>(query.get());
+    query->oPrimary->cTable = query->oPrimary->cAbsName = query->cSQLFrom = table;
+    return query;
+}
+
+tsSQLQuery& UseQuery(tsSection& section, const SqlDatabase& database, const QString& table)
+{
+    section.SetDataSource(std::make_unique<tsDataSource>(section, section.oTsReport));
+    section.DataSource()->SetPrimary(QueryOn(database, table, section.DataSource()));
+    return static_cast<tsSQLQuery&>(*section.DataSource()->oPrimary);
+}
+
+void AddLine(tsSection& section, BandType band, const QString& expression)
+{
+    AddField(FixedBand(section, band, 20), expression, {0, 0, 700, 20});
+}
 
 struct SqlReport : testing::Test {
     /// A list of the names in the table "people", which stores no login.
@@ -32,23 +56,20 @@ struct SqlReport : testing::Test {
                           "INSERT INTO people VALUES ('Bea', 30), ('Al', 40), ('Bea', 9)"});
         ReportDocument list;
         tsSection& section = AddSection(list);
-        section.SetDataSource(std::make_unique<tsDataSource>(section, list));
-        auto query = std::make_unique<tsSQLQuery>(section.DataSource(), database.DataSource());
-        query->oPrimary = std::make_unique<tsSQLTable>(query.get());
-        query->oPrimary->cTable = query->oPrimary->cAbsName = query->cSQLFrom = "people";
-        query->cSQLOrderBy = "1";
-        section.DataSource()->SetPrimary(std::move(query));
+        UseQuery(section, database, "people").cSQLOrderBy = "1";
         AddField(Band(section, BandType::Body), "people.name");
         return scratch.Write("list.rpt", Saved(list));
     }
 
-    QString Printed(TsReport& report)
+    QStringList PrintedLines(TsReport& report)
     {
         QFile::remove(pdf);
         report.PrinterDevice().PromptForFile = false;
         report.Print({.printFile = pdf});
-        return QFile::exists(pdf) ? Pdf(pdf).Lines(1).join(' ') : QString();
+        return QFile::exists(pdf) ? Pdf(pdf).Lines(1) : QStringList();
     }
+
+    QString Printed(TsReport& report) { return PrintedLines(report).join(' '); }
 
     ScratchDirectory scratch;
     QString pdf = scratch.Path("out.pdf");
@@ -123,6 +144,129 @@ TEST_F(SqlReport, TheSampleHostTakesTheLoginFromItsEnvironment)
     EXPECT_EQ(Pdf(pdf).Lines(1).join(' '), "Al Bea Bea");
     qunsetenv("TESSALY_USER");
     qunsetenv("TESSALY_PASSWORD");
+}
+
+TEST_F(SqlReport, AConnectionLostAmongTheRowsAbortsTheRun)
+{
+    const PostgresDatabase database({}, PostgresDatabase::RowByRow());
+    database.Execute({"CREATE TABLE numbers AS SELECT generate_series(1, 500) AS n"});
+    ReportDocument design;
+    tsSection& section = AddSection(design);
+    UseQuery(section, database, "numbers");
+    AddVariable(section, "Rows", "0", "0");
+    AddLine(section, BandType::Body, "numbers.n");
+    const QString file = scratch.Write("numbers.rpt", Saved(design));
+
+    for (const auto connect : {&SqlDatabase::Connect, &SqlDatabase::ConnectForwardOnly}) {
+        TsReport report(nullptr, file);
+        report.SetSQLConnection((database.*connect)());
+        int rows = 0;
+        const Block hangUpOnALaterPage = [&] {
+            if (++rows == 200)
+                database.BreakConnections();
+            return Value(rows);
+        };
+        report.SetVarUpdateExpression("Rows", Value(hangUpOnALaterPage));
+
+        Printed(report);
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+        EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), HasSubstr("connection"));
+    }
+}
+
+/// Each test runs on both databases, with a scrollable cursor and without.
+struct SqlPrint : SqlReport, testing::WithParamInterface<std::tuple<std::string, bool>> {
+    SqlPrint()
+    {
+        database->Execute({
+            "CREATE TABLE clients (code VARCHAR(2), name VARCHAR(9), born DATE, story TEXT)",
+            "INSERT INTO clients VALUES ('C1', 'Łódź Жук', '1990-02-03', '" + QString(20000, u'ő') +
+                "end'), ('C2', NULL, NULL, NULL), ('C3', 'Idle', NULL, '')",
+            "CREATE TABLE sales (id INTEGER, code VARCHAR(2), amount NUMERIC(9,2), serial BIGINT, at "
+            "TIMESTAMP)",
+            "INSERT INTO sales VALUES (1, 'C1', 10.5, 9007199254740993, '2024-01-02 03:04:05'),"
+            " (2, 'C2', -7, -9223372036854775807, NULL), (3, 'C1', NULL, NULL, '2023-06-07 00:00:01'),"
+            " (4, 'C1', 99, 4, NULL)",
+        });
+    }
+
+    void TearDown() override { EXPECT_THAT(Prompted().Shown(), IsEmpty()); }
+
+    /// Counts the pages first, so that the rows are walked twice.
+    QStringList PrintOf(const ReportDocument& design)
+    {
+        TsReport report(nullptr, scratch.Write("report.rpt", Saved(design)));
+        report.SetSQLConnection(std::get<bool>(GetParam()) ? database->Connect()
+                                                           : database->ConnectForwardOnly());
+        report.SetSupport1ofN(true);
+        return PrintedLines(report);
+    }
+
+    const std::unique_ptr<SqlDatabase> database = MakeDatabase(std::get<std::string>(GetParam()));
+};
+
+INSTANTIATE_TEST_SUITE_P(, SqlPrint,
+                         testing::Combine(testing::Values("SQLite", "PostgreSQL"), testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) +
+                                    (std::get<1>(info.param) ? "Scrollable" : "Forward");
+                         });
+
+TEST_P(SqlPrint, AJoinedFilteredAndSortedReportIsAlwaysTheSame)
+{
+    ReportDocument design;
+    tsSection& section = AddSection(design);
+    tsSQLQuery& query = UseQuery(section, *database, "clients");
+    tsSQLTable& sales = *query.oPrimary->aChildTables.emplace_back(
+        std::make_unique<tsSQLTable>(&query, query.oPrimary.get()));
+    sales.cTable = sales.cAbsName = "sales";
+    sales.cRelationExp = sales.cParentExp = "code";
+    sales.cRelOp = "=";
+    sales.cJoinType = innerJoin;
+    query.cSQLColDelim = "\"";
+    query.cSQLFrom = CreateFromClause(query.oPrimary.get(), query.cSQLColDelim);
+    query.cSQLWhere = CreateTableWhereClause(query.oPrimary.get(), query.cSQLColDelim);
+
+    AddGroup(section, "Client", "clients.code");
+    AddLine(section, BandType::PageHeader, "'Sales'");
+    AddLine(section, GroupHeaderType(0),
+            "clients.code + ' ' + Trim(clients.name) + ' ' + DToS(clients.born)");
+    AddLine(section, GroupFooterType(0), "Str(Len(clients.story), 5) + ' ' + Right(clients.story, 5)");
+    tsBand& body = FixedBand(section, BandType::Body, 20);
+    AddField(body, "sales.id", {0, 0, 50, 20}, "9");
+    AddField(body, "sales.amount", {100, 0, 80, 20}, "999.99");
+    AddField(body, "sales.serial", {200, 0, 250, 20});
+    AddField(body, "DToS(sales.at)", {500, 0, 100, 20});
+
+    tsDataSource& source = *section.DataSource();
+    source.SetSortOrder("Clients.Code, Sales.Id DESC", false);
+    for (const bool byServer : {true, false}) {
+        source.lOptimizeFilter = source.lOptimizeSort = byServer;
+        source.cFilterExp = "sales.id <> 4";
+        EXPECT_THAT(PrintOf(design), ElementsAre("Sales", "C1 Łódź Жук 19900203", "3 20230607",
+                                                 "1 10.50 9007199254740993 20240102", "20003 őőend", "C2",
+                                                 "2 -7.00 -9223372036854775807", "0"));
+        source.cFilterExp = "sales.id > 4";
+        EXPECT_THAT(PrintOf(design), IsEmpty());
+    }
+}
+
+TEST_P(SqlPrint, AChildQueryUnderATablePrintsItsMatchingRows)
+{
+    ReportDocument design;
+    tsSection& section = AddSection(
+        design, MakeTable(scratch.Path("cust.dbf"), "DBFNTX", Structure("NO C 6"), {{"C2"}, {"C3"}, {"C1"}}));
+    tsRDDTable& table = *section.DataSource()->oPrimary;
+    auto sales = QueryOn(*database, "sales", section.DataSource(), &table);
+    sales->cSQLOrderBy = "id";
+    sales->cRelationExp = "sales.code";
+    sales->cParentExp = "cust.no";
+    table.aChildTables.push_back(std::move(sales));
+    AddField(FixedBand(section, BandType::Body, 20), "cust.no", {0, 0, 80, 20});
+    AddField(Band(section, BandType::Body), "sales.id", {100, 0, 80, 20}, "9");
+
+    EXPECT_THAT(PrintOf(design), ElementsAre("C2 2", "C3", "C1 1", "C1 3", "C1 4"));
 }
 
 } // namespace

@@ -119,6 +119,8 @@ public:
     virtual bool PrepareData(bool quick);
 
     /// Both answer whether a row is current. After a cancel, that may be a row which the filter rejects.
+    /// A file that has proved damaged since the last move is an error, so that no run ends as if it were
+    /// whole.
     virtual bool GoTop();
     virtual bool SkipNext();
     /// Undoes the last `SkipNext`, and only that. False when there was none.

@@ -58,6 +58,8 @@ bool tsDataSource::GoTop()
         lEOF = !oPrimary || !oPrimary->GoTop();
         SkipRejectedRows();
     }
+    if (oPrimary)
+        oPrimary->RaiseReadFailure();
     return !lEOF;
 }
 
@@ -74,6 +76,7 @@ bool tsDataSource::SkipNext()
         lEOF = !oPrimary->SkipNext(true);
         SkipRejectedRows();
     }
+    oPrimary->RaiseReadFailure();
     return !lEOF;
 }
 

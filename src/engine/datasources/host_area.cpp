@@ -5,30 +5,19 @@
 
 namespace tessaly {
 
-HostArea::HostArea(int number) : number_(number)
+HostArea::HostArea(int number) : alias_(AreaAlias(number))
 {
     SaveTableEnv();
 }
 
 void HostArea::SaveTableEnv()
 {
-    if (const WorkArea* area = FindArea(number_)) {
-        nEnvRecNo = area->RecNo();
-        nEnvOrder = area->ControllingOrder();
-        aEnvRelations = area->Relations();
-    }
+    Protected([this] { env_ = SaveDbfEnv(alias_); });
 }
 
 void HostArea::RestTableEnv() const
 {
-    WorkArea* area = FindArea(number_);
-    if (!area)
-        return;
-    area->ClearRelations();
-    for (const Relation& relation : aEnvRelations)
-        Protected([&] { area->SetRelation(AreaAlias(relation.targetArea), relation.key, relation.text); });
-    Protected([&] { area->SetOrder(nEnvOrder); });
-    Protected([&] { area->GoTo(nEnvRecNo); });
+    Protected([this] { RestDbfEnv(alias_, env_); });
 }
 
 } // namespace tessaly

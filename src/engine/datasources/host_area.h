@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/dbf/field_info.h"
-#include "platform/dbf/work_area.h"
+#include "platform/dbf/dbf_env.h"
 
-#include <vector>
+#include <QString>
 
 namespace tessaly {
 
@@ -19,10 +18,8 @@ public:
     void RestTableEnv() const;
 
 private:
-    int number_;
-    RecordNumber nEnvRecNo = 0;
-    int nEnvOrder = 0;
-    std::vector<Relation> aEnvRelations;
+    QString alias_;
+    DbfEnv env_;
 };
 
 } // namespace tessaly

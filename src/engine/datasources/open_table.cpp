@@ -11,9 +11,10 @@
 
 namespace tessaly {
 
-void ShowOpenFailure(QWidget* owner, const QString& file)
+void ShowOpenFailure(QWidget* owner, const QString& file, const QString& reason)
 {
-    ErrorMsg(owner, Text::FileErrorCaption, tsLangString(Text::CannotOpenFile) + file);
+    const QString text = tsLangString(Text::CannotOpenFile) + file;
+    ErrorMsg(owner, Text::FileErrorCaption, reason.isEmpty() ? text : text + u'\r' + reason);
 }
 
 QString GetUniqueAlias()

@@ -9,8 +9,8 @@ namespace tessaly {
 /// Whether a file that does not open is reported to the user.
 enum class OpenFailure { Quiet, Shown };
 
-/// Tells the user that a table or index file cannot be opened.
-void ShowOpenFailure(QWidget* owner, const QString& file);
+/// Tells the user that a table or index file cannot be opened and, in a line of its own, any reason.
+void ShowOpenFailure(QWidget* owner, const QString& file, const QString& reason = {});
 
 /// "_XY" and the lowest number that makes it an alias no work area has.
 QString GetUniqueAlias();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -165,6 +166,8 @@ public:
 
     /// A field of the current row by its number; the row's own number for 0.
     virtual Value FieldGet(int number);
+    /// Raises the error of a damaged file of the subtree that an expression has met and made NIL of.
+    void RaiseReadFailure() const;
 
     // The report file
 
@@ -184,25 +187,22 @@ protected:
 
     /// The work area in which the node's expressions are evaluated; 0 for none.
     virtual int ExpressionArea() const { return nArea; }
-    /// Compiles the two blocks of the relation; reports a failure and leaves both empty.
-    void CompileRelation(ExpressionScope& section, const QString& parentValue, const QString& test);
+    /// Compiles the blocks of the relation from its two sides; reports a failure and leaves them empty.
+    void CompileRelation(ExpressionScope& section, const QString& ownValue, const QString& parentValue);
     /// Orders the rows by the child's side of the relation, unless a stored tag does.
     void CreateRelationshipNTX();
     /// Adds a temporary order on the relation's key.
     virtual void OrderByRelation();
-    void CreateTempOrder(const QString& keyText, Block key, bool unique);
-    /// Whether the current row belongs to the parent's.
-    virtual bool RelationHolds() const;
+    void CreateTempOrder(const QString& key, bool unique);
 
     void PrepareChildren(bool reset);
     /// Moves this node alone to its next row.
     virtual void StepForward();
     void UpdateChildPos();
 
-    Block bParentBlk;
-    Block bRelationBlk;
-
 private:
+    bool TryToOpen(const QString& file, OpenFailure failure, QWidget* owner,
+                   const std::function<void()>& open);
     bool FindAndUse(const ConnectRequest& request);
     bool AskForTable(const ConnectRequest& request);
     bool FindAndUseIndex(const QString& dataPath, const QString& reportPath);
@@ -219,14 +219,24 @@ private:
 
     void GoToFirstRow();
     bool SkipChildren();
+    /// Goes to the first row that belongs to the parent's, or to the ghost row.
+    void FollowParent();
+    /// Whether the current row belongs to the parent's.
+    bool RelationHolds() const;
     void SaveRecordPos();
     /// The children that follow this node: none until it has been prepared.
     std::span<const std::unique_ptr<tsRDDTable>> WalkedChildren() const;
 
     Block bSeekBlk;
     Block bWhileBlk;
+    Block bParentBlk;
+    Block bRelationBlk;
+    Block ownKey_;
+    /// The parent's side is an SQL column, whose text may lack padding but is never meant as a prefix.
+    bool followsColumn_ = false;
     Block areaFilter_;
     QString cTempNtx;
+    QString whyRefused_; ///< what is wrong with a file that was found in a quiet attempt
     std::size_t nChildCount = 0;
     RecordNumber nSavedRecNo = 0;
     std::unique_ptr<HostArea> hostArea_; ///< null when the work area is the node's own

@@ -1,7 +1,9 @@
 // A table's seek, while and relation expressions.
 
 #include "engine/datasources/data_source.h"
+#include "engine/datasources/field_names.h"
 #include "engine/datasources/rdd_table.h"
+#include "engine/datasources/sql/sql_field.h"
 #include "engine/expressions/evaluation.h"
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
@@ -28,10 +30,8 @@ void tsRDDTable::InitExpressions(ExpressionScope& section)
 {
     CompileSeek(section);
     CompileWhile(section);
-    if (oParent) {
-        const QString parentValue = InArea(oParent->ExpressionArea(), cParentExp);
-        CompileRelation(section, parentValue, InArea(nArea, cRelationExp) + u'=' + parentValue);
-    }
+    if (oParent)
+        CompileRelation(section, InArea(nArea, cRelationExp), InArea(oParent->ExpressionArea(), cParentExp));
     for (const auto& child : aChildTables)
         child->InitExpressions(section);
 }
@@ -52,10 +52,14 @@ void tsRDDTable::CompileWhile(ExpressionScope& section)
     }
 }
 
-void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& parentValue, const QString& test)
+void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& ownValue,
+                                 const QString& parentValue)
 {
+    const auto parentField = FindField(section.Fields(), cParentExp.trimmed());
+    followsColumn_ = dynamic_cast<const tsSQLField*>(parentField.get()) != nullptr;
+    ownKey_ = section.ExpBlk(ownValue);
     bParentBlk = section.ExpBlk(parentValue);
-    bRelationBlk = bParentBlk ? section.ExpBlk(test) : Block{};
+    bRelationBlk = bParentBlk ? section.ExpBlk(ownValue + u'=' + parentValue) : Block{};
     if (bRelationBlk)
         return;
     bParentBlk = {};

@@ -84,19 +84,30 @@ bool tsRDDTable::AskForTable(const ConnectRequest& request)
     return false;
 }
 
+bool tsRDDTable::TryToOpen(const QString& file, OpenFailure failure, QWidget* owner,
+                           const std::function<void()>& open)
+{
+    // The failure that is shown is that of the last place tried, where the file may merely be missing.
+    const bool opened = Protected(open, [&](const Error& error) {
+        if (FileExists(file))
+            whyRefused_ = error.Message();
+    });
+    if (!opened && failure == OpenFailure::Shown)
+        ShowOpenFailure(owner, file, whyRefused_);
+    if (opened || failure == OpenFailure::Shown)
+        whyRefused_.clear();
+    return opened;
+}
+
 bool tsRDDTable::Use(const QString& driver, const QString& file, OpenFailure failure, QWidget* owner)
 {
-    const int area = TsDbUseArea(driver, file, GetUniqueAlias());
-    if (!area) {
-        if (failure == OpenFailure::Shown)
-            ShowOpenFailure(owner, file);
-        return false;
-    }
-    ReleaseArea();
-    nArea = area;
-    cDriver = driver;
-    cTable = file;
-    return true;
+    return TryToOpen(file, failure, owner, [&] {
+        const int area = OpenTable(driver, file, GetUniqueAlias()).Number();
+        ReleaseArea();
+        nArea = area;
+        cDriver = driver;
+        cTable = file;
+    });
 }
 
 bool tsRDDTable::OpenIndex(const QString& dataPath, const QString& reportPath)
@@ -127,7 +138,7 @@ bool tsRDDTable::FindAndUseIndex(const QString& dataPath, const QString& reportP
 
 bool tsRDDTable::UseIndex(const QString& file, OpenFailure failure)
 {
-    const bool opened = Protected([&] {
+    return TryToOpen(file, failure, nullptr, [&] {
         if (file.isEmpty()) {
             TableArea().ClearIndexes();
             SetDfltIndex();
@@ -136,9 +147,6 @@ bool tsRDDTable::UseIndex(const QString& file, OpenFailure failure)
             cNtx = file;
         }
     });
-    if (!opened && failure == OpenFailure::Shown)
-        ShowOpenFailure(nullptr, file);
-    return opened;
 }
 
 bool tsRDDTable::SetIndexTag(const QString& tag, const QString& file)
@@ -191,7 +199,7 @@ void tsRDDTable::Close()
     aChildTables.clear();
     oDataSource = nullptr;
     oParent = nullptr;
-    bSeekBlk = bWhileBlk = bParentBlk = bRelationBlk = {};
+    bSeekBlk = bWhileBlk = bParentBlk = bRelationBlk = ownKey_ = {};
 }
 
 } // namespace tessaly

@@ -15,7 +15,6 @@
 #include "platform/runtime/runtime_settings.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace tessaly {
 namespace {
@@ -167,7 +166,7 @@ void tsRDDTable::OrderByRelation()
 {
     const QString key =
         ReplaceFieldNames(cRelationExp, FieldsOf(*this), ExpBlk_Search4LocalField, StoredName).trimmed();
-    CreateTempOrder(key, TableArea().Compile(key), false);
+    CreateTempOrder(key, false);
 }
 
 void tsRDDTable::CreateSortNTX(const QString& key, bool unique)
@@ -176,14 +175,14 @@ void tsRDDTable::CreateSortNTX(const QString& key, bool unique)
     if (key.isEmpty())
         SetIndexTag();
     else
-        CreateTempOrder(key, TableArea().Compile(key), unique);
+        CreateTempOrder(key, unique);
 }
 
-void tsRDDTable::CreateTempOrder(const QString& keyText, Block key, bool unique)
+void tsRDDTable::CreateTempOrder(const QString& key, bool unique)
 {
     WorkArea& area = TableArea();
     cTempNtx = TempFile(IndexExtension(area.Driver()));
-    area.CreateOrder({}, cTempNtx, keyText, std::move(key), unique);
+    area.CreateOrder({}, cTempNtx, key, unique);
 }
 
 void tsRDDTable::DeleteTempNtx()

@@ -3,6 +3,8 @@
 #include "engine/datasources/rdd_table.h"
 #include "engine/expressions/evaluation.h"
 #include "platform/dbf/work_area.h"
+#include "platform/dbf/work_areas.h"
+#include "platform/runtime/text_rules.h"
 
 #include <algorithm>
 
@@ -72,18 +74,35 @@ void tsRDDTable::StepForward()
 
 bool tsRDDTable::RelationHolds() const
 {
-    return ExecuteCodeBlock(bRelationBlk).IsTrue();
+    if (!followsColumn_ && ExecuteCodeBlock(bRelationBlk).IsTrue())
+        return true;
+    // The parent's text may be padded beyond the child's. The seek finds such a row, so its like must follow.
+    const Value key = ExecuteCodeBlock(ownKey_);
+    const Value sought = ExecuteCodeBlock(bParentBlk);
+    if (key.IsText() && sought.IsText())
+        return TrimTrailingBlanks(key.AsText()) == TrimTrailingBlanks(sought.AsText());
+    return followsColumn_ && ExecuteCodeBlock(bRelationBlk).IsTrue();
+}
+
+void tsRDDTable::FollowParent()
+{
+    const Value key = ExecuteCodeBlock(bParentBlk);
+    if (key.IsNil()) {
+        GotoGhostRecord();
+    } else if (followsColumn_ && key.IsText()) {
+        // A seek matches leading characters. Padding rules that out where the child's texts have one length.
+        const qsizetype length = ExecuteCodeBlock(ownKey_).ToText().size();
+        if (Seek(key.AsText().leftJustified(length), false) && !RelationHolds())
+            GotoGhostRecord();
+    } else {
+        Seek(key, false);
+    }
 }
 
 void tsRDDTable::UpdateChildPos()
 {
-    for (const auto& child : WalkedChildren()) {
-        const Value key = ExecuteCodeBlock(child->bParentBlk);
-        if (key.IsNil())
-            child->GotoGhostRecord();
-        else
-            child->Seek(key, false);
-    }
+    for (const auto& child : WalkedChildren())
+        child->FollowParent();
 }
 
 bool tsRDDTable::Seek(const Value& key, bool soft)
@@ -145,6 +164,14 @@ void tsRDDTable::GotoBookMark(const NodeBookMark& bookMark)
 Value tsRDDTable::FieldGet(int number)
 {
     return number == 0 ? Value(RecNo()) : TableArea().FieldGet(number);
+}
+
+void tsRDDTable::RaiseReadFailure() const
+{
+    if (WorkArea* area = FindArea(nArea))
+        area->RaiseReadFailure();
+    for (const auto& child : aChildTables)
+        child->RaiseReadFailure();
 }
 
 } // namespace tessaly

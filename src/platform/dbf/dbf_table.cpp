@@ -32,7 +32,7 @@ enum DescriptorOffset { NameSlot = 11, TypeAt = 11, LengthAt = 16, DecimalsAt = 
 
 bool UsesFpt(std::uint8_t version)
 {
-    return version == 0xF5 || version == 0x30 || version == 0x31;
+    return version == 0xF5 || (version >= 0x30 && version <= 0x32);
 }
 
 bool IsKnownVersion(std::uint8_t version)

@@ -5,6 +5,7 @@
 #include "platform/dbf/order.h"
 #include "platform/dbf/work_areas.h"
 #include "platform/dbf/work_table.h"
+#include "platform/runtime/error.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,9 +63,27 @@ int WorkArea::RequiredFieldPos(const QString& name) const
     return position;
 }
 
+template <class Reader>
+auto WorkArea::ReadField(int position, Reader read)
+{
+    const std::size_t field = FieldIndex(position);
+    try {
+        return std::invoke(read, *table_, record_, field);
+    } catch (const Error&) {
+        readFailure_ = std::current_exception();
+        throw;
+    }
+}
+
+void WorkArea::RaiseReadFailure()
+{
+    if (readFailure_) [[unlikely]]
+        std::rethrow_exception(std::exchange(readFailure_, nullptr));
+}
+
 Value WorkArea::FieldGet(int position)
 {
-    return table_->Get(record_, FieldIndex(position));
+    return ReadField(position, &Table::Get);
 }
 
 Value WorkArea::FieldGet(const QString& name)
@@ -74,7 +93,7 @@ Value WorkArea::FieldGet(const QString& name)
 
 QByteArray WorkArea::FieldBytes(int position)
 {
-    return table_->GetBytes(record_, FieldIndex(position));
+    return ReadField(position, &Table::GetBytes);
 }
 
 bool WorkArea::Deleted()

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     Value FieldGet(const QString& name);
     /// A character or memo field's bytes as stored, whatever the table's code page: for pictures.
     QByteArray FieldBytes(int position);
+    /// Raises once more the latest error that reading a field has met since the last call, if there is one:
+    /// for those who read through expressions, which put up with any error.
+    void RaiseReadFailure();
     /// Work tables only. A text is cut to the field's length; NIL empties the field.
     void FieldPut(int position, const Value& value);
     void FieldPut(const QString& name, const Value& value);
@@ -111,7 +115,6 @@ public:
     /// An empty tag is the file's base name. The order is gone when it leaves the list: `file` is never
     /// created, and what doesn't fit into memory goes into nameless files in its folder.
     void CreateOrder(const QString& tag, const QString& file, const QString& keyText, bool unique = false);
-    void CreateOrder(const QString& tag, const QString& file, const QString& keyText, Block key, bool unique);
 
     int OrderCount() const { return static_cast<int>(orders_.size()); }
     /// The whole list, or the orders of one file.
@@ -153,6 +156,8 @@ private:
 
     std::size_t FieldIndex(int position) const;
     int RequiredFieldPos(const QString& name) const;
+    template <class Reader>
+    auto ReadField(int position, Reader read);
     WorkTable& Writable();
 
     Value EvaluateOn(RecordNumber record, const Block& block);
@@ -177,6 +182,7 @@ private:
 
     RecordNumber record_ = ghostRow;
     bool bof_ = true;
+    std::exception_ptr readFailure_;
 
     std::vector<std::unique_ptr<Order>> orders_;
     Order* controlling_ = nullptr;

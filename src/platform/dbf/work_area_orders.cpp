@@ -118,12 +118,6 @@ void WorkArea::ClearIndexes()
 
 void WorkArea::CreateOrder(const QString& tag, const QString& file, const QString& keyText, bool unique)
 {
-    CreateOrder(tag, file, keyText, Compile(keyText), unique);
-}
-
-void WorkArea::CreateOrder(const QString& tag, const QString& file, const QString& keyText, Block key,
-                           bool unique)
-{
     const QString path = IndexPath(file);
     const QString name = tag.trimmed().isEmpty() ? BaseName(path) : tag.trimmed().toUpper();
     // Were a hidden record to stand for its key, the visible ones with that key would be lost.
@@ -133,8 +127,7 @@ void WorkArea::CreateOrder(const QString& tag, const QString& file, const QStrin
 
     Refresh();
     auto created = std::make_unique<TemporaryOrder>(OrderInfo{name, path, keyText, {}, unique}, *table_,
-                                                    KeyOf(key ? std::move(key) : Compile(keyText)),
-                                                    std::move(takesPart));
+                                                    KeyOf(Compile(keyText)), std::move(takesPart));
     RemoveOrders([&](const OrderInfo& order) { return order.name == name && IsSameFile(order.file, path); });
     controlling_ = orders_.emplace_back(std::move(created)).get();
     GoTop();

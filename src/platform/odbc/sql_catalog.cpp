@@ -10,7 +10,7 @@
 namespace tessaly {
 namespace {
 
-enum CatalogColumn { Qualifier = 1, Owner, TableName, ColumnName, DataType, Precision = 7, Scale = 9 };
+enum CatalogColumn { Qualifier = 1, Owner, TableName, ColumnName, DataType, TypeName, Precision, Scale = 9 };
 
 constexpr int longestCatalogText = 512;
 constexpr int sizeWhenNull = 10;
@@ -80,7 +80,8 @@ SQLColumnInfo SQLListColumns::Column() const
         const auto text = FieldGet(column);
         return text ? text->toInt() : whenNull;
     };
-    return {FieldGet(ColumnName).value_or(""), SQLTypeFromCode(number(DataType, SQL_VARCHAR)),
+    return {FieldGet(ColumnName).value_or(""),
+            SQLTypeFromCode(number(DataType, SQL_VARCHAR), FieldGet(TypeName).value_or("")),
             std::max(number(Precision, sizeWhenNull), 0), std::max(number(Scale, 0), 0)};
 }
 

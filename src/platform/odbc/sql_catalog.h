@@ -47,7 +47,7 @@ class SQLListColumns : public SQLCatalog {
 public:
     SQLListColumns(std::shared_ptr<SQLConnection> connection, const SQLTableName& table);
 
-    /// The current row: columns 4, 5, 7 and 9, with 10 for a null size and 0 for null decimals.
+    /// The current row: columns 4 to 7 and 9, with 10 for a null size and 0 for null decimals.
     SQLColumnInfo Column() const;
 };
 

@@ -159,9 +159,13 @@ std::optional<SQLColumnInfo> SQLStatement::DescribeCol(int column)
                                           name.capacity, &nameLength, &type, &size, &decimals, &nullable))))
         return std::nullopt;
 
+    OdbcAnswer<128> typeName;
+    SQLColAttribute(handle_, static_cast<SQLUSMALLINT>(column), SQL_DESC_TYPE_NAME, typeName.Data(),
+                    typeName.capacity, &nameLength, nullptr);
+
     // Some drivers answer SQL_NO_TOTAL for a size they don't know.
     const auto knownSize = std::clamp<SQLLEN>(static_cast<SQLLEN>(size), 0, std::numeric_limits<int>::max());
-    return SQLColumnInfo{name.Text(), SQLTypeFromCode(type), static_cast<int>(knownSize),
+    return SQLColumnInfo{name.Text(), SQLTypeFromCode(type, typeName.Text()), static_cast<int>(knownSize),
                          std::max<int>(decimals, 0)};
 }
 

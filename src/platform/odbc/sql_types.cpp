@@ -2,11 +2,17 @@
 
 #include "platform/odbc/odbc_api.h"
 
+#include <QRegularExpression>
+
 namespace tessaly {
 
-SQLType SQLTypeFromCode(int code)
+SQLType SQLTypeFromCode(int code, const QString& typeName)
 {
+    // The SQLite driver doesn't know these names, and takes DECIMAL(9,2) for a text of two characters.
+    static const QRegularExpression decimal(R"(^(dec|decimal|number)\b)",
+                                            QRegularExpression::CaseInsensitiveOption);
     switch (code) {
+    case SQL_VARCHAR: return typeName.contains(decimal) ? SQLType::Decimal : SQLType::VarChar;
     case SQL_TYPE_DATE: return SQLType::Date;
     case SQL_TYPE_TIME: return SQLType::Time;
     case SQL_TYPE_TIMESTAMP: return SQLType::Timestamp;

@@ -46,8 +46,8 @@ enum class SQLType : std::int16_t {
     VarChar = 12,
 };
 
-/// The type for a code of ODBC 2 or 3.
-SQLType SQLTypeFromCode(int code);
+/// The type for a code of ODBC 2 or 3 and the name that the database has for it.
+SQLType SQLTypeFromCode(int code, const QString& typeName);
 
 /// SmallInt and Integer. TinyInt and BigInt are read as text.
 bool IsWholeNumber(SQLType type);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QFile>
 
 namespace tessaly::test {
 namespace {
@@ -69,6 +70,21 @@ TEST_F(Opening, ATableThatStaysMissingFailsTheRunButNotItsNeighbours)
     EXPECT_TRUE(orders->aChildTables.front()->Connected());
     EXPECT_TRUE(ErrorOf([&] { Start({}); }).endsWith("gone.dbf"));
     EXPECT_TRUE(source.PrepareData(true));
+}
+
+TEST_F(Opening, AFileThatIsFoundButRefusedIsNamedWithTheReason)
+{
+    request.reportPath = scratch.Path("elsewhere");
+    WriteTables();
+    QFile::remove(scratch.Path("cust.fpt"));
+    AddTable("Cust");
+    EXPECT_FALSE(Connect());
+    EXPECT_TRUE(Prompted().messages.back().text.contains("cust.fpt", Qt::CaseInsensitive));
+
+    scratch.Write("broken.cdx", "no index");
+    AddTable("Orders").cNtx = "broken.cdx";
+    EXPECT_FALSE(Connect());
+    EXPECT_TRUE(Prompted().messages.back().text.contains(scratch.Path("broken.cdx") + "\" is damaged"));
 }
 
 TEST_F(Opening, IndexAndTagFallBackOnWhatThereIs)

@@ -72,6 +72,18 @@ TEST_P(QueryRows, ValuesOfEveryTypeArriveWholeOnEveryPass)
     EXPECT_THAT(Rows({"People.Vip"}), ElementsAre(".T.", ".T.", ".T.", ".F.", "NIL"));
 }
 
+TEST_P(QueryRows, SizesThatADriverOnlyGuessesCutNothing)
+{
+    database->Execute({"CREATE TABLE loose (price DECIMAL(9,2), remark VARCHAR)",
+                       "INSERT INTO loose VALUES (1234.5, '" + QString(400, u'x') + "')"});
+    tsSQLQuery& query = Query("loose", "");
+    query.cSQLUserCols = "price, remark || 'y'";
+    Connect();
+    EXPECT_THAT(Rows({"Loose.Price", "Len(Loose.Remark)", QString("TSDSGetField(%1,-1)").arg(query.nID),
+                      QString("Len(TSDSGetField(%1,-2))").arg(query.nID)}),
+                ElementsAre("1234.50|400|1234.50|401"));
+}
+
 TEST_P(QueryRows, BinaryValuesAndHundredsOfColumnsSurviveTheWayBack)
 {
     const bool sqlite = std::get<std::string>(GetParam()) == "SQLite";
@@ -245,6 +257,23 @@ TEST_P(QueryRows, AChildQueryUnderATableMatchesKeysOfEveryType)
     }
     sales.cSQLWhere = "1 = 0";
     EXPECT_THAT(Rows({"Sales.Id"}), ElementsAre("NIL", "NIL"));
+}
+
+TEST_P(QueryRows, AnUnpaddedOrNullParentKeyIsNoPrefix)
+{
+    database->Execute({"CREATE TABLE owners (n INTEGER, code TEXT)",
+                       "INSERT INTO owners VALUES (1, 'C'), (2, NULL), (3, 'C1'), (4, 'C10')",
+                       "INSERT INTO sales (id, code) VALUES (5, 'C10')"});
+    MakeTable(scratch.Path("table.dbf"), "DBFCDX", Structure("ID N 1, CODE C 4"),
+              {{5, "C10"}, {1, "C1"}, {3, "C1"}, {4, "C1"}});
+
+    Relate(Query("sales", "id", &Query("owners", "n")), "Sales.Code", "Owners.Code");
+    Connect();
+    EXPECT_THAT(Rows({"Owners.N", "Sales.Id"}), ElementsAre("1|NIL", "2|NIL", "3|1", "3|3", "3|4", "4|5"));
+
+    Relate(AddTable("Table", &Query("owners", "n")), "Table.Code", "Owners.Code");
+    Connect();
+    EXPECT_THAT(Rows({"Owners.N", "Table.Id"}), ElementsAre("1|0", "2|0", "3|1", "3|3", "3|4", "4|5"));
 }
 
 TEST_P(QueryRows, AWrongStatementRaisesTheDriversMessage)

@@ -129,6 +129,14 @@ TEST_F(Walking, ABookMarkReturnsToItsRowAndTheOneBefore)
     }
 }
 
+TEST_F(Walking, AParentsWiderKeyStillFindsAllItsRows)
+{
+    BuildTree();
+    orders->cParentExp = "PadR(Cust.No, 9)";
+    Connect();
+    EXPECT_EQ(Rows({"Orders.Id"}).join(' '), "2 1 3 5 4 0");
+}
+
 TEST_F(Walking, WithoutATableThereAreNoRows)
 {
     EXPECT_TRUE(Connect());

@@ -46,7 +46,7 @@ Value Convert(SQLType type, WorkArea& table, int valueField, int length)
 {
     // The room for a long text is too large to be made for each key.
     const auto stored = static_cast<int>(table.FieldGet(valueField).AsText().size());
-    ColumnBuffer buffer(type, std::clamp(length, 0, stored));
+    ColumnBuffer buffer(type, stored);
     LoadColumn(buffer, table, valueField / 2 + 1);
     return ColumnValue(buffer, length);
 }

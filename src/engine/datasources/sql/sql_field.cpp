@@ -12,6 +12,8 @@ namespace tessaly {
 namespace {
 
 constexpr int maxColumnLength = 48000;
+/// Drivers also state this size for texts that have no limit.
+constexpr int standInLength = 255;
 constexpr int fractionLength = 22;
 constexpr int dateLength = 10;
 constexpr int timestampLength = 26;
@@ -102,7 +104,7 @@ QString tsSQLField::RelationKeyExpression(int bufferArea) const
 
 const std::shared_ptr<ColumnBuffer>& tsSQLField::AllocateBuffer()
 {
-    buffer_ = std::make_shared<ColumnBuffer>(nODBCType, nLength);
+    buffer_ = std::make_shared<ColumnBuffer>(nODBCType, nLength == standInLength ? maxColumnLength : nLength);
     return buffer_;
 }
 

@@ -158,7 +158,6 @@ private:
     void CopyDBF2DataBuffer();
     int ExpressionArea() const override { return 0; }
     void OrderByRelation() override;
-    bool RelationHolds() const override;
 
     void StepForward() override;
     bool SettleOnCursorRow(SQLResult fetch, RecordNumber row);
@@ -169,7 +168,6 @@ private:
     std::vector<std::shared_ptr<tsSQLField>> aUserCols;
     std::vector<std::shared_ptr<tsSQLField>> boundColumns_; ///< in the order of the result
     std::map<int, std::shared_ptr<ColumnClaim>> claims_;    ///< by field number
-    Block relationKey_;
     FetchMode nFetchMode = FetchMode::ForwardOnly;
     bool hasResult_ = false;
     bool lCursorEOF = false;

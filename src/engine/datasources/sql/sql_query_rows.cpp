@@ -4,7 +4,6 @@
 #include "engine/datasources/open_table.h"
 #include "engine/datasources/sql/column_values.h"
 #include "engine/datasources/sql/sql_query.h"
-#include "engine/expressions/evaluation.h"
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
 #include "engine/support/temp_files.h"
@@ -13,7 +12,6 @@
 #include "platform/dbf/work_areas.h"
 #include "platform/odbc/column_buffer.h"
 #include "platform/odbc/sql_statement.h"
-#include "platform/runtime/text_rules.h"
 
 #include <algorithm>
 
@@ -102,19 +100,7 @@ void tsSQLQuery::OrderByRelation()
     };
     const FieldList own(aFlds.begin(), aFlds.end());
     const QString keyText = ReplaceFieldNames(cRelationExp, own, ExpBlk_Search4LocalField, fromBuffer);
-    relationKey_ = TableArea().Compile(keyText);
-    CreateTempOrder(keyText, relationKey_, false);
-}
-
-bool tsSQLQuery::RelationHolds() const
-{
-    if (tsRDDTable::RelationHolds())
-        return true;
-    // The parent's text may be padded beyond the column's. The seek found such a row, so its like follow.
-    const Value key = ExecuteCodeBlock(relationKey_);
-    const Value sought = ExecuteCodeBlock(bParentBlk);
-    return key.IsText() && sought.IsText() &&
-           TrimTrailingBlanks(key.AsText()) == TrimTrailingBlanks(sought.AsText());
+    CreateTempOrder(keyText, false);
 }
 
 bool tsSQLQuery::GoTop()

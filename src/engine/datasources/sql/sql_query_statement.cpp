@@ -16,10 +16,8 @@ namespace tessaly {
 
 void tsSQLQuery::InitExpressions(ExpressionScope& section)
 {
-    if (oParent) {
-        const QString parentValue = u'(' + cParentExp + u')';
-        CompileRelation(section, parentValue, u'(' + cRelationExp + ") = " + parentValue);
-    }
+    if (oParent)
+        CompileRelation(section, u'(' + cRelationExp + u')', u'(' + cParentExp + u')');
     for (const auto& child : aChildTables)
         child->InitExpressions(section);
 }
@@ -198,7 +196,6 @@ void tsSQLQuery::ReleaseResult()
     }
     boundColumns_.clear();
     aUserCols.clear();
-    relationKey_ = {};
     ReleaseArea();
     cTable.clear();
     hasResult_ = false;

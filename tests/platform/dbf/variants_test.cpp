@@ -1,0 +1,129 @@
+// Forms of tables, memos and indexes that other programs write and that no sample has.
+
+#include "harness/put_bytes.h"
+#include "platform/dbf/bytes.h"
+#include "platform/dbf/dbf_fixture.h"
+
+namespace tessaly::test {
+namespace {
+
+using Variants = DbfTest;
+
+QByteArray Hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+/// A table of one record with the one field F.
+QByteArray TableOf(int version, char type, const QByteArray& stored, int roomAfterFields)
+{
+    QByteArray bytes(65 + roomAfterFields, '\0');
+    PutLittle(bytes, 0, 1, version);
+    PutLittle(bytes, 4, 4, 1);
+    PutLittle(bytes, 8, 2, bytes.size());
+    PutLittle(bytes, 10, 2, stored.size() + 1);
+    bytes[32] = 'F';
+    bytes[43] = type;
+    PutLittle(bytes, 48, 1, stored.size());
+    bytes[64] = '\r';
+    return bytes + ' ' + stored;
+}
+
+TEST_F(Variants, TheVersionByteChoosesTheStyleOfMemo)
+{
+    const QByteArray fptOf64 = Hex("00000009 0000 0040");
+    const QByteArray dbtOf256 = QByteArray(20, '\0') + Hex("0001");
+    const QByteArray counted = Hex("FFFF0800 0C000000") + "textjunk";
+    const struct {
+        int version;
+        QByteArray pointer;
+        const char* file;
+        QByteArray header;
+        QByteArray block;
+    } cases[] = {
+        {0x30, Hex("08000000"), "memo.fpt", fptOf64, Hex("00000001 00000004") + "textjunk"},
+        {0x31, "         8", "MEMO.FPT", fptOf64, Hex("00000000 00000004") + "text"},
+        {0x32, Hex("00020000"), "memo.fpt", Hex("00000000 0000 0001"), Hex("00000001 00000004") + "text"},
+        {0x83, "         1", "memo.dbt", dbtOf256, "text"},
+        {0x8B, "0000000001", "Memo.Dbt", {}, counted},
+        {0x8B, "         1", "memo.dbt", {}, "text\x1Ajunk"},
+        {0xCB, "         2", "memo.dbt", dbtOf256, counted},
+    };
+    for (const auto& [version, pointer, file, header, block] : cases) {
+        const ScratchDirectory folder;
+        folder.Write(file, header.leftJustified(512, '\0') + block);
+        const QString table =
+            folder.Write("memo.dbf", TableOf(version, 'M', pointer, version < 0x80 ? 263 : 0));
+        EXPECT_EQ(OpenTable("DBFNTX", table, {}, 1).FieldGet(1).AsText(), "text") << version;
+    }
+}
+
+TEST_F(Variants, AnIntegerKeyIsSoughtByAnyNumber)
+{
+    // The keys -2, 5 and 257 get into the index as texts.
+    const std::vector<Row> keys{
+        {QString::fromUtf16(u"€\0\0\5", 4)}, {"\x7Fÿÿþ"}, {QString::fromUtf16(u"€\0\1\1", 4)}};
+    const QString texts = MakeTable(scratch.Path("texts.dbf"), "DBFCDX", Structure("ID C 4"), keys);
+    const QString index = MakeIndex(scratch.Path("ids.cdx"), "DBFCDX", texts, {{"ID", "ID", {2, 1, 3}}});
+
+    WorkArea& area = OpenTable(
+        "DBFCDX", MakeTable(scratch.Path("numbers.dbf"), "DBFCDX", Structure("ID N 4"), {{5}, {-2}, {257}}));
+    area.AddIndex(index);
+    for (const auto& [sought, found, record] :
+         {std::tuple{-2.0, true, 2}, {5.0, true, 1}, {257.0, true, 3}, {4.5, false, 1}, {1e12, false, 0}}) {
+        EXPECT_EQ(area.Seek(sought, true), found) << sought;
+        EXPECT_EQ(Place(area), record) << sought;
+    }
+}
+
+TEST_F(Variants, AnNtxFileMayBeOldOrLockedAndMayNameItsOrder)
+{
+    const QString table = MakeTable(scratch.Path("t.dbf"), "DBFNTX", Structure("A C 1"), {{"b"}, {"a"}});
+    QByteArray index = ReadFile(MakeIndex(scratch.Path("t.ntx"), "DBFNTX", table, {{"T", "A"}}));
+    PutText(index, 538, "Letters");
+    for (const int signature : {0x03, 0x26, 0x0127}) {
+        PutLittle(index, 0, 2, signature);
+        WorkArea& area = OpenTable("DBFNTX", table, {}, 1);
+        area.AddIndex(scratch.Write("t.ntx", index));
+        EXPECT_EQ(area.OrderName(1), "LETTERS");
+        EXPECT_EQ(Walk(area), (Records{2, 1}));
+    }
+}
+
+TEST_F(Variants, AnUpdatedMdxTagHasLooseBoundsAndEmptyLeaves)
+{
+    const QString table =
+        MakeTable(scratch.Path("t.dbf"), "DBFMDX", Structure("A C 4"), {{"b"}, {"m"}, {"x"}});
+    QByteArray index = ReadFile(MakeIndex(scratch.Path("other.mdx"), "DBFMDX", table, {{"A", "A"}}));
+    const auto addNode = [&](std::initializer_list<std::pair<qsizetype, const char*>> items,
+                             qsizetype lastChild) {
+        QByteArray node(1024, '\0');
+        PutLittle(node, 0, 4, items.size());
+        qsizetype at = 8;
+        for (const auto& [target, key] : items) {
+            PutLittle(node, at, 4, target);
+            PutText(node, at + 4, QByteArray(key).leftJustified(4));
+            at += 8;
+        }
+        PutLittle(node, at, 4, lastChild);
+        index += node;
+        return index.size() / 512 - 2;
+    };
+    const qsizetype first = addNode({{1, "b"}}, 0);
+    const qsizetype emptied = addNode({}, 0);
+    const qsizetype last = addNode({{2, "m"}, {3, "x"}}, 0);
+    const qsizetype root = addNode({{first, "f"}, {emptied, "m"}}, last);
+    PutLittle(index, 512 * Bytes(index).U32(544), 4, root);
+
+    WorkArea& area = OpenTable("DBFMDX", table);
+    area.AddIndex(scratch.Write("other.mdx", index));
+    EXPECT_EQ(Walk(area), (Records{1, 2, 3}));
+    EXPECT_EQ(WalkBack(area), (Records{1, 2, 3}));
+    for (const char* sought : {"c", "g", "m"}) {
+        area.Seek(sought, true);
+        EXPECT_EQ(Place(area), 2) << sought;
+    }
+}
+
+} // namespace
+} // namespace tessaly::test
