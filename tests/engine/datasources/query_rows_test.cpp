@@ -80,8 +80,8 @@ TEST_P(QueryRows, SizesThatADriverOnlyGuessesCutNothing)
     query.cSQLUserCols = "price, remark || 'y'";
     Connect();
     EXPECT_THAT(Rows({"Loose.Price", "Len(Loose.Remark)", QString("TSDSGetField(%1,-1)").arg(query.nID),
-                      QString("Len(TSDSGetField(%1,-2))").arg(query.nID)}),
-                ElementsAre("1234.50|400|1234.50|401"));
+                      QString("TSDSGetField(%1,-2)").arg(query.nID)}),
+                ElementsAre("1234.50|400|1234.50|" + QString(400, u'x') + 'y'));
 }
 
 TEST_P(QueryRows, BinaryValuesAndHundredsOfColumnsSurviveTheWayBack)
