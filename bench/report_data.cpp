@@ -15,17 +15,26 @@ void WriteTable(const QString& path, int rows)
     test::DbfWriter table(
         path, "DBFNTX",
         test::Structure("CODE C 10, DEPOT C 16, BOOKED D, QTY N 4, PRICE N 8 2, AMOUNT N 12 2"));
-    const Date newYear(2024, 1, 1);
-    for (int row = 1; row <= rows; ++row) {
-        const int quantity = 17 * row % 50 + 1;
-        const int cents = 37 * row % 9900 + 100;
-        table.Add({QString::asprintf("A%09d", row), QString::asprintf("Depot %02d", 7 * row % 40 + 1),
-                   newYear.AddDays(13 * row % 366), quantity, cents / 100.0, quantity * cents / 100.0});
+    for (int number = 1; number <= rows; ++number) {
+        const Booking row = MakeBooking(number);
+        table.Add({row.code, row.depot, row.booked, row.quantity, row.price, row.amount});
     }
     table.Finish();
 }
 
 } // namespace
+
+Booking MakeBooking(int number)
+{
+    const int quantity = 17 * number % 50 + 1;
+    const int cents = 37 * number % 9900 + 100;
+    return {.code = QString::asprintf("A%09d", number),
+            .depot = QString::asprintf("Depot %02d", 7 * number % 40 + 1),
+            .booked = Date(2024, 1, 1).AddDays(13 * number % 366),
+            .quantity = quantity,
+            .price = cents / 100.0,
+            .amount = quantity * cents / 100.0};
+}
 
 QString ReportFile(const QString& name)
 {

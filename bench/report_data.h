@@ -1,8 +1,23 @@
 #pragma once
 
+#include "platform/runtime/date.h"
+
 #include <QString>
 
 namespace tessaly::bench {
+
+/// A row of the table that the benchmark reports read.
+struct Booking {
+    QString code;
+    QString depot;
+    Date booked;
+    int quantity;
+    double price;
+    double amount;
+};
+
+/// The row of that number, counted from 1.
+Booking MakeBooking(int number);
 
 /// The file of a benchmark report such as "list".
 QString ReportFile(const QString& name);
