@@ -122,6 +122,11 @@ QMdiSubWindow* ActiveChild()
     return nullptr;
 }
 
+bool IsToolOf(const QWidget& window, const QWidget* owner)
+{
+    return window.windowType() == Qt::Tool && window.parentWidget() == owner;
+}
+
 class Probe : public QObject {
 public:
     Probe() : QObject(qApp)
@@ -159,7 +164,7 @@ private:
         const QWidget* window = QApplication::activeWindow();
         const QWidget* modal = QApplication::activeModalWidget();
         // A dialog that has not got the keyboard yet may not be in its place either.
-        if (window && window->isVisible() && (!modal || modal == window)) {
+        if (window && window->isVisible() && (!modal || modal == window || IsToolOf(*window, modal))) {
             const QWidget* popup = QApplication::activePopupWidget();
             state.window = window->windowTitle();
             AddTargets(state, popup ? *popup : *window);
