@@ -1,9 +1,13 @@
 #include "engine/datasources/data_source.h"
+#include "engine/datasources/open_table.h"
 #include "engine/datasources/report_context.h"
 #include "engine/datasources/sql/sql_query.h"
 #include "engine/datasources/sql/stored_login.h"
+#include "harness/controls.h"
+#include "harness/dbf_writer.h"
 #include "harness/dialogs.h"
 #include "harness/recording_prompts.h"
+#include "harness/scratch.h"
 #include "harness/sql_databases.h"
 #include "platform/runtime/error.h"
 #include "ui/prompts/dialog_prompts.h"
@@ -13,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -90,6 +95,20 @@ TEST_F(QueryDialogs, CancelInTheWaitBoxEndsTheStatementOnTheServer)
     });
     EXPECT_THROW(query.PrepareData(false), Error);
     EXPECT_EQ(database.SlowQueriesRunning(), 0);
+}
+
+TEST(MissingTable, IsLocatedInTheFileDialog)
+{
+    const ScratchDirectory scratch;
+    const QString moved = MakeTable(scratch.Path("moved.dbf"), "DBFNTX", Structure("A L"), {});
+    DialogPrompts dialogs;
+    const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Where?");
+        ChooseFile(dialog, moved);
+    });
+    QString driver = "DBFNTX";
+    const auto opens = [&](const QString& file) { return OpenDbfValid(nullptr, file, driver); };
+    EXPECT_EQ(dialogs.AskForTable(nullptr, "Where?", scratch.Path("gone.dbf"), opens), moved);
 }
 
 TEST(DriverChooser, StartsOnTheGivenDriverAndAnswersTheChosenOne)
