@@ -110,6 +110,17 @@ TEST_F(SectionLayout, AParentResumesOnItsChildsPageUnlessThePaperDiffers)
     EXPECT_THAT(Sheets(), ElementsAre(portrait, landscape, portrait));
 }
 
+TEST_F(SectionLayout, AParentDoesNotReturnToItsPaperForNothing)
+{
+    tsSection& parent = Listing("A", "ab");
+    TurnSideways(ChildWithOwnPage(parent, "A.NO"));
+    const QString pages = "A1 a /A | CHILD2 x /CHILD | A3 b /A | CHILD4 x /CHILD";
+    EXPECT_EQ(Printed(), pages);
+
+    Show(parent, PostBody, "'post'");
+    EXPECT_EQ(Printed(), pages + " | A5 post /A");
+}
+
 TEST_F(SectionLayout, AQueueGetsEachPageWithThePaperAndBinThatItWasBegunOn)
 {
     PrivatePrintServer server;

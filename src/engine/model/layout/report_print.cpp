@@ -9,7 +9,22 @@
 #include "engine/printing/report_state.h"
 #include "engine/support/errors.h"
 
+#include <algorithm>
+
 namespace tessaly {
+namespace {
+
+/// Whether a parent that returns from its children has neither a row nor a closing band left to show.
+bool IsSpent(const tsSection& section)
+{
+    return section.lSectionEOF && std::ranges::none_of(section.aBands, [](const auto& band) {
+               const bool closes = band->nBandType == BandType::PostBody ||
+                                   (band->lPrintPending && !band->IsGroupHeaderType());
+               return closes && !band->aObjList.empty();
+           });
+}
+
+} // namespace
 
 PrintAnswer ReportDocument::PrintStart(PtrDevice&)
 {
@@ -205,9 +220,11 @@ PrintAnswer ReportDocument::PrintSections()
 
         tsSection& section = *printState.oPrintSection;
         if (NeedsOwnPage(section)) {
+            printState.oPrintSection = &previous;
+            if (printState.aSectionStack.empty() && IsSpent(section))
+                return PrintEnded;
             PushSection(section);
             printState.lSectionDone = true;
-            printState.oPrintSection = &previous;
             return PrintGoOn;
         }
         JoinPage(section, previous);

@@ -10,22 +10,6 @@
 #include <utility>
 
 namespace tessaly {
-namespace {
-
-/// The headers that repeat on every page, from the outermost of the farthest ancestor inwards.
-std::vector<tsBand*> RepeatedHeaders(const tsSection* section)
-{
-    if (!section)
-        return {};
-    std::vector<tsBand*> headers = RepeatedHeaders(section->oParSection);
-    for (const tsGroup& group : section->aGroups) {
-        if (group.oHeader->lPrintEveryPage)
-            headers.push_back(group.oHeader);
-    }
-    return headers;
-}
-
-} // namespace
 
 void tsSection::SetReportVariables() const
 {
@@ -136,18 +120,6 @@ bool tsSection::PrintPendingGroupFooters()
         ReopenGroup(*group);
     }
     return true;
-}
-
-void tsSection::PrintPageGroupHeaders()
-{
-    SetReportVariables();
-    for (tsBand* header : RepeatedHeaders(this)) {
-        if (!header->OK2Print())
-            continue;
-        if (!BandWillFit(*header))
-            return;
-        PrintBand(*header, true);
-    }
 }
 
 void tsSection::StoreTriggerValues()

@@ -119,39 +119,6 @@ void tsSection::InitBandsAndGroups()
         group.PrintInit();
 }
 
-void tsSection::PrintPageHeader()
-{
-    PrintState& state = oTsReport.printState;
-    SetReportVariables();
-    VariablesPageReset();
-
-    // The background takes no room.
-    PrintPageBand(state.oBkgndBand, 0);
-    state.textOverflowed = false;
-    state.nYPosition = 0;
-    PrintPageBand(state.oHeaderBand, 0);
-    state.nXPosition = 0;
-
-    state.pageIsBare = false;
-    PrintPageGroupHeaders();
-    state.pageIsBare = !state.textOverflowed;
-}
-
-void tsSection::PrintPageFooter()
-{
-    SetReportVariables();
-    PrintPageBand(oTsReport.printState.oFooterBand, PageLimit());
-}
-
-void tsSection::PrintPageBand(tsBand* band, int top)
-{
-    if (!band || !band->OK2Print())
-        return;
-    oTsReport.printState.nXPosition = 0;
-    oTsReport.printState.nYPosition = top;
-    PrintBand(*band, false);
-}
-
 PrintAnswer tsSection::PrintPageBody()
 {
     PrintState& state = oTsReport.printState;
