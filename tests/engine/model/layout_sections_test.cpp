@@ -115,10 +115,11 @@ TEST_F(SectionLayout, AParentDoesNotReturnToItsPaperForNothing)
     tsSection& parent = Listing("A", "ab");
     TurnSideways(ChildWithOwnPage(parent, "A.NO"));
     const QString pages = "A1 a /A | CHILD2 x /CHILD | A3 b /A | CHILD4 x /CHILD";
-    EXPECT_EQ(Printed(), pages);
-
-    Show(parent, PostBody, "'post'");
+    tsBand& postBody = Show(parent, PostBody, "'post'");
     EXPECT_EQ(Printed(), pages + " | A5 post /A");
+
+    postBody.aObjList.clear();
+    EXPECT_EQ(Printed(), pages);
 }
 
 TEST_F(SectionLayout, AQueueGetsEachPageWithThePaperAndBinThatItWasBegunOn)
