@@ -119,7 +119,14 @@ void Designing::DrawObjectsWithData()
     host.Choose({"OK"});
     EXPECT_EQ(Object(Picture).band, header);
 
-    Draw("Embedded Section", footer, {10, 10, 240, 70});
+    Draw("Graph", footer, {190, 6, 190, 96});
+    host.Choose({"NextBtn", "Show field list", "Customer.Credit", "Add"});
+    host.Screenshot("design-04-graph");
+    host.Press("Escape");
+    host.Choose({"OK"});
+    EXPECT_EQ(Object(Graph).band, footer);
+
+    Draw("Embedded Section", footer, {10, 10, 160, 70});
     host.Choose({"PRODUCTS.DBF", "OK"});
     EXPECT_EQ(Object(EmbeddedSection).band, footer);
     host.Choose({"Pointer"});
