@@ -74,7 +74,8 @@ Value tsSQLField::NullValue() const
 Value tsSQLField::DefaultValue() const
 {
     switch (ValueTypeOf(nODBCType)) {
-    case ValueType::Number: return 0;
+    // With decimals if its rows have them: a cross-tab's default picture goes by this, and would round them.
+    case ValueType::Number: return IsFraction(nODBCType) ? tessaly::Value(0.0) : tessaly::Value(0);
     case ValueType::Logical: return false;
     case ValueType::Date: return Date();
     default: return nODBCType == SQLType::Timestamp ? QString() : QString(nLength, u' ');
