@@ -78,6 +78,9 @@ void DesignerFrame::AnswerDesigner()
     NewReport = [this] { Start(&TsReport::NewRpt); };
     NewLabelReport = [this] { Start(&TsReport::NewLabelRpt); };
     NewCrossTabReport = [this] { Start(&TsReport::NewCrossTabRpt); };
+    StandardReportWizard = [this] { RunWizard(tessaly::StandardReportWizard); };
+    LabelReportWizard = [this] { RunWizard(tessaly::LabelReportWizard); };
+    CrossTabReportWizard = [this] { RunWizard(tessaly::CrossTabReportWizard); };
     OpenReport = [this] { ChooseAndOpen(); };
     OpenRptFile = [this](const QString& file) { Open(file); };
     RemoveChild = [this](ReportDocument& report) { Release(report); };
@@ -132,6 +135,22 @@ void DesignerFrame::Start(const std::function<bool(TsReport&)>& start)
         Adopt(std::move(report));
     else
         report->Close();
+}
+
+void DesignerFrame::RunWizard(decltype(tessaly::StandardReportWizard)& wizard)
+{
+    const DesignerSourceSet sources = Sources();
+    if (sources.empty()) {
+        InfoMsg(this, "Tessaly",
+                "There are no tables to report on. Name their folder in the settings first.");
+        return;
+    }
+    auto report = wizard(*this, sources, {data_.folder.value_or(QString()), SqlUser(), SqlPassword()});
+    if (!report)
+        return;
+    if (reports_.empty())
+        report->Window()->showMaximized();
+    Adopt(std::move(report));
 }
 
 void DesignerFrame::Adopt(std::unique_ptr<TsReport> started)

@@ -37,6 +37,7 @@ private:
 
     DesignerSourceSet Sources() const;
     void Start(const std::function<bool(TsReport&)>& start);
+    void RunWizard(decltype(tessaly::StandardReportWizard)& wizard);
     void Adopt(std::unique_ptr<TsReport> report);
     void Release(const ReportDocument& report);
     void ChooseAndOpen();

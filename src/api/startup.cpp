@@ -7,6 +7,7 @@
 #include "designer/reportwindow/report_window.h"
 #include "designer/sectiondialogs/section_dialogs.h"
 #include "designer/structure/section_cfg_dlg.h"
+#include "designer/wizards/base_wizard_dlg.h"
 #include "engine/datasources/source_classes.h"
 #include "engine/drawobjects/default_font.h"
 #include "engine/expressions/function_table.h"
@@ -45,6 +46,7 @@ void StartUp()
     RegisterReportWindow();
     RegisterSectionTree();
     RegisterGraphWizard();
+    RegisterWizards();
     _LoadTsLanguageDLL();
     tsGetDefaultFont();
     RegisterStandardFunctions();

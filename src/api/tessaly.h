@@ -6,6 +6,7 @@
 #include "api/report.h"
 #include "api/startup.h"
 #include "api/version.h"
+#include "api/wizards.h"
 #include "designer/reportwindow/cfg_dlg.h"
 #include "designer/reportwindow/report_window.h"
 #include "designer/reportwindow/splash.h"

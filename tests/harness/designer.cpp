@@ -1,5 +1,6 @@
 #include "harness/designer.h"
 
+#include "designer/datasourcedesign/database_dlg.h"
 #include "harness/dialogs.h"
 #include "harness/locations.h"
 #include "harness/report_builder.h"
@@ -30,6 +31,14 @@ DesignerSourceSet SampleSources()
     for (const QFileInfo& table : QDir(SampleData()).entryInfoList({"*.dbf"}, QDir::Files, QDir::Name))
         sources.push_back({table.fileName(), table.baseName(), "DBFNTX"});
     return sources;
+}
+
+DialogDriver Picks(const QString& caption)
+{
+    return Drive<tsDatabaseDlg>([caption](tsDatabaseDlg& dialog) {
+        Choose(dialog, "DBaseBox", caption);
+        Click(dialog, "OkBtn");
+    });
 }
 
 DesignerFrame::DesignerFrame()

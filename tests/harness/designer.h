@@ -3,6 +3,7 @@
 #include "api/report.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/reportwindow/report_window.h"
+#include "harness/dialogs.h"
 #include "harness/scratch.h"
 #include "ui/mdi/host_shell_window.h"
 
@@ -25,6 +26,9 @@ namespace tessaly::test {
 
 /// The sample tables, as a host would offer them.
 DesignerSourceSet SampleSources();
+
+/// Picks the entry of that caption in the next table chooser.
+[[nodiscard]] DialogDriver Picks(const QString& caption);
 
 /// A host's frame, on screen and with a status bar. It owns its reports, also those that have been closed.
 class DesignerFrame : public HostShellWindow {

@@ -124,7 +124,19 @@ int Clearance(const tsRectangle& left, const tsRectangle& right)
            (left.HasShadow() ? std::max(left.ShadowX, 0) : 0);
 }
 
-/// Packs objects in rows from the left margin on, starting at the height of the last.
+/// Those of the objects that the band holds, from back to front.
+std::vector<tsRectangle*> HeldBy(const tsBand& band, Objects objects)
+{
+    std::vector<tsRectangle*> held;
+    for (const auto& object : band.aObjList) {
+        if (std::ranges::find(objects, object.get()) != objects.end())
+            held.push_back(object.get());
+    }
+    return held;
+}
+
+} // namespace
+
 void _EvenHorizontally(std::vector<tsRectangle*> objects, int printAreaWidth)
 {
     if (objects.size() < 2)
@@ -146,19 +158,6 @@ void _EvenHorizontally(std::vector<tsRectangle*> objects, int printAreaWidth)
         previous = object;
     }
 }
-
-/// Those of the objects that the band holds, from back to front.
-std::vector<tsRectangle*> HeldBy(const tsBand& band, Objects objects)
-{
-    std::vector<tsRectangle*> held;
-    for (const auto& object : band.aObjList) {
-        if (std::ranges::find(objects, object.get()) != objects.end())
-            held.push_back(object.get());
-    }
-    return held;
-}
-
-} // namespace
 
 void Arrange(const tsSection& section, Objects objects, AlignOptions options)
 {

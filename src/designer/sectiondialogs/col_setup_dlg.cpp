@@ -79,7 +79,7 @@ void tsColSetupDlg::LoadLabelList(const tsSection& section)
 void tsColSetupDlg::FormatChosen()
 {
     if (!IsUserDefined())
-        ShowLayout(formats_[List("LabelNameList").CurrentRow()].dims);
+        ShowLayout(ChosenFormat().dims);
     EnableColGets();
 }
 

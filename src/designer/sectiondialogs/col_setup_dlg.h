@@ -33,6 +33,8 @@ public:
     double ColHGap() const { return unit_.Read(*this, "HGapEdit"); }
     double ColVGap() const { return unit_.Read(*this, "VGapEdit"); }
     bool ColPrintAcross() const { return IsChecked("Left2RightBtn"); }
+    /// The entry of the list that is selected. Raises an error before a section has been set.
+    const LabelFormat& ChosenFormat() const { return formats_.at(List("LabelNameList").CurrentRow()); }
     /// Those of the format that was chosen last, else the section's. They are not shown.
     const std::array<double, 4>& Margins() const { return margins_; }
 

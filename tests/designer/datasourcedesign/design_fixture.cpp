@@ -1,6 +1,5 @@
 #include "designer/datasourcedesign/design_fixture.h"
 
-#include "designer/datasourcedesign/database_dlg.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/dbf_writer.h"
 #include "harness/pdf.h"
@@ -18,14 +17,6 @@ std::optional<QString> DesignPrompts::BuildExpression(QWidget* owner, const Expr
 bool DesignPrompts::AskForLogin(QWidget* owner, tsSQLQuery& query)
 {
     return DialogPrompts().AskForLogin(owner, query);
-}
-
-DialogDriver Picks(const QString& caption)
-{
-    return Drive<tsDatabaseDlg>([caption](tsDatabaseDlg& dialog) {
-        Choose(dialog, "DBaseBox", caption);
-        Click(dialog, "OkBtn");
-    });
 }
 
 DesignTest::DesignTest()

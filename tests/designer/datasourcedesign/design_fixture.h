@@ -28,9 +28,6 @@ public:
     bool builderValidated = false; ///< when it was last opened
 };
 
-/// Picks the entry of that caption in the next table chooser.
-[[nodiscard]] DialogDriver Picks(const QString& caption);
-
 /// A new report in a real designer window, over these tables and any rows that a test adds to `sources`:
 ///
 ///     Clients (CDX)   NO NAME    1 Cole, 2 Abel, 3 Bach

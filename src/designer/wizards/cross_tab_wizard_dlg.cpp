@@ -1,0 +1,46 @@
+#include "designer/wizards/cross_tab_wizard_dlg.h"
+
+#include "designer/reportwindow/report_window.h"
+#include "designer/structure/section_setup.h"
+#include "designer/wizards/placed_objects.h"
+#include "engine/model/band.h"
+#include "engine/model/crosstab/cross_tab_section.h"
+#include "engine/support/texts/structure.h"
+#include "engine/support/texts/wizards.h"
+
+namespace tessaly {
+
+tsCrossTabWizardDlg::tsCrossTabWizardDlg(ReportWindow& window)
+    : tsBaseWizardDlg(window, Text::CrossTabWizardCaption), oSFXTabFormDlg(this), oSFPageFormDlg(this)
+{
+    AddPage(Text::WizardCrossTabTab, oSFXTabFormDlg);
+    AddFilterPage();
+    AddPage(Text::PageSetup, oSFPageFormDlg);
+}
+
+std::unique_ptr<tsSection> tsCrossTabWizardDlg::NewSection() const
+{
+    return std::make_unique<tsCrossTabSection>(Window().Report(), SectionBandFlags::All);
+}
+
+void tsCrossTabWizardDlg::DataSourceChanged(tsSection& section)
+{
+    oSFXTabFormDlg.SetSection(dynamic_cast<tsCrossTabSection&>(section));
+    oSFPageFormDlg.SetSection(section);
+}
+
+void tsCrossTabWizardDlg::ProduceReport(tsSection& section)
+{
+    auto& crossTab = dynamic_cast<tsCrossTabSection&>(section);
+    ExtractPageSettings(crossTab, oSFPageFormDlg);
+    crossTab._SetValues(oSFXTabFormDlg.Values());
+    crossTab.PrepareData(true);
+
+    // The headings go on the last rows of the page header, a line's height below the title.
+    tsBand& header = *crossTab.GetForegroundBandFromType(BandType::PageHeader);
+    PlaceTitle(header, header.nCanvasTop);
+    header.nCanvasHeight = ContentHeight(header) + 2 * tsCrossTabSection::tsGetSizeNeededForDefaultFont();
+    crossTab._InitFixedObjects();
+}
+
+} // namespace tessaly
