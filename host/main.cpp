@@ -3,6 +3,7 @@
 #include "api/tessaly.h"
 #include "commands.h"
 #include "environment.h"
+#include "termination.h"
 #include "ui/forms/artwork.h"
 
 #include <QApplication>
@@ -84,8 +85,10 @@ ExitCode Run(char* program, QStringList words)
     ChooseWorkingDirectory();
     StartUp();
     InitEnvironment();
-    if (command.needsDisplay)
+    if (command.needsDisplay) {
         QApplication::setWindowIcon(Artwork("application"));
+        CleanUpOnTermination();
+    }
     return command.run(words);
 }
 

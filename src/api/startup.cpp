@@ -16,7 +16,6 @@
 #include "engine/model/crosstab/cross_tab_section.h"
 #include "engine/model/section_classes.h"
 #include "engine/printing/report_state.h"
-#include "engine/support/language.h"
 #include "platform/dbf/area_resolver.h"
 #include "platform/runtime/functions.h"
 #include "ui/controls/font_dlg.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 // All that a host needs: the report, the devices that it runs on, the questions that it may ask, and the
-// settings, values, tables and connections that a host can hand to it.
+// settings, values, tables and connections that a host can hand to it. Texts, expressions, files and a
+// log are there for its own use too.
 
 #include "api/report.h"
 #include "api/startup.h"
@@ -10,16 +11,24 @@
 #include "designer/reportwindow/cfg_dlg.h"
 #include "designer/reportwindow/report_window.h"
 #include "designer/reportwindow/splash.h"
+#include "engine/expressions/evaluation.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/dll_version.h"
 #include "engine/support/environment_settings.h"
 #include "engine/support/errors.h"
+#include "engine/support/files.h"
+#include "engine/support/language.h"
+#include "engine/support/log_file.h"
 #include "engine/support/messages.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/prompts.h"
 #include "engine/support/settings.h"
+#include "engine/support/temp_files.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
 #include "platform/odbc/sql_connection.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/runtime_settings.h"
 #include "platform/runtime/value.h"
 #include "platform/spooler/paper.h"

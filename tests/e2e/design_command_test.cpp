@@ -5,6 +5,7 @@
 #include "harness/locations.h"
 #include "harness/sql_databases.h"
 
+#include <QDir>
 #include <QFile>
 #include <gmock/gmock.h>
 
@@ -61,6 +62,20 @@ TEST(DesignCommand, OpensArrangesAndRemembersReports)
     host.Press("alt+f");
     host.Press("x");
     EXPECT_EQ(host.AwaitExit(), 0);
+}
+
+TEST(DesignCommand, LeavesNoTemporaryFileWhenItIsTerminated)
+{
+    LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+    const QPoint place = host.AwaitChild("order-list").bands.front().area.topLeft() + QPoint(40, 5);
+    host.Choose({"Rectangle"});
+    host.Drag(place, place + QPoint(60, 20));
+    const auto temporaries = [&] { return QDir(host.Files().Path("tmp/Ts2")).entryList(QDir::Files); };
+    host.Await("an undo snapshot", [&](const ScreenState&) { return !temporaries().isEmpty(); });
+
+    host.Terminate();
+    EXPECT_EQ(host.AwaitExit(), -1);
+    EXPECT_THAT(temporaries(), testing::IsEmpty());
 }
 
 TEST(DesignCommand, OffersTheTablesOfFolderAndDatabaseAndAsksBeforeLosingChanges)

@@ -31,6 +31,8 @@ public:
     ScreenState AwaitChild(const QString& title);
     /// The exit code; -1 when a signal ended the program.
     int AwaitExit();
+    /// Sends SIGTERM.
+    void Terminate() { host_->terminate(); }
 
     // The mouse. Each returns when the host has seen it.
 

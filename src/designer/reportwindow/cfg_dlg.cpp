@@ -63,7 +63,8 @@ bool WriteDrivers(const QStringList& rows)
 
 } // namespace
 
-constexpr FormTable TSCfgDialog{"TSCfgDialog", {267, 245}, Text::SettingsCaption, controls, "Settings"};
+constexpr FormTable TSCfgDialog{
+    "TSCfgDialog", {267, 245}, Text::SettingsCaption, controls, "Configuring Tessaly"};
 
 TSCfgDlg::TSCfgDlg(HostShellWindow& frame) : DialogWindow(TSCfgDialog, &frame), frame_(frame)
 {

@@ -24,7 +24,7 @@ constexpr Control controls[] = {
 } // namespace
 
 constexpr FormTable TSDriversCfgDialog{
-    "TSDriversCfgDialog", {317, 107}, Text::DriverRowCaption, controls, "Settings"};
+    "TSDriversCfgDialog", {317, 107}, Text::DriverRowCaption, controls, "Configuring Tessaly"};
 
 TSDriversCfgDlg::TSDriversCfgDlg(QWidget* owner, const QString& row) : DialogWindow(TSDriversCfgDialog, owner)
 {

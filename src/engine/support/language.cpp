@@ -13,6 +13,7 @@ using LoadString = const char*(int);
 
 Module languageModule;
 LoadString* loadString = nullptr;
+bool languageChosen = false;
 
 void Complain(const QString& message)
 {
@@ -22,6 +23,7 @@ void Complain(const QString& message)
 /// False when the module cannot be loaded at all, which is for the caller to report.
 bool ReplaceLanguage(const QString& name)
 {
+    languageChosen = true;
     loadString = nullptr;
     languageModule = {};
 
@@ -35,6 +37,13 @@ bool ReplaceLanguage(const QString& name)
     return static_cast<bool>(module);
 }
 
+/// The settings decide only if the host has not named a module by the time the first text is needed.
+void LoadOnFirstUse()
+{
+    if (!languageChosen)
+        _LoadTsLanguageDLL();
+}
+
 } // namespace
 
 QString tsLangString(TextId text)
@@ -44,6 +53,7 @@ QString tsLangString(TextId text)
 
 QString tsLangString(int number)
 {
+    LoadOnFirstUse();
     return loadString ? QString::fromUtf8(loadString(number)) : QString();
 }
 
@@ -62,6 +72,7 @@ void _LoadTsLanguageDLL()
 
 void* tsLangDLLHandle()
 {
+    LoadOnFirstUse();
     return languageModule.Handle();
 }
 

@@ -26,9 +26,14 @@ QString DigitsFor(double value, QStringView mask)
     const auto point = std::find(mask.begin(), mask.end(), u'.');
     const auto whole = static_cast<int>(std::count_if(mask.begin(), point, ParsedPicture::IsDigitPlace));
     const auto decimals = static_cast<int>(std::count_if(point, mask.end(), ParsedPicture::IsDigitPlace));
-    if (decimals > 0)
+    if (decimals == 0)
+        return whole > 0 ? Str(value, whole) : QString();
+    if (whole > 0)
         return std::move(Str(value, whole + 1 + decimals, decimals).remove(whole, 1));
-    return whole > 0 ? Str(value, whole) : QString();
+
+    // A template such as ".99" has no place for the zero of a fraction, and needs none.
+    const QString fraction = Str(value, 2 + decimals, decimals);
+    return fraction.front() == u'0' ? fraction.right(decimals) : QString(decimals, u'*');
 }
 
 /// What a digit place shows when no digit reaches it.
@@ -61,13 +66,13 @@ QString DealDigits(double value, QStringView mask, const ParsedPicture& picture)
     return text;
 }
 
-void PutInBrackets(QString& text, bool close)
+void PutInBrackets(QString& text, const ParsedPicture& picture)
 {
     const qsizetype blanks = text.size() - TrimLeadingBlanks(text).size();
-    if (text.isEmpty() || IsAsciiDigit(text.front()))
-        text.prepend(u'('); // rather than lose a digit
+    if (text.isEmpty() || (text.front() >= u'1' && text.front() <= u'9') || text.front() == picture.Point())
+        text.prepend(u'('); // rather than change the figure
     else
-        text[close && blanks > 0 ? blanks - 1 : 0] = u'(';
+        text[picture.closeBrackets && blanks > 0 ? blanks - 1 : 0] = u'(';
     text.append(u')');
 }
 
@@ -85,7 +90,7 @@ QString FormatNumber(double number, QStringView mask, const ParsedPicture& pictu
     const bool marksNegative = value < 0 && (picture.brackets || picture.debit);
     QString text = DealDigits(marksNegative ? -value : value, mask, picture);
     if (value < 0 && picture.brackets)
-        PutInBrackets(text, picture.closeBrackets);
+        PutInBrackets(text, picture);
     if (value < 0 && picture.debit)
         text.append(ParsedPicture::debitMark);
     if (value > 0 && picture.credit)

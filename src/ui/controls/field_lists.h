@@ -12,7 +12,8 @@
 // A list of fields, and the drop-down list of tables that narrows it:
 //
 //     FillTables(section.Tables(), List("Tables"));
-//     WhenChanged("Tables", [&] { __SetFields(section.Fields(), List("Fields"), ChosenTable(List("Tables")));
+//     WhenChanged("Tables", [&] {
+//         __SetFields(section.Fields(), List("Fields"), ChosenTable(List("Tables")));
 //     });
 
 namespace tessaly {

@@ -52,6 +52,7 @@ public:
                 setDirectory(start.absolutePath());
             selectFile(start.fileName());
         }
+        CenterWindow(*this);
         return exec() == Accepted ? selectedFiles().value(0) : QString();
     }
 

@@ -53,7 +53,6 @@ public:
     // The owner's callbacks. Each is optional, and an error that it raises is shown.
 
     /// A picture or box with nothing to open was double-clicked. Space is a double click on the picture.
-    /// lists.
     std::function<void(tsHLB_Item& node)> HLBEndItemDblClk;
 
     /// A node's menu is asked for, with the right button or the menu key. Its row is selected by then.

@@ -3,12 +3,15 @@
 #include "engine/expressions/evaluation.h"
 #include "engine/expressions/expression_scope.h"
 #include "engine/expressions/function_table.h"
+#include "engine/support/errors.h"
 #include "engine/support/texts/expression_builder.h"
 #include "platform/runtime/text_rules.h"
 #include "ui/controls/field_lists.h"
 #include "ui/expressionbuilder/fld_browse_dlg.h"
 #include "ui/forms/form_registry.h"
 #include "ui/forms/text_editor.h"
+
+#include <QShortcut>
 
 namespace tessaly {
 namespace {
@@ -112,8 +115,15 @@ void tsExpBuilderDlg::IniVarListBox()
 
 void tsExpBuilderDlg::ConnectHandlers()
 {
-    for (const char* list : {"FieldListBox", "FunctionListBox", "VariableListBox"})
-        WhenDoubleClicked(list, [this, list] { Insert(TextValue(list)); });
+    for (const char* list : {"FieldListBox", "FunctionListBox", "VariableListBox"}) {
+        const auto insertEntry = [this, list] {
+            if (List(list).CurrentRow() >= 0)
+                Insert(TextValue(list));
+        };
+        WhenDoubleClicked(list, insertEntry);
+        new QShortcut(
+            Qt::Key_Insert, &Get(list), [insertEntry] { Contained(insertEntry); }, Qt::WidgetShortcut);
+    }
     for (const Control& control : controls) {
         if (const char* sign = control.caption.sign)
             WhenClicked(control.name, [this, sign] { Insert(sign); });

@@ -60,7 +60,9 @@ TEST_F(Builder, PutsAFilterTogetherAndRefusesItUntilItIsLogical)
         Click(dialog, "OkBtn");
         Click(dialog, "LTBtn");
         Click(dialog, "TestButton");
-        InsertFrom(dialog, "VariableListBox", "Limit");
+        dialog.Focus("VariableListBox");
+        Press(dialog, Qt::Key_L);
+        Press(dialog, Qt::Key_Insert);
         Click(dialog, "TestButton");
         SaveImage(dialog, "builder");
         dialog.resize(dialog.size() * 1.6);
