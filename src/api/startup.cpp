@@ -46,7 +46,6 @@ void StartUp()
     RegisterSectionTree();
     RegisterGraphWizard();
     RegisterWizards();
-    _LoadTsLanguageDLL();
     tsGetDefaultFont();
     RegisterStandardFunctions();
     RegisterWorkAreaFunctions();
