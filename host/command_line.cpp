@@ -4,16 +4,17 @@
 
 namespace tessaly::host {
 
-CommandLine::CommandLine(const QStringList& words, const QStringList& optionNames)
+CommandLine::CommandLine(const QStringList& words, const Syntax& syntax)
 {
+    const QStringList optionNames = QString(syntax.options).split(u' ');
     for (qsizetype at = 0; at < words.size(); ++at) {
         const QString& word = words[at];
         if (word == "--") {
-            operands_ += words.mid(at + 1);
+            reports_ += words.mid(at + 1);
             break;
         }
         if (!word.startsWith(u'-')) {
-            operands_ += word;
+            reports_ += word;
             continue;
         }
 
@@ -27,15 +28,9 @@ CommandLine::CommandLine(const QStringList& words, const QStringList& optionName
             throw UsageError{name + " needs a value"};
         options_[name] = value;
     }
-}
 
-QString CommandLine::OnlyOperand(const QString& what) const
-{
-    if (operands_.isEmpty())
-        throw UsageError{what + " is missing"};
-    if (operands_.size() > 1)
-        throw UsageError{"unexpected argument " + operands_[1]};
-    return operands_.front();
+    if (syntax.reports == Syntax::One && reports_.size() != 1)
+        throw UsageError{reports_.isEmpty() ? "the report is missing" : "unexpected argument " + reports_[1]};
 }
 
 std::optional<QString> CommandLine::Option(const QString& name) const

@@ -15,21 +15,29 @@ struct UsageError {
     QString message;
 };
 
-/// What follows a command's name: operands, and options in the forms "--name value" and "--name=value".
-/// All that follows "--" is an operand.
+/// What a command takes.
+struct Syntax {
+    enum Reports { One, Any };
+
+    Reports reports;
+    const char* options; ///< Their names, with blanks between them.
+};
+
+/// What follows a command's name: reports, and options in the forms "--name value" and "--name=value".
+/// All that follows "--" is a report.
 class CommandLine {
 public:
-    /// Throws for an option that is not among those named, is given twice or lacks its value.
-    CommandLine(const QStringList& words, const QStringList& optionNames);
+    /// Throws for a wrong number of reports, and for an option that is unknown, repeated or without a value.
+    CommandLine(const QStringList& words, const Syntax& syntax);
 
-    const QStringList& Operands() const { return operands_; }
-    /// Throws unless there is exactly one.
-    QString OnlyOperand(const QString& what) const;
+    const QStringList& Reports() const { return reports_; }
+    /// That of a command which takes one.
+    const QString& Report() const { return reports_.front(); }
 
     std::optional<QString> Option(const QString& name) const;
 
 private:
-    QStringList operands_;
+    QStringList reports_;
     QMap<QString, QString> options_;
 };
 

@@ -2,8 +2,6 @@
 
 #include "command_line.h"
 
-#include <QStringList>
-
 namespace tessaly::host {
 
 /// One thing that the program can be asked to do.
@@ -11,9 +9,10 @@ struct HostCommand {
     const char* name;
     const char* synopsis;    ///< What follows the name.
     const char* description; ///< For --help: indented lines, with those of the options.
+    Syntax syntax;
     bool needsDisplay;
-    /// Is given the words after the name, when the application object exists and the settings are applied.
-    ExitCode (*run)(const QStringList& words);
+    /// Is called when the application object exists and the settings are applied.
+    ExitCode (*run)(const CommandLine& line);
 };
 
 extern const HostCommand designCommand;

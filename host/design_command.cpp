@@ -24,9 +24,8 @@ DataPlaces FindData(const CommandLine& line)
     return data;
 }
 
-ExitCode Design(const QStringList& words)
+ExitCode Design(const CommandLine& line)
 {
-    const CommandLine line(words, {"--data", "--dsn"});
     const auto data =
         Protected([&] { return FindData(line); }, [](const Error& error) { Say(error.Message()); });
     if (!data)
@@ -36,7 +35,7 @@ ExitCode Design(const QStringList& words)
     frame.show();
     // Once the frame is on screen, since a report may have questions.
     QTimer::singleShot(0, &frame, [&] {
-        for (const QString& file : line.Operands())
+        for (const QString& file : line.Reports())
             Contained([&] { frame.Open(file); });
     });
     QApplication::exec();
@@ -51,6 +50,7 @@ const HostCommand designCommand{
     "  Opens the designer with these reports. This is what happens when no command is named.\n"
     "  --data DIR         offer the tables of this folder, and look for the reports' tables there first\n"
     "  --dsn NAME         offer the tables of this ODBC data source as well\n",
+    {Syntax::Any, "--data --dsn"},
     true,
     Design,
 };

@@ -6,10 +6,8 @@
 namespace tessaly::host {
 namespace {
 
-ExitCode Export(const QStringList& words)
+ExitCode Export(const CommandLine& line)
 {
-    const CommandLine line(words, {"--type", "--output", "--data"});
-    const QString file = line.OnlyOperand("the report");
     const QString type = line.Option("--type").value_or(QString()).toUpper();
     const auto output = line.Option("--output");
     if (type != "PDF" && type != "HTML")
@@ -18,7 +16,7 @@ ExitCode Export(const QStringList& words)
         throw UsageError{"--output is missing"};
 
     Console console;
-    const auto report = LoadReport(file, line.Option("--data").value_or(QString()));
+    const auto report = LoadReport(line.Report(), line.Option("--data").value_or(QString()));
     if (!report)
         return Failure;
     report->PrintExport({.target = type, .fileName = *output});
@@ -34,6 +32,7 @@ const HostCommand exportCommand{
     "  --type pdf|html    a PDF document, or a web page that needs no other file\n"
     "  --output FILE      the file to write\n"
     "  --data DIR         look for the report's tables here first\n",
+    {Syntax::One, "--type --output --data"},
     false,
     Export,
 };

@@ -7,7 +7,9 @@
 #include "ui/forms/artwork.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -45,6 +47,9 @@ const HostCommand& TakeCommand(QStringList& words)
             return *command;
         }
     }
+    // A mistyped command must not open the designer on a report of that name.
+    if (QRegularExpression("^[a-z]+$").match(words.value(0)).hasMatch() && !QFile::exists(words.front()))
+        throw UsageError{"unknown command " + words.front()};
     return designCommand;
 }
 
@@ -68,6 +73,7 @@ ExitCode Run(char* program, QStringList words)
     }
 
     const HostCommand& command = TakeCommand(words);
+    const CommandLine line(words, command.syntax);
     if (!command.needsDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Outside a desktop session Qt warns of all that it misses there.
@@ -89,7 +95,7 @@ ExitCode Run(char* program, QStringList words)
         QApplication::setWindowIcon(Artwork("application"));
         CleanUpOnTermination();
     }
-    return command.run(words);
+    return command.run(line);
 }
 
 } // namespace

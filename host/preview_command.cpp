@@ -29,12 +29,12 @@ std::unique_ptr<TsReport> LoadUnattended(const CommandLine& line)
 {
     Prompts unattended;
     const ScopedPrompts inForce(unattended);
-    return LoadReport(line.OnlyOperand("the report"), line.Option("--data").value_or(QString()));
+    return LoadReport(line.Report(), line.Option("--data").value_or(QString()));
 }
 
-ExitCode Preview(const QStringList& words)
+ExitCode Preview(const CommandLine& line)
 {
-    const auto report = LoadUnattended(CommandLine(words, {"--data"}));
+    const auto report = LoadUnattended(line);
     if (!report)
         return Failure;
 
@@ -51,6 +51,7 @@ const HostCommand previewCommand{
     "REPORT [--data DIR]",
     "  Shows a report's pages in a window, from which it can be printed or exported.\n"
     "  --data DIR         look for the report's tables here first\n",
+    {Syntax::One, "--data"},
     true,
     Preview,
 };

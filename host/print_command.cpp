@@ -45,11 +45,10 @@ int ParseCopies(const QString& text)
     return copies;
 }
 
-PrintRequest Parse(const QStringList& words)
+PrintRequest Parse(const CommandLine& line)
 {
-    const CommandLine line(words, {"--data", "--output", "--printer", "--pages", "--copies"});
-    PrintRequest request{line.OnlyOperand("the report"), line.Option("--data").value_or(QString()),
-                         line.Option("--output"), line.Option("--printer")};
+    PrintRequest request{line.Report(), line.Option("--data").value_or(QString()), line.Option("--output"),
+                         line.Option("--printer")};
     if (request.output && request.printer)
         throw UsageError{"--output and --printer exclude each other"};
     if (const auto pages = line.Option("--pages"))
@@ -89,9 +88,9 @@ bool ChooseDestination(PtrDevice& device, const PrintRequest& request)
     return true;
 }
 
-ExitCode Print(const QStringList& words)
+ExitCode Print(const CommandLine& line)
 {
-    const PrintRequest request = Parse(words);
+    const PrintRequest request = Parse(line);
     Console console;
     const auto report = LoadReport(request.report, request.dataPath);
     if (!report || !ChooseDestination(report->PrinterDevice(), request))
@@ -121,6 +120,7 @@ const HostCommand printCommand{
     "  --printer NAME     print on this printer\n"
     "  --pages FROM-TO    print only these pages\n"
     "  --copies N         print this many collated copies\n",
+    {Syntax::One, "--data --output --printer --pages --copies"},
     false,
     Print,
 };

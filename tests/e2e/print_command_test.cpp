@@ -65,7 +65,8 @@ TEST_F(PrintCommand, RefusesWrongUsage)
     for (const char* words :
          {"print", "print a b", "print a --pages", "print a --pages 3-2", "print a --pages 0-1",
           "print a --pages 2", "print a --copies 0", "print a --copies two", "print a --output b --printer c",
-          "print a --data b --data=c", "print a --password secret"}) {
+          "print a --data b --data=c", "print a --password secret", "prnt a", "--colour", "preview",
+          "design --output a"}) {
         const HostResult result = RunHost(QString(words).split(' '));
         EXPECT_EQ(result.exitCode, 2) << words;
         EXPECT_THAT(result.errors.toStdString(), HasSubstr("Usage:"));
