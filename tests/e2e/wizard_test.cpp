@@ -24,21 +24,32 @@ TEST(Wizards, LeadFromATableToASortedGroupedAndFilteredPreview)
     host.Choose({next, "Customer.Region", "AddBtn"});
     host.Choose({next, "Customer.Contact", "Expression"});
     host.Type("'Dirk'");
+    host.Choose({"TypeBox"});
+    host.Press("Down");
+    host.Press("Return");
     host.Choose({next, "GreenBar", "Finish"});
     host.Await("the new report",
                [](const ScreenState& state) { return state.child.contains("Best customers"); });
     host.Screenshot("wizard-3-designer");
+
+    // An open report has menus of its own.
+    host.Choose({"File", "New", "2 Label Report Wizard"});
+    host.AwaitWindow("Label Wizard");
+    host.Press("Escape");
+    host.Await("the report again", [](const ScreenState& state) {
+        return state.child.contains("Best customers") && state.window.contains("Tessaly");
+    });
 
     host.Choose({"Print Preview"});
     QStringList texts =
         host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); })
             .pageTexts;
     host.Screenshot("wizard-4-preview");
-    EXPECT_EQ(texts.front(), "Best customers");
+    EXPECT_EQ(texts.value(2), "Best customers");
     EXPECT_EQ(texts.mid(3).join(u' ').simplified(),
-              "North COMPANY CREDIT Dunmarrow Deli 6000.00 "
-              "South COMPANY CREDIT Foxmarrow Bakery 7500.00 Pennywhistle Foods 5750.00 "
-              "West COMPANY CREDIT Amberlow Tea Rooms 10500.00");
+              "COMPANY CREDIT Dunmarrow Deli 6000.00 "
+              "COMPANY CREDIT Foxmarrow Bakery 7500.00 Pennywhistle Foods 5750.00 "
+              "COMPANY CREDIT Amberlow Tea Rooms 10500.00");
 }
 
 TEST(Wizards, EndWithEscapeAndLeaveTheFrameEmpty)

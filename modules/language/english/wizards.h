@@ -43,7 +43,8 @@ inline constexpr Wording wizards[] = {
     {Text::FilterValueLabel, "&Value:"},
     {Text::FilterValueHint,
      "A value is an expression, such as \"North\" with its quotes, 100, .T. or "
-     "SToD(\"20240131\").\r\rA row is printed when the conditions of all fields hold."},
+     "SToD(\"20240131\").\r\rCompare texts by \"equal to, or starting with\", since tables fill "
+     "them up with blanks.\r\rA row is printed when the conditions of all fields hold."},
 
     {Text::TableLayout, "&Table: a column for each field"},
     {Text::FormLayout, "F&orm: a line for each field"},

@@ -64,9 +64,6 @@ void EditObject(SectionDesigner& designer, tsRectangle& object)
     case DrawObjectType::Picture:
         ObjectCommands(designer.Section(), std::array{&object}, designer.Canvas().Window()).PictureSpec();
         break;
-    case DrawObjectType::Graph:
-        ObjectCommands(designer.Section(), std::array{&object}, designer.Canvas().Window()).GraphWizard();
-        break;
     default: break;
     }
 }

@@ -45,7 +45,8 @@ GraphSetting<LegendPosition> PositionOf(Legend& legend)
 
 } // namespace
 
-constexpr FormTable tsGWLegendDialog{"tsGWLegendDlg", GraphPage::extent, Text::GraphLegendPage, controls};
+constexpr FormTable tsGWLegendDialog{"tsGWLegendDlg", GraphPage::extent, Text::GraphLegendPage, controls,
+                                     "Border Color"};
 
 tsGWLegendDlg::tsGWLegendDlg(QWidget& wizard, EditedGraph& edited)
     : SamplePage(tsGWLegendDialog, wizard, edited)

@@ -2,8 +2,6 @@
 
 #include "designer/reportwindow/report_window.h"
 #include "designer/structure/section_setup.h"
-#include "designer/wizards/placed_objects.h"
-#include "engine/model/band.h"
 #include "engine/model/crosstab/cross_tab_section.h"
 #include "engine/support/texts/structure.h"
 #include "engine/support/texts/wizards.h"
@@ -35,11 +33,6 @@ void tsCrossTabWizardDlg::ProduceReport(tsSection& section)
     ExtractPageSettings(crossTab, oSFPageFormDlg);
     crossTab._SetValues(oSFXTabFormDlg.Values());
     crossTab.PrepareData(true);
-
-    // The headings go on the last rows of the page header, a line's height below the title.
-    tsBand& header = *crossTab.GetForegroundBandFromType(BandType::PageHeader);
-    PlaceTitle(header, header.nCanvasTop);
-    header.nCanvasHeight = ContentHeight(header) + 2 * tsCrossTabSection::tsGetSizeNeededForDefaultFont();
     crossTab._InitFixedObjects();
 }
 

@@ -1,6 +1,5 @@
 #include "designer/wizards/filter_dlg.h"
 
-#include "engine/expressions/evaluation.h"
 #include "engine/expressions/expression_request.h"
 #include "engine/model/section.h"
 #include "engine/support/language.h"
@@ -30,7 +29,7 @@ constexpr Control controls[] = {
     {"ValueText", Label, {138, 75, 164, 10}, Text::FilterValueLabel},
     {"Expression", Edit, {138, 86, 164, 13}},
     {"ExpBtn", Button, {305, 86, 17, 13}, "..."},
-    {"HintText", Label, {138, 108, 184, 64}, Text::FilterValueHint},
+    {"HintText", Label, {138, 104, 184, 68}, Text::FilterValueHint},
 };
 
 /// By `FilterOperator`.
@@ -72,7 +71,7 @@ tsRWFilterDlg::tsRWFilterDlg(QWidget* wizard) : DialogWindow(tsRWFilterDialog, w
     WhenRowChanged("Expression", [this](FilterRow& row) {
         row.value = TextValue("Expression");
         if (!row.HasCondition())
-            row.comparison = UsualOperator(row);
+            row.comparison = FilterOperator::ExactlyEqual;
     });
 }
 
@@ -113,13 +112,6 @@ void tsRWFilterDlg::WhenRowChanged(const char* control, std::function<void(Filte
             change(*row);
         ControlValid();
     });
-}
-
-/// Tables fill up their texts with blanks, so that hardly any is exactly equal to what the user types.
-FilterOperator tsRWFilterDlg::UsualOperator(const FilterRow& row) const
-{
-    const bool isText = ExecuteCodeBlock(section_->ExpBlk(row.field)).IsText();
-    return isText ? FilterOperator::Equal : FilterOperator::ExactlyEqual;
 }
 
 void tsRWFilterDlg::OnExpBtn()

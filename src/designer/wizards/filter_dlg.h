@@ -30,7 +30,6 @@ private:
     /// Null while no field is selected.
     FilterRow* CurrentRow();
     void WhenRowChanged(const char* control, std::function<void(FilterRow&)> change);
-    FilterOperator UsualOperator(const FilterRow& row) const;
     void OnExpBtn();
     void ShowRow();
     /// Shows all of the current row but its value, which the user may be typing.

@@ -23,7 +23,7 @@ namespace tessaly {
 namespace {
 
 constexpr QSize onePixel{1, 1};
-constexpr double pointsPerInch = 72;
+constexpr double titleInches = 18.0 / 72;
 
 /// The most characters that sizing a field makes room for.
 constexpr int longestShortText = 40;
@@ -75,23 +75,30 @@ tsText& PlaceText(tsBand& band, const QString& words, const FontSettings& font, 
     return static_cast<tsText&>(band.AddDrawObject(std::move(text)));
 }
 
-tsText& PlaceCentred(tsBand& band, const QString& words, const FontSettings& font, int top)
+void SizeByCharacters(tsText& text, int room)
 {
-    tsText& text = PlaceText(band, words, font, {0, top});
-    text.SetWidth(band.oOwner.HPrintAreaExtent());
-    text.Alignment = TextAlignment::Center;
-    return text;
+    const QSize needed = text.Size();
+    text.SetSize(onePixel);
+    text.AutoSizeAbsolute();
+    if (text.AbsWidth() < needed.width() || text.AbsWidth() > room)
+        text.SetSize(needed);
 }
 
-tsText& PlaceTitle(tsBand& band, int top, int points)
+tsText& PlaceTitle(tsBand& band, int top)
 {
     const ReportDocument& report = band.oOwner.oTsReport;
     FontSettings font = DefaultFontSettings();
     font.FontBold = true;
-    font.FontHeight = report.VPixels(points / pointsPerInch);
+    font.FontHeight = report.VPixels(titleInches);
     const bool untitled = IsBlankText(report.cReportTitle);
-    return PlaceCentred(band, untitled ? tsLangString(Text::DefaultReportTitle) : report.cReportTitle, font,
-                        top);
+    tsText& title = PlaceText(band, untitled ? tsLangString(Text::DefaultReportTitle) : report.cReportTitle,
+                              font, {0, top});
+
+    const int width = band.oOwner.HPrintAreaExtent();
+    SizeByCharacters(title, width);
+    title.SetLeft((width - title.AbsWidth() + 1) / 2);
+    title.Alignment = TextAlignment::Center;
+    return title;
 }
 
 bool HoldsLongTexts(const ExpressionField& field)

@@ -22,10 +22,10 @@ tsField& PlaceField(tsBand& band, const ExpressionField& field, const FontSettin
 
 /// Adds a text that is just large enough, and wraps rather than pass the right edge of the print area.
 tsText& PlaceText(tsBand& band, const QString& words, const FontSettings& font, QPoint origin);
-/// The same across the whole print area, so that the words can be changed and stay centred.
-tsText& PlaceCentred(tsBand& band, const QString& words, const FontSettings& font, int top);
-/// Adds the report's title, or the default one when it has none.
-tsText& PlaceTitle(tsBand& band, int top, int points = 18);
+/// Sizes a placed text by the number of its characters, unless that would cut it or take more than `room`.
+void SizeByCharacters(tsText& text, int room);
+/// Centres the report's title, or the default one when it has none.
+tsText& PlaceTitle(tsBand& band, int top);
 
 /// Whether its values may be longer than a placed field is wide, as those of a memo are.
 bool HoldsLongTexts(const ExpressionField& field);

@@ -19,10 +19,8 @@
 namespace tessaly {
 namespace {
 
-/// In pixels: above headings and a group's value, and between two forms.
-constexpr int gap = 10;
-
-constexpr int titlePagePoints = 28;
+/// In pixels.
+constexpr int aboveHeadings = 10;
 
 tsBand& BandOf(const tsSection& section, BandType type)
 {
@@ -38,24 +36,16 @@ FontSettings InBold(FontSettings font)
 void AddPageHeaderItems(tsSection& section, const FontSettings& font)
 {
     tsBand& header = BandOf(section, BandType::PageHeader);
+    tsField& date = PlaceField(header, "Today()", font, {});
+    tsField& pageNumber = PlaceField(header, "PgNo()", font, {});
+    pageNumber.SetLeft(section.HPrintAreaExtent() + 1 - pageNumber.AbsWidth());
     const tsText& title = PlaceTitle(header, header.nCanvasTop);
-    const QPoint below(0, title.WinTop() + title.AbsHeight());
-    PlaceField(header, "Today()", font, below);
-    tsField& pageNumber = PlaceField(header, "PgNo()", font, below);
-    pageNumber.SetLeft(section.HPrintAreaExtent() - pageNumber.AbsWidth());
-}
 
-void AddGroupValues(tsSection& section, const FontSettings& font)
-{
-    for (int level = 0; std::cmp_less(level, section.aGroups.size()); ++level) {
-        tsBand& header = BandOf(section, GroupHeaderType(level));
-        const QString& key = section.aGroups[level].cExp;
-        tsField& value = PlaceField(header, key, InBold(font), {0, header.nCanvasTop + gap});
-        value.SetWidth(RowWidth(section));
-        value.Alignment = TextAlignment::Left;
-        // A group that goes on over the page keeps its name and its headings.
-        header.lPrintEveryPage = true;
-    }
+    // They stand on the band's bottom, but give way to a wide title. Columns leave the band without height.
+    const bool besideTitle = date.WinRight() < title.WinLeft() && title.WinRight() < pageNumber.WinLeft();
+    const int highest = besideTitle ? header.nCanvasTop : title.WinTop() + title.AbsHeight();
+    for (tsField* field : {&date, &pageNumber})
+        field->SetTop(std::max(header.nCanvasBottom - field->AbsHeight(), highest));
 }
 
 /// A long text is printed whole where there is nothing below it to run into.
@@ -67,23 +57,10 @@ void LetLongTextsGrow(std::span<const ChosenField> fields, std::span<tsRectangle
     }
 }
 
-/// Gives every column of the page its headings.
-void RepeatAcrossColumns(tsBand& band, std::span<tsRectangle* const> headings)
-{
-    const tsSection& section = band.oOwner;
-    for (int column = 1; column < section.nColCount; ++column) {
-        const int left = section.oTsReport.HPixels(column * (section.nColWidth + section.nColHGap));
-        if (left <= 0 || left >= section.HPrintAreaExtent())
-            return;
-        for (const tsRectangle* heading : headings)
-            band.AddDrawObject(heading->Clone()).SetLeft(left + heading->WinLeft());
-    }
-}
-
-void FigureBandSizes(tsSection& section, int belowBody)
+void FigureBandSizes(tsSection& section)
 {
     for (const auto& band : section.aBands)
-        band->nCanvasHeight = ContentHeight(*band) + (band->nBandType == BandType::Body ? belowBody : 0);
+        band->nCanvasHeight = ContentHeight(*band);
     section.CalcBandPosition();
 }
 
@@ -92,12 +69,12 @@ void FigureBandSizes(tsSection& section, int belowBody)
 void AddFieldsToReportTable(tsSection& section, std::span<const ChosenField> fields, const FontSettings& font)
 {
     AddPageHeaderItems(section, font);
-    AddGroupValues(section, font);
 
     const int groups = static_cast<int>(section.aGroups.size());
     tsBand& body = BandOf(section, BandType::Body);
     tsBand& header = BandOf(section, groups > 0 ? GroupHeaderType(groups - 1) : BandType::PageHeader);
-    const int headingTop = header.nCanvasTop + ContentHeight(header) + (groups > 0 ? 0 : gap);
+    const int headingTop =
+        std::max(header.nCanvasBottom, header.nCanvasTop + ContentHeight(header) - 1) + aboveHeadings;
 
     std::vector<tsRectangle*> values;
     std::vector<tsRectangle*> headings;
@@ -116,16 +93,13 @@ void AddFieldsToReportTable(tsSection& section, std::span<const ChosenField> fie
     }
     _EvenHorizontally(values, RowWidth(section));
     _EvenHorizontally(headings, RowWidth(section));
-    if (groups == 0)
-        RepeatAcrossColumns(header, headings);
     LetLongTextsGrow(fields, values);
-    FigureBandSizes(section, 0);
+    FigureBandSizes(section);
 }
 
 void AddFieldsToReportForm(tsSection& section, std::span<const ChosenField> fields, const FontSettings& font)
 {
     AddPageHeaderItems(section, font);
-    AddGroupValues(section, font);
 
     tsBand& body = BandOf(section, BandType::Body);
     std::vector<tsRectangle*> values;
@@ -136,7 +110,7 @@ void AddFieldsToReportForm(tsSection& section, std::span<const ChosenField> fiel
         tsField& value = PlaceField(body, *chosen.field, font, {0, top});
         tsText& label = PlaceText(body, chosen.heading + u':', InBold(font), {0, top});
         label.Alignment = TextAlignment::Right;
-        value.Alignment = TextAlignment::Left;
+        SizeByCharacters(label, RowWidth(section) / 2);
         labelWidth = std::max(labelWidth, label.AbsWidth());
         top += value.AbsHeight();
         values.push_back(&value);
@@ -145,14 +119,12 @@ void AddFieldsToReportForm(tsSection& section, std::span<const ChosenField> fiel
 
     for (tsRectangle* label : labels)
         label->SetWidth(labelWidth);
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-        values[index]->SetLeft(labelWidth);
-        if (HoldsLongTexts(*fields[index].field))
-            values[index]->SetWidth(RowWidth(section));
-        KeepWithin(*values[index], RowWidth(section));
+    for (tsRectangle* value : values) {
+        value->SetLeft(labelWidth);
+        KeepWithin(*value, RowWidth(section));
     }
     LetLongTextsGrow(fields, values);
-    FigureBandSizes(section, gap);
+    FigureBandSizes(section);
 }
 
 void AddGreenBar(tsSection& section)
@@ -174,16 +146,13 @@ void AddGreenBar(tsSection& section)
     body.AddDrawObject(std::move(bar), 0);
 }
 
-void AddTitlePageToReport(ReportDocument& report, const FontSettings& commentsFont)
+void AddTitlePageToReport(ReportDocument& report)
 {
     tsSection& section =
         report.InsertSection(std::make_unique<tsTitleSection>(report, SectionBandFlags::All), 1);
     section.CalcBandPosition();
     tsBand& page = BandOf(section, BandType::Body);
-    const tsText& title = PlaceTitle(page, page.nCanvasHeight / 3, titlePagePoints);
-    if (!IsBlankText(report.cReportComments))
-        PlaceCentred(page, report.cReportComments, commentsFont,
-                     title.WinTop() + title.AbsHeight() + 2 * gap);
+    PlaceTitle(page, page.nCanvasHeight / 3);
 }
 
 } // namespace tessaly

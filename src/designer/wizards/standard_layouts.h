@@ -12,8 +12,8 @@ class ReportDocument;
 class tsSection;
 struct FontSettings;
 
-// Both layouts put title, date and page number into the page header and each group's value into its header,
-// and leave every band as high as its contents.
+// Both layouts put title, date and page number into the page header, and leave every band as high as its
+// contents.
 
 /// The fields side by side, in further rows if the page is too narrow. Their headings lie likewise in the
 /// innermost group's header, or else in the page header.
@@ -25,7 +25,7 @@ void AddFieldsToReportForm(tsSection& section, std::span<const ChosenField> fiel
 /// Shades every other row of a section that has been laid out.
 void AddGreenBar(tsSection& section);
 
-/// Puts a title section with the report's title and comments before all others.
-void AddTitlePageToReport(ReportDocument& report, const FontSettings& commentsFont);
+/// Puts a title section with the report's title before all others.
+void AddTitlePageToReport(ReportDocument& report);
 
 } // namespace tessaly

@@ -29,7 +29,7 @@ void tsStdWizardDlg::LayOut(tsSection& section, const tsRWFieldsDlg& fields)
     if (style.TableView() && style.GreenBar())
         AddGreenBar(section);
     if (style.IncludeTitlePage())
-        AddTitlePageToReport(section.oTsReport, fields.ChosenFont());
+        AddTitlePageToReport(section.oTsReport);
 }
 
 } // namespace tessaly

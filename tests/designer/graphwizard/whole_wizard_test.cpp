@@ -261,15 +261,12 @@ TEST_F(WholeWizard, EscapeLeavesNoGraphWindowTableConnectionOrChangeBehind)
 TEST_F(WholeWizard, AGraphWithColumnsCannotBeCancelled)
 {
     tsGraph& graph = AddGraph({"ORDERS.AMOUNT"});
-    const auto user = Drive<tsGWDlg>([&](tsGWDlg& wizard) {
+    EditGraph([&](tsGWDlg& wizard) {
         EXPECT_TRUE(graph.lInDesign);
         EXPECT_TRUE(wizard.Get("CancelBtn").isHidden());
         Type(Visit(wizard, Tab::Style), "TitleEdit", "Kept");
         Press(wizard, Qt::Key_Escape);
     });
-    const MenuDriver menu([](QMenu& shown) { ChooseItem(shown, "Graph Wizard"); });
-    QTest::mouseClick(&window.Canvas(), Qt::LeftButton, {}, Grip());
-    QTest::mouseClick(&window.Canvas(), Qt::RightButton, {}, Grip());
 
     EXPECT_EQ(graph.Title(), "Kept");
     EXPECT_FALSE(graph.lInDesign);

@@ -103,8 +103,8 @@ void GraphWizardTest::EditGraph(const WizardScript& script)
     RunCommand(window, Command::ToolPointer);
     const auto user = Drive<tsGWDlg>(script);
     QTest::mouseClick(&window.Canvas(), Qt::LeftButton, {}, Grip());
-    QTest::mouseDClick(&window.Canvas(), Qt::LeftButton, {}, Grip());
-    QTest::mouseRelease(&window.Canvas(), Qt::LeftButton, {}, Grip());
+    const MenuDriver menu([](QMenu& shown) { ChooseItem(shown, "Graph Wizard"); });
+    QTest::mouseClick(&window.Canvas(), Qt::RightButton, {}, Grip());
 }
 
 } // namespace tessaly::test

@@ -47,7 +47,7 @@ protected:
 
     /// Drags a box with the graph tool.
     void DrawGraph(const WizardScript& script);
-    /// Double-clicks the graph.
+    /// Opens the wizard from the graph's menu.
     void EditGraph(const WizardScript& script);
     /// A point of the canvas within the graph.
     QPoint Grip() const;

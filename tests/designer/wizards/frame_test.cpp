@@ -107,8 +107,7 @@ TEST_F(WizardFrame, RefusesToLeaveAnInvalidFilterAsOftenAsItIsAsked)
         ExpectPage(user, 6);
         ASSERT_EQ(Prompted().messages.size(), 4U);
         EXPECT_EQ(Prompted().messages[0].caption, "Label Wizard");
-        EXPECT_TRUE(
-            Prompted().messages[0].text.endsWith("\rCustomer.City is equal to, or starting with Coldwick"));
+        EXPECT_TRUE(Prompted().messages[0].text.endsWith("\rCustomer.City is exactly equal to Coldwick"));
 
         Type(user.Page(), "Expression", "'Coldwick'");
         Click(user.frame, "BackBtn");

@@ -29,6 +29,8 @@ using testing::IsEmpty;
 
 using WizardReports = WizardTest;
 
+constexpr char startingWith[] = "equal to, or starting with";
+
 /// Those of a page, without title, date and page number.
 QStringList BelowHeader(const Pdf& pdf, int page = 1)
 {
@@ -70,20 +72,20 @@ TEST_F(WizardReports, ListSortedGroupedAndFilteredRows)
         user.SortBy("Customer.Region");
         user.SortBy("Customer.Company");
         user.GroupBy("Customer.Region");
-        user.Filter("Customer.Contact", "\"Greta\"");
+        user.Filter("Customer.Contact", "\"Greta\"", startingWith);
         user.Filter("Customer.Credit", "7000", "greater than");
         user.Finish();
     });
     const Pdf pdf = Printed();
     const QString headings = "COMPANY CITY Credit limit in force ACTIVE";
     EXPECT_EQ(pdf.Lines(1).front(), "Best customers");
-    EXPECT_THAT(BelowHeader(pdf), ElementsAre("East", headings, "Yarrowmere Supply Eastholm 11250.00 .T.",
-                                              "North", headings, "Rookwater Stores Norvale 10000.00 .T.",
-                                              "South", headings, "Alderwick Stores Sunmere 7500.00 .T.",
+    EXPECT_THAT(BelowHeader(pdf), ElementsAre(headings, "Yarrowmere Supply Eastholm 11250.00 .T.", headings,
+                                              "Rookwater Stores Norvale 10000.00 .T.", headings,
+                                              "Alderwick Stores Sunmere 7500.00 .T.",
                                               "Fernhollow Market Palmquay 7750.00 .T."));
 }
 
-TEST_F(WizardReports, RepeatTheHeadingsOfGroupsThatGoOnOverThePage)
+TEST_F(WizardReports, LayOutThePageHeaderAndTheInnermostGroupHeader)
 {
     Run(StandardReportWizard, [](WizardUser& user) {
         user.SelectTable("ORDERS");
@@ -95,17 +97,30 @@ TEST_F(WizardReports, RepeatTheHeadingsOfGroupsThatGoOnOverThePage)
         Click(user.GoToPageWith("GreenBar"), "GreenBar");
         user.Finish();
     });
-    const Pdf pdf = Printed();
-    ASSERT_GT(pdf.PageCount(), 2);
-    for (int page = 1; page <= pdf.PageCount(); ++page)
-        EXPECT_EQ(BelowHeader(pdf, page).value(2), "ORDERNO CUSTNO ORDERED AMOUNT") << page;
+    EXPECT_EQ(BelowHeader(Printed()).value(0), "ORDERNO CUSTNO ORDERED AMOUNT");
+
+    const auto& items = Band(Section(), BandType::PageHeader).aObjList;
+    ASSERT_EQ(items.size(), 3U);
+    const tsRectangle &date = *items[0], &pageNumber = *items[1], &title = *items[2];
+    const int width = Section().HPrintAreaExtent();
+    EXPECT_EQ(date.WinLeft(), 0);
+    EXPECT_EQ(pageNumber.Origin(), QPoint(width + 1 - pageNumber.AbsWidth(), date.WinTop()));
+    EXPECT_NEAR(2 * title.WinLeft() + title.AbsWidth(), width, 1);
+
+    EXPECT_EQ(Band(Section(), GroupHeaderType(0)).nCanvasHeight, 0);
+    const tsBand& inner = Band(Section(), GroupHeaderType(1));
+    const tsBand& body = Band(Section(), BandType::Body);
+    ASSERT_EQ(inner.aObjList.size(), 4U);
+    EXPECT_EQ(inner.nCanvasHeight, 9 + body.nCanvasHeight);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(inner.aObjList[column]->WinLeft(), body.aObjList[column + 1]->WinLeft()) << column;
 }
 
 TEST_F(WizardReports, ShadeEveryOtherRowOfAWideTableBehindATitlePage)
 {
     const QString title = "All customers of the trading company, with their addresses and credit limits";
     Run(StandardReportWizard, [&](WizardUser& user) {
-        Name(user, title, "For the sales staff.\nNot to be passed on.");
+        Name(user, title, "Not to be printed.");
         user.SelectTable("CUSTOMER");
         Click(user.GoToPageWith("SelectAllBtn"), "SelectAllBtn");
         Click(user.GoToPageWith("GreenBar"), "GreenBar");
@@ -114,7 +129,7 @@ TEST_F(WizardReports, ShadeEveryOtherRowOfAWideTableBehindATitlePage)
     });
     const Pdf pdf = Printed();
     EXPECT_EQ(report->SectionNo(), 2);
-    EXPECT_EQ(pdf.Lines(1).join(u' '), title + " For the sales staff. Not to be passed on.");
+    EXPECT_EQ(pdf.Lines(1).join(u' '), title);
     EXPECT_THAT(pdf.Lines(2).mid(0, 2).join(u' '), title);
 
     // Along the right margin there is nothing but the shading.
@@ -145,8 +160,7 @@ TEST_F(WizardReports, PrintFormsInTheChosenFontWithTheWholeOfALastMemo)
     });
     const Pdf pdf = Printed();
     EXPECT_EQ(pdf.Lines(1).front(), "New Report");
-    EXPECT_THAT(BelowHeader(pdf).mid(0, 4),
-                ElementsAre("Bakery", "NAME: Ginger Loaf", "PRICE: 8.18", "STOCK: 674"));
+    EXPECT_THAT(BelowHeader(pdf).mid(0, 3), ElementsAre("NAME: Ginger Loaf", "PRICE: 8.18", "STOCK: 674"));
     EXPECT_TRUE(Section().aVars.empty());
     EXPECT_TRUE(dynamic_cast<FontSettings&>(*Band(Section(), BandType::Body).aObjList.front()).FontItalic);
 
@@ -190,7 +204,7 @@ TEST_F(WizardReports, FollowThePageAndColumnsSetOnTheStylePage)
     });
     const Pdf pdf = Printed();
     EXPECT_GT(pdf.PageSizes().front().width(), pdf.PageSizes().front().height());
-    EXPECT_EQ(BelowHeader(pdf).value(0).count("ORDERNO ORDERED AMOUNT"), 3);
+    EXPECT_EQ(BelowHeader(pdf).value(0), "ORDERNO ORDERED AMOUNT");
     EXPECT_THAT(BelowHeader(pdf).value(1).toStdString(),
                 testing::MatchesRegex("10001 .* 10002 .* 10003 .* 930.60"));
 }
@@ -212,15 +226,15 @@ TEST_F(WizardReports, ApplyTwoConditionsToAnSqlSource)
         user.SortBy(fields[0]);
         user.SortBy(fields[1]);
         user.GroupBy(fields[0]);
-        user.Filter(fields[0], "\"South\"");
+        user.Filter(fields[0], "\"South\"", startingWith);
         Choose(user.Page(), "IsBox", "is not");
         user.Filter(fields[2], "100", "greater than");
         Click(user.Page(), "OrEqualTo");
         user.Finish();
     });
     const QString headings = "seller amount remark";
-    EXPECT_THAT(BelowHeader(Printed()), ElementsAre("East", headings, "Egan 450.25", "North", headings,
-                                                    "Bach 100.00", "Cole 1234567.50 By post"));
+    EXPECT_THAT(BelowHeader(Printed()),
+                ElementsAre(headings, "Egan 450.25", headings, "Bach 100.00", "Cole 1234567.50 By post"));
 }
 
 TEST_F(WizardReports, SpaceLabelsAsTheirFormatSays)
@@ -276,10 +290,24 @@ TEST_F(WizardReports, KeepFiveLinesOnALabelOfOneInch)
     EXPECT_LE(body.MaxObjectPos(), body.nCanvasBottom);
 }
 
+TEST_F(WizardReports, StackGroupedLabelsWithoutAFormat)
+{
+    Run(LabelReportWizard, [](WizardUser& user) {
+        user.SelectTable("CUSTOMER");
+        user.ChooseFields({"Customer.Company", "Customer.City"});
+        user.SortBy("Customer.Region");
+        user.GroupBy("Customer.Region");
+        user.Filter("Customer.Contact", "'Greta'", startingWith);
+        user.Filter("Customer.Credit", "9000", "greater than");
+        user.Finish();
+    });
+    EXPECT_THAT(Printed().Lines(1),
+                ElementsAre("Yarrowmere Supply", "Eastholm", "Rookwater Stores", "Norvale"));
+}
+
 TEST_F(WizardReports, TotalACrossTabInLandscape)
 {
     Run(CrossTabReportWizard, [](WizardUser& user) {
-        Name(user, "Large orders by carrier");
         user.SelectTable("ORDERS");
         DialogWindow& page = user.GoToPageWith("RowExp");
         Type(page, "RowExp", "Month(Orders.Ordered)");
@@ -306,8 +334,7 @@ TEST_F(WizardReports, TotalACrossTabInLandscape)
         totals += u' ' + QString::number(sum, 'f', 2);
         all += sum;
     }
-    EXPECT_THAT(pdf.Lines(1).mid(0, 2),
-                ElementsAre("Large orders by carrier", "Air Courier Pickup Road Sum"));
+    EXPECT_EQ(pdf.Lines(1).front(), "Air Courier Pickup Road Sum");
     EXPECT_EQ(pdf.Lines(1).back(), totals + u' ' + QString::number(all, 'f', 2));
 }
 
@@ -322,7 +349,7 @@ TEST_F(WizardReports, TotalACrossTabOfFilteredSqlRows)
         user.SelectTable("Sales");
         const QStringList fields = user.GoToPageWith("TypeBox").List("AvailableBox").Texts();
         ASSERT_EQ(fields.size(), 3);
-        user.Filter(fields[0], "'South'");
+        user.Filter(fields[0], "'South'", startingWith);
         Choose(user.Page(), "IsBox", "is not");
         user.Filter(fields[1], "3", "less than");
         DialogWindow& page = user.GoToPageWith("RowExp");
@@ -332,7 +359,7 @@ TEST_F(WizardReports, TotalACrossTabOfFilteredSqlRows)
         Choose(page, "SummaryFunction", "Sum");
         user.Finish();
     });
-    EXPECT_THAT(Printed().Lines(1), ElementsAre("New Report", "1 2 Sum", "East 5.00 0.00 5.00",
+    EXPECT_THAT(Printed().Lines(1), ElementsAre("1 2 Sum", "East 5.00 0.00 5.00",
                                                 "North 1010.25 20.00 1030.25", "Sum 1015.25 20.00 1035.25"));
 }
 
