@@ -127,6 +127,30 @@ TEST_F(BandLayout, AFrameStartsItsRowsAgainAndLeavesOutWhatDoesNotFit)
     EXPECT_EQ(Placed(), "x1@100,4 y2@100,23 a0@0,0 x1@100,54 y2@100,73 b1@0,50");
 }
 
+TEST_F(BandLayout, AFrameHoldsGroupsAndColumnsAndAnEjectEndsOnlyItsBox)
+{
+    tsSection& outer = Section("a");
+    tsSection& inner =
+        Plain(AddEmbeddedSection(FixedBand(outer, Body, 70), Table("xxy", "IN"), {10, 5, 300, 61}));
+    Show(outer, PostBody, "'after'");
+    AddGroup(inner, "Key", "IN.KEY", 0);
+    Show(inner, Body, "IN.KEY");
+    Show(inner, GroupFooterType(0), "IN.KEY + Str(GroupMembers(1), 1)");
+    inner.cColLabelName = USERDEFINED_REPORT();
+    inner.nColWidth = 1;
+    inner.nColCount = 2;
+    EXPECT_EQ(Placed(), "x@10,5 x@10,25 x2@10,45 y@106,5 y1@106,25 after@0,70");
+
+    inner.lColPrintAcross = true;
+    inner.nColCount = 3;
+    EXPECT_EQ(Placed(), "x@10,5 x@106,5 x2@202,5 y@10,25 y1@106,25 after@0,70");
+
+    inner.nColCount = 0;
+    FixedBand(inner, Body, 10);
+    Band(inner, GroupFooterType(0)).lForceEject = true;
+    EXPECT_EQ(Placed(), "x@10,5 x@10,15 x2@10,25 after@0,70");
+}
+
 TEST_F(BandLayout, ATextThatFillsAFrameIsNotPrintedOver)
 {
     tsBand& body = FixedBand(Section("a"), Body, 60);
