@@ -77,13 +77,13 @@ void FrameLayout::PrintBand(tsBand& band, bool inColumns)
     band.lPrintPending = false;
 
     if (inColumns && section_.nColCount > 0)
-        MoveOnInColumns(top);
+        MoveOnInColumns(top, output.IsEmpty());
 }
 
-void FrameLayout::MoveOnInColumns(int bandTop)
+void FrameLayout::MoveOnInColumns(int bandTop, bool empty)
 {
     if (section_.lColPrintAcross) {
-        if (section_.SetNextPrintColumn(position_))
+        if (empty || section_.SetNextPrintColumn(position_))
             position_.nYPosition = bandTop;
     } else if (section_.HasFixedPitch()) {
         position_.nYPosition = bandTop + section_.TotalLabelHeight();

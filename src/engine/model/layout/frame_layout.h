@@ -25,7 +25,7 @@ public:
 
 private:
     bool PrintRow();
-    void MoveOnInColumns(int bandTop);
+    void MoveOnInColumns(int bandTop, bool empty);
 
     tsSection& section_;
     int nBoxLeft = 0;
