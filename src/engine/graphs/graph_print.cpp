@@ -27,7 +27,12 @@ bool tsGraph::InitExpressions(ExpressionScope& section)
 void tsGraph::PrepareOwnSection()
 {
     if (!sectionConnected_) {
-        oSection->Connect2Source(oSection->oTsReport.RequestToConnect());
+        const ReportDocument& report = oSection->oTsReport;
+        oSection->Connect2Source(report.RequestToConnect());
+        // A missing table ends a run before the expressions are blamed, and the next run looks again. The
+        // designer has to open the report all the same.
+        if (report.oPrinter->IsBusy() && !report.InDesigner())
+            oSection->RequireConnected();
         sectionConnected_ = true;
     }
     oSection->PrepareData(true);

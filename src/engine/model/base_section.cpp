@@ -71,6 +71,12 @@ bool tsBaseSection::Connect2Source(const ConnectRequest& request)
     return oDataSource->Connect2Source(request);
 }
 
+void tsBaseSection::RequireConnected() const
+{
+    if (oDataSource && oDataSource->oPrimary)
+        oDataSource->oPrimary->RequireConnected();
+}
+
 bool tsBaseSection::PrepareData(bool quick)
 {
     if (!oDataSource)

@@ -49,6 +49,8 @@ public:
     int DataSourceId() const { return nDSID; }
 
     bool Connect2Source(const ConnectRequest& request);
+    /// Raises an error that names the first table that is not open.
+    void RequireConnected() const;
     virtual bool PrepareData(bool quick);
     bool SetTableAttributes(const QString& name, const TableAttributes& attributes);
     /// Looks for the table of exactly that display name, here and then in the ancestors.

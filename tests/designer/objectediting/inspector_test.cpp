@@ -100,6 +100,16 @@ TEST_F(Inspector, AChangeShowsInTheTreeAndOnTheCanvas)
     EXPECT_TRUE(CanvasIsFresh());
 }
 
+TEST_F(Inspector, AFieldsConditionIsBuiltInTheReportsSection)
+{
+    Prompted().expressions = {"Orders.Paid"};
+    Inspect(
+        [this] { EditField("Field Settings", [](DialogWindow& dialog) { Click(dialog, "PrintWhenBtn"); }); });
+    EXPECT_EQ(InHeader(1).PrintWhenExp, "Orders.Paid");
+    ASSERT_TRUE(InHeader(1).PrintWhenBlk);
+    EXPECT_TRUE(InHeader(1).PrintWhenBlk().IsLogical());
+}
+
 TEST_F(Inspector, ActsOnTheClickedRowWhateverTheCanvasShows)
 {
     Select({0});

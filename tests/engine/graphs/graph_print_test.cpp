@@ -84,6 +84,20 @@ TEST_F(GraphPrint, ItsOwnSectionIsFoundInTheDataPathAndWalkedAnewForEachBand)
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
+TEST_F(GraphPrint, AMissingTableOfItsOwnEndsTheRunAndTheNextRunLooksAgain)
+{
+    GiveOwnTable(Plot("LATE.ITEM", "LATE.SOLD"), *section, "LATE.DBF");
+    Load(report, Saved(design));
+    report.oPrinter->PromptForFile = false;
+    report.Print({.printFile = data.Path("out.pdf")});
+    EXPECT_NE(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+    ASSERT_THAT(Prompted().errors, SizeIs(1));
+    EXPECT_TRUE(Prompted().errors[0].contains("LATE.DBF"));
+
+    MakeTable(data.Path("LATE.DBF"), "DBFNTX", Structure("ITEM C 8, SOLD N 5"), {{"#Tea", 311}});
+    EXPECT_EQ(Printed(), "Tea 311 | Tea 311");
+}
+
 TEST_F(GraphPrint, ItsOwnQueryUsesTheHostsLogin)
 {
     const PostgresDatabase database;

@@ -40,11 +40,15 @@ bool tsDataSourceCT::_RefreshIndices()
     if (IsBlankText(cRowPicture))
         cRowPicture = _DefaultPicture(ExecuteCodeBlock(bRowBlk));
 
-    const Value sample = ExecuteCodeBlock(bSumBlk);
+    TakeSummarySample(ExecuteCodeBlock(bSumBlk));
+    return true;
+}
+
+void tsDataSourceCT::TakeSummarySample(const Value& sample)
+{
     if (IsBlankText(cSumPicture))
         cSumPicture = _DefaultPicture(sample);
     cSumType = sample.TypeLetter();
-    return true;
 }
 
 QString tsDataSourceCT::CellPicture() const
@@ -94,17 +98,24 @@ void tsDataSourceCT::EnterAllRows(CrossTabWorkTable& table)
     }
 }
 
-void tsDataSourceCT::EnterRow(CrossTabWorkTable& table) const
+void tsDataSourceCT::EnterRow(CrossTabWorkTable& table)
 {
     const QString columnText = TsEval::EvalTransform(bColumnBlk, cColumnPicture);
     const Value row = TsEval::Eval(bRowBlk);
-    QString valueText = TsEval::EvalTransform(bSumBlk, cSumPicture);
+    const Value summary = TsEval::Eval(bSumBlk);
+    // The row that was sampled may have given no value, and yet be one that the filter leaves out.
+    if (cSumType == 'U')
+        TakeSummarySample(summary);
+
+    QString valueText = Transform(summary, cSumPicture);
     if (cSumType == 'C')
         valueText = valueText.leftJustified(summarisedTextLength, u' ', true);
 
     Tally& cell = table.Enter(Transform(row, cRowPicture), table.tsColumnAddDiscard(columnText),
                               {xValue2String(row), valueText});
-    const Value value = Unformat(valueText, cSumPicture, cSumType);
+    // A date would lose its century in a picture with two digits for the year.
+    const Value value =
+        summary.IsDate() && cSumType == 'D' ? summary : Unformat(valueText, cSumPicture, cSumType);
     if (value.IsNil() && cSumType == 'N')
         cell.AddOverflow();
     else

@@ -51,8 +51,8 @@ public:
     SumFunction nSumFunction = SumFunction::Count;
     QString cRowPicture;
     QString cColumnPicture;
-    QString cSumPicture; ///< Values are summarised as this picture shows them, so it also rounds them.
-    char cSumType = 'U'; ///< The type letter of the values.
+    QString cSumPicture; ///< Numbers are summarised as this picture shows them, so it also rounds them.
+    char cSumType = 'U'; ///< The type letter of the values; while it is 'U', each row is sampled.
 
     /// Takes `cSumType` from the current source row, and from it too the row and summary pictures if they are
     /// empty. False, and nothing is done, without a row block.
@@ -99,10 +99,11 @@ public:
     QString ClassName() const override { return className; }
 
 private:
+    void TakeSummarySample(const Value& sample);
     void TakeTable(CrossTabWorkTable table);
     void ClearTotals();
     void EnterAllRows(CrossTabWorkTable& table);
-    void EnterRow(CrossTabWorkTable& table) const;
+    void EnterRow(CrossTabWorkTable& table);
     const CrossTabWorkTable::Line* CurrentLine() const;
     QString ValueText() const;
     Value ColumnValue(CrossTabValue wanted) const;

@@ -3,7 +3,10 @@
 #include "engine/support/language.h"
 #include "engine/support/texts/crosstab.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/number.h"
 #include "platform/runtime/operators.h"
+
+#include <algorithm>
 
 namespace tessaly {
 
@@ -23,7 +26,7 @@ void Tally::Add(const Value& value)
 {
     ++count_;
     if (value.IsNumber())
-        sum_ += value.AsDouble();
+        AddToSum(value.AsDouble(), value.AsNumber().decimals);
     else
         allNumbers_ = false;
     TakeInExtremes(value, value);
@@ -38,10 +41,16 @@ void Tally::AddOverflow()
 void Tally::Add(const Tally& other)
 {
     count_ += other.count_;
-    sum_ += other.sum_;
+    AddToSum(other.sum_, other.decimals_);
     allNumbers_ &= other.allNumbers_;
     overflowed_ |= other.overflowed_;
     TakeInExtremes(other.lowest_, other.highest_);
+}
+
+void Tally::AddToSum(double amount, int decimals)
+{
+    sum_ += amount;
+    decimals_ = std::max(decimals_, decimals);
 }
 
 void Tally::TakeInExtremes(const Value& lowest, const Value& highest)
@@ -61,14 +70,17 @@ Value Tally::Result(SumFunction function) const
     if (!allNumbers_ && NeedsNumbers(function))
         throw Error(tsLangString(Text::SummaryIsNoNumber));
 
+    // A sum has no more decimals than its values. What binary fractions add to it would tip an average that
+    // ends in a half, and keep a sum that cancels out from being 0.
+    const double sum = Round(sum_, decimals_);
     switch (function) {
-    case SumFunction::Average: return IsEmpty() ? 0.0 : sum_ / static_cast<double>(count_);
+    case SumFunction::Average: return IsEmpty() ? 0.0 : sum / static_cast<double>(count_);
     case SumFunction::Count: return count_;
     case SumFunction::Maximum: return highest_;
     case SumFunction::Minimum: return lowest_;
     case SumFunction::Sum: break;
     }
-    return sum_;
+    return sum;
 }
 
 } // namespace tessaly

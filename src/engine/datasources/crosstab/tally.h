@@ -33,10 +33,12 @@ public:
     Value Result(SumFunction function) const;
 
 private:
+    void AddToSum(double amount, int decimals);
     void TakeInExtremes(const Value& lowest, const Value& highest);
 
     qint64 count_ = 0;
     double sum_ = 0;
+    int decimals_ = 0; ///< the most that a value has
     Value lowest_;
     Value highest_;
     bool allNumbers_ = true;

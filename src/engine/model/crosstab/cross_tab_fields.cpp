@@ -72,7 +72,9 @@ void TsCrossTabField::ForEachColumn(const PrintContext& context,
 
 int TsCrossTabField::PrintFigure(const PrintContext& context, const Value& figure)
 {
-    const QScopedValueRollback expression(ExpBlk, Block([&figure] { return figure; }));
+    // The empty text of a cell without values would bring out the literals of a picture with "@R".
+    const bool blank = figure.IsText() && figure.AsText().isEmpty();
+    const QScopedValueRollback expression(ExpBlk, Block([&] { return blank ? Value() : figure; }));
     return tsFixedField::Print(context);
 }
 

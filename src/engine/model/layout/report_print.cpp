@@ -1,6 +1,5 @@
 // The report's side of a run: which section prints next, and where a page ends.
 
-#include "engine/datasources/data_source.h"
 #include "engine/model/layout/paper_setup.h"
 #include "engine/model/report_document.h"
 #include "engine/model/report_observer.h"
@@ -54,10 +53,8 @@ PrintAnswer ReportDocument::PrintStart(PtrDevice&)
 void ReportDocument::ConnectForRun()
 {
     OpenTables();
-    for (const tsSection* section : aSections) {
-        if (const tsDataSource* rows = section->DataSource(); rows && rows->oPrimary)
-            rows->oPrimary->RequireConnected();
-    }
+    for (const tsSection* section : aSections)
+        section->RequireConnected();
     CompileSections();
 }
 

@@ -1,4 +1,6 @@
 #include "engine/datasources/crosstab/data_source_ct.h"
+#include "engine/datasources/sql/sql_query.h"
+#include "engine/datasources/sql/sql_table.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/cross_tab_builder.h"
 #include "harness/dbf_writer.h"
@@ -7,6 +9,7 @@
 #include "harness/pdf.h"
 #include "harness/recording_prompts.h"
 #include "harness/scratch.h"
+#include "harness/sql_databases.h"
 
 #include <gmock/gmock.h>
 
@@ -275,10 +278,63 @@ TEST_F(CrossTabPrint, SumsValuesAsTheirPictureShowsThem)
     EXPECT_EQ(Printed().last(), "Sum 1,999 1,999");
 }
 
+TEST_F(CrossTabPrint, BinaryFractionsDoNotTipAnAverage)
+{
+    // In doubles, the first two add up to a little less than 0.05.
+    MakeData("V N 10 2", {{100000.15}, {-100000.10}});
+    AddCrossTab(report, {"T.DBF", "'A'", "'X'", "T.V", SumFunction::Average, "9999999.99"});
+    EXPECT_EQ(Printed().last(), "Average 0.03 0.03");
+}
+
+TEST_F(CrossTabPrint, ARowThatIsFilteredOutMayFailToGiveAValue)
+{
+    MakeData("AMOUNT N 3, QTY N 1", {{7, 0}, {9, 2}, {6, 3}});
+    for (const auto& [function, totals] :
+         {std::pair{SumFunction::Sum, "Sum 6.50 6.50"}, {SumFunction::Maximum, "Maximum 4.50 4.50"}}) {
+        report.DestroySections();
+        const tsCrossTabSection& section =
+            AddCrossTab(report, {"T.DBF", "'A'", "'X'", "T.Amount / T.Qty", function, "99.99"});
+        section.DataSource()->cFilterExp = "T.Qty > 0";
+        EXPECT_EQ(Printed().value(2), totals);
+    }
+}
+
+TEST_F(CrossTabPrint, AnEmptyCellShowsNothingOfItsPicture)
+{
+    for (const char* picture : {"9,999.99", "@R $9,999.99", "@( 9,999.99"}) {
+        report.DestroySections();
+        CrossTabSpec spec = SmallMatrix(SumFunction::Minimum);
+        spec.summaryPicture = picture;
+        AddCrossTab(report, spec);
+        EXPECT_EQ(Printed().value(2).remove("$ "), "B 4.00 4.00") << picture;
+    }
+}
+
+TEST_F(CrossTabPrint, SummarisesAQuery)
+{
+    const SqliteDatabase database;
+    database.Execute({"CREATE TABLE t (r VARCHAR(3), c VARCHAR(1), v DECIMAL(6, 2))",
+                      "INSERT INTO t VALUES ('C', 'Y', NULL), ('C', 'Y', 5), ('A', 'X', 0.75), ('B', 'X', 4),"
+                      "('A', 'Y', 3), ('A', 'X', 2.25), ('Z', 'Z', 50)"});
+    tsDataSource& source = *AddCrossTab(report, SmallMatrix()).DataSource();
+    auto query = std::make_unique<tsSQLQuery>(&source, database.DataSource(), QString(), nullptr);
+    query->oPrimary = std::make_unique<tsSQLTable>(query.get());
+    query->oPrimary->cTable = query->oPrimary->cAbsName = query->cSQLFrom = "t";
+    source.SetPrimary(std::move(query));
+    source.cFilterExp = "t.r <> 'Z'";
+
+    const QByteArray saved = Saved(report);
+    report.DestroySections();
+    Load(report, saved);
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(Printed(), smallSums);
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
 TEST_F(CrossTabPrint, SummarisesTextsAndDates)
 {
     MakeData("C C 1, NAME C 8, DAY D", {{"X", "pear", Date(2024, 1, 31)},
-                                        {"X", "apple", Date(2023, 12, 1)},
+                                        {"X", "apple", Date(1999, 12, 1)},
                                         {"Y", "fig", Date(2024, 2, 1)}});
     for (const auto& [summary, function, totals] :
          {std::tuple{"T.Name", SumFunction::Minimum, "Minimum apple fig apple"},
