@@ -112,9 +112,13 @@ bool IsFreshOnScreen(QWidget& widget)
     QCoreApplication::processEvents();
     const QWidget& window = *widget.window();
     const QRect area(widget.mapTo(&window, QPoint()), widget.size());
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().copy(area);
-    return shown.convertToFormat(QImage::Format_RGB32) ==
-           widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // A window manager takes its time to remove a dialog that has covered the widget. Waiting mends nothing
+    // else, since what is uncovered is copied from the widget's last paint.
+    return QTest::qWaitFor([&] {
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage().copy(area);
+        return shown.convertToFormat(QImage::Format_RGB32) ==
+               widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    });
 }
 
 } // namespace tessaly::test
