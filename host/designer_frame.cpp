@@ -57,7 +57,7 @@ public:
     {
         if (event->type() == QEvent::Show) {
             window_.removeEventFilter(this);
-            QMetaObject::invokeMethod(&window_, &QWidget::showMaximized, Qt::QueuedConnection);
+            window_.showMaximized();
             deleteLater();
         }
         return false;
