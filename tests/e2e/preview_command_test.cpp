@@ -1,0 +1,84 @@
+// The preview of the sample host in a real window, worked with the real mouse and keyboard.
+
+#include "harness/host.h"
+#include "harness/live_host.h"
+#include "harness/pdf.h"
+#include "harness/scratch.h"
+
+#include <gmock/gmock.h>
+
+namespace tessaly::test {
+namespace {
+
+constexpr char sample[] = "sales-by-region";
+
+QString Shown(const ScreenState& state)
+{
+    return Letters(state.pageTexts.join(""));
+}
+
+/// The place of a point on the paper, as parts of its width and height.
+QPointF OnPaper(const ScreenState& state, QPoint point)
+{
+    const QRect paper = state.paper;
+    return {double(point.x() - paper.left()) / paper.width(),
+            double(point.y() - paper.top()) / paper.height()};
+}
+
+TEST(PreviewCommand, TurnsToThePagesOfThePdfAndZoomsAboutThePointer)
+{
+    const ScratchDirectory output;
+    ASSERT_EQ(RunHost({"export", SampleReport(sample), "--data", SampleData(), "--type", "pdf", "--output",
+                       output.Path("pages.pdf")})
+                  .exitCode,
+              0);
+    const QStringList printed = Pdf(output.Path("pages.pdf")).PageTexts();
+    ASSERT_GE(printed.size(), 4);
+
+    LiveHost host({"preview", SampleReport(sample), "--data", SampleData()});
+    const auto awaitPage = [&](int page) {
+        const QString wanted = Letters(printed.value(page - 1));
+        return host.Await(QString("page %1").arg(page),
+                          [&](const ScreenState& state) { return Shown(state) == wanted; });
+    };
+    awaitPage(1);
+    host.Screenshot("preview-1-first");
+
+    const std::pair<const char*, int> turns[] = {{"NextPageBtn", 2},
+                                                 {"LastPageBtn", int(printed.size())},
+                                                 {"PrevPageBtn", int(printed.size()) - 1},
+                                                 {"FirstPageBtn", 1}};
+    for (const auto& [button, page] : turns) {
+        host.Choose({button});
+        awaitPage(page);
+    }
+    host.Screenshot("preview-2-turned");
+
+    host.Choose({"GotoBtn", "PageNoEdit"});
+    host.Type("3");
+    host.Press("Return");
+    awaitPage(3);
+
+    // A point in the lower half of the page stays under the pointer through both zoom steps. It lies in the
+    // middle, where the page is never held by the end of its scroll range.
+    ScreenState state = host.State();
+    const QRect paper = state.paper;
+    const QPoint point(paper.center().x(), paper.top() + paper.height() * 3 / 5);
+    const QPointF before = OnPaper(state, point);
+    for (int step = 1; step <= 2; ++step) {
+        const int width = state.paper.width();
+        host.Click(point);
+        state =
+            host.Await("a larger page", [&](const ScreenState& now) { return now.paper.width() > width; });
+        EXPECT_NEAR(OnPaper(state, point).x(), before.x(), 0.01) << "step " << step;
+        EXPECT_NEAR(OnPaper(state, point).y(), before.y(), 0.01) << "step " << step;
+        host.Screenshot(QString("preview-%1-zoomed").arg(2 + step));
+    }
+    EXPECT_EQ(Shown(state), Letters(printed.value(2)));
+
+    host.Press("Escape");
+    EXPECT_EQ(host.AwaitExit(), 0);
+}
+
+} // namespace
+} // namespace tessaly::test
