@@ -80,5 +80,26 @@ TEST(PreviewCommand, TurnsToThePagesOfThePdfAndZoomsAboutThePointer)
     EXPECT_EQ(host.AwaitExit(), 0);
 }
 
+TEST(PreviewCommand, ExportsFromTheWindowWhatItShows)
+{
+    LiveHost host({"preview", SampleReport(sample), "--data", SampleData()});
+    host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+    host.Choose({"NextPageBtn", "ExportBtn"});
+    host.AwaitWindow("Export");
+    host.Choose({"Web page (HTML)"});
+    host.Screenshot("preview-5-export-type");
+    host.Choose({"OkBtn"});
+    host.EnterFileName(host.Files().Path("pages"));
+    EXPECT_EQ(host.AwaitExit(), 0);
+
+    // The run that the preview had begun goes on into the file, from its first page to its last.
+    const ScratchDirectory output;
+    ASSERT_EQ(RunHost({"export", SampleReport(sample), "--data", SampleData(), "--type", "html", "--output",
+                       output.Path("pages.html")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(host.Files().Read("pages.html"), output.Read("pages.html"));
+}
+
 } // namespace
 } // namespace tessaly::test
