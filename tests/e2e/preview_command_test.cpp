@@ -1,7 +1,9 @@
 // The preview of the sample host in a real window, worked with the real mouse and keyboard.
 
+#include "harness/dbf_writer.h"
 #include "harness/host.h"
 #include "harness/live_host.h"
+#include "harness/locations.h"
 #include "harness/pdf.h"
 #include "harness/scratch.h"
 
@@ -99,6 +101,37 @@ TEST(PreviewCommand, ExportsFromTheWindowWhatItShows)
                   .exitCode,
               0);
     EXPECT_EQ(host.Files().Read("pages.html"), output.Read("pages.html"));
+}
+
+/// A folder with the table of the long list report, which gives a page for every 55 rows.
+QString LongList(const ScratchDirectory& folder, int rows)
+{
+    DbfWriter table(folder.Path("BENCH.DBF"), "DBFNTX",
+                    Structure("CODE C 10, DEPOT C 16, BOOKED D, QTY N 4, PRICE N 8 2, AMOUNT N 12 2"));
+    for (int row = 1; row <= rows; ++row)
+        table.Add({QString::asprintf("A%09d", row), "Depot", Date(2024, 1, 1), 1, 1.0, 1.0});
+    table.Finish();
+    return folder.Path("");
+}
+
+TEST(PreviewCommand, EndsCleanlyWhenClosedDuringALongSeek)
+{
+    const ScratchDirectory data;
+    const QString folder = LongList(data, 100'000);
+    for (const char* close : {"CloseBtn", "Escape", "alt+F4"}) {
+        SCOPED_TRACE(close);
+        LiveHost host({"preview", SourcePath("bench/reports/list.rpt"), "--data", folder});
+        host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+        host.Choose({"LastPageBtn"});
+        const ScreenState seeking =
+            host.Await("the seek", [](const ScreenState& state) { return state.pageBusy; });
+        host.Screenshot("preview-6-seeking");
+        if (seeking.targets.contains(close))
+            host.ClickToExit(seeking.targets[close].center());
+        else
+            host.Press(close);
+        EXPECT_EQ(host.AwaitExit(), 0);
+    }
 }
 
 } // namespace

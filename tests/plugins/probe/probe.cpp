@@ -111,6 +111,7 @@ void AddSection(ScreenState& state, const ReportWindow& window)
 void AddPage(ScreenState& state, const PageView& view)
 {
     state.paper = OnScreen(view, view.Layout().Paper().toRect());
+    state.pageBusy = view.cursor().shape() == Qt::WaitCursor;
     for (const QString& text : view.Page() ? TextsOf(*view.Page()) : QStringList())
         state.pageTexts << text.trimmed();
 }
