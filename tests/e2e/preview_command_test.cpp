@@ -5,6 +5,7 @@
 #include "harness/live_host.h"
 #include "harness/locations.h"
 #include "harness/pdf.h"
+#include "harness/private_print_server.h"
 #include "harness/scratch.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +102,29 @@ TEST(PreviewCommand, ExportsFromTheWindowWhatItShows)
                   .exitCode,
               0);
     EXPECT_EQ(host.Files().Read("pages.html"), output.Read("pages.html"));
+}
+
+TEST(PreviewCommand, PrintsFromTheWindowWhatItShows)
+{
+    PrivatePrintServer server;
+    server.AddQueue("Office");
+    server.MakeDefault("Office");
+    LiveHost host({"preview", SampleReport(sample), "--data", SampleData()});
+    host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+    host.Choose({"LastPageBtn", "PrintBtn"});
+    host.AwaitWindow("Print");
+    host.Screenshot("preview-7-print");
+    host.ClickToExit(host.State().targets["OkBtn"].center());
+    EXPECT_EQ(host.AwaitExit(), 0);
+
+    const ScratchDirectory output;
+    ASSERT_EQ(RunHost({"export", SampleReport(sample), "--data", SampleData(), "--type", "pdf", "--output",
+                       output.Path("pages.pdf")})
+                  .exitCode,
+              0);
+    const auto jobs = server.Jobs("Office");
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(Pdf(jobs[0].document).PageTexts(), Pdf(output.Path("pages.pdf")).PageTexts());
 }
 
 /// A folder with the table of the long list report, which gives a page for every 55 rows.
