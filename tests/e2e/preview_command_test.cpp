@@ -20,6 +20,12 @@ QString Shown(const ScreenState& state)
     return Letters(state.pageTexts.join(""));
 }
 
+/// A page is shown, and the preview is done with it, so that it heeds the next command.
+bool Ready(const ScreenState& state)
+{
+    return !state.pageTexts.empty() && !state.pageBusy;
+}
+
 /// The place of a point on the paper, as parts of its width and height.
 QPointF OnPaper(const ScreenState& state, QPoint point)
 {
@@ -42,7 +48,7 @@ TEST(PreviewCommand, TurnsToThePagesOfThePdfAndZoomsAboutThePointer)
     const auto awaitPage = [&](int page) {
         const QString wanted = Letters(printed.value(page - 1));
         return host.Await(QString("page %1").arg(page),
-                          [&](const ScreenState& state) { return Shown(state) == wanted; });
+                          [&](const ScreenState& state) { return Ready(state) && Shown(state) == wanted; });
     };
     awaitPage(1);
     host.Screenshot("preview-1-first");
@@ -86,7 +92,7 @@ TEST(PreviewCommand, TurnsToThePagesOfThePdfAndZoomsAboutThePointer)
 TEST(PreviewCommand, ExportsFromTheWindowWhatItShows)
 {
     LiveHost host({"preview", SampleReport(sample), "--data", SampleData()});
-    host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+    host.Await("the first page", Ready);
     host.Choose({"NextPageBtn", "ExportBtn"});
     host.AwaitWindow("Export");
     host.Choose({"Web page (HTML)"});
@@ -110,7 +116,7 @@ TEST(PreviewCommand, PrintsFromTheWindowWhatItShows)
     server.AddQueue("Office");
     server.MakeDefault("Office");
     LiveHost host({"preview", SampleReport(sample), "--data", SampleData()});
-    host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+    host.Await("the first page", Ready);
     host.Choose({"LastPageBtn", "PrintBtn"});
     host.AwaitWindow("Print");
     host.Screenshot("preview-7-print");
@@ -145,7 +151,7 @@ TEST(PreviewCommand, EndsCleanlyWhenClosedDuringALongSeek)
     for (const char* close : {"CloseBtn", "Escape", "alt+F4"}) {
         SCOPED_TRACE(close);
         LiveHost host({"preview", SourcePath("bench/reports/list.rpt"), "--data", folder});
-        host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+        host.Await("the first page", Ready);
         host.Choose({"LastPageBtn"});
         const ScreenState seeking =
             host.Await("the seek", [](const ScreenState& state) { return state.pageBusy; });
