@@ -11,6 +11,8 @@
 #include "engine/support/texts/model.h"
 #include "platform/os/paths.h"
 
+#include <ranges>
+
 namespace tessaly {
 ReportDocument::ReportDocument(QWidget* window)
     : oWindow(window),
@@ -94,8 +96,8 @@ void ReportDocument::CompileSections()
 void ReportDocument::ValidateExpressions()
 {
     tsSection* const summary = SummarySection();
-    for (auto at = aSections.rbegin(); at != aSections.rend(); ++at) {
-        tsSection& section = **at;
+    for (tsSection* const at : std::views::reverse(aSections)) {
+        tsSection& section = *at;
         // The parent compiles the rest of a triggered section, when its trigger can be tried.
         if (section.IsTriggered())
             section.tsBaseSection::InitExpressions();
