@@ -11,6 +11,8 @@
 #include "engine/support/texts/model.h"
 #include "platform/os/paths.h"
 
+#include <QScopedValueRollback>
+
 #include <ranges>
 
 namespace tessaly {
@@ -95,6 +97,7 @@ void ReportDocument::CompileSections()
 // which puts descendants before their ancestors and the title after all it can name; only the summary waits.
 void ReportDocument::ValidateExpressions()
 {
+    const QScopedValueRollback validating(validating_, true);
     tsSection* const summary = SummarySection();
     for (tsSection* const at : std::views::reverse(aSections)) {
         tsSection& section = *at;
