@@ -11,6 +11,8 @@
 #include "engine/support/texts/model.h"
 #include "platform/os/paths.h"
 
+#include <QScopedValueRollback>
+
 namespace tessaly {
 ReportDocument::ReportDocument(QWidget* window)
     : oWindow(window),
@@ -93,6 +95,7 @@ void ReportDocument::CompileSections()
 // which puts descendants before their ancestors and the title after all it can name; only the summary waits.
 void ReportDocument::ValidateExpressions()
 {
+    const QScopedValueRollback validating(validating_, true);
     tsSection* const summary = SummarySection();
     for (auto at = aSections.rbegin(); at != aSections.rend(); ++at) {
         tsSection& section = **at;
