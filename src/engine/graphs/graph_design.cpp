@@ -45,7 +45,7 @@ tsGraphColumn& tsGraph::InsertColumn(const ColInfo& info, int position)
 {
     CheckPosition(position, std::ssize(aCols) + 1);
     tsGraphColumn& column =
-        **aCols.insert(aCols.begin() + position - 1, std::make_unique<tsGraphColumn>(*this, info));
+        **aCols.insert(aCols.begin() + (position - 1), std::make_unique<tsGraphColumn>(*this, info));
     column.SetPosInGraph(position);
     return column;
 }
@@ -53,7 +53,7 @@ tsGraphColumn& tsGraph::InsertColumn(const ColInfo& info, int position)
 void tsGraph::DeleteColumn(int position)
 {
     CheckPosition(position, std::ssize(aCols));
-    aCols.erase(aCols.begin() + position - 1);
+    aCols.erase(aCols.begin() + (position - 1));
 }
 
 void tsGraph::SwapXAxisAndColFonts()
