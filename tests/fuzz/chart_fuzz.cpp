@@ -1,5 +1,6 @@
 // A graph's stored settings are read into a graph, which is drawn over a few rows and stored again. What is
-// stored a second time must read back to the same bytes.
+// stored a second time must read back to the same bytes. The input is the settings' entries, which are given
+// the checksum that lets them be read.
 
 #include "engine/graphs/chart_binding.h"
 #include "engine/graphs/chart_codes.h"
@@ -8,6 +9,7 @@
 #include "platform/graphics/recorded_page.h"
 
 #include <QByteArrayList>
+#include <QDataStream>
 #include <QScopeGuard>
 
 #include <cstdlib>
@@ -114,7 +116,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray bytes = fuzz::Bytes(data, size);
+    const QByteArray entries = fuzz::Bytes(data, size);
+    QByteArray bytes;
+    QDataStream(&bytes, QIODevice::WriteOnly) << qChecksum(entries) << entries;
     QByteArrayList blocks;
     for (qsizetype start = 0; start < bytes.size(); start += blockSize)
         blocks.append(bytes.mid(start, blockSize));

@@ -2,9 +2,13 @@
 # seeds/NAME/) and on each input in cases/NAME/, which keeps what fuzzing has found at fault. To fuzz, build the
 # preset "fuzz" and run, for example:
 #
-#     build/fuzz/bin/rtf_fuzz -max_total_time=600 CORPUS tests/fuzz/seeds/rtf tests/fuzz/cases/rtf
+#     cmake --build --preset fuzz
+#     export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp
+#     build/fuzz/bin/rtf_fuzz -max_total_time=600 -timeout=30 CORPUS tests/fuzz/seeds/rtf tests/fuzz/cases/rtf
 #
-# where CORPUS is an empty folder of one's own: new inputs go into the first folder named.
+# where CORPUS is an empty folder of one's own: new inputs go into the first folder named. The programs for
+# tables, memos and indexes start from the sample tables in tests/data/tables, and the one for reports from the
+# samples.
 
 set(seeds_report ${PROJECT_SOURCE_DIR}/samples/*.rpt)
 set(seeds_table ${PROJECT_SOURCE_DIR}/tests/data/tables/*/*.dbf)

@@ -3,8 +3,10 @@
 // again to the same bytes. TESSALY_WALK_STEPS sets the length (300 by default) and TESSALY_WALK_SEED the
 // seed.
 
+#include "designer/datasourcedesign/database_dlg.h"
 #include "designer/designsurface/tab_bar.h"
 #include "designer/sectiondialogs/group_dlg.h"
+#include "designer/sectiondialogs/section_type_dlg.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
@@ -43,6 +45,7 @@ public:
             Paste,
             Delete,
             Group,
+            NewSection,
             DeleteSection,
             Undo,
             Preview,
@@ -51,8 +54,9 @@ public:
         };
         // Each kind as often as the figure says.
         constexpr std::pair<Kind, int> weights[] = {
-            {Draw, 14}, {Move, 14},         {Select, 10}, {Cut, 5},     {Copy, 5}, {Paste, 8}, {Delete, 4},
-            {Group, 3}, {DeleteSection, 2}, {Undo, 12},   {Preview, 2}, {Save, 4}, {Close, 2},
+            {Draw, 14}, {Move, 14},   {Select, 10}, {Cut, 5},        {Copy, 5},
+            {Paste, 8}, {Delete, 4},  {Group, 3},   {NewSection, 2}, {DeleteSection, 2},
+            {Undo, 12}, {Preview, 2}, {Save, 4},    {Close, 2},
         };
         int total = 0;
         for (const auto& [kind, weight] : weights)
@@ -69,16 +73,17 @@ public:
         case Draw: DrawObject(); break;
         case Move: MoveObject(); break;
         case Select: SelectObjects(); break;
-        case Cut: RunIfEnabled(Command::Cut); break;
-        case Copy: RunIfEnabled(Command::Copy); break;
+        case Cut: RunIfEnabled(Command::Cut, "cut"); break;
+        case Copy: RunIfEnabled(Command::Copy, "copy"); break;
         case Paste:
             QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, Anywhere());
-            RunIfEnabled(Command::Paste);
+            RunIfEnabled(Command::Paste, "paste");
             break;
-        case Delete: RunIfEnabled(Command::Delete); break;
+        case Delete: RunIfEnabled(Command::Delete, "delete"); break;
         case Group: AddGroup(); break;
+        case NewSection: AddASection(); break;
         case DeleteSection: DeleteASection(); break;
-        case Undo: RunIfEnabled(Command::Undo); break;
+        case Undo: RunIfEnabled(Command::Undo, "undo"); break;
         case Preview: PreviewAndQuit(); break;
         case Save:
             if (IsEnabled(Window(), Command::Save)) {
@@ -121,10 +126,10 @@ private:
         Note("open");
     }
 
-    void RunIfEnabled(Command command)
+    void RunIfEnabled(Command command, const char* name)
     {
         if (IsEnabled(Window(), command)) {
-            Note(QString::number(static_cast<int>(command)));
+            Note(name);
             RunCommand(Window(), command);
         }
     }
@@ -176,7 +181,7 @@ private:
     void SelectObjects()
     {
         if (Below(4) == 0) {
-            RunIfEnabled(Command::SelectAll);
+            RunIfEnabled(Command::SelectAll, "select-all");
             return;
         }
         const std::vector<QRect> objects = Objects();
@@ -202,25 +207,45 @@ private:
         RunCommand(Window(), Command::Group);
     }
 
+    /// Chooses the item on the popup of a section's tab, if it is there.
+    void ChooseOnTab(int section, const QString& item)
+    {
+        report_->SetSectionNo(section);
+        tsTabBar& bar = Window().TabBar();
+        bar.RevealCurrentTab();
+        const MenuDriver choosing([&](QMenu& menu) {
+            if (ItemsOf(menu).contains(item))
+                ChooseItem(menu, item);
+        });
+        QTest::mouseClick(&bar, Qt::RightButton, {}, bar.Tabs().at(section - 1).center());
+    }
+
+    void AddASection()
+    {
+        if (report_->SectionCount() == 0)
+            return;
+        Note("add-section");
+        static constexpr const char* tables[] = {"ORDERS", "CUSTOMER", "ITEMS", "PRODUCTS"};
+        const QString table = Pick(tables);
+        const auto choosingKind = Drive<tsSectionTypeDlg>([](DialogWindow& dialog) {
+            Choose(dialog, "SectionListBox", "Section");
+            Click(dialog, "OkBtn");
+        });
+        const auto choosingTable = Drive<tsDatabaseDlg>([table](DialogWindow& dialog) {
+            Choose(dialog, "DBaseBox", table);
+            Click(dialog, "OkBtn");
+        });
+        ChooseOnTab(Below(report_->SectionCount()) + 1, "Add Section...");
+        QApplication::processEvents();
+    }
+
     void DeleteASection()
     {
         if (report_->SectionCount() < 2)
             return;
         Note("delete-section");
-        const int section = Below(report_->SectionCount()) + 1;
-        report_->SetSectionNo(section);
-        tsTabBar& bar = Window().TabBar();
-        bar.RevealCurrentTab();
         Prompted().answers = {Answer::Yes};
-        bool offered = false;
-        {
-            const MenuDriver choosing([&](QMenu& menu) {
-                offered = ItemsOf(menu).contains("Delete Section");
-                if (offered)
-                    ChooseItem(menu, "Delete Section");
-            });
-            QTest::mouseClick(&bar, Qt::RightButton, {}, bar.Tabs().at(section - 1).center());
-        }
+        ChooseOnTab(Below(report_->SectionCount()) + 1, "Delete Section");
         QApplication::processEvents();
         Prompted().answers.clear();
     }
@@ -286,6 +311,7 @@ TEST(RandomWalk, EverySavedReportLoadsAndSavesToTheSameBytes)
     }
     if (testing::Test::HasFailure())
         ADD_FAILURE() << "The walk so far: " << qPrintable(walk.Trace());
+    testing::Test::RecordProperty("walk", walk.Trace().toStdString());
 }
 
 } // namespace
