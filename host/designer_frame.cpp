@@ -12,6 +12,7 @@
 #include "ui/controls/file_dialogs.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
@@ -42,12 +43,29 @@ void FillRecentFiles(const TsReport& report, const std::vector<QuickFile>& files
     report.MenuItem(Command::NoRecentFiles)->setVisible(files.empty());
 }
 
-/// Maximising a hidden window would show it, and it may yet turn out that there is no report to show.
-void MaximizeOnceShown(QMdiSubWindow& window)
-{
-    QObject::connect(&window, &QMdiSubWindow::aboutToActivate, &window, &QWidget::showMaximized,
-                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-}
+/// Maximises a report's window as it first shows. Maximising it earlier would show it, and it may yet turn
+/// out that there is no report to show. Nor will activation do: the frame activates its hidden child when it
+/// gets the focus back from a question that the report asks while it loads.
+class MaximizeOnceShown : public QObject {
+public:
+    explicit MaximizeOnceShown(QMdiSubWindow& window) : QObject(&window), window_(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            window_.removeEventFilter(this);
+            window_.showMaximized();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QMdiSubWindow& window_;
+};
 
 void NoteFileOf(const TsReport& report)
 {
@@ -130,7 +148,7 @@ void DesignerFrame::Start(const std::function<bool(TsReport&)>& start)
     auto report = std::make_unique<TsReport>(*this, Sources(), data_.folder.value_or(QString()),
                                              TableSwapList(), SqlUser(), SqlPassword());
     if (reports_.empty())
-        MaximizeOnceShown(*report->Window());
+        new MaximizeOnceShown(*report->Window());
     if (start(*report))
         Adopt(std::move(report));
     else

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <optional>
 
 namespace tessaly::host {
 namespace {
@@ -89,6 +90,12 @@ ExitCode Run(char* program, QStringList words)
     const QApplication application(count, arguments);
     QLoggingCategory::setFilterRules({});
     ChooseWorkingDirectory();
+    // Start-up may already have something to say, such as that the language module was refused, and a
+    // command without a display could never be answered.
+    Prompts unattended;
+    std::optional<ScopedPrompts> quiet;
+    if (!command.needsDisplay)
+        quiet.emplace(unattended);
     StartUp();
     InitEnvironment();
     if (command.needsDisplay) {

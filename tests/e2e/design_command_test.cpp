@@ -3,6 +3,7 @@
 #include "harness/host.h"
 #include "harness/live_host.h"
 #include "harness/locations.h"
+#include "harness/report_builder.h"
 #include "harness/sql_databases.h"
 
 #include <QDir>
@@ -150,6 +151,32 @@ TEST(DesignCommand, KeepsAReportMaximisedOverACancelledNewOne)
     host.AwaitWindow("Tessaly - [" + SampleReport("order-list"));
     host.Choose({"File", "New", "Standard Report", "Cancel"});
     host.AwaitWindow("Tessaly - [" + SampleReport("order-list"));
+}
+
+// The first report fills the frame, also when it asks for its password before it shows.
+TEST(DesignCommand, MaximisesAProtectedReportOnceItIsOpen)
+{
+    const auto canvasWidth = [](const QStringList& arguments, const QString& password) {
+        LiveHost host(arguments);
+        if (!password.isEmpty()) {
+            host.Await("the password prompt",
+                       [](const ScreenState& state) { return state.targets.contains("Password"); });
+            host.Type(password);
+            host.Press("Return");
+        }
+        return host
+            .Await("the canvas", [](const ScreenState& state) { return state.targets.contains("Canvas"); })
+            .targets["Canvas"]
+            .width();
+    };
+
+    ScratchDirectory files;
+    ReportDocument report;
+    AddSection(report, "ORDERS.DBF");
+    SetPassword(report, "secret");
+    const QString protectedFile = files.Write("protected.rpt", Saved(report));
+    EXPECT_EQ(canvasWidth({protectedFile, "--data", SampleData()}, "secret"),
+              canvasWidth({SampleReport("order-list"), "--data", SampleData()}, {}));
 }
 
 TEST(DesignCommand, SavesTheSettingsAndObeysThem)

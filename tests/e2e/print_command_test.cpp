@@ -1,6 +1,7 @@
 #include "api/version.h"
 #include "harness/dbf_writer.h"
 #include "harness/host.h"
+#include "harness/locations.h"
 #include "harness/pdf.h"
 #include "harness/private_print_server.h"
 #include "harness/report_builder.h"
@@ -143,6 +144,30 @@ TEST_F(PrintCommand, AppliesTheDefaultSettings)
 {
     ASSERT_EQ(RunHost(List("NAMES.NAME", {{"Bea"}, {"Gone"}, {"al"}}, {2}) + toPdf).exitCode, 0);
     EXPECT_THAT(Pdf(pdf).Lines(1), ElementsAre("al", "Bea"));
+}
+
+TEST_F(PrintCommand, TellsOfARefusedLanguageModuleWithoutWaitingForAnAnswer)
+{
+    // The host reads the settings beside itself, so this runs a copy of it.
+    const ScratchDirectory copy;
+    copy.Write("bin/DADOV.INI", "[Environment]\r\nLanguageDLL32=libm.so.6\r\n");
+    ASSERT_TRUE(QFile::copy(BuildPath("bin/tessaly"), copy.Path("bin/tessaly")));
+    ASSERT_TRUE(QFile::link(BuildPath("lib"), copy.Path("lib")));
+
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    host.setProcessEnvironment(environment);
+    host.start(copy.Path("bin/tessaly"), Sample("order-list") + toPdf);
+    const bool ended = host.waitForFinished(60'000);
+    if (!ended)
+        host.kill();
+    ASSERT_TRUE(ended) << "the host waits for an answer that nobody can give";
+    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_THAT(host.readAllStandardError().toStdString(),
+                HasSubstr("File is not an TS 2.6 Language File: libm.so.6"));
+    EXPECT_GT(Pdf(pdf).PageCount(), 0);
 }
 
 TEST_F(PrintCommand, CtrlCCancelsTheRun)

@@ -110,6 +110,13 @@ void LiveHost::ReleaseButton()
     Await("the button to go up", std::not_fn(&ScreenState::buttonDown));
 }
 
+void LiveHost::ClickToExit(QPoint place)
+{
+    MoveTo(place);
+    PressButton();
+    desktop_.Send({"mouseup", "1"});
+}
+
 void LiveHost::Click(QPoint place)
 {
     MoveTo(place);

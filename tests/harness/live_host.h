@@ -40,6 +40,8 @@ public:
     void PressButton();
     void ReleaseButton();
     void Click(QPoint place);
+    /// A click after which the host may be gone, so that it cannot be asked whether it saw it.
+    void ClickToExit(QPoint place);
     void Drag(QPoint from, QPoint to);
     /// Clicks these targets one after the other, each once it is there: `Choose({"File", "Save"})`.
     void Choose(const QStringList& targets);

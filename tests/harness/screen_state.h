@@ -49,10 +49,15 @@ struct ScreenState {
     bool editingText = false;
     /// On the page that the active preview shows, trimmed.
     QStringList pageTexts;
+    /// Where that page's whole paper lies; it reaches beyond the view when the page can be scrolled.
+    QRect paper;
+    /// Whether the preview is producing a page, and shows the hourglass.
+    bool pageBusy = false;
 
     auto Members()
     {
-        return std::tie(pointer, buttonDown, window, child, targets, bands, objects, editingText, pageTexts);
+        return std::tie(pointer, buttonDown, window, child, targets, bands, objects, editingText, pageTexts,
+                        paper, pageBusy);
     }
 };
 

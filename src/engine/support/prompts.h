@@ -5,10 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
-#include <optional>
-
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;

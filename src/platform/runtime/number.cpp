@@ -112,7 +112,13 @@ Number Val(QStringView text)
         number.decimals = static_cast<int>(std::min<qsizetype>(takeDigits(), Number::maxDecimals));
     }
     number.width = static_cast<int>(std::min<qsizetype>(next - text.begin(), Number::maxWidth));
-    std::from_chars(written.cbegin(), written.cend(), number.value);
+    if (std::from_chars(written.cbegin(), written.cend(), number.value).ec ==
+        std::errc::result_out_of_range) {
+        // Too small a fraction is 0; too many whole digits must not be.
+        const auto point = std::find(written.cbegin(), written.cend(), '.');
+        const bool whole = std::any_of(written.cbegin(), point, [](char digit) { return digit != '0'; });
+        number.value = whole ? HUGE_VAL : 0.0;
+    }
     if (negative && number.value != 0)
         number.value = -number.value;
     return number;

@@ -7,8 +7,11 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QListView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 #include <utility>
 
@@ -40,6 +43,13 @@ public:
     {
         setOptions(DontUseNativeDialog | HideNameFilterDetails);
         setNameFilters(nameFilters);
+        // Qt's own widths cut the sizes and dates of the detailed view short.
+        if (auto* details = findChild<QTreeView*>("treeView")) {
+            details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
+        const QFontMetrics metrics = fontMetrics();
+        resize(sizeHint().expandedTo({metrics.averageCharWidth() * 110, metrics.height() * 30}));
     }
 
     QString Run(const QString& fileName)

@@ -10,8 +10,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 
 // The wizard as a whole: its ways in and out, and the graph's choice of data.
 
@@ -23,9 +26,12 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
+/// Tables and database files; what Qt's own threads open comes and goes with the load of the machine.
 qsizetype OpenFiles()
 {
-    return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System).size();
+    const QFileInfoList links = QDir("/proc/self/fd").entryInfoList(QDir::AllEntries | QDir::System);
+    return std::ranges::count_if(
+        links, [](const QFileInfo& link) { return QFileInfo(link.symLinkTarget()).isFile(); });
 }
 
 void AddFromList(tsGWFieldListDlg& fields, const QString& field, const QString& title)

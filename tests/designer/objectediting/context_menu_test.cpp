@@ -213,6 +213,7 @@ TEST_F(ContextMenu, SampleCanvasAndPdfAgreeAndCancelChangesNothing)
             test.change(dialog);
             auto& view = dialog.Get<SampleView>("ExampleBox");
             inSample = RedArea(view.grab().toImage(), view.Object().oBoundingBox.WinRect().topLeft());
+            SaveImage(dialog, QString("changed in %1").arg(test.item));
             Confirm(dialog);
         });
         ASSERT_FALSE(inSample.isEmpty());
@@ -221,11 +222,13 @@ TEST_F(ContextMenu, SampleCanvasAndPdfAgreeAndCancelChangesNothing)
         Designer().DeselectAllObjects();
         const QPoint corner = InHeader(0).oBoundingBox.WinRect().topLeft();
         EXPECT_EQ(RedArea(Window().Canvas().grab().toImage(), Designer().XlateObjPoint2CV(corner)), inSample);
+        SaveImage(Window().Canvas(), QString("changed in %1, canvas").arg(test.item));
 
         const tsSection& section = *report->Section();
         const QPoint margins(report->HPixels(section.LeftMargin()), report->VPixels(section.TopMargin()));
-        EXPECT_THAT(RedArea(Printed().Render(1, report->nHPixelsPerInch), margins + corner),
-                    CoversAbout(inSample));
+        const QImage page = Printed().Render(1, report->nHPixelsPerInch);
+        SaveImage(page, QString("changed in %1, page").arg(test.item));
+        EXPECT_THAT(RedArea(page, margins + corner), CoversAbout(inSample));
     }
 }
 

@@ -40,6 +40,11 @@ QString TextIn(WorkArea& record, const char* field)
     return record.FieldGet(field).AsText().trimmed();
 }
 
+QString CurrentTestName()
+{
+    return testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
 QString Money(double amount)
 {
     return QString::number(amount, 'f', 2);
@@ -159,8 +164,11 @@ protected:
     {
         const Pdf pdf = PdfOf(printed);
         QList<QStringList> pages;
-        for (int page = 1, count = pdf.PageCount(); page <= count; ++page)
+        for (int page = 1, count = pdf.PageCount(); page <= count; ++page) {
             pages.append(pdf.Lines(page));
+            if (qEnvironmentVariableIsSet("TESSALY_IMAGES"))
+                SaveImage(pdf.Render(page), QString("%1 page %2").arg(CurrentTestName()).arg(page));
+        }
         return pages;
     }
 

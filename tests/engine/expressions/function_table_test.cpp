@@ -37,6 +37,16 @@ TEST(FunctionTable, EveryFunctionTakesTheArgumentsThatItsSignatureShows)
     ExpectValue("IsNil(NIL) .and. !IsNil(0) .and. Len(Time24()) = 8 .and. !Deleted()", true);
 }
 
+TEST(FunctionTable, OtherNamesGiveTheSameResults)
+{
+    ExpectValues({
+        {"Integer(-3.7) * 10 + Integer(3.7)", -27},
+        {"Today() - Date()", 0},
+        {"Trim(' a ') + Pad('b', 2) + Padr(3, 2) + Padc('c', 3) + Padl('d', 2)", " ab 3  c  d"},
+        {"Len(Time24()) = 8 .and. SubStr(Time24(), 3, 1) + SubStr(Time24(), 6, 1) == '::'", true},
+    });
+}
+
 TEST(FunctionLibraries, AreListedAndCallableUntilTheyAreUnloaded)
 {
     const ScratchSettings settings("[FunctionLibs]\n"

@@ -1,4 +1,5 @@
 #include "engine/datasources/data_source.h"
+#include "engine/datasources/sql/sql_query.h"
 #include "engine/drawobjects/ellipse.h"
 #include "engine/drawobjects/fixed_field.h"
 #include "engine/drawobjects/line.h"
@@ -146,6 +147,30 @@ TEST(ReportFile, EveryKindOfSectionAndObjectSurvivesSaving)
                                 "tsSection in 0", "tsEmbeddedCTSection in 7", "tsEmbeddedSection in 10",
                                 "tsSummarySection in 0"));
     }
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST(ReportFile, AProtectedQueryKeepsItsStatementAndLoginHidden)
+{
+    ReportDocument report;
+    ASSERT_TRUE(ReadSample(report, "sql-orders"));
+    auto* query = dynamic_cast<tsSQLQuery*>(report.Section()->DataSource()->oPrimary.get());
+    ASSERT_NE(query, nullptr);
+    query->SetStoredLogin({"clerk", "s3cret"});
+    SetPassword(report, "ledger");
+
+    const QByteArray saved = Saved(report);
+    for (const QByteArray hidden : {"clerk", "s3cret", "customer", "region", "tsSQLTable"})
+        EXPECT_FALSE(saved.contains(hidden)) << hidden.constData();
+
+    ReportDocument read;
+    Load(read, saved);
+    EXPECT_EQ(Saved(read), saved);
+    const auto* again = dynamic_cast<const tsSQLQuery*>(read.Section()->DataSource()->oPrimary.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->StoredLogin().userId, "clerk");
+    EXPECT_EQ(again->StoredLogin().password, "s3cret");
+    EXPECT_EQ(again->cSQLWhere, query->cSQLWhere);
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 

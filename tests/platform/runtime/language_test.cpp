@@ -93,6 +93,8 @@ TEST(Language, FunctionsClipWhatIsOutOfRange)
         {"Round(1234.5, -(10^12)) + Round(0.5, 10^12)", 0.5},
         {"Str(Log(0), 4) + Transform(10^400 - 10^400, '9.9')", "*****.*"},
         {"Int(4.35 * 100)", 435},
+        {"Str(Val(Replicate('9', 400)), 3) + Str(-Val('-' + Replicate('9', 400)), 3)", "******"},
+        {"Val('.' + Replicate('0', 400) + '1') + Val('0' + Replicate('0', 400))", 0},
     });
 }
 

@@ -15,6 +15,7 @@
 #include "harness/page_records.h"
 #include "harness/screen_state.h"
 #include "ui/preview/page_view.h"
+#include "ui/preview/print_preview_dlg.h"
 #include "ui/preview/print_preview_mdi.h"
 
 #include <QAbstractButton>
@@ -109,6 +110,8 @@ void AddSection(ScreenState& state, const ReportWindow& window)
 
 void AddPage(ScreenState& state, const PageView& view)
 {
+    state.paper = OnScreen(view, view.Layout().Paper().toRect());
+    state.pageBusy = view.cursor().shape() == Qt::WaitCursor;
     for (const QString& text : view.Page() ? TextsOf(*view.Page()) : QStringList())
         state.pageTexts << text.trimmed();
 }
@@ -168,6 +171,8 @@ private:
             const QWidget* popup = QApplication::activePopupWidget();
             state.window = window->windowTitle();
             AddTargets(state, popup ? *popup : *window);
+            if (const auto* dialog = dynamic_cast<const tsPrintPreviewDlg*>(window))
+                AddPage(state, const_cast<tsPrintPreviewDlg*>(dialog)->View());
         }
         if (QMdiSubWindow* child = ActiveChild()) {
             state.child = child->windowTitle();

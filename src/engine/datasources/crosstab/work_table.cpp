@@ -58,13 +58,14 @@ Tally& CrossTabWorkTable::Enter(const QString& rowText, int column, const Entry&
 
 void CrossTabWorkTable::Sort()
 {
-    std::ranges::sort(columns_,
-                      [](const Column& a, const Column& b) { return CompareText(a.text, b.text) < 0; });
+    std::ranges::stable_sort(
+        columns_, [](const Column& a, const Column& b) { return CompareText(a.text, b.text) < 0; });
     columnPositions_.resize(columns_.size());
     for (int position = 0; const Column& column : columns_)
         columnPositions_[static_cast<std::size_t>(column.number - 1)] = ++position;
 
-    std::ranges::sort(lines_, [](const Line& a, const Line& b) {
+    // Lines are kept in the order of arrival, which settles texts that the collation holds equal.
+    std::ranges::stable_sort(lines_, [](const Line& a, const Line& b) {
         const int byValue = a.first.sortKey.compare(b.first.sortKey);
         return (byValue != 0 ? byValue : CompareText(a.text, b.text)) < 0;
     });

@@ -44,7 +44,8 @@ public:
     int tsColumnAddDiscard(const QString& text);
     /// Enters a source row, and answers the cell that is to take its value.
     Tally& Enter(const QString& rowText, int column, const Entry& entry);
-    /// Orders the columns by their text, and the lines by their row value and then their text.
+    /// Orders the columns by their text, and the lines by their row value and then their text; either then
+    /// by arrival.
     void Sort();
 
     const std::vector<Column>& Columns() const { return columns_; }

@@ -203,6 +203,20 @@ TEST_P(EachFunction, CountsTheColumnsBeyondThePaper)
     report.PrintEnd(*report.oPrinter);
 }
 
+TEST_P(EachFunction, CountsTheColumnsBeyondThePaperInAFrame)
+{
+    const Sales sales(7, 12);
+    tsBand& body = FixedBand(TwoRowSection(), BandType::Body, 300);
+    const tsCrossTabSection& section =
+        AddEmbeddedCrossTab(body, {0, 0, 620, 280}, sales.Write(scratch, GetParam()));
+    ASSERT_GT(12 * Band(section, BandType::Body).aObjList.back()->AbsWidth(), section.LogPaperWidth());
+
+    ASSERT_EQ(report.PrintStart(*report.oPrinter), PrintGoOn);
+    const QStringList once = sales.Lines(GetParam()).join(u' ').split(u' ');
+    EXPECT_EQ(FirstPageTexts(), once + once);
+    report.PrintEnd(*report.oPrinter);
+}
+
 TEST_F(CrossTabPrint, TotalsOfAveragesAreAveragesOfTheValues)
 {
     AddCrossTab(report, SmallMatrix(SumFunction::Average));
