@@ -1,7 +1,7 @@
 // A seeded random walk of a user through the designer: drawing, moving, cutting and pasting, grouping,
-// deleting sections, undoing, previewing, saving and closing. Whenever it saves, the file must load and save
-// again to the same bytes. TESSALY_WALK_STEPS sets the length (300 by default) and TESSALY_WALK_SEED the
-// seed.
+// adding and deleting sections, undoing, previewing, saving and closing. Whenever it saves, the file must
+// load and save again to the same bytes. TESSALY_WALK_STEPS sets the length (300 by default) and
+// TESSALY_WALK_SEED the seed.
 
 #include "designer/datasourcedesign/database_dlg.h"
 #include "designer/designsurface/tab_bar.h"
