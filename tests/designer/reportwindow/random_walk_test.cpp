@@ -8,6 +8,8 @@
 #include "designer/sectiondialogs/group_dlg.h"
 #include "designer/sectiondialogs/section_type_dlg.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/drawobjects.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/recording_prompts.h"
@@ -19,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <utility>
 
 namespace tessaly::test {
 namespace {
@@ -95,8 +98,11 @@ public:
         case Close: CloseAndReopen(); break;
         }
         QApplication::processEvents();
-        EXPECT_THAT(Prompted().errors, testing::IsEmpty());
-        Prompted().errors.clear();
+        // Fields pasted into a section without their tables or variables are rightly refused when the report
+        // is next compiled; any other error is a fault.
+        const QString refused = tsLangString(Text::BadFieldExpression);
+        for (const QString& error : std::exchange(Prompted().errors, {}))
+            EXPECT_TRUE(error.contains(refused)) << qPrintable(error);
     }
 
     /// What the walk did, for a message.
