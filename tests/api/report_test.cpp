@@ -179,6 +179,8 @@ TEST_F(HostedReport, ItMayBeClosedFromTheEndOfItsOwnRun)
     };
     EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
     EXPECT_EQ(report.SectionCount(), 0);
+    // Expressions elsewhere no longer see the device of a report that is closed.
+    EXPECT_EQ(Evaluate("InPrint()"), Value(true));
     report.Close();
     EXPECT_THAT(Printed(report), IsEmpty());
     EXPECT_EQ(ends, 1);

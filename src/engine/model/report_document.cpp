@@ -11,6 +11,10 @@
 #include "engine/support/texts/model.h"
 #include "platform/os/paths.h"
 
+#include <QScopedValueRollback>
+
+#include <ranges>
+
 namespace tessaly {
 ReportDocument::ReportDocument(QWidget* window)
     : oWindow(window),
@@ -93,9 +97,10 @@ void ReportDocument::CompileSections()
 // which puts descendants before their ancestors and the title after all it can name; only the summary waits.
 void ReportDocument::ValidateExpressions()
 {
+    const QScopedValueRollback validating(validating_, true);
     tsSection* const summary = SummarySection();
-    for (auto at = aSections.rbegin(); at != aSections.rend(); ++at) {
-        tsSection& section = **at;
+    for (tsSection* const at : std::views::reverse(aSections)) {
+        tsSection& section = *at;
         // The parent compiles the rest of a triggered section, when its trigger can be tried.
         if (section.IsTriggered())
             section.tsBaseSection::InitExpressions();

@@ -220,6 +220,8 @@ private:
     void Unlist(const tsSection& section);
     void LeaveCurrentSection();
 
+    /// While all sections compile, those inside others have compiled their data and variables already.
+    bool validating_ = false;
     std::vector<tsSection*> aSections;
     std::vector<std::unique_ptr<tsSection>> topLevel_; ///< Only owns them; the order is that of `aSections`.
     tsSection* current_ = nullptr;

@@ -3,6 +3,8 @@
 #include "engine/model/report_observer.h"
 #include "engine/model/section.h"
 #include "engine/model/summary_section.h"
+#include "engine/printing/ptr_device.h"
+#include "engine/printing/report_state.h"
 
 #include <algorithm>
 #include <functional>
@@ -114,6 +116,9 @@ void ReportDocument::DestroySections()
         Destroy(topLevel_, *topLevel_.back());
     aNames.clear();
     aSQLConnections.Clear();
+    // A report that is closed has set nothing that expressions elsewhere may still ask its device about.
+    if (ReportState& expressions = CurrentReportState(); expressions.PrintDevice == oPrinter.get())
+        expressions.PrintDevice = nullptr;
 }
 
 int ReportDocument::SectionNo() const

@@ -185,7 +185,9 @@ std::vector<ExpressionVariable*> tsSection::VariablesOfOthers() const
 
 void tsSection::InitExpressions()
 {
-    tsBaseSection::InitExpressions();
+    // The report compiles the data and variables of a triggered section ahead of its ancestors.
+    if (!IsTriggered() || !oTsReport.validating_)
+        tsBaseSection::InitExpressions();
     if (oBkgndBand)
         oBkgndBand->InitExpressions();
     for (const auto& band : aBands)

@@ -6,9 +6,13 @@
 #include "ui/forms/line_breaks.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
+#include <algorithm>
 #include <span>
 
 namespace tessaly {
@@ -43,6 +47,27 @@ Look LookOf(MessageKind kind)
     }
 }
 
+/// What the window manager's title bar needs to show the caption whole: the caption in a bold face, beside
+/// the window's icon and three buttons, each about as wide as the bar is high.
+int TitleWidth(const QString& caption)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar =
+        std::max(metrics.height() + 8, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return metrics.horizontalAdvance(caption) + 4 * bar + 16;
+}
+
+/// A short message would make a box too narrow for its caption.
+void FitCaption(QMessageBox& box, const QString& caption)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(TitleWidth(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 } // namespace
 
 Answer RunMessageBox(QWidget* owner, MessageKind kind, const QString& caption, const QString& message)
@@ -53,6 +78,7 @@ Answer RunMessageBox(QWidget* owner, MessageKind kind, const QString& caption, c
     box.setFont(DialogFont());
     box.setTextFormat(Qt::PlainText);
     box.setText(WithLineFeeds(message));
+    FitCaption(box, caption);
     for (const Choice& choice : choices) {
         QPushButton* button = box.addButton(choice.button);
         // The box must work without a language module, to complain of just that.

@@ -157,7 +157,8 @@ TEST(Compiling, EachBadExpressionIsReportedOnceAndHasItsFallback)
     body.cEjectWhen = "1 + 1";
     body.cPrintWhen = "badCondition";
     AddGroup(section, "G", "badKey");
-    AddTriggeredSection(section, {}, "badTrigger");
+    // A section inside another is compiled before it, and once only.
+    AddVariable(AddTriggeredSection(section, {}, "badTrigger"), "B", "badOfChild");
     section.cPrintWhen = "'text'";
 
     ASSERT_TRUE(report.Connect2Source());
@@ -167,7 +168,8 @@ TEST(Compiling, EachBadExpressionIsReportedOnceAndHasItsFallback)
         causes << error.section(u'\r', -1);
     const auto cause = [](TextId complaint, const char* text) { return tsLangString(complaint) + text; };
     EXPECT_THAT(causes,
-                ElementsAre(cause(Text::BadInitialExpression, "badInitial"),
+                ElementsAre(cause(Text::BadInitialExpression, "badOfChild"),
+                            cause(Text::BadInitialExpression, "badInitial"),
                             cause(Text::BadUpdateExpression, "badUpdate"), cause(Text::BadEjectWhen, "1 + 1"),
                             cause(Text::BadPrintWhen, "badCondition"),
                             cause(Text::BadGroupExpression, "badKey"), cause(Text::BadTrigger, "badTrigger"),

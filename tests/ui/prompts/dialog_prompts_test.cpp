@@ -4,6 +4,8 @@
 #include "harness/dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <gmock/gmock.h>
 
@@ -59,6 +61,26 @@ TEST_F(ShownPrompts, BoxesShowPlainTextAndAnswerTheirCodes)
         EXPECT_EQ(static_cast<int>(dialogs.ShowMessage(nullptr, kind, "Caption", "<i>one\rtwo\r\nthree")),
                   code);
     }
+}
+
+TEST_F(ShownPrompts, ABoxIsWideEnoughForItsWholeCaption)
+{
+    const auto widthWith = [this](const QString& caption) {
+        int width = 0;
+        const auto user = Drive<QMessageBox>([&width](QMessageBox& box) {
+            width = box.width();
+            box.button(QMessageBox::Ok)->click();
+        });
+        dialogs.ShowMessage(nullptr, MessageKind::Information, caption, "Yes.");
+        return width;
+    };
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const QString caption = "The Expression Builder of the Report";
+    // The title bar also holds the window's icon and three buttons.
+    EXPECT_GE(widthWith(caption), title.horizontalAdvance(caption) + 4 * title.height());
+    EXPECT_LT(widthWith("Ok"), title.horizontalAdvance(caption));
 }
 
 } // namespace
