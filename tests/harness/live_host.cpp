@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <iostream>
+
 namespace tessaly::test {
 namespace {
 
@@ -83,7 +85,11 @@ int LiveHost::AwaitExit()
 {
     if (host_->state() != QProcess::NotRunning && !host_->waitForFinished(patienceMs))
         throw Error("Waited in vain for the host to exit");
-    return host_->exitStatus() == QProcess::NormalExit ? host_->exitCode() : -1;
+    const int code = host_->exitStatus() == QProcess::NormalExit ? host_->exitCode() : -1;
+    // What the host said on its way out is all there is to tell why.
+    if (code != 0)
+        std::cerr << host_->readAllStandardError().toStdString();
+    return code;
 }
 
 void LiveHost::MoveTo(QPoint place)

@@ -5,11 +5,21 @@
 
 #include <QRegularExpression>
 
+#include <dlfcn.h>
+
 namespace tessaly {
 namespace {
 
+/// Drivers load the installer library to read their settings and unload it afterwards, and each unload leaks
+/// what it had read. Held for the whole process, it is loaded once and keeps its memory.
+void HoldInstallerLibrary()
+{
+    [[maybe_unused]] static void* const library = dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
+}
+
 SQLHandle NewEnvironment()
 {
+    HoldInstallerLibrary();
     SQLHandle environment = nullptr;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment)))
         return nullptr;

@@ -127,9 +127,10 @@ TEST(DesignerMenus, OfferEveryEntryWithItsHelpPageToAHostThatDoesEverything)
         ASSERT_NE(item, nullptr) << static_cast<int>(entry.id);
         EXPECT_TRUE(item->isEnabled()) << qPrintable(item->text());
         EXPECT_FALSE(item->text().isEmpty()) << static_cast<int>(entry.id);
-        if (entry.helpContext)
+        if (entry.helpContext) {
             EXPECT_TRUE(QFile::exists(HelpDirectory() + HelpPageName(entry.helpContext)))
                 << entry.helpContext;
+        }
     }
 }
 

@@ -127,18 +127,18 @@ TEST_F(FieldPrinting, RichTextWithoutItsFontsIsSetInTheFieldsFont)
     turned.TextValue = "up";
     turned.FontRotation = 90;
 
-    for (const QString& value :
-         {R"({\rtf1 no table})", R"({\rtf1{\fonttbl{\f0 Nameless;}}\f0\fs24 unnamed})"}) {
+    for (const char* value : {R"({\rtf1 no table})", R"({\rtf1{\fonttbl{\f0 Nameless;}}\f0\fs24 unnamed})"}) {
         sheet.NewPage();
         turned.Print(sheet.Output());
-        section.value = value;
+        section.value = QString(value);
         field.Print(sheet.Output());
 
         DrawingState state;
         for (const PageRecord& record : sheet.page.records) {
             state.Apply(record);
-            if (const auto* text = std::get_if<TextOutRecord>(&record); text && text->text != "up")
+            if (const auto* text = std::get_if<TextOutRecord>(&record); text && text->text != "up") {
                 EXPECT_EQ(state.font, field.ToFont()) << text->text.toStdString();
+            }
         }
     }
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// What every fuzz program shares: a quiet library, started once, and a folder for the files it reads.
+
+namespace tessaly::fuzz {
+
+/// Makes an application on the offscreen platform, puts in prompts that show nothing and starts the library.
+void StartQuietly(int* argc, char*** argv);
+
+/// The input as bytes, without a copy.
+QByteArray Bytes(const std::uint8_t* data, std::size_t size);
+
+/// Writes a file of that name into the program's own folder, and answers its path.
+QString WriteScratch(const QString& name, const QByteArray& content);
+
+/// A path in the source tree, such as "samples/data".
+QString SourcePath(const QString& relative);
+
+/// Runs the step and lets our own errors pass: bad input may be refused, but not crash.
+template <class Step>
+void Refusable(Step step);
+
+} // namespace tessaly::fuzz
+
+#include "platform/runtime/error.h"
+
+template <class Step>
+void tessaly::fuzz::Refusable(Step step)
+{
+    try {
+        step();
+    } catch (const Error&) {
+    }
+}

@@ -1,0 +1,76 @@
+#include "table_files.h"
+
+#include "fuzz_support.h"
+#include "platform/dbf/work_area.h"
+#include "platform/dbf/work_areas.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <array>
+
+namespace tessaly::fuzz {
+namespace {
+
+struct Kind {
+    const char* folder;
+    const char* driver;
+    std::array<const char*, 3> files; ///< In the order of `TableFile`.
+};
+
+constexpr Kind kinds[] = {
+    {"ntx", "DBFNTX", {"people.dbf", "people.dbt", "name.ntx"}},
+    {"cdx", "DBFCDX", {"people.dbf", "people.fpt", "people.cdx"}},
+    {"mdx", "DBFMDX", {"people.dbf", "people.dbt", "people.mdx"}},
+};
+
+QByteArray Sample(const Kind& kind, int file)
+{
+    QFile sample(SourcePath(QString("tests/data/tables/%1/%2").arg(kind.folder, kind.files[file])));
+    if (!sample.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s", qPrintable(sample.fileName()));
+    return sample.readAll();
+}
+
+void ReadEverything(const Kind& kind, const QString& table, const QString& index)
+{
+    const auto closing = qScopeGuard(CloseAllAreas);
+    WorkArea& area = OpenTable(kind.driver, table, "PEOPLE", 1);
+    area.AddIndex(index);
+    for (RecordNumber record = 1; record <= area.LastRec(); ++record) {
+        area.GoTo(record);
+        for (int field = 1; field <= area.FieldCount(); ++field)
+            area.FieldGet(field);
+    }
+    area.Seek("Mm", true);
+    for (int order = 1; order <= area.OrderCount(); ++order) {
+        area.SetOrder(order);
+        // A walk that never ends is a fault too, which the fuzzer's timeout catches.
+        for (area.GoTop(); !area.EoF(); area.Skip())
+            ;
+        for (area.GoBottom(); !area.BoF(); area.Skip(-1))
+            ;
+        area.Seek("Mm", true);
+        area.GoTo(200);
+        area.Skip(-3);
+    }
+}
+
+} // namespace
+
+void ReadPeopleWith(TableFile replaced, const QByteArray& bytes)
+{
+    for (const Kind& kind : kinds) {
+        QString paths[3];
+        for (int file = 0; file < 3; ++file) {
+            static std::array<std::array<QByteArray, 3>, std::size(kinds)> samples;
+            QByteArray& sample = samples[&kind - kinds][file];
+            if (sample.isNull())
+                sample = Sample(kind, file);
+            paths[file] = WriteScratch(kind.files[file], file == static_cast<int>(replaced) ? bytes : sample);
+        }
+        Refusable([&] { ReadEverything(kind, paths[0], paths[2]); });
+    }
+}
+
+} // namespace tessaly::fuzz
