@@ -110,9 +110,12 @@ void AddFieldsToReportForm(tsSection& section, std::span<const ChosenField> fiel
         tsField& value = PlaceField(body, *chosen.field, font, {0, top});
         tsText& label = PlaceText(body, chosen.heading + u':', InBold(font), {0, top});
         label.Alignment = TextAlignment::Right;
-        SizeByCharacters(label, RowWidth(section) / 2);
+        // A long heading wraps within half the row, and leaves the other half to its field.
+        const int labelRoom = RowWidth(section) / 2;
+        label.AutoSize(labelRoom);
+        SizeByCharacters(label, labelRoom);
         labelWidth = std::max(labelWidth, label.AbsWidth());
-        top += value.AbsHeight();
+        top += std::max(value.AbsHeight(), label.AbsHeight());
         values.push_back(&value);
         labels.push_back(&label);
     }

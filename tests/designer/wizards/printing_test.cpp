@@ -169,6 +169,33 @@ TEST_F(WizardReports, PrintFormsInTheChosenFontWithTheWholeOfALastMemo)
     EXPECT_TRUE(pdf.PageTexts().join(u' ').simplified().contains(note));
 }
 
+TEST_F(WizardReports, WrapALongHeadingOfAFormAndKeepItsFieldOnThePage)
+{
+    const QString heading = "The full trading name under which the customer is registered, as printed on "
+                            "every invoice and on every delivery note";
+    Run(StandardReportWizard, [&](WizardUser& user) {
+        user.SelectTable("CUSTOMER");
+        user.ChooseFields({"Customer.Company", "Customer.City"});
+        Choose(user.Page(), "SelectedBox", 0);
+        Type(user.Page(), "Heading", heading);
+        Click(user.GoToPageWith("FormView"), "FormView");
+        user.Finish();
+    });
+    const auto& objects = Band(Section(), BandType::Body).aObjList;
+    ASSERT_EQ(objects.size(), 4U);
+    const tsRectangle &company = *objects[0], &label = *objects[1], &city = *objects[2];
+    const int width = Section().HPrintAreaExtent();
+    EXPECT_LE(label.AbsWidth(), width / 2);
+    EXPECT_GE(width - company.WinLeft(), width / 3);
+    for (const auto& object : objects)
+        EXPECT_LE(object->WinRight(), width);
+    EXPECT_GE(city.WinTop(), label.WinTop() + label.AbsHeight());
+
+    const QString printed = Printed().PageTexts().join(u' ').simplified();
+    for (const char* words : {"Nettlecombe Cafe", "delivery note:", "CITY: Dawnport"})
+        EXPECT_TRUE(printed.contains(words)) << words;
+}
+
 TEST_F(WizardReports, LetTheRowsOfATableGrowWithTheirMemos)
 {
     Run(StandardReportWizard, [](WizardUser& user) {
