@@ -86,8 +86,15 @@ void AddFieldsToReportTable(tsSection& section, std::span<const ChosenField> fie
 
         // Objects of equal size are spread alike, which puts each heading above its field.
         const int wanted = std::max(value.AbsWidth(), IsBlankText(chosen.heading) ? 0 : heading.AbsWidth());
-        value.SetWidth(std::min(wanted, RowWidth(section)));
-        heading.SetSize(value.Size());
+        const int width = std::min(wanted, RowWidth(section));
+        value.SetWidth(width);
+        // A heading that does not fit the whole row on one line takes more lines.
+        int headingHeight = value.AbsHeight();
+        if (heading.AbsHeight() > headingHeight || wanted > width) {
+            heading.AutoSize(width);
+            headingHeight = std::max(headingHeight, heading.AbsHeight());
+        }
+        heading.SetSize({width, headingHeight});
         values.push_back(&value);
         headings.push_back(&heading);
     }

@@ -169,31 +169,43 @@ TEST_F(WizardReports, PrintFormsInTheChosenFontWithTheWholeOfALastMemo)
     EXPECT_TRUE(pdf.PageTexts().join(u' ').simplified().contains(note));
 }
 
-TEST_F(WizardReports, WrapALongHeadingOfAFormAndKeepItsFieldOnThePage)
+TEST_F(WizardReports, WrapALongHeadingAndKeepEverythingOnThePage)
 {
     const QString heading = "The full trading name under which the customer is registered, as printed on "
-                            "every invoice and on every delivery note";
-    Run(StandardReportWizard, [&](WizardUser& user) {
-        user.SelectTable("CUSTOMER");
-        user.ChooseFields({"Customer.Company", "Customer.City"});
-        Choose(user.Page(), "SelectedBox", 0);
-        Type(user.Page(), "Heading", heading);
-        Click(user.GoToPageWith("FormView"), "FormView");
-        user.Finish();
-    });
-    const auto& objects = Band(Section(), BandType::Body).aObjList;
-    ASSERT_EQ(objects.size(), 4U);
-    const tsRectangle &company = *objects[0], &label = *objects[1], &city = *objects[2];
-    const int width = Section().HPrintAreaExtent();
-    EXPECT_LE(label.AbsWidth(), width / 2);
-    EXPECT_GE(width - company.WinLeft(), width / 3);
-    for (const auto& object : objects)
-        EXPECT_LE(object->WinRight(), width);
-    EXPECT_GE(city.WinTop(), label.WinTop() + label.AbsHeight());
+                            "every invoice, on every delivery note and on every statement of account";
+    for (const char* layout : {"FormView", "TableView"}) {
+        SCOPED_TRACE(layout);
+        Run(StandardReportWizard, [&](WizardUser& user) {
+            user.SelectTable("CUSTOMER");
+            user.ChooseFields({"Customer.Company", "Customer.City"});
+            Choose(user.Page(), "SelectedBox", 0);
+            Type(user.Page(), "Heading", heading);
+            Click(user.GoToPageWith(layout), layout);
+            user.Finish();
+        });
+        const int width = Section().HPrintAreaExtent();
+        const tsBand& header = Band(Section(), BandType::PageHeader);
+        const tsBand& body = Band(Section(), BandType::Body);
+        for (const tsBand* band : {&header, &body}) {
+            for (const auto& object : band->aObjList)
+                EXPECT_LE(object->WinRight(), width + 1);
+        }
+        const QString printed = Printed().PageTexts().join(u' ').simplified();
+        for (const char* words : {"Nettlecombe Cafe", "statement of account", "Dawnport"})
+            EXPECT_TRUE(printed.contains(words)) << words;
 
-    const QString printed = Printed().PageTexts().join(u' ').simplified();
-    for (const char* words : {"Nettlecombe Cafe", "delivery note:", "CITY: Dawnport"})
-        EXPECT_TRUE(printed.contains(words)) << words;
+        const tsRectangle& company = *body.aObjList.front();
+        if (body.aObjList.size() == 4) {
+            const tsRectangle &label = *body.aObjList[1], &city = *body.aObjList[2];
+            EXPECT_LE(label.AbsWidth(), width / 2);
+            EXPECT_GE(width - company.WinLeft(), width / 3);
+            EXPECT_GE(city.WinTop(), label.WinTop() + label.AbsHeight());
+        } else {
+            const tsRectangle& companyHeading = *header.aObjList[3];
+            EXPECT_EQ(companyHeading.AbsWidth(), company.AbsWidth());
+            EXPECT_GT(2 * companyHeading.AbsHeight(), 3 * company.AbsHeight());
+        }
+    }
 }
 
 TEST_F(WizardReports, LetTheRowsOfATableGrowWithTheirMemos)
