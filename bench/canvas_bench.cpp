@@ -6,8 +6,8 @@
 #include "engine/drawobjects/factory.h"
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/text.h"
+#include "widgets_main.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
@@ -96,8 +96,5 @@ BENCHMARK(NudgeAll)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    const QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    return tessaly::bench::RunWidgetBenchmarks(argc, argv);
 }

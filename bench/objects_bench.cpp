@@ -7,8 +7,8 @@
 #include "engine/printing/ptr_device.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/recorded_page.h"
+#include "widgets_main.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -91,9 +91,5 @@ BENCHMARK(PaintFields)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    const QApplication application(argc, argv);
-    tessaly::StartUp();
-    benchmark::RunSpecifiedBenchmarks();
+    return tessaly::bench::RunWidgetBenchmarks(argc, argv);
 }

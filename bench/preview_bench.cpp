@@ -3,8 +3,8 @@
 
 #include "api/tessaly.h"
 #include "report_data.h"
+#include "widgets_main.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -90,11 +90,6 @@ BENCHMARK_CAPTURE(Export, html, "HTML")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    const QApplication application(argc, argv);
-    tessaly::StartUp();
-    tessaly::bench::DataFolder(tessaly::bench::rows);
-    benchmark::RunSpecifiedBenchmarks();
+    return tessaly::bench::RunWidgetBenchmarks(argc, argv,
+                                               [] { tessaly::bench::DataFolder(tessaly::bench::rows); });
 }

@@ -2,8 +2,8 @@
 
 #include "api/tessaly.h"
 #include "engine/drawobjects/field.h"
+#include "widgets_main.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -37,8 +37,5 @@ BENCHMARK(ChangeWithSnapshot)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    const QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    return tessaly::bench::RunWidgetBenchmarks(argc, argv);
 }

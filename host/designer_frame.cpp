@@ -207,6 +207,7 @@ void DesignerFrame::closeEvent(QCloseEvent* event)
 
     // Closing a report takes it off the list.
     std::vector<GuardedPtr<TsReport>> open;
+    open.reserve(reports_.size());
     for (const auto& report : reports_)
         open.push_back(report.get());
     if (std::ranges::all_of(open, [](const auto& report) { return !report || report->EndWindow(); }))

@@ -38,7 +38,9 @@ int CategoryLabels::StepFor(double needed, double slot) const
         const double unit = std::pow(10, std::floor(std::log10(multiple))) / 2;
         multiple = std::ceil(multiple / unit) * unit;
     }
-    return every_ * static_cast<int>(std::clamp(multiple, 1.0, chart_.data.CategoryCount() / every_ + 1.0));
+    // A step past every label that there is at all serves as well as any larger one.
+    const int most = chart_.data.CategoryCount() / every_ + 1;
+    return every_ * static_cast<int>(std::clamp(multiple, 1.0, static_cast<double>(most)));
 }
 
 bool CategoryLabels::FitInTwoLines(double width) const

@@ -91,7 +91,8 @@ Grid Pies::GridFor(int cells, QSizeF room) const
 {
     Grid best{cells};
     for (int columns = 1; columns <= cells; ++columns) {
-        const QSizeF cell(room.width() / columns, room.height() / ((cells + columns - 1) / columns));
+        const int rows = (cells + columns - 1) / columns;
+        const QSizeF cell(room.width() / columns, room.height() / rows);
         const QSizeF free =
             cell - labelRoom_.boundedTo(cell / 4) - QSizeF(chart_.em, chart_.Gap() + nameHeight_);
         const double radius = std::min(free.width() / 2 / (1 + pull_), free.height() / HeightFor(1));

@@ -133,6 +133,7 @@ void Node::TellApart(Node& column) const
     int number = static_cast<int>(children_.size());
     if (number < coloursSearched) {
         std::vector<Color> taken;
+        taken.reserve(children_.size());
         for (const auto& other : children_)
             taken.push_back(other->Get<Color>(ColumnColorFill1));
         for (number = 0; std::ranges::count(taken, SeriesColor(number)) > 0;)

@@ -121,7 +121,8 @@ void TSChildMenu::AddEntry(const MenuEntry& entry, const CommandTable& commands)
 {
     QMenu* parent = entry.parent == menuBar ? nullptr : Item(entry.parent)->menu();
     if (entry.kind == MenuEntry::Separator) {
-        parent->addSeparator();
+        if (parent)
+            parent->addSeparator();
         return;
     }
 

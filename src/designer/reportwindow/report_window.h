@@ -25,7 +25,7 @@ class tsTabBar;
 ///
 /// It stays hidden and empty until a report has been started or loaded. It must not outlive its report; when
 /// it goes first, with the frame, the report is left without a designer.
-class ReportWindow : public MdiChildWindow, public DesignerContext {
+class ReportWindow final : public MdiChildWindow, public DesignerContext {
 public:
     /// What the window asks of whoever owns it.
     struct Owner {

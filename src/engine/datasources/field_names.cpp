@@ -76,4 +76,15 @@ bool AnyToken(QStringView text, const std::function<bool(qsizetype start)>& test
     return false;
 }
 
+bool NamesVariable(QStringView text, ExpressionScope& scope)
+{
+    const auto variables = scope.Variables();
+    return AnyToken(text, [&](qsizetype start) {
+        const QStringView token = text.sliced(start, NextTokenPos(text, start) - start);
+        return std::ranges::any_of(variables, [&](const ExpressionVariable* variable) {
+            return token.compare(variable->cName, Qt::CaseInsensitive) == 0;
+        });
+    });
+}
+
 } // namespace tessaly

@@ -42,4 +42,8 @@ QString ReplaceFieldNames(QStringView text, const FieldList& fields, FieldMatche
 /// Whether `test` holds for any token, given as the index at which it starts.
 bool AnyToken(QStringView text, const std::function<bool(qsizetype start)>& test);
 
+/// Whether a token of the text is the name of one of the scope's variables. Take the display names of fields
+/// out of the text first, or a variable named like a field would be found in them.
+bool NamesVariable(QStringView text, ExpressionScope& scope);
+
 } // namespace tessaly

@@ -45,12 +45,17 @@ bool OpenDatabase(const QString& driver, const QString& file, const QString& ali
 bool OpenDbfValid(QWidget* owner, const QString& file, QString& driver)
 {
     for (;;) {
-        if (const int area = TsDbUseArea(driver, file, GetUniqueAlias())) {
-            CloseArea(area);
+        QString reason;
+        const auto area = Protected([&] { return OpenTable(driver, file, GetUniqueAlias()).Number(); },
+                                    [&](const Error& error) { reason = error.Message(); });
+        if (area) {
+            CloseArea(*area);
             return true;
         }
-        const QString question =
-            tsLangString(Text::DriverRejectsTable) + u'\r' + tsLangString(Text::TryAnotherDriver);
+        // The reason tells a damaged file, which no driver reads, from a table of another kind.
+        const QString question = tsLangString(Text::DriverRejectsTable) + u'\r' +
+                                 (reason.isEmpty() ? QString() : reason + u'\r') +
+                                 tsLangString(Text::TryAnotherDriver);
         if (!YesNo(owner, Text::FileErrorCaption, question))
             return false;
         const auto chosen = CurrentPrompts().AskForDriver(owner, driver);

@@ -8,7 +8,6 @@
 #include "engine/support/errors.h"
 #include "engine/support/temp_files.h"
 #include "engine/support/texts/datasources.h"
-#include "engine/support/tokenizer.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
 #include "platform/runtime/references.h"
@@ -36,13 +35,7 @@ bool NamesVariable(const QString& filter, const FieldList& fields, ExpressionSco
 {
     const QString rest =
         ReplaceFieldNames(filter, fields, OF_Search4RDDField, [](const auto&) { return ""; });
-    const auto variables = section.Variables();
-    return AnyToken(rest, [&](qsizetype start) {
-        const QString token = rest.sliced(start, NextTokenPos(rest, start) - start);
-        return std::ranges::any_of(variables, [&](const ExpressionVariable* variable) {
-            return token.compare(variable->cName, Qt::CaseInsensitive) == 0;
-        });
-    });
+    return NamesVariable(rest, section);
 }
 
 bool ReadsOtherTables(const Block& block)

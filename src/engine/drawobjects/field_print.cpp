@@ -3,6 +3,8 @@
 #include "engine/drawobjects/rtf/rtf.h"
 #include "engine/drawobjects/text/draw_text.h"
 #include "engine/expressions/evaluation.h"
+#include "engine/printing/gdi_object_cache.h"
+#include "engine/printing/ptr_device.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/drawobjects.h"
 #include "platform/runtime/text_rules.h"
@@ -106,6 +108,9 @@ int tsField::PrintPendingText(const PrintContext& context)
     const PlainTextFormat plainFormat = PrintFormat();
     DrawTextRecord request = TextRequest(context);
     if (richText_) {
+        // Text in a font that the rich text does not name is set in the field's own, upright; otherwise it
+        // would take the font of whatever was printed before.
+        context.cache.Select(context.device.DeviceContext(), ToFont());
         richText_->Attach(request);
     } else {
         request.pszText = TrimTrailingBlanks(printText_);

@@ -13,6 +13,8 @@
 
 #include <QScopedValueRollback>
 
+#include <ranges>
+
 namespace tessaly {
 ReportDocument::ReportDocument(QWidget* window)
     : oWindow(window),
@@ -97,8 +99,8 @@ void ReportDocument::ValidateExpressions()
 {
     const QScopedValueRollback validating(validating_, true);
     tsSection* const summary = SummarySection();
-    for (auto at = aSections.rbegin(); at != aSections.rend(); ++at) {
-        tsSection& section = **at;
+    for (tsSection* const at : std::views::reverse(aSections)) {
+        tsSection& section = *at;
         // The parent compiles the rest of a triggered section, when its trigger can be tried.
         if (section.IsTriggered())
             section.tsBaseSection::InitExpressions();

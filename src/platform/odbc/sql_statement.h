@@ -39,7 +39,6 @@ public:
 
     /// The reason for the latest failure since Prepare().
     const std::optional<SQLErrorInfo>& ErrInfo() const { return errInfo_; }
-    void SetErrInfo(std::optional<SQLErrorInfo> errInfo) { errInfo_ = std::move(errInfo); }
 
     const QString& SQLString() const { return text_; }
     void SetSQLString(QString text);

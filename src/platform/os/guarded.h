@@ -10,7 +10,8 @@ class Guarded {
 protected:
     Guarded() = default;
     Guarded(const Guarded&) {}
-    Guarded& operator=(const Guarded&) { return *this; }
+    // Assigning copies nothing, which is also right for assigning an object to itself.
+    Guarded& operator=(const Guarded&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     ~Guarded() = default;
 
 private:

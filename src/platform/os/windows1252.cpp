@@ -16,8 +16,8 @@ constexpr std::array<char16_t, 32> specials = {
 
 constexpr std::array<char16_t, 256> characters = [] {
     std::array<char16_t, 256> all{};
-    for (char16_t code = 0; code < all.size(); ++code)
-        all[code] = code;
+    for (std::size_t code = 0; code < all.size(); ++code)
+        all[code] = static_cast<char16_t>(code);
     std::copy(specials.begin(), specials.end(), all.begin() + firstSpecial);
     return all;
 }();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ranges>
 
 namespace tessaly {
 
@@ -120,9 +121,9 @@ QString DToC(Date date, QStringView format)
     // Filled from the right, so that "YY" receives the last two digits of the year.
     Date::Parts parts = date.Split();
     QString text = format.toString();
-    for (auto place = text.rbegin(); place != text.rend(); ++place) {
-        if (const auto part = PartFor(*place)) {
-            *place = date.IsEmpty() ? QChar(u' ') : QChar(u'0' + parts.*part % 10);
+    for (QChar& place : std::views::reverse(text)) {
+        if (const auto part = PartFor(place)) {
+            place = date.IsEmpty() ? QChar(u' ') : QChar(u'0' + parts.*part % 10);
             parts.*part /= 10;
         }
     }

@@ -1,5 +1,6 @@
 #include "designer/context/section_editor.h"
 #include "designer/designsurface/ruler_bar.h"
+#include "designer/reportwindow/menu_layout.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/locations.h"
@@ -7,9 +8,11 @@
 #include "harness/report_builder.h"
 #include "platform/spooler/print_dialog_block.h"
 #include "ui/forms/help_request.h"
+#include "ui/help/help_pages.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -102,6 +105,32 @@ TEST(DesignerMenus, OfferOnlyWhatTheHostDoes)
     Press(frame, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(started, 1);
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST(DesignerMenus, OfferEveryEntryWithItsHelpPageToAHostThatDoesEverything)
+{
+    DesignerFrame frame;
+    for (auto* method :
+         {&frame.NewReport, &frame.NewLabelReport, &frame.NewCrossTabReport, &frame.StandardReportWizard,
+          &frame.LabelReportWizard, &frame.CrossTabReportWizard, &frame.OpenReport, &frame.FileExit})
+        *method = [] {};
+    TsReport& report = frame.OpenSample("order-list");
+    RunCommand(*report.Window(), Command::Snap);
+    Press(frame, Qt::Key_A, Qt::ControlModifier);
+    Press(frame, Qt::Key_C, Qt::ControlModifier);
+
+    // With a change made and objects selected and copied, nothing is grey.
+    for (const MenuEntry& entry : MenuLayout()) {
+        if (entry.kind == MenuEntry::Separator)
+            continue;
+        const QAction* item = report.MenuItem(entry.id);
+        ASSERT_NE(item, nullptr) << static_cast<int>(entry.id);
+        EXPECT_TRUE(item->isEnabled()) << qPrintable(item->text());
+        EXPECT_FALSE(item->text().isEmpty()) << static_cast<int>(entry.id);
+        if (entry.helpContext)
+            EXPECT_TRUE(QFile::exists(HelpDirectory() + HelpPageName(entry.helpContext)))
+                << entry.helpContext;
+    }
 }
 
 TEST(DesignerMenus, AHostFillsTheRecentFiles)

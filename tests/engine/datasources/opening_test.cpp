@@ -59,6 +59,14 @@ TEST_F(Opening, AMissingTableIsAskedForWithAChoiceOfDrivers)
     EXPECT_TRUE(Connect());
     EXPECT_EQ(table.cDriver, "DBFMDX");
     EXPECT_THAT(Rows({"Place.Name"}), ElementsAre("found"));
+    EXPECT_TRUE(user.messages.back().text.contains("\rThere is no database driver \"UNKNOWN\".\r"));
+
+    // Whether another driver can help depends on what is wrong with the file.
+    scratch.Write("found/bad.dbf", "no table");
+    user.file = scratch.Path("found/bad.dbf");
+    AddTable("Place", nullptr, "DBFCDX");
+    EXPECT_FALSE(Connect());
+    EXPECT_TRUE(user.messages.back().text.contains(user.file)) << user.messages.back().text.toStdString();
 }
 
 TEST_F(Opening, ATableThatStaysMissingFailsTheRunButNotItsNeighbours)

@@ -105,6 +105,7 @@ TEST_P(QueryRows, BinaryValuesAndHundredsOfColumnsSurviveTheWayBack)
 TEST_P(QueryRows, ServerAndDataSourceSortAndFilterAlike)
 {
     JoinSales(Query("people", "sales.id"), innerJoin);
+    section.Define("nSkipped", "3");
     Connect();
     const struct {
         const char* sort;
@@ -115,6 +116,7 @@ TEST_P(QueryRows, ServerAndDataSourceSortAndFilterAlike)
         {"People.Code DESC, Sales.Id DESC", "Sales.Id <> 3", "2 4 1"},
         {"Sales.Code, Sales.At", "People.Code = 'C1'", "3 4 1"},
         {"Sales.Amount", "Sales.Id <> 3", "2 4 1"},
+        {"Sales.Id", "Sales.Id <> nSkipped", "1 2 4"},
         {"Sales.Id", "Sales.Id > 9", ""},
         {"", "Sales.Id > 9", ""},
     };

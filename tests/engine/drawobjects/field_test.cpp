@@ -1,6 +1,7 @@
 #include "engine/drawobjects/field.h"
 
 #include "engine/drawobjects/object_fixtures.h"
+#include "engine/drawobjects/text.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/drawobjects.h"
 #include "harness/page_records.h"
@@ -115,6 +116,31 @@ TEST_F(FieldPrinting, RichTextIsParsedOrRefused)
     EXPECT_EQ(Row(R"({\rtf1{\fonttbl{\f0 Arial;}}\f0\fs24 plain\b bold\par})"), "plain bold");
     EXPECT_EQ(Row("not rich"), tsLangString(Text::InvalidValue));
     EXPECT_EQ(Row("     "), "");
+}
+
+TEST_F(FieldPrinting, RichTextWithoutItsFontsIsSetInTheFieldsFont)
+{
+    field.RTFStream = true;
+    field.FontName = "Courier New";
+    field.FontHeight = 30;
+    tsText turned{{10, 300}, {200, 100}};
+    turned.TextValue = "up";
+    turned.FontRotation = 90;
+
+    for (const QString& value :
+         {R"({\rtf1 no table})", R"({\rtf1{\fonttbl{\f0 Nameless;}}\f0\fs24 unnamed})"}) {
+        sheet.NewPage();
+        turned.Print(sheet.Output());
+        section.value = value;
+        field.Print(sheet.Output());
+
+        DrawingState state;
+        for (const PageRecord& record : sheet.page.records) {
+            state.Apply(record);
+            if (const auto* text = std::get_if<TextOutRecord>(&record); text && text->text != "up")
+                EXPECT_EQ(state.font, field.ToFont()) << text->text.toStdString();
+        }
+    }
 }
 
 TEST_F(FieldPrinting, AFixedBoxDropsWhatDoesNotFit)

@@ -39,6 +39,7 @@ TEST(HelpPages, AreNamedForTheirContexts)
                                         {"Tessaly's Expression Builder", "tessalys-expression-builder.html"},
                                         {"../Up", "up.html"},
                                         {"HelpIndex", "index.html"},
+                                        {"File_Open", "designer-menus.html"},
                                         {"", "index.html"}})
         EXPECT_EQ(HelpPageName(context), page);
 }

@@ -60,12 +60,15 @@ QString tsSQLQuery::BuildOptimizedFilter(const QString& filter)
         return QualifiedColumn(static_cast<const tsSQLField&>(field), cSQLColDelim);
     });
 
+    // The server knows neither the tables beside the query nor the report's variables.
     const QString rest = ReplaceFieldNames(filter, own, OF_Search4SQLField, [](const auto&) { return ""; });
     const bool namesOtherTable =
         oDataSource && AnyToken(rest, [&](qsizetype start) {
             return ExpBlk_Search4LocalField(oDataSource->Fields(), rest, start).has_value();
         });
-    return namesOtherTable ? QString() : translated;
+    const bool namesVariable =
+        oDataSource && oDataSource->oSection && NamesVariable(rest, *oDataSource->oSection);
+    return namesOtherTable || namesVariable ? QString() : translated;
 }
 
 QString tsSQLQuery::BuildOptimizedSort(const SortOrder& order)

@@ -83,6 +83,20 @@ int TsCrossTabField::Reprint(const PrintContext& context)
     return tsFixedField::Print(InTotalColumn(context));
 }
 
+int TsCrossTabField::PrintFigures(const PrintContext& context,
+                                  const std::function<int(const tsDataSourceCT&)>& print)
+{
+    const tsDataSourceCT& source = Source();
+    if (context.reprint)
+        return Reprint(context);
+    // On a page that is passed over the figures are taken all the same, or a later page would show another
+    // figure in the preview than in print.
+    if (!context.draw && !source.lSummary)
+        return AbsTop();
+    Picture = source.CellPicture();
+    return print(source);
+}
+
 std::unique_ptr<tsRectangle> tsColField::Clone() const
 {
     return std::make_unique<tsColField>(*this);
@@ -106,22 +120,17 @@ std::unique_ptr<tsRectangle> tsSumField::Clone() const
 
 int tsSumField::Print(const PrintContext& context)
 {
-    const tsDataSourceCT& source = Source();
-    if (context.reprint)
-        return Reprint(context);
-    if (!context.draw && !source.lSummary)
-        return AbsTop();
+    return PrintFigures(context, [&](const tsDataSourceCT& source) {
+        const Aggregate aggregate = AggregateFor(source.nSumFunction);
+        if (!aggregate)
+            return PrintFigure(context, {});
 
-    Picture = source.CellPicture();
-    const Aggregate aggregate = AggregateFor(source.nSumFunction);
-    if (!aggregate)
-        return PrintFigure(context, {});
-
-    const QString rowText = source.RowText();
-    ForEachColumn(context, [&](const PrintContext& column, int number) {
-        PrintFigure(column, aggregate(*this, number, rowText));
+        const QString rowText = source.RowText();
+        ForEachColumn(context, [&](const PrintContext& column, int number) {
+            PrintFigure(column, aggregate(*this, number, rowText));
+        });
+        return PrintFigure(InTotalColumn(context), aggregate(*this, lineTotalCode, rowText));
     });
-    return PrintFigure(InTotalColumn(context), aggregate(*this, lineTotalCode, rowText));
 }
 
 std::unique_ptr<tsRectangle> tsTotalField::Clone() const
@@ -131,18 +140,12 @@ std::unique_ptr<tsRectangle> tsTotalField::Clone() const
 
 int tsTotalField::Print(const PrintContext& context)
 {
-    const tsDataSourceCT& source = Source();
-    if (context.reprint)
-        return Reprint(context);
-    // On a page that is passed over the grand total is taken all the same, or a later page would show another
-    // figure in the preview than in print.
-    if (!context.draw && !source.lSummary)
-        return AbsTop();
-
-    Picture = source.CellPicture();
-    ForEachColumn(context, [this](const PrintContext& column, int) { tsFixedField::Print(column); });
-    const Aggregate aggregate = AggregateFor(source.nSumFunction);
-    return PrintFigure(InTotalColumn(context), aggregate ? aggregate(*this, grandTotalCode, {}) : Value());
+    return PrintFigures(context, [&](const tsDataSourceCT& source) {
+        ForEachColumn(context, [this](const PrintContext& column, int) { tsFixedField::Print(column); });
+        const Aggregate aggregate = AggregateFor(source.nSumFunction);
+        return PrintFigure(InTotalColumn(context),
+                           aggregate ? aggregate(*this, grandTotalCode, {}) : Value());
+    });
 }
 
 tsTagField::tsTagField(QPoint origin, QSize size, tsDataSourceCT* source)

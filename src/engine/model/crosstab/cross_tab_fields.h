@@ -49,6 +49,9 @@ protected:
     int PrintFigure(const PrintContext& context, const Value& figure);
     /// A reprint touches no total. Only the copy that was printed last can have more to print.
     int Reprint(const PrintContext& context);
+    /// Reprints; or answers at once when nothing is drawn and no totals are taken; or sets the cells' picture
+    /// and has `print` put out the figures.
+    int PrintFigures(const PrintContext& context, const std::function<int(const tsDataSourceCT&)>& print);
 
 private:
     PrintContext InColumn(const PrintContext& context, qint64 index) const;

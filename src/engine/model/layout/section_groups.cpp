@@ -7,6 +7,7 @@
 #include "engine/printing/ptr_device.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace tessaly {
@@ -106,8 +107,8 @@ bool tsSection::PrintPendingGroupFooters()
     if (!aGroups.empty())
         SetReportVariables();
     tsDataSource* const rows = DataSource();
-    for (auto group = aGroups.rbegin(); group != aGroups.rend(); ++group) {
-        tsBand& footer = *group->oFooter;
+    for (auto& group : std::views::reverse(aGroups)) {
+        tsBand& footer = *group.oFooter;
         if (!footer.lPrintPending)
             continue;
         if (!std::exchange(footer.lBackedUp, true) && rows)
@@ -117,7 +118,7 @@ bool tsSection::PrintPendingGroupFooters()
         if (rows)
             rows->SkipNext();
         footer.lBackedUp = false;
-        ReopenGroup(*group);
+        ReopenGroup(group);
     }
     return true;
 }
@@ -131,12 +132,12 @@ void tsSection::StoreTriggerValues()
 /// Makes way for the children whose triggers have changed. They print for the row that has just been passed.
 bool tsSection::ProcessTriggers()
 {
-    for (auto child = aSections.rbegin(); child != aSections.rend(); ++child) {
-        if (ExecuteCodeBlock((*child)->bTriggerBlk) == (*child)->uTriggerValue)
+    for (const auto& child : std::views::reverse(aSections)) {
+        if (ExecuteCodeBlock(child->bTriggerBlk) == child->uTriggerValue)
             continue;
         if (!std::exchange(lTriggeredSection, true))
             oTsReport.PushSection(*this);
-        oTsReport.PushSection(**child);
+        oTsReport.PushSection(*child);
     }
     if (lTriggeredSection && DataSource()) {
         DataSource()->SkipPrior();
