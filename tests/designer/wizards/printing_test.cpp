@@ -313,20 +313,29 @@ TEST_F(WizardReports, SpaceLabelsAsTheirFormatSays)
     }
 }
 
-TEST_F(WizardReports, KeepFiveLinesOnALabelOfOneInch)
+TEST_F(WizardReports, KeepEveryLineOnALabelOfOneInch)
 {
-    Run(LabelReportWizard, [](WizardUser& user) {
-        user.SelectTable("CUSTOMER");
-        Choose(user.GoToPageWith("LabelNameList"), "LabelNameList",
-               "Letter, 3 across, 10 down: 2 5/8 x 1 in");
-        user.ChooseFields({"Customer.Company", "Customer.Contact", "Customer.Street", "Customer.City",
-                           "Customer.Postcode"});
-        user.Finish();
-    });
-    EXPECT_EQ(Printed().Lines(1).size(), 50);
-    const tsBand& body = Band(Section(), BandType::Body);
-    EXPECT_EQ(body.nCanvasHeight, 96);
-    EXPECT_LE(body.MaxObjectPos(), body.nCanvasBottom);
+    const QStringList address{"Customer.Company", "Customer.Contact", "Customer.Street", "Customer.City",
+                              "Customer.Postcode"};
+    const int chosenHeight = FontSettings().FontHeight;
+    for (const QStringList& lines :
+         {address, address + QStringList{"Customer.Phone", "Customer.Region", "Customer.Custno"}}) {
+        SCOPED_TRACE(lines.size());
+        Run(LabelReportWizard, [&](WizardUser& user) {
+            user.SelectTable("CUSTOMER");
+            Choose(user.GoToPageWith("LabelNameList"), "LabelNameList",
+                   "Letter, 3 across, 10 down: 2 5/8 x 1 in");
+            user.ChooseFields(lines);
+            user.Finish();
+        });
+        EXPECT_EQ(Printed().Lines(1).size(), 10 * lines.size());
+        const tsBand& body = Band(Section(), BandType::Body);
+        EXPECT_EQ(body.nCanvasHeight, 96);
+        EXPECT_LE(body.MaxObjectPos(), body.nCanvasBottom);
+        // Only where the chosen letters cannot fit are they made smaller.
+        const auto& line = dynamic_cast<const FontSettings&>(*body.aObjList.front());
+        EXPECT_EQ(line.FontHeight == chosenHeight, lines.size() == 5);
+    }
 }
 
 TEST_F(WizardReports, StackGroupedLabelsWithoutAFormat)
