@@ -47,9 +47,28 @@ int LinePitch(const tsField& line, int lines, const tsSection& section)
                       line.AbsHeight());
 }
 
-void AddFieldsToLabel(tsSection& section, std::span<const ChosenField> fields, const FontSettings& font)
+/// The chosen font, or a smaller one when even the closest pitch would put the last lines below the label.
+FontSettings FittingFont(FontSettings font, int lines, const tsSection& section)
+{
+    constexpr int smallestHeight = 8;
+    const int labelHeight = section.oTsReport.VPixels(section.nColHeight);
+    while (lines > 1 && labelHeight > 0 && font.FontHeight > smallestHeight) {
+        tsField line(QPoint(), QSize(1, 1));
+        line.SetFont(font);
+        line.Expression = "'X'";
+        line.ExpBlk = [] { return QString(u'X'); };
+        line.AutoSize();
+        if ((lines - 1) * line.CharacterCell().height() + line.AbsHeight() <= labelHeight)
+            break;
+        --font.FontHeight;
+    }
+    return font;
+}
+
+void AddFieldsToLabel(tsSection& section, std::span<const ChosenField> fields, const FontSettings& chosenFont)
 {
     tsBand& body = *section.GetForegroundBandFromType(BandType::Body);
+    const FontSettings font = FittingFont(chosenFont, static_cast<int>(fields.size()), section);
     int top = body.nCanvasTop;
     for (const ChosenField& chosen : fields) {
         tsField& line = PlaceField(body, *chosen.field, font, {0, top});

@@ -86,8 +86,15 @@ void AddFieldsToReportTable(tsSection& section, std::span<const ChosenField> fie
 
         // Objects of equal size are spread alike, which puts each heading above its field.
         const int wanted = std::max(value.AbsWidth(), IsBlankText(chosen.heading) ? 0 : heading.AbsWidth());
-        value.SetWidth(std::min(wanted, RowWidth(section)));
-        heading.SetSize(value.Size());
+        const int width = std::min(wanted, RowWidth(section));
+        value.SetWidth(width);
+        // A heading that does not fit the whole row on one line takes more lines.
+        int headingHeight = value.AbsHeight();
+        if (heading.AbsHeight() > headingHeight || wanted > width) {
+            heading.AutoSize(width);
+            headingHeight = std::max(headingHeight, heading.AbsHeight());
+        }
+        heading.SetSize({width, headingHeight});
         values.push_back(&value);
         headings.push_back(&heading);
     }
@@ -110,9 +117,12 @@ void AddFieldsToReportForm(tsSection& section, std::span<const ChosenField> fiel
         tsField& value = PlaceField(body, *chosen.field, font, {0, top});
         tsText& label = PlaceText(body, chosen.heading + u':', InBold(font), {0, top});
         label.Alignment = TextAlignment::Right;
-        SizeByCharacters(label, RowWidth(section) / 2);
+        // A long heading wraps within half the row, and leaves the other half to its field.
+        const int labelRoom = RowWidth(section) / 2;
+        label.AutoSize(labelRoom);
+        SizeByCharacters(label, labelRoom);
         labelWidth = std::max(labelWidth, label.AbsWidth());
-        top += value.AbsHeight();
+        top += std::max(value.AbsHeight(), label.AbsHeight());
         values.push_back(&value);
         labels.push_back(&label);
     }

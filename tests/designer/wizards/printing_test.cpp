@@ -169,6 +169,45 @@ TEST_F(WizardReports, PrintFormsInTheChosenFontWithTheWholeOfALastMemo)
     EXPECT_TRUE(pdf.PageTexts().join(u' ').simplified().contains(note));
 }
 
+TEST_F(WizardReports, WrapALongHeadingAndKeepEverythingOnThePage)
+{
+    const QString heading = "The full trading name under which the customer is registered, as printed on "
+                            "every invoice, on every delivery note and on every statement of account";
+    for (const char* layout : {"FormView", "TableView"}) {
+        SCOPED_TRACE(layout);
+        Run(StandardReportWizard, [&](WizardUser& user) {
+            user.SelectTable("CUSTOMER");
+            user.ChooseFields({"Customer.Company", "Customer.City"});
+            Choose(user.Page(), "SelectedBox", 0);
+            Type(user.Page(), "Heading", heading);
+            Click(user.GoToPageWith(layout), layout);
+            user.Finish();
+        });
+        const int width = Section().HPrintAreaExtent();
+        const tsBand& header = Band(Section(), BandType::PageHeader);
+        const tsBand& body = Band(Section(), BandType::Body);
+        for (const tsBand* band : {&header, &body}) {
+            for (const auto& object : band->aObjList)
+                EXPECT_LE(object->WinRight(), width + 1);
+        }
+        const QString printed = Printed().PageTexts().join(u' ').simplified();
+        for (const char* words : {"Nettlecombe Cafe", "statement of account", "Dawnport"})
+            EXPECT_TRUE(printed.contains(words)) << words;
+
+        const tsRectangle& company = *body.aObjList.front();
+        if (body.aObjList.size() == 4) {
+            const tsRectangle &label = *body.aObjList[1], &city = *body.aObjList[2];
+            EXPECT_LE(label.AbsWidth(), width / 2);
+            EXPECT_GE(width - company.WinLeft(), width / 3);
+            EXPECT_GE(city.WinTop(), label.WinTop() + label.AbsHeight());
+        } else {
+            const tsRectangle& companyHeading = *header.aObjList[3];
+            EXPECT_EQ(companyHeading.AbsWidth(), company.AbsWidth());
+            EXPECT_GT(2 * companyHeading.AbsHeight(), 3 * company.AbsHeight());
+        }
+    }
+}
+
 TEST_F(WizardReports, LetTheRowsOfATableGrowWithTheirMemos)
 {
     Run(StandardReportWizard, [](WizardUser& user) {
@@ -274,20 +313,29 @@ TEST_F(WizardReports, SpaceLabelsAsTheirFormatSays)
     }
 }
 
-TEST_F(WizardReports, KeepFiveLinesOnALabelOfOneInch)
+TEST_F(WizardReports, KeepEveryLineOnALabelOfOneInch)
 {
-    Run(LabelReportWizard, [](WizardUser& user) {
-        user.SelectTable("CUSTOMER");
-        Choose(user.GoToPageWith("LabelNameList"), "LabelNameList",
-               "Letter, 3 across, 10 down: 2 5/8 x 1 in");
-        user.ChooseFields({"Customer.Company", "Customer.Contact", "Customer.Street", "Customer.City",
-                           "Customer.Postcode"});
-        user.Finish();
-    });
-    EXPECT_EQ(Printed().Lines(1).size(), 50);
-    const tsBand& body = Band(Section(), BandType::Body);
-    EXPECT_EQ(body.nCanvasHeight, 96);
-    EXPECT_LE(body.MaxObjectPos(), body.nCanvasBottom);
+    const QStringList address{"Customer.Company", "Customer.Contact", "Customer.Street", "Customer.City",
+                              "Customer.Postcode"};
+    const int chosenHeight = FontSettings().FontHeight;
+    for (const QStringList& lines :
+         {address, address + QStringList{"Customer.Phone", "Customer.Region", "Customer.Custno"}}) {
+        SCOPED_TRACE(lines.size());
+        Run(LabelReportWizard, [&](WizardUser& user) {
+            user.SelectTable("CUSTOMER");
+            Choose(user.GoToPageWith("LabelNameList"), "LabelNameList",
+                   "Letter, 3 across, 10 down: 2 5/8 x 1 in");
+            user.ChooseFields(lines);
+            user.Finish();
+        });
+        EXPECT_EQ(Printed().Lines(1).size(), 10 * lines.size());
+        const tsBand& body = Band(Section(), BandType::Body);
+        EXPECT_EQ(body.nCanvasHeight, 96);
+        EXPECT_LE(body.MaxObjectPos(), body.nCanvasBottom);
+        // Only where the chosen letters cannot fit are they made smaller.
+        const auto& line = dynamic_cast<const FontSettings&>(*body.aObjList.front());
+        EXPECT_EQ(line.FontHeight == chosenHeight, lines.size() == 5);
+    }
 }
 
 TEST_F(WizardReports, StackGroupedLabelsWithoutAFormat)
