@@ -1,6 +1,7 @@
 #include "table_files.h"
 
 #include "fuzz_support.h"
+#include "harness/table_reading.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
 
@@ -37,23 +38,7 @@ void ReadEverything(const Kind& kind, const QString& table, const QString& index
     const auto closing = qScopeGuard(CloseAllAreas);
     WorkArea& area = OpenTable(kind.driver, table, "PEOPLE", 1);
     area.AddIndex(index);
-    for (RecordNumber record = 1; record <= area.LastRec(); ++record) {
-        area.GoTo(record);
-        for (int field = 1; field <= area.FieldCount(); ++field)
-            area.FieldGet(field);
-    }
-    area.Seek("Mm", true);
-    for (int order = 1; order <= area.OrderCount(); ++order) {
-        area.SetOrder(order);
-        // A walk that never ends is a fault too, which the fuzzer's timeout catches.
-        for (area.GoTop(); !area.EoF(); area.Skip())
-            ;
-        for (area.GoBottom(); !area.BoF(); area.Skip(-1))
-            ;
-        area.Seek("Mm", true);
-        area.GoTo(200);
-        area.Skip(-3);
-    }
+    test::TouchEveryPart(area);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "harness/put_bytes.h"
+#include "harness/table_reading.h"
 #include "platform/dbf/dbf_fixture.h"
 
 #include <QtEndian>
@@ -21,18 +22,7 @@ protected:
     {
         WorkArea& area = OpenTable(driver, scratch.Path(table), "PEOPLE", 1);
         area.AddIndex(scratch.Path(index));
-        for (RecordNumber record = 1; record <= area.LastRec(); ++record) {
-            area.GoTo(record);
-            for (int field = 1; field <= area.FieldCount(); ++field)
-                area.FieldGet(field);
-        }
-        area.Seek("Mm", true);
-        for (int order = 1; order <= area.OrderCount(); ++order) {
-            area.SetOrder(order);
-            Walk(area);
-            area.GoTo(200);
-            area.Skip(-3);
-        }
+        TouchEveryPart(area);
     }
 
     void ExpectErrorNaming(const QString& name, const QByteArray& content) const
