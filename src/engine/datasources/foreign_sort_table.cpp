@@ -19,8 +19,8 @@
 namespace tessaly {
 namespace {
 
-/// A run that waits to be merged is only read front to back.
-constexpr std::size_t waitingRunCacheBytes = 16 << 10;
+/// Runs are read front to back, when they are merged and when the rows are walked.
+constexpr std::size_t runCacheBytes = 64 << 10;
 /// Beyond this many, the waiting runs are merged into one.
 constexpr std::size_t mostWaitingRuns = 64;
 
@@ -56,12 +56,12 @@ public:
     {
         if (runs_.size() == mostWaitingRuns)
             MergeRuns(false);
-        return runs_.emplace_back(table_.FileName(), width, waitingRunCacheBytes);
+        return runs_.emplace_back(table_.FileName(), width, runCacheBytes);
     }
 
     void MergeRuns(bool unique)
     {
-        SortedRun merged = SortedRun::Merged(runs_, unique, PagedFile::defaultCacheBytes);
+        SortedRun merged = SortedRun::Merged(runs_, unique, runCacheBytes);
         runs_.clear();
         runs_.push_back(std::move(merged));
     }
