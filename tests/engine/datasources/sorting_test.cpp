@@ -46,8 +46,9 @@ protected:
             source.SetFilterExpression(filter);
             source.sortMemoryBytes = ForeignSortTable::defaultMemoryBytes;
             const QStringList inMemory = Rows(expressions);
-            if (rows)
+            if (rows) {
                 EXPECT_EQ(inMemory.join(' '), rows) << sort << ", " << filter;
+            }
             for (const std::size_t bytes : {1, 300}) {
                 source.sortMemoryBytes = bytes;
                 EXPECT_EQ(Rows(expressions), inMemory) << sort << ", " << filter << ", " << bytes;
