@@ -83,7 +83,7 @@ void Print(benchmark::State& state, const char* report)
     PrintFrom(state, ReportFile(report), DataFolder(static_cast<int>(state.range())));
 }
 
-/// Customers and their orders, sorted by fields of both tables' rows: memory must not grow with the orders.
+/// Customers and their orders, sorted apart from the tables: memory must not grow with the orders.
 void SalesByRegion(benchmark::State& state)
 {
     PrintFrom(state, SampleFile("sales-by-region"), SalesFolder(static_cast<int>(state.range())));
