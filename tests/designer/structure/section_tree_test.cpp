@@ -2,6 +2,7 @@
 
 #include "designer/datasourcedesign/data_source_tree.h"
 #include "designer/structure/section_cfg_dlg.h"
+#include "engine/datasources/data_source.h"
 #include "engine/printing/ptr_device.h"
 
 #include <QMenu>
@@ -45,6 +46,17 @@ protected:
         RightClickRow(Tree(dialog), RowOf(dialog, name));
     }
 };
+
+TEST_F(SectionTree, ClosingItTellsOfAnInvalidSeekOnce)
+{
+    Section(2).DataSource()->SetSeekExpression("CUSTNO +");
+    user.errors.clear();
+    const auto closing = Drive<tsSectionCfgDlg>([](DialogWindow& dialog) { Click(dialog, "CloseBtn"); });
+    RunCommand(Window(), Command::Sections);
+    ASSERT_EQ(user.errors.size(), 1);
+    EXPECT_TRUE(user.errors.front().contains("CUSTNO +"));
+    user.errors.clear();
+}
 
 TEST_F(SectionTree, ASectionIsDroppedOnlyOnASiblingAndTakesItsFamilyAlong)
 {
