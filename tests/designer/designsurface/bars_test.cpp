@@ -246,6 +246,7 @@ TEST_F(Bars, AScrollStepPaintsOnlyTheStripThatComesIntoView)
     EXPECT_EQ(QPoint(report->Section()->nPixels2Left, report->Section()->nPixels2Top), QPoint(step, 0));
     EXPECT_TRUE(painted.Take(&window.TabBar()).isEmpty());
     EXPECT_TRUE(IsFreshOnScreen(window.RulerBar()) && IsFreshOnScreen(window.BandBar()));
+    SaveImage(window, "scrolled_canvas");
 }
 
 } // namespace

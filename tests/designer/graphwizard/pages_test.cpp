@@ -161,6 +161,7 @@ TEST_F(Pages, AKindWithoutAButtonLeavesRotationAndBackgroundAlone)
         };
         expectNoKind();
         expectEnabled(true, true);
+        SaveImage(page, "style_page_for_a_stock_chart");
         Click(page, "ThreeDBtn");
         expectEnabled(true, true);
         EXPECT_EQ(graph.Type(), GraphType::BarStock);

@@ -163,6 +163,7 @@ TEST_F(FieldWizard, ListsWhatTitleAndSummaryCanName)
     EXPECT_THAT(tables(), testing::IsEmpty());
     EXPECT_EQ(Rows().value(0), "<System Functions>");
     EXPECT_TRUE(Rows().contains("Total"));
+    SaveImage(*wizard, "field_wizard_summary");
 }
 
 } // namespace

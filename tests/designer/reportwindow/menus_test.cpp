@@ -218,6 +218,11 @@ TEST(DesignerToolBar, HasDistinctButtonsThatShowTheState)
         pictures << picture;
     }
     EXPECT_EQ(pictures.size(), 21);
+    QString groups;
+    for (const QAction* button : toolBar.actions())
+        groups += button->isSeparator() ? '|' : 'B';
+    EXPECT_EQ(groups, "BB|BBB|BBB|BBBBBBBBB|BBB||B");
+    SaveImage(*window.findChild<QToolBar*>(), "designer_toolbar");
 
     RunCommand(window, Command::ToolLine);
     RunCommand(window, Command::ToolLine);

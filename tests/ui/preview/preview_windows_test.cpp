@@ -193,6 +193,7 @@ TEST_P(Preview, TakesItsZoomFromTheHost)
         EXPECT_EQ(View().Zoom(), zoom);
         EXPECT_THAT(Disabled(), testing::ElementsAreArray(disabled)) << static_cast<int>(zoom);
         EXPECT_EQ(window->findChild<QScrollBar*>("HScrollBar")->isVisible(), across);
+        SaveImage(*window, QString("preview-zoom-%1-%2").arg(static_cast<int>(zoom)).arg(InDialog()));
     }
     Push("Close");
     ExpectEndedOnce();
