@@ -1,8 +1,11 @@
 #include "designer/designsurface/band_bar.h"
 #include "designer/designsurface/canvas_scroller.h"
 #include "designer/designsurface/design_canvas.h"
+#include "designer/designsurface/in_place_edit.h"
 #include "designer/designsurface/ruler_bar.h"
+#include "designer/designsurface/section_designer.h"
 #include "designer/designsurface/tab_bar.h"
+#include "engine/drawobjects/text.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/report_builder.h"
@@ -247,6 +250,13 @@ TEST_F(Bars, AScrollStepPaintsOnlyTheStripThatComesIntoView)
     EXPECT_TRUE(painted.Take(&window.TabBar()).isEmpty());
     EXPECT_TRUE(IsFreshOnScreen(window.RulerBar()) && IsFreshOnScreen(window.BandBar()));
     SaveImage(window, "scrolled_canvas");
+
+    // A step ends an edit in place and leaves no trace of it.
+    canvas.Current()->StartTextEdit(
+        dynamic_cast<tsText&>(*Band(*report->Section(), BandType::Body).aObjList.at(1)));
+    canvas.Scroller().VScrollBar().triggerAction(QScrollBar::SliderSingleStepAdd);
+    EXPECT_TRUE(canvas.Edit().isHidden());
+    EXPECT_TRUE(IsFreshOnScreen(canvas));
 }
 
 } // namespace
