@@ -168,8 +168,7 @@ int tsBaseSection::PrimaryArea() const
 void tsBaseSection::InitExpressions()
 {
     // Variables may name the data source's fields, and its filter may name variables. The second pass
-    // compiles the tables' expressions again and finds what is wrong with them, so that the user hears of it
-    // once, and not of a name that only the variables bring.
+    // compiles the tables' expressions again and meets the same faults, so only it tells the user of them.
     {
         const bool suppressed = SetTessalyErrorSuppression(true);
         const auto restore = qScopeGuard([suppressed] { SetTessalyErrorSuppression(suppressed); });
