@@ -257,8 +257,9 @@ TEST(DesignerToolBar, CutAndCopyFollowTheLastSelectedObject)
     };
     const auto offered = [&](Command command) {
         const bool enabled = IsEnabled(window, command);
-        if (const QWidget* button = toolBar.widgetForAction(window.MenuItem(command)))
+        if (const QWidget* button = toolBar.widgetForAction(window.MenuItem(command))) {
             EXPECT_EQ(button->isEnabled(), enabled);
+        }
         return enabled;
     };
 
