@@ -126,7 +126,9 @@ TEST(BorderDialog, RoundsCornersAndAppliesAllButUntouchedColours)
     EXPECT_FALSE(values.left.color);
 
     const tsDOBorderDlg forEllipse(nullptr, tsEllipse({}, {50, 50}), false);
-    for (const char* name : {"LeftButton", "RoundedCorners", "WidthSlide", "EllipseHeight"})
+    // The labels of the corner size go grey with the controls that they name.
+    for (const char* name :
+         {"LeftButton", "RoundedCorners", "WidthSlide", "EllipseHeight", "WidthText", "HeightText"})
         EXPECT_FALSE(forEllipse.Get(name).isEnabled()) << name;
     EXPECT_TRUE(forEllipse.Get("AllButton").isEnabled());
 }
