@@ -25,7 +25,7 @@ void DeviceRun::Begin(RunKind kind)
     state_.pageTotal = 0;
     RewindCounters();
     device_.SetDeviceContext(nullptr);
-    device_.ClearDC();
+    device_.RestartRecording();
 }
 
 void DeviceRun::RewindCounters()
@@ -42,7 +42,7 @@ bool DeviceRun::DetermineLastPage()
 
     state_.window->SetPageNo(RunWindow::CountingPages);
     const int total = CountPages();
-    device_.ClearDC();
+    device_.RestartRecording();
     if (total == PrintAbort || state_.quitRequested)
         return false;
     state_.pageTotal = std::max(total, 0);
