@@ -21,6 +21,7 @@ DeviceRun::DeviceRun(PtrDevice& device, RunState& state, const PrintOptions& opt
 void DeviceRun::Begin(RunKind kind)
 {
     state_.kind = kind;
+    state_.title = options_.title;
     state_.quitRequested = false;
     state_.pageTotal = 0;
     RewindCounters();

@@ -74,6 +74,8 @@ public:
     bool InPrint() const { return state_.kind == RunKind::Print; }
     bool InPreview() const { return state_.kind == RunKind::Preview; }
     bool InExport() const { return state_.kind == RunKind::Export; }
+    /// What the job or the exported document is called.
+    const QString& JobTitle() const { return state_.title; }
     /// The page produced last, 0 before the first.
     int CurrentPageNumber() const { return state_.currentPage; }
     /// `openEndedPage` until the end of the report has been seen.
