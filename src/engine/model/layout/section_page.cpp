@@ -68,7 +68,8 @@ void tsSection::PrintPageGroupHeaders()
     }
 }
 
-/// Counts the band among those that begin every page when nothing but the page can hold it back.
+/// Prints a band of the head of the page. Unless a condition may leave it out, every page begins with its
+/// room.
 void tsSection::PrintEveryPageBand(tsBand& band, bool inColumns)
 {
     PrintState& state = oTsReport.printState;
