@@ -97,7 +97,7 @@ void Version1Reader::ReadSettings()
 
 void Version1Reader::TakeGeneralSettings(Record& record)
 {
-    report_.cPrintFile = record.Text();
+    report_.SetStoredPrintFile(record.Text());
     options_.walkChildren = record.Logical();
     for (const auto side : storedMarginOrder)
         section_.aMargins[side] = record.Decimal();
