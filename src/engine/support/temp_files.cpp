@@ -32,7 +32,7 @@ public:
     QString Folder(const QString& parent)
     {
         QString& folder = folders_[parent];
-        if (folder.isEmpty() || !DirectoryExists(folder))
+        if (!HoldsProcessFolder(folder))
             folder = MakeProcessFolder(parent, folderStem);
         return folder;
     }

@@ -25,6 +25,7 @@ namespace {
 /// A folder that this process holds. The slots are plain memory, so that a signal handler can read them.
 struct Held {
     volatile std::sig_atomic_t inUse = 0;
+    pid_t owner = 0; ///< A child made by `fork` leaves its parent's folders alone.
     int descriptor = -1;
     char path[PATH_MAX] = {};
 };
@@ -106,10 +107,21 @@ QString MakeProcessFolder(const QString& parent, const QString& stem)
         return {};
     }
 
+    slot->owner = getpid();
     slot->descriptor = folder;
     std::memcpy(slot->path, name.constData(), name.size() + 1);
     slot->inUse = 1;
     return WithSeparator(QFile::decodeName(name));
+}
+
+bool HoldsProcessFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(folder));
+    for (const Held& slot : held) {
+        if (slot.inUse && slot.owner == getpid() && name == slot.path)
+            return DirectoryExists(folder);
+    }
+    return false;
 }
 
 int RemoveAbandonedFolders(const QString& parent, const QString& stem)
@@ -136,8 +148,9 @@ int RemoveAbandonedFolders(const QString& parent, const QString& stem)
 
 void RemoveProcessFoldersNow()
 {
+    const pid_t self = getpid();
     for (Held& slot : held) {
-        if (!slot.inUse)
+        if (!slot.inUse || slot.owner != self)
             continue;
         slot.inUse = 0;
         EmptyNow(slot.descriptor);

@@ -14,6 +14,9 @@ namespace tessaly {
 /// A new folder in `parent`, ending in a separator; empty when none can be made there.
 QString MakeProcessFolder(const QString& parent, const QString& stem);
 
+/// Whether this process made the folder and it is still there. A child that `fork` made has none yet.
+bool HoldsProcessFolder(const QString& folder);
+
 /// Removes the folders in `parent` that were made with the stem by processes of this user that have ended.
 /// Answers how many went.
 int RemoveAbandonedFolders(const QString& parent, const QString& stem);
