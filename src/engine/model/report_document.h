@@ -52,6 +52,13 @@ public:
     QString cReportTitle;
     QString cReportComments;
     QString cPrintFile;
+    /// Whether `cPrintFile` is still what the report file said, rather than what the host or the user gave.
+    bool PrintFileIsStored() const
+    {
+        return !cPrintFile.trimmed().isEmpty() && cPrintFile == printFileAsRead_;
+    }
+    /// `cPrintFile` as the report file gives it.
+    void SetStoredPrintFile(const QString& fileName) { cPrintFile = printFileAsRead_ = fileName; }
     QByteArray cReportPassword; ///< Scrambled; empty when the report is not protected.
     bool lSupport1ofN = false;  ///< A run counts its pages first.
     bool lGridInches = false;   ///< The grid is given in the unit of measure, not in pixels.
@@ -232,6 +239,7 @@ private:
     ReportObserver* observer_ = nullptr;
     bool lRptUpdated = false;
     int announcedChanges_ = 0;
+    QString printFileAsRead_;
 };
 
 } // namespace tessaly
