@@ -55,7 +55,7 @@ void tsRDDTable::CompileWhile(ExpressionScope& section)
 void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& ownValue,
                                  const QString& parentValue)
 {
-    const auto parentField = FindField(section.Fields(), cParentExp.trimmed());
+    const auto parentField = section.FieldNamed(cParentExp.trimmed());
     followsColumn_ = dynamic_cast<const tsSQLField*>(parentField.get()) != nullptr;
     ownKey_ = section.ExpBlk(ownValue);
     bParentBlk = section.ExpBlk(parentValue);

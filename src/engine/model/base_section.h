@@ -13,6 +13,7 @@
 
 namespace tessaly {
 
+class KnownNames;
 class RecordWriter;
 class ReportDocument;
 class tsDataSource;
@@ -64,6 +65,7 @@ public:
     /// The section's own. A parent's are out of sight.
     std::vector<ExpressionVariable*> Variables() override;
 
+    std::shared_ptr<ExpressionField> FieldNamed(const QString& displayName) override;
     Block ExpBlk(const QString& text) override;
 
     /// Compiles every expression of the section and reports each that fails. The data must be connected.
@@ -89,6 +91,11 @@ protected:
 private:
     void CompileDataExpressions(bool withFilter);
     int PrimaryArea() const;
+    /// What expressions may name. While the report compiles all sections the list is made once.
+    std::shared_ptr<const KnownNames> Names();
+
+    std::shared_ptr<const KnownNames> names_;
+    int namesPass_ = 0;
 
     std::unique_ptr<tsDataSource> oDataSource;
     int nDSID = 0;

@@ -80,6 +80,11 @@ public:
     const std::vector<tsSection*>& Sections() const { return aSections; }
     int SectionCount() const { return static_cast<int>(aSections.size()); }
     std::vector<tsSection*> TopLevelSections() const;
+    /// Numbers the passes in which all sections compile, during which the names that expressions may use
+    /// stay as they are; 0 outside them.
+    int ValidationPass() const { return validating_ ? validationPass_ : 0; }
+    /// The last of them in tab order; null when there is none.
+    tsSection* LastTopLevelSection() const;
     /// The last section if it is a summary, else null.
     tsSection* SummarySection() const;
 
@@ -222,6 +227,7 @@ private:
 
     /// While all sections compile, those inside others have compiled their data and variables already.
     bool validating_ = false;
+    int validationPass_ = 0;
     std::vector<tsSection*> aSections;
     std::vector<std::unique_ptr<tsSection>> topLevel_; ///< Only owns them; the order is that of `aSections`.
     tsSection* current_ = nullptr;
