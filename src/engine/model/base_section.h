@@ -83,6 +83,9 @@ public:
     virtual void ImportCfg(const ReadContext& context);
 
 protected:
+    /// For a section whose names depend on more than the pass, as a cross-tab's on what is compiling.
+    void ForgetNames() { names_.reset(); }
+
     /// These append what belongs to `section` itself.
     static void AddOwnFields(const tsBaseSection& section, FieldList& fields);
     static void AddOwnTables(const tsBaseSection& section, std::vector<ExpressionTable*>& tables);
