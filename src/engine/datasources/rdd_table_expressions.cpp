@@ -1,7 +1,6 @@
 // A table's seek, while and relation expressions.
 
 #include "engine/datasources/data_source.h"
-#include "engine/datasources/field_names.h"
 #include "engine/datasources/rdd_table.h"
 #include "engine/datasources/sql/sql_field.h"
 #include "engine/expressions/evaluation.h"

@@ -84,6 +84,17 @@ protected:
         return report.ReadReport() && report.Connect2Source();
     }
 
+    /// Reads the file into a report of its own, which must refuse it with a message that holds `complaint`.
+    void ExpectRefused(const QByteArray& file, const QString& complaint)
+    {
+        ReportDocument refusing;
+        refusing.cRptFile = folder.Write("refused.rpt", file);
+        Prompted().errors.clear();
+        EXPECT_FALSE(refusing.ReadReport());
+        ASSERT_EQ(Prompted().errors.size(), 1);
+        EXPECT_THAT(Prompted().errors[0].toStdString(), HasSubstr(complaint.toStdString()));
+    }
+
     ScratchDirectory folder;
     ReportDocument report;
 };
@@ -196,13 +207,7 @@ TEST_F(LargeReports, ABandOfMoreObjectsThanAPageCanPrintIsRefused)
     EXPECT_TRUE(ReadAndConnect(bandOf(10'000)));
     EXPECT_EQ(report.Sections().front()->aBands.front()->aObjList.size(), 10'000);
 
-    ReportDocument crowded;
-    crowded.cRptFile = folder.Write("crowded.rpt", bandOf(10'001));
-    Prompted().errors.clear();
-    EXPECT_FALSE(crowded.ReadReport());
-    ASSERT_EQ(Prompted().errors.size(), 1);
-    EXPECT_THAT(Prompted().errors[0].toStdString(),
-                HasSubstr((tsLangString(Text::BandTooFull) + crowded.cRptFile).toStdString()));
+    ExpectRefused(bandOf(10'001), tsLangString(Text::BandTooFull) + folder.Path("refused.rpt"));
 }
 
 TEST_F(LargeReports, AGraphDropsTheSurplusColumnsOfItsSettings)
