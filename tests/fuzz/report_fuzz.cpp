@@ -1,6 +1,7 @@
 // A report file is read and, when that succeeds, printed to a PDF over the sample tables. Now and then a
 // mutation repeats what follows a count and raises the count to match, so that files with thousands of
-// tables, variables, sections or objects are tried too.
+// tables, variables, sections or objects are tried too. For that, allow inputs of some hundred kilobytes with
+// -max_len, as the samples alone hold them to their own size.
 
 #include "engine/model/file/report_reader.h"
 #include "engine/model/report_document.h"
