@@ -46,7 +46,7 @@ tsSection* ReportDocument::LastTopLevelSection() const
 
 tsSection* ReportDocument::SummarySection() const
 {
-    return aSections.empty() ? nullptr : dynamic_cast<tsSummarySection*>(aSections.back());
+    return dynamic_cast<tsSummarySection*>(LastTopLevelSection());
 }
 
 tsSection& ReportDocument::InsertSection(std::unique_ptr<tsSection> section, int number)
@@ -63,14 +63,15 @@ tsSection& ReportDocument::AppendSection(std::unique_ptr<tsSection> section)
     return InsertSection(std::move(section), number);
 }
 
-void ReportDocument::ListEmbeddedSection(tsSection& section)
+void ReportDocument::ListEmbeddedSection(tsSection& section, bool read)
 {
-    List(section, EndBeforeSummary());
+    List(section, read ? SectionCount() + 1 : EndBeforeSummary());
 }
 
 int ReportDocument::EndBeforeSummary() const
 {
-    return SummarySection() ? SectionCount() : SectionCount() + 1;
+    const tsSection* summary = SummarySection();
+    return summary ? summary->SectionNo() : SectionCount() + 1;
 }
 
 void ReportDocument::List(tsSection& section, int number)
