@@ -49,9 +49,9 @@ void tsDataSource::SetPrimary(std::unique_ptr<tsRDDTable> primary)
 }
 
 void tsDataSource::AssignRDDTables(tsRDDTable::Children tables, const DataSourceOptions& options,
-                                   const TableSwapList& swaps)
+                                   const TableSwapList& swaps, const QString& file)
 {
-    auto root = LinkByParentName(std::move(tables));
+    auto root = LinkByParentName(std::move(tables), file);
     if (root) {
         ForEachNode(*root, [&](tsRDDTable& table) {
             table.oDataSource = this;

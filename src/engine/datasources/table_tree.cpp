@@ -24,9 +24,9 @@ std::optional<RelationProposal> ProposeRelation(ExpressionTable& table, Expressi
     return RelationProposal{ownFields.front(), parentFields.front(), false};
 }
 
-void RaiseTablesTooDeep()
+void RaiseTablesTooDeep(const QString& file)
 {
-    throw Error(tsLangString(Text::TablesTooDeep));
+    throw Error(tsLangString(Text::TablesTooDeep) + file);
 }
 
 void RaiseUnknownTableClass(const QString& className)

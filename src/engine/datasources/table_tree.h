@@ -34,13 +34,14 @@ void ForEachNode(Node& node, const Visit& visit)
 /// Reading, connecting and destroying a tree all recurse, so no file may nest tables deeper than this.
 inline constexpr int maxTableDepth = 256;
 
-/// Raises the error for a tree that nests its tables deeper than `maxTableDepth`.
-[[noreturn]] void RaiseTablesTooDeep();
+/// Raises the error for a tree in `file` that nests its tables deeper than `maxTableDepth`.
+[[noreturn]] void RaiseTablesTooDeep(const QString& file);
 
 /// The tree whose root is the first table; null for no tables. Below each table go, in their order, the
-/// tables that name it as their parent and that no table before it in the tree has taken.
+/// tables that name it as their parent and that no table before it in the tree has taken. `file` is the
+/// report they were read from, for the message when they nest too deep.
 template <class Node>
-std::unique_ptr<Node> LinkByParentName(std::vector<std::unique_ptr<Node>> tables)
+std::unique_ptr<Node> LinkByParentName(std::vector<std::unique_ptr<Node>> tables, const QString& file)
 {
     if (tables.empty())
         return nullptr;
@@ -59,7 +60,7 @@ std::unique_ptr<Node> LinkByParentName(std::vector<std::unique_ptr<Node>> tables
     std::vector<Visit> path;
     const auto enter = [&](Node& parent) {
         if (std::ssize(path) > maxTableDepth)
-            RaiseTablesTooDeep();
+            RaiseTablesTooDeep(file);
         for (const std::size_t index : waiting.take(key(parent.cAbsName))) {
             tables[index]->oParent = &parent;
             parent.aChildTables.push_back(std::move(tables[index]));
@@ -85,7 +86,7 @@ int ReadChildCount(RecordReader& file, const Node& node)
     for (const Node* above = node.oParent; above; above = above->oParent)
         ++depth;
     if (depth > maxTableDepth)
-        RaiseDamagedFile();
+        RaiseTablesTooDeep(file.FileName());
     return file.ReadCount(sourceCountWidth);
 }
 

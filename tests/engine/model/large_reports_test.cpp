@@ -157,15 +157,15 @@ TEST_F(LargeReports, AVersion1ChainOfTablesIsLinkedUpToItsDepthLimit)
     EXPECT_EQ(depth, 199);
     EXPECT_EQ(table->cAbsName, "T200");
 
-    // Reading, connecting and destroying the tree all recurse.
+    // Reading, connecting and destroying the tree all recurse. Both versions refuse a deeper one alike.
     CloseAllAreas();
-    ReportDocument deep;
-    deep.cRptFile = folder.Write("deep.rpt", Version1Chain(40'000));
-    Prompted().errors.clear();
-    EXPECT_FALSE(deep.ReadReport());
-    ASSERT_EQ(Prompted().errors.size(), 1);
-    EXPECT_THAT(Prompted().errors[0].toStdString(),
-                HasSubstr(tsLangString(Text::TablesTooDeep).toStdString()));
+    const QString tooDeep = tsLangString(Text::TablesTooDeep) + folder.Path("refused.rpt");
+    ExpectRefused(Version1Chain(40'000), tooDeep);
+
+    QByteArray nested = StoredTable("T300", "CUSTOMER.DBF");
+    for (int level = 299; level >= 1; --level)
+        nested = StoredTable(QString("T%1").arg(level), "CUSTOMER.DBF", {}, {}, {nested});
+    ExpectRefused(Version2File(WithBody({.dataSource = StoredSource(nested)})), tooDeep);
 }
 
 TEST_F(LargeReports, TensOfThousandsOfVariablesCompileAndTheFirstOfEqualNamesWins)

@@ -69,10 +69,11 @@ void tsSQLQuery::ImportCfg(RecordReader& file, const TableSwapList& swaps)
 }
 
 void tsDataSource::AssignSQLTables(tsSQLTable::Children tables, const QString& sourceName,
-                                   const DataSourceOptions& options, const TableSwapList& swaps)
+                                   const DataSourceOptions& options, const TableSwapList& swaps,
+                                   const QString& file)
 {
     auto query = std::make_unique<tsSQLQuery>(this, sourceName);
-    query->oPrimary = LinkByParentName(std::move(tables));
+    query->oPrimary = LinkByParentName(std::move(tables), file);
     if (query->oPrimary)
         ForEachNode(*query->oPrimary, [&](tsSQLTable& table) { table.oSQLQuery = query.get(); });
 
