@@ -4,6 +4,7 @@
 // refused with a message of its own.
 
 #include "engine/datasources/data_source.h"
+#include "engine/drawobjects/line.h"
 #include "engine/expressions/evaluation.h"
 #include "engine/graphs/chart_binding.h"
 #include "engine/graphs/graph.h"
@@ -208,6 +209,17 @@ TEST_F(LargeReports, ABandOfMoreObjectsThanAPageCanPrintIsRefused)
     EXPECT_EQ(report.Sections().front()->aBands.front()->aObjList.size(), 10'000);
 
     ExpectRefused(bandOf(10'001), tsLangString(Text::BandTooFull) + folder.Path("refused.rpt"));
+
+    // A file that could not be opened again is not written either, and the old one stays.
+    tsBand& band = *report.Sections().front()->aBands.front();
+    AddObject<tsLine>(band, {10, 10, 200, 1});
+    const QByteArray before = ReadFile(report.cRptFile);
+    Prompted().messages.clear();
+    EXPECT_FALSE(report.WriteRpt2File(report.cRptFile));
+    ASSERT_EQ(Prompted().messages.size(), 1);
+    EXPECT_THAT(Prompted().messages[0].text.toStdString(),
+                HasSubstr((tsLangString(Text::BandTooFull) + band.cCaption).toStdString()));
+    EXPECT_EQ(ReadFile(report.cRptFile), before);
 }
 
 TEST_F(LargeReports, AGraphDropsTheSurplusColumnsOfItsSettings)

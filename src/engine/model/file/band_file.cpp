@@ -35,6 +35,9 @@ int ReadHeight(Record& record, const ReadContext& context)
 
 void tsBand::ExportCfg(RecordWriter& file) const
 {
+    // Nor would the file open again, so the save fails before it writes anything in place of the old file.
+    if (std::ssize(aObjList) > maxObjectsInBand)
+        throw Error(tsLangString(Text::BandTooFull) + cCaption);
     Payload payload;
     payload.Number(static_cast<int>(nBandType), 5);
     payload.Number(nCanvasHeight, 5).Number(nCanvasBottom, 10).Number(nCanvasTop, 10);
