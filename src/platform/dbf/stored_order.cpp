@@ -38,21 +38,39 @@ void StoredOrder::Refresh()
 
 RecordNumber StoredOrder::Landed(bool onEntry) const
 {
-    if (!onEntry)
+    if (!onEntry) {
+        RequireWholeCount();
         return 0;
+    }
     if (!table_.Holds(cursor_.Record()))
         RaiseDamaged(Info().file, QString("it names record %1, which \"%2\" doesn't have")
                                       .arg(QString::number(cursor_.Record()), table_.FileName()));
     return cursor_.Record();
 }
 
+/// An order without a condition holds every record once, and one with a condition no record twice. A tree
+/// that lost a page or its root, or reaches a page twice, is caught here at the end of a walk.
+void StoredOrder::RequireWholeCount() const
+{
+    const auto walked = cursor_.EntriesOfWholeWalk();
+    const RecordNumber records = table_.RecordCount();
+    if (!walked || *walked == records || (*walked < records && (Info().unique || !Info().forText.isEmpty())))
+        return;
+    RaiseDamaged(Info().file,
+                 QString("it holds %1 keys for the %2 records of \"%3\"")
+                     .arg(QString::number(*walked), QString::number(records), table_.FileName()));
+}
+
 RecordNumber StoredOrder::First()
 {
+    // Knowing the key's type lets the walk check the order of the keys.
+    LearnKeyType({});
     return Landed(cursor_.First());
 }
 
 RecordNumber StoredOrder::Last()
 {
+    LearnKeyType({});
     return Landed(cursor_.Last());
 }
 
@@ -99,7 +117,10 @@ void StoredOrder::LearnKeyType(const Value& sample)
     if (tree_->KeyType() != ValueType::Nil)
         return;
     const Value key = KeyOrNil(1);
-    tree_->SetKeyType((key.IsNil() ? sample : key).Type());
+    const ValueType type = (key.IsNil() ? sample : key).Type();
+    if (type == ValueType::Nil)
+        return;
+    tree_->SetKeyType(type);
     cursor_.Forget();
 }
 

@@ -30,6 +30,7 @@ public:
 
 private:
     RecordNumber Landed(bool onEntry) const;
+    void RequireWholeCount() const;
     Value KeyOrNil(RecordNumber record) const;
     void LearnKeyType(const Value& sample);
     std::optional<QByteArray> Encoded(const Value& key) const;

@@ -90,6 +90,18 @@ TEST_P(StoredOrders, KeysInANationalSequenceAreStillFound)
     EXPECT_EQ(Place(area), 1);
 }
 
+TEST_P(StoredOrders, NumbersOrDatesOutOfOrderAreDamage)
+{
+    const std::vector<Row> numbers{{3}, {-1}, {2}};
+    const std::vector<Row> dates{{Date(2020, 1, 3)}, {Date(2020, 1, 1)}, {Date(2020, 1, 2)}};
+    for (const auto& [structure, rows] : {std::pair{"N N 4", numbers}, {"N D", dates}}) {
+        WorkArea& area = Open(structure, rows, {"N", "N", {2, 1, 3}});
+        EXPECT_THAT([&] { Walk(area); }, RaisesErrorNaming("out of order")) << structure;
+        EXPECT_THAT([&] { WalkBack(area); }, RaisesErrorNaming("out of order")) << structure;
+        CloseAllAreas();
+    }
+}
+
 TEST_P(StoredOrders, AKeyWithAnUnknownFunctionIsUsedAsStored)
 {
     Open("WORD C 3", {{"b"}, {"c"}, {"a"}}, {"WORD", "Lower(WORD)"});
