@@ -46,6 +46,7 @@ std::shared_ptr<const IndexNode> TreeCursor::Node(std::uint32_t address)
 void TreeCursor::StartWalk(int step)
 {
     lastStep_ = step;
+    ++walk_;
     if (entered_.bucket_count() > mostKeptBuckets)
         entered_ = {};
     else

@@ -33,10 +33,12 @@ public:
     bool Find(RecordNumber record, RecordNumber recordCount);
 
     bool OnEntry() const { return !path_.empty(); }
-    /// After a walk from one end that has run off the other: how many entries it met.
+    /// Changes whenever the cursor jumps or turns round, and so begins another walk.
+    std::uint64_t Walk() const { return walk_; }
+    /// While a walk goes on from one end, or after it has run off the other: how many entries it met.
     std::optional<std::int64_t> EntriesOfWholeWalk() const
     {
-        return !OnEntry() && wholeWalk_ ? std::optional(walked_) : std::nullopt;
+        return wholeWalk_ ? std::optional(walked_) : std::nullopt;
     }
     RecordNumber Record() const { return Current().target; }
     QByteArrayView Key() const { return path_.back().node->Key(Current()); }
@@ -65,6 +67,7 @@ private:
     const IndexTree& tree_;
     std::vector<Level> path_;
     int lastStep_ = 1;
+    std::uint64_t walk_ = 1;
     std::unordered_set<std::uint32_t> entered_; ///< since the cursor last jumped or turned round
     std::int64_t walked_ = 0;                   ///< entries met since then
     bool wholeWalk_ = false;                    ///< whether that walk began at an end
