@@ -34,6 +34,24 @@ int ParseNumber(QByteArrayView stored)
     return static_cast<int>(std::clamp(ParseDecimal(stored), -limit - 1, limit));
 }
 
+namespace {
+
+/// A length or a count: a whole number, padded with blanks. Anything else in its place is damage.
+int ParseCount(QByteArrayView stored)
+{
+    while (stored.startsWith(' '))
+        stored = stored.sliced(1);
+    while (stored.endsWith(' '))
+        stored.chop(1);
+    int count = -1;
+    const auto [end, error] = std::from_chars(stored.begin(), stored.end(), count);
+    if (stored.isEmpty() || error != std::errc() || end != stored.end())
+        RaiseDamagedFile();
+    return count;
+}
+
+} // namespace
+
 void RaiseDamagedFile()
 {
     throw Error(tsLangString(Text::ReportFileDamaged));
@@ -108,7 +126,7 @@ QString RecordReader::FileName() const
 
 int RecordReader::ReadCount(int width)
 {
-    const int count = ReadNumber(width);
+    const int count = ParseCount(tsFileRead(width));
     if (count < 0 || count > BytesLeft())
         RaiseDamagedFile();
     return count;
@@ -132,6 +150,7 @@ QByteArray RecordReader::tsFileRead(qint64 size)
 
 QByteArray RecordReader::ReadPlain(qint64 size)
 {
+    pieceStart_ = file_.pos();
     if (size < 0 || size > BytesLeft())
         RaiseDamagedFile();
     QByteArray bytes = file_.read(size);
@@ -147,7 +166,7 @@ qint64 RecordReader::BytesLeft() const
 
 QByteArray RecordReader::ReadWithLength(int lengthWidth)
 {
-    return tsFileRead(ReadNumber(lengthWidth));
+    return tsFileRead(ParseCount(tsFileRead(lengthWidth)));
 }
 
 } // namespace tessaly
