@@ -49,9 +49,9 @@ void tsDataSource::SetPrimary(std::unique_ptr<tsRDDTable> primary)
 }
 
 void tsDataSource::AssignRDDTables(tsRDDTable::Children tables, const DataSourceOptions& options,
-                                   const TableSwapList& swaps, const QString& file)
+                                   const TableSwapList& swaps)
 {
-    auto root = LinkByParentName(std::move(tables), file);
+    auto root = LinkByParentName(std::move(tables));
     if (root) {
         ForEachNode(*root, [&](tsRDDTable& table) {
             table.oDataSource = this;

@@ -71,13 +71,11 @@ public:
     void SetPrimary(std::unique_ptr<tsRDDTable> primary);
 
     /// Both make the first table the root and hang each other one below the table that its `cParentName`
-    /// names; one that does not lead to the root is dropped. `file` is the report they come from, for
-    /// messages.
+    /// names; one that does not lead to the root is dropped.
     void AssignRDDTables(tsRDDTable::Children tables, const DataSourceOptions& options,
-                         const TableSwapList& swaps = {}, const QString& file = {});
+                         const TableSwapList& swaps = {});
     void AssignSQLTables(std::vector<std::unique_ptr<tsSQLTable>> tables, const QString& sourceName,
-                         const DataSourceOptions& options, const TableSwapList& swaps = {},
-                         const QString& file = {});
+                         const DataSourceOptions& options, const TableSwapList& swaps = {});
 
     /// Opens the tree and adds its names to the report. False when any part of it stays unconnected.
     bool Connect2Source(const ConnectRequest& request);

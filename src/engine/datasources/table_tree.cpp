@@ -24,9 +24,9 @@ std::optional<RelationProposal> ProposeRelation(ExpressionTable& table, Expressi
     return RelationProposal{ownFields.front(), parentFields.front(), false};
 }
 
-void RaiseTablesTooDeep(const QString& file)
+void RaiseTablesTooDeep()
 {
-    throw Error(tsLangString(Text::TablesTooDeep) + file);
+    throw Error(tsLangString(Text::TablesTooDeep));
 }
 
 void RaiseUnknownTableClass(const QString& className)

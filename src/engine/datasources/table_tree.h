@@ -34,14 +34,13 @@ void ForEachNode(Node& node, const Visit& visit)
 /// Reading, connecting and destroying a tree all recurse, so no file may nest tables deeper than this.
 inline constexpr int maxTableDepth = 256;
 
-/// Raises the error for a tree in `file` that nests its tables deeper than `maxTableDepth`.
-[[noreturn]] void RaiseTablesTooDeep(const QString& file);
+/// Raises the error for a tree that nests its tables deeper than `maxTableDepth`.
+[[noreturn]] void RaiseTablesTooDeep();
 
 /// The tree whose root is the first table; null for no tables. Below each table go, in their order, the
-/// tables that name it as their parent and that no table before it in the tree has taken. `file` is the
-/// report they were read from, for the message when they nest too deep.
+/// tables that name it as their parent and that no table before it in the tree has taken.
 template <class Node>
-std::unique_ptr<Node> LinkByParentName(std::vector<std::unique_ptr<Node>> tables, const QString& file)
+std::unique_ptr<Node> LinkByParentName(std::vector<std::unique_ptr<Node>> tables)
 {
     if (tables.empty())
         return nullptr;
@@ -60,7 +59,7 @@ std::unique_ptr<Node> LinkByParentName(std::vector<std::unique_ptr<Node>> tables
     std::vector<Visit> path;
     const auto enter = [&](Node& parent) {
         if (std::ssize(path) > maxTableDepth)
-            RaiseTablesTooDeep(file);
+            RaiseTablesTooDeep();
         for (const std::size_t index : waiting.take(key(parent.cAbsName))) {
             tables[index]->oParent = &parent;
             parent.aChildTables.push_back(std::move(tables[index]));
@@ -86,7 +85,7 @@ int ReadChildCount(RecordReader& file, const Node& node)
     for (const Node* above = node.oParent; above; above = above->oParent)
         ++depth;
     if (depth > maxTableDepth)
-        RaiseTablesTooDeep(file.FileName());
+        RaiseTablesTooDeep();
     return file.ReadCount(sourceCountWidth);
 }
 

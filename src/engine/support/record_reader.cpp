@@ -6,7 +6,6 @@
 #include "platform/os/windows1252.h"
 #include "platform/runtime/error.h"
 
-#include <QFile>
 #include <QIODevice>
 
 #include <algorithm>
@@ -116,12 +115,6 @@ int RecordReader::ReadVersion()
 int RecordReader::ReadNumber(int width)
 {
     return ParseNumber(tsFileRead(width));
-}
-
-QString RecordReader::FileName() const
-{
-    const auto* file = qobject_cast<const QFile*>(&file_);
-    return file ? file->fileName() : QString();
 }
 
 int RecordReader::ReadCount(int width)

@@ -80,8 +80,6 @@ public:
 
     /// For plain content that knows its own length, as an embedded image does.
     QIODevice& File() { return file_; }
-    /// The file that is being read, for messages; empty when it is not a file.
-    QString FileName() const;
 
 private:
     QByteArray ReadWithLength(int lengthWidth);

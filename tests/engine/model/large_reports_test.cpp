@@ -85,7 +85,8 @@ protected:
         return report.ReadReport() && report.Connect2Source();
     }
 
-    /// Reads the file into a report of its own, which must refuse it with a message that holds `complaint`.
+    /// Reads the file into a report of its own, which must refuse it with a message that holds `complaint`
+    /// and names the file.
     void ExpectRefused(const QByteArray& file, const QString& complaint)
     {
         ReportDocument refusing;
@@ -94,6 +95,7 @@ protected:
         EXPECT_FALSE(refusing.ReadReport());
         ASSERT_EQ(Prompted().errors.size(), 1);
         EXPECT_THAT(Prompted().errors[0].toStdString(), HasSubstr(complaint.toStdString()));
+        EXPECT_THAT(Prompted().errors[0].toStdString(), HasSubstr(refusing.cRptFile.toStdString()));
     }
 
     ScratchDirectory folder;
@@ -160,7 +162,7 @@ TEST_F(LargeReports, AVersion1ChainOfTablesIsLinkedUpToItsDepthLimit)
 
     // Reading, connecting and destroying the tree all recurse. Both versions refuse a deeper one alike.
     CloseAllAreas();
-    const QString tooDeep = tsLangString(Text::TablesTooDeep) + folder.Path("refused.rpt");
+    const QString tooDeep = tsLangString(Text::TablesTooDeep);
     ExpectRefused(Version1Chain(40'000), tooDeep);
 
     QByteArray nested = StoredTable("T300", "CUSTOMER.DBF");
@@ -208,7 +210,7 @@ TEST_F(LargeReports, ABandOfMoreObjectsThanAPageCanPrintIsRefused)
     EXPECT_TRUE(ReadAndConnect(bandOf(10'000)));
     EXPECT_EQ(report.Sections().front()->aBands.front()->aObjList.size(), 10'000);
 
-    ExpectRefused(bandOf(10'001), tsLangString(Text::BandTooFull) + folder.Path("refused.rpt"));
+    ExpectRefused(bandOf(10'001), tsLangString(Text::BandTooFull) + tsLangString(Text::BodyCaption));
 
     // A file that could not be opened again is not written either, and the old one stays.
     tsBand& band = *report.Sections().front()->aBands.front();

@@ -69,11 +69,10 @@ void tsSQLQuery::ImportCfg(RecordReader& file, const TableSwapList& swaps)
 }
 
 void tsDataSource::AssignSQLTables(tsSQLTable::Children tables, const QString& sourceName,
-                                   const DataSourceOptions& options, const TableSwapList& swaps,
-                                   const QString& file)
+                                   const DataSourceOptions& options, const TableSwapList& swaps)
 {
     auto query = std::make_unique<tsSQLQuery>(this, sourceName);
-    query->oPrimary = LinkByParentName(std::move(tables), file);
+    query->oPrimary = LinkByParentName(std::move(tables));
     if (query->oPrimary)
         ForEachNode(*query->oPrimary, [&](tsSQLTable& table) { table.oSQLQuery = query.get(); });
 

@@ -81,7 +81,7 @@ void tsBand::ImportObjects(const ReadContext& context)
 {
     const int count = context.file.ReadCount(5);
     if (count > maxObjectsInBand)
-        throw Error(tsLangString(Text::BandTooFull) + context.file.FileName());
+        throw Error(tsLangString(Text::BandTooFull) + cCaption);
     for (int left = count; left > 0; --left) {
         const DrawObjectType type{context.file.ReadNumber(5)};
         auto object = CreateTsDrawObject(type, {}, {0, 0}, {}, oOwner.DataSource());

@@ -75,11 +75,11 @@ void ReadVersion1Tables(RecordReader& file, FileVersion version, const DataSourc
         RaiseDamagedFile();
 
     if (tables.sql.empty()) {
-        source.AssignRDDTables(std::move(tables.dbf), options, swaps, file.FileName());
+        source.AssignRDDTables(std::move(tables.dbf), options, swaps);
     } else {
         const QString sourceName = file.ReadText(10);
         file.ReadText(10); // A second text, which nothing uses.
-        source.AssignSQLTables(std::move(tables.sql), sourceName, options, swaps, file.FileName());
+        source.AssignSQLTables(std::move(tables.sql), sourceName, options, swaps);
     }
 }
 
