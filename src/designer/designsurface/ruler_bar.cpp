@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace tessaly {
 
 tsRulerBar::tsRulerBar(DesignerContext& window, QWidget* parent) : DesignerBar(window, parent)
@@ -35,7 +37,13 @@ void tsRulerBar::paintEvent(QPaintEvent* /*event*/)
 
 void tsRulerBar::HorzScroll(int pixels)
 {
-    scroll(-pixels, 0, rect().adjusted(1, 1, -1, -1));
+    // The frame stays where it is. At a screen scale such as 1.5 its edges fall between the screen's pixels,
+    // and moving the inside would take a sliver of the frame along, so the strip is painted anew instead.
+    const qreal scale = devicePixelRatioF();
+    if (scale == std::floor(scale))
+        scroll(-pixels, 0, rect().adjusted(1, 1, -1, -1));
+    else
+        update();
 }
 
 void tsRulerBar::mousePressEvent(QMouseEvent* event)

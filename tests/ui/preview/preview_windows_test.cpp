@@ -209,7 +209,8 @@ TEST_P(Preview, TakesItsZoomFromTheHostWhileAPageIsMade)
     std::vector<bool> answers;
     report.beforePage = [&](PtrDevice& running, int page) {
         if (page == 3)
-            answers.push_back(dynamic_cast<PreviewWindow&>(*running.PrintWindow()).SetZoom(ZoomStep::FullSize));
+            answers.push_back(
+                dynamic_cast<PreviewWindow&>(*running.PrintWindow()).SetZoom(ZoomStep::FullSize));
         running.Quit();
     };
     Push("LastPage");
