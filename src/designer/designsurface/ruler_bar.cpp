@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cmath>
-
 namespace tessaly {
 
 tsRulerBar::tsRulerBar(DesignerContext& window, QWidget* parent) : DesignerBar(window, parent)
@@ -37,10 +35,9 @@ void tsRulerBar::paintEvent(QPaintEvent* /*event*/)
 
 void tsRulerBar::HorzScroll(int pixels)
 {
-    // The frame stays where it is. At a screen scale such as 1.5 its edges fall between the screen's pixels,
-    // and moving the inside would take a sliver of the frame along, so the strip is painted anew instead.
-    const qreal scale = devicePixelRatioF();
-    if (scale == std::floor(scale))
+    // The frame stays where it is. Only where a pixel of the widget is one of the screen does it lie exactly
+    // outside what is moved; at any other screen scale the strip, which is small, is painted anew.
+    if (devicePixelRatioF() == 1.0)
         scroll(-pixels, 0, rect().adjusted(1, 1, -1, -1));
     else
         update();

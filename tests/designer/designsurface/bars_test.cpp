@@ -272,19 +272,21 @@ bool LooksRepainted(QWidget& widget)
     return before == shown();
 }
 
-// Desktops often enlarge by a half, and then a rectangle of the widget's own does not fall on whole pixels
-// of the screen. The test runs again in a process of its own at that scale.
-TEST_F(Bars, AScrollStepLeavesNoTraceAtAFractionalScale)
+// Desktops often enlarge by a half or by two, and then a pixel of a widget is not one of the screen. The test
+// runs again in a process of its own at each of those scales.
+TEST_F(Bars, AScrollStepLeavesNoTraceAtAnyScreenScale)
 {
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") != "1.5") {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_SCALE_FACTOR", "1.5");
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=Bars.AScrollStepLeavesNoTraceAtAFractionalScale"});
-        ASSERT_TRUE(child.waitForFinished(120'000));
-        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        for (const char* scale : {"1.5", "2"}) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("QT_SCALE_FACTOR", scale);
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {"--gtest_filter=Bars.AScrollStepLeavesNoTraceAtAnyScreenScale"});
+            ASSERT_TRUE(child.waitForFinished(120'000));
+            EXPECT_EQ(child.exitCode(), 0) << scale << "\n" << child.readAllStandardOutput().toStdString();
+        }
         return;
     }
 
