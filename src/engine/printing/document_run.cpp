@@ -40,7 +40,7 @@ void DocumentRun::Perform()
         else
             state_.outcome = empty_ ? RunOutcome::NothingToPrint : RunOutcome::Failed;
     } else {
-        state_.outcome = RunOutcome::Cancelled;
+        state_.outcome = refused_ ? RunOutcome::Failed : RunOutcome::Cancelled;
     }
 
     if (state_.outcome == RunOutcome::Delivered && cutShort_)
@@ -162,7 +162,7 @@ bool DocumentRun::GotoNextPage()
 
 void DocumentRun::OpenPage()
 {
-    device_.ClearDC();
+    device_.RestartRecording();
     box_->SetPageNo(state_.currentPage);
     StartPage();
 }

@@ -16,6 +16,7 @@
 #include "engine/support/texts/drawobjects.h"
 #include "engine/support/texts/model.h"
 #include "harness/cross_tab_builder.h"
+#include "harness/full_disk.h"
 #include "harness/locations.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
@@ -144,8 +145,9 @@ TEST(ReportFile, EveryKindOfSectionAndObjectSurvivesSaving)
         EXPECT_THAT(Outline(read),
                     ElementsAre("tsTitleSection in 0", "tsSection in 0", "tsEmbeddedSection in 2",
                                 "tsEmbeddedSection in 3", "tsSection in 2", "tsCrossTabSection in 0",
-                                "tsSection in 0", "tsEmbeddedCTSection in 7", "tsEmbeddedSection in 10",
-                                "tsSummarySection in 0"));
+                                "tsSection in 0", "tsEmbeddedCTSection in 7", "tsSummarySection in 0",
+                                "tsEmbeddedSection in 9"));
+        EXPECT_EQ(read.SummarySection(), read.Sections()[8]);
     }
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
@@ -343,6 +345,28 @@ TEST(ReportFile, AFailedSaveLeavesThePreviousFile)
     EXPECT_TRUE(Prompted().messages[0].text.contains("Привет"));
 
     EXPECT_FALSE(ReportDocument().WriteRpt2File("/dev/full"));
+}
+
+TEST(ReportFile, ASaveToAFullDiskNamesTheCause)
+{
+    // The disk fills up on the way, or only with the last bytes when the file is saved.
+    for (auto [comments, filler] : {std::pair{100'000, 0}, {10'000, 60'000}}) {
+        const ScratchDirectory folder;
+        ReportDocument report;
+        report.cReportComments = QString(comments, u'x');
+        AddText(Band(AddSection(report), BandType::Body), "Full");
+
+        const auto result = FullDisk::Run(folder.Path(), [&] {
+            const QString path = folder.Write("kept.rpt", "the previous version");
+            folder.Write("filler", QByteArray(filler, 'f'));
+            return !report.WriteRpt2File(path) && Prompted().messages.size() == 1 &&
+                   Prompted().messages[0].text.endsWith("\rNo space left on device") &&
+                   folder.Read("kept.rpt") == "the previous version";
+        });
+        if (result == FullDisk::Unavailable)
+            GTEST_SKIP() << "no file system can be mounted here";
+        EXPECT_EQ(result, FullDisk::Held) << comments;
+    }
 }
 
 TEST(ReportFileDeathTest, BeingKilledWhileSavingLeavesThePreviousFile)

@@ -12,6 +12,7 @@
 #include "engine/support/texts/model.h"
 #include "platform/runtime/text_rules.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -93,6 +94,9 @@ FieldList tsCrossTabSection::Fields()
 
 Block tsCrossTabSection::ExpBlk(const QString& text)
 {
+    // The names known at other times lack the pseudo-fields.
+    const auto forget = qScopeGuard([this] { ForgetNames(); });
+    ForgetNames();
     const QScopedValueRollback visible(lPseudoFields, true);
     return tsSection::ExpBlk(text);
 }
@@ -101,18 +105,20 @@ void tsCrossTabSection::InitExpressions()
 {
     tsSection::InitExpressions();
     SetTessalyState(Text::CompilingSection);
-    bRowBlk = CompileDefinition(cRowExp, Text::BadRowExpression);
-    bColBlk = CompileDefinition(cColExp, Text::BadColumnExpression);
-    bSumBlk = CompileDefinition(cSumExp, Text::BadSummaryExpression);
+    bRowBlk = CompileDefinition(cRowExp, bRowBlk, Text::BadRowExpression);
+    bColBlk = CompileDefinition(cColExp, bColBlk, Text::BadColumnExpression);
+    bSumBlk = CompileDefinition(cSumExp, bSumBlk, Text::BadSummaryExpression);
 
     HandDefinitionToSource();
     if (tsDataSourceCT* source = CrossTabSource())
         source->_RefreshIndices();
 }
 
-Block tsCrossTabSection::CompileDefinition(const QString& text, TextId complaint)
+/// Without a text, a block that a host has handed in stays.
+Block tsCrossTabSection::CompileDefinition(const QString& text, const Block& current, TextId complaint)
 {
-    if (Block block = ExpBlk(text))
+    Block block = IsBlankText(text) ? current : ExpBlk(text);
+    if (block)
         return block;
     if (!IsBlankText(text))
         ShowExpressionError(complaint, text);

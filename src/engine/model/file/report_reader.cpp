@@ -64,7 +64,7 @@ void ReadVersion2ReportFile(const ReadContext& context, FileVersion version, Rep
     Record record = context.file.ReadPayload(10);
     report.cReportTitle = record.Text();
     report.cReportComments = record.Text();
-    report.cPrintFile = record.Text();
+    report.SetStoredPrintFile(record.Text());
     report.lGridInches = record.Logical();
     report.nHGrid = record.Decimal();
     report.nVGrid = record.Decimal();
