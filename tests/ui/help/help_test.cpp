@@ -7,6 +7,7 @@
 #include "ui/help/help_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -131,6 +132,47 @@ TEST_F(HelpViewerTest, ShowsEveryPageFollowsLinksAndReportsAMissingPage)
 
     HelpRequest(nullptr, "Nothing Here");
     EXPECT_TRUE(PageText().contains("nothing-here.html is missing"));
+}
+
+
+/// As the window manager does it, to the window rather than to the widget.
+void CloseFromOutside(QWidget& window)
+{
+    QCloseEvent event;
+    QApplication::sendEvent(window.windowHandle(), &event);
+}
+
+TEST_F(HelpViewerTest, OpensAgainAfterEachWayOfClosingIt)
+{
+    const std::function<void(HelpWindow&)> closings[] = {
+        [](HelpWindow&) { ClickInViewer("CancelBtn"); },
+        [](HelpWindow& viewer) { Press(viewer, Qt::Key_Escape); },
+        [](HelpWindow& viewer) { CloseFromOutside(viewer); },
+    };
+    for (const auto& close : closings) {
+        HelpRequest(nullptr, "Printing");
+        ASSERT_TRUE(Viewer() && Viewer()->isVisible());
+        close(*Viewer());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Viewer(), nullptr);
+        HelpRequest(nullptr, "Printing");
+        ASSERT_TRUE(Viewer() && Viewer()->isVisible());
+        EXPECT_EQ(Title(), "Printing");
+    }
+}
+
+TEST_F(HelpViewerTest, DoesNotTakeAlongADialogThatOpensWhileItIsActive)
+{
+    HelpRequest(nullptr, "Printing");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Viewer()));
+    const auto user = Drive([](DialogWindow& dialog) {
+        EXPECT_NE(dialog.parentWidget(), Viewer());
+        CloseFromOutside(*Viewer());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Viewer(), nullptr);
+        Click(dialog, "OkBtn");
+    });
+    EXPECT_EQ(DialogWindow(printing, nullptr).Show(), QDialog::Accepted);
 }
 
 } // namespace
