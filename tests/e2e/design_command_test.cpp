@@ -10,6 +10,8 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace tessaly::test {
 namespace {
 
@@ -196,6 +198,42 @@ TEST(DesignCommand, SavesTheSettingsAndObeysThem)
     host.Press("alt+F4");
     host.Await("the question", [](const ScreenState& state) { return state.targets.contains("Yes"); });
     host.Press("alt+y");
+    EXPECT_EQ(host.AwaitExit(), 0);
+}
+
+TEST(DesignCommand, OpensHelpAgainHoweverItWasClosedFromOutside)
+{
+    LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+    host.AwaitChild("order-list");
+    const std::function<void()> closings[] = {
+        [&] { host.Press("alt+F4"); },               // the window manager's close
+        [&] { host.DestroyWindow("Tessaly Help"); }, // its window destroyed
+    };
+    for (const auto& close : closings) {
+        host.Choose({"Help", "Index"});
+        host.AwaitWindow("Tessaly Help");
+        close();
+        host.AwaitChild("order-list");
+    }
+    host.Choose({"Help", "Index"});
+    host.AwaitWindow("Tessaly Help");
+    host.Press("alt+F4");
+    host.AwaitChild("order-list");
+
+    // From a modal dialog, which the viewer follows.
+    host.Choose({"File", "Setup", "Tessaly Settings", "CenturyBox"});
+    const auto inSettings = [](const ScreenState& state) { return state.targets.contains("CenturyBox"); };
+    for (const auto& close : closings) {
+        host.Press("F1");
+        host.AwaitWindow("Tessaly Help");
+        close();
+        host.Await("the settings", inSettings);
+    }
+    host.Press("F1");
+    host.AwaitWindow("Tessaly Help");
+    host.Press("alt+F4");
+    host.Await("the settings", inSettings);
+    host.Choose({"Cancel", "File", "Exit"});
     EXPECT_EQ(host.AwaitExit(), 0);
 }
 
