@@ -205,10 +205,12 @@ TEST(DesignCommand, OpensHelpAgainHoweverItWasClosedFromOutside)
 {
     LiveHost host({SampleReport("order-list"), "--data", SampleData()});
     host.AwaitChild("order-list");
-    const std::function<void()> closings[] = {
-        [&] { host.Press("alt+F4"); },               // the window manager's close
-        [&] { host.DestroyWindow("Tessaly Help"); }, // its window destroyed
+    const auto closeByWindowManager = [&] {
+        host.Activate("Tessaly Help");
+        host.Press("alt+F4");
     };
+    const std::function<void()> closings[] = {closeByWindowManager,
+                                              [&] { host.DestroyWindow("Tessaly Help"); }};
     for (const auto& close : closings) {
         host.Choose({"Help", "Index"});
         host.AwaitWindow("Tessaly Help");
@@ -217,7 +219,7 @@ TEST(DesignCommand, OpensHelpAgainHoweverItWasClosedFromOutside)
     }
     host.Choose({"Help", "Index"});
     host.AwaitWindow("Tessaly Help");
-    host.Press("alt+F4");
+    closeByWindowManager();
     host.AwaitChild("order-list");
 
     // From a modal dialog, which the viewer follows.
@@ -231,7 +233,7 @@ TEST(DesignCommand, OpensHelpAgainHoweverItWasClosedFromOutside)
     }
     host.Press("F1");
     host.AwaitWindow("Tessaly Help");
-    host.Press("alt+F4");
+    closeByWindowManager();
     host.Await("the settings", inSettings);
     host.Choose({"Cancel", "File", "Exit"});
     EXPECT_EQ(host.AwaitExit(), 0);

@@ -22,7 +22,6 @@
 #include "harness/host.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
-#include "ui/forms/help_request.h"
 #include "ui/help/help_window.h"
 #include "ui/prompts/dialog_prompts.h"
 
@@ -30,7 +29,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -464,7 +462,6 @@ private:
         Note("close");
         TsReport& closing = *report_;
         AnswerForChanges(closing);
-        const QPointer window(closing.Window());
         RunCommand(Window(), Command::Close);
         QApplication::processEvents();
         EndAnswers();
