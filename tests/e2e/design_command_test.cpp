@@ -239,5 +239,57 @@ TEST(DesignCommand, OpensHelpAgainHoweverItWasClosedFromOutside)
     EXPECT_EQ(host.AwaitExit(), 0);
 }
 
+/// The question about the changes of one report, once it is asked.
+void AwaitQuestionFor(LiveHost& host, const QString& report)
+{
+    host.Await("the question about " + report, [&](const ScreenState& state) {
+        return state.window == "Close Report" && state.child.contains(report);
+    });
+}
+
+TEST(DesignCommand, LeavesOnlyOnceEachChangedReportIsAnswered)
+{
+    const ScratchDirectory files;
+    const QString orders = files.Write("orders.rpt", ReadFile(SampleReport("order-list")));
+    const auto changeTwo = [&](LiveHost& host) {
+        host.AwaitChild("orders");
+        host.Choose({"Edit", "Select All", "Edit", "Delete"});
+        host.Press("ctrl+n");
+        host.Choose({"CUSTOMER.DBF", "OK"});
+        host.AwaitChild("Untitled");
+    };
+    {
+        LiveHost host({orders, "--data", SampleData()});
+        changeTwo(host);
+        host.Choose({"File", "Exit"});
+        AwaitQuestionFor(host, "orders");
+        host.Press("alt+n");
+        AwaitQuestionFor(host, "Untitled");
+        host.Press("alt+n");
+        EXPECT_EQ(host.AwaitExit(), 0);
+    }
+    {
+        LiveHost host({orders, "--data", SampleData()});
+        changeTwo(host);
+        host.Choose({"File", "Exit"});
+        AwaitQuestionFor(host, "orders");
+        host.Press("alt+y");
+        AwaitQuestionFor(host, "Untitled");
+        host.Press("alt+y");
+        host.AwaitWindow("Save Report As");
+        host.Press("Escape");
+        host.AwaitChild("Untitled");
+        host.Choose({"File", "Exit"});
+        AwaitQuestionFor(host, "Untitled");
+        host.Press("Escape"); // Cancel
+        host.AwaitChild("Untitled");
+        host.Choose({"File", "Exit"});
+        AwaitQuestionFor(host, "Untitled");
+        host.Press("alt+n");
+        EXPECT_EQ(host.AwaitExit(), 0);
+    }
+    EXPECT_NE(ReadFile(orders), ReadFile(SampleReport("order-list"))) << "the first was saved";
+}
+
 } // namespace
 } // namespace tessaly::test

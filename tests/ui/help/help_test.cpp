@@ -162,6 +162,11 @@ TEST_F(HelpViewerTest, OpensAgainAfterEachWayOfClosingIt)
         ASSERT_TRUE(Viewer() && Viewer()->isVisible());
         EXPECT_EQ(Title(), "Printing");
     }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(
+        std::ranges::count_if(windows, [](QWidget* window) { return dynamic_cast<HelpWindow*>(window); }), 1)
+        << "closed viewers pile up";
 }
 
 TEST_F(HelpViewerTest, DoesNotTakeAlongADialogThatOpensWhileItIsActive)
