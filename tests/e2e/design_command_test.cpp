@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 
 namespace tessaly::test {
 namespace {
@@ -251,43 +252,37 @@ TEST(DesignCommand, LeavesOnlyOnceEachChangedReportIsAnswered)
 {
     const ScratchDirectory files;
     const QString orders = files.Write("orders.rpt", ReadFile(SampleReport("order-list")));
-    const auto changeTwo = [&](LiveHost& host) {
+    // Each time a changed report and a changed new one, and the user answers for both in turn.
+    const auto leave = [&](const QStringList& keys) {
+        auto started = std::make_unique<LiveHost>(QStringList{orders, "--data", SampleData()});
+        LiveHost& host = *started;
         host.AwaitChild("orders");
         host.Choose({"Edit", "Select All", "Edit", "Delete"});
         host.Press("ctrl+n");
         host.Choose({"CUSTOMER.DBF", "OK"});
         host.AwaitChild("Untitled");
+        host.Choose({"File", "Exit"});
+        AwaitQuestionFor(host, "orders");
+        host.Press(keys[0]);
+        AwaitQuestionFor(host, "Untitled");
+        host.Press(keys[1]);
+        return started;
     };
-    {
-        LiveHost host({orders, "--data", SampleData()});
-        changeTwo(host);
-        host.Choose({"File", "Exit"});
-        AwaitQuestionFor(host, "orders");
-        host.Press("alt+n");
-        AwaitQuestionFor(host, "Untitled");
-        host.Press("alt+n");
-        EXPECT_EQ(host.AwaitExit(), 0);
-    }
-    {
-        LiveHost host({orders, "--data", SampleData()});
-        changeTwo(host);
-        host.Choose({"File", "Exit"});
-        AwaitQuestionFor(host, "orders");
-        host.Press("alt+y");
-        AwaitQuestionFor(host, "Untitled");
-        host.Press("alt+y");
-        host.AwaitWindow("Save Report As");
-        host.Press("Escape");
-        host.AwaitChild("Untitled");
-        host.Choose({"File", "Exit"});
-        AwaitQuestionFor(host, "Untitled");
-        host.Press("Escape"); // Cancel
-        host.AwaitChild("Untitled");
-        host.Choose({"File", "Exit"});
-        AwaitQuestionFor(host, "Untitled");
-        host.Press("alt+n");
-        EXPECT_EQ(host.AwaitExit(), 0);
-    }
+    EXPECT_EQ(leave({"alt+n", "alt+n"})->AwaitExit(), 0);
+
+    const auto leaving = leave({"alt+y", "alt+y"});
+    LiveHost& host = *leaving;
+    host.AwaitWindow("Save Report As");
+    host.Press("Escape");
+    host.AwaitChild("Untitled");
+    host.Choose({"File", "Exit"});
+    AwaitQuestionFor(host, "Untitled");
+    host.Press("Escape"); // Cancel
+    host.AwaitChild("Untitled");
+    host.Choose({"File", "Exit"});
+    AwaitQuestionFor(host, "Untitled");
+    host.Press("alt+n");
+    EXPECT_EQ(host.AwaitExit(), 0);
     EXPECT_NE(ReadFile(orders), ReadFile(SampleReport("order-list"))) << "the first was saved";
 }
 
