@@ -236,7 +236,11 @@ TEST(DesignCommand, OpensHelpAgainHoweverItWasClosedFromOutside)
     host.AwaitWindow("Tessaly Help");
     closeByWindowManager();
     host.Await("the settings", inSettings);
-    host.Choose({"Cancel", "File", "Exit"});
+    host.Choose({"Cancel", "File"});
+    host.ClickToExit(
+        host.Await("the File menu", [](const ScreenState& state) { return state.targets.contains("Exit"); })
+            .targets["Exit"]
+            .center());
     EXPECT_EQ(host.AwaitExit(), 0);
 }
 
