@@ -36,6 +36,7 @@ inline constexpr Wording report_window[] = {
     {Text::ReportPasswordCaption, "Protected Report"},
     {Text::ConfirmPasswordCaption, "Type the New Password Again"},
     {Text::PasswordsDiffer, "The two entries differ, so the password has not been changed."},
+    {Text::WrongPassword, "The password is wrong, so the report has not been opened."},
 };
 
 } // namespace tessaly::english

@@ -1,5 +1,6 @@
 #include "designer/structure/section_cfg_dlg.h"
 
+#include "designer/context/designer_context.h"
 #include "designer/datasourcedesign/data_source_tree.h"
 #include "designer/structure/section_changes.h"
 #include "designer/structure/section_menu.h"
@@ -128,9 +129,14 @@ void tsSectionCfgDlg::Drop(int dragRow, int row)
 
 void Menu_SectionCFG(ReportDocument& report, CommandWindow& window, bool editable)
 {
-    tsSectionCfgDlg(window.Widget(), report, editable).Show();
+    // Each change made in the window has announced itself, with its own undo step; looking is no change.
+    const int announced = report.AnnouncedChanges();
+    const bool changed = tsSectionCfgDlg(window.Widget(), report, editable).Show() == QDialog::Accepted;
     PrepareAndCompile(report);
-    NoteChanged(report);
+    if (changed && report.AnnouncedChanges() == announced)
+        NoteChanged(report);
+    else if (DesignerContext* designer = DesignerOf(report))
+        designer->Repaint();
 }
 
 void RegisterSectionTree()

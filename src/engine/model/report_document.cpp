@@ -126,6 +126,7 @@ bool ReportDocument::Quit()
 void ReportDocument::SetRptUpdated(bool updated)
 {
     lRptUpdated = updated;
+    ++announcedChanges_;
     if (updated && oPrinter->InPreview() && oPrinter->ReportOwner() == this)
         oPrinter->RestartPreview();
     if (observer_)

@@ -181,6 +181,8 @@ public:
     /// Whether there are changes that have not been saved. Announcing one restarts an open preview.
     bool RptUpdated() const { return lRptUpdated; }
     void SetRptUpdated(bool updated);
+    /// How often changes have been announced, so that a command that runs others can tell whether they did.
+    int AnnouncedChanges() const { return announcedChanges_; }
     /// Sets the flag and does nothing else.
     void SetRptUpdatedQuietly(bool updated) { lRptUpdated = updated; }
 
@@ -227,6 +229,7 @@ private:
     tsSection* current_ = nullptr;
     ReportObserver* observer_ = nullptr;
     bool lRptUpdated = false;
+    int announcedChanges_ = 0;
 };
 
 } // namespace tessaly

@@ -74,7 +74,13 @@ std::optional<QString> DialogPrompts::BuildExpression(QWidget* owner, const Expr
 
 bool DialogPrompts::AskReportPassword(QWidget* owner, const QByteArray& password)
 {
-    return tsReportLogDlg(owner, password).Show() == tsReportLogDlg::Matched;
+    tsReportLogDlg dialog(owner, password);
+    if (dialog.Show() == tsReportLogDlg::Matched)
+        return true;
+    // A cancel needs no answer; a mistyped password would otherwise look like a report that failed to load.
+    if (dialog.WrongEntry())
+        ErrorMsg(owner, Text::ReportPasswordCaption, Text::WrongPassword);
+    return false;
 }
 
 bool DialogPrompts::EditPrinterSetup(QWidget* owner, PrintDialogBlock& block)

@@ -38,7 +38,8 @@ tsReportLogDlg::tsReportLogDlg(QWidget* owner, QByteArray scrambledPassword, Tex
 
 void tsReportLogDlg::OnOkBtn()
 {
-    EndDialog(ScrambledPassword(TextValue("Password")) == expected_ ? Matched : int{Rejected});
+    wrongEntry_ = ScrambledPassword(TextValue("Password")) != expected_;
+    EndDialog(wrongEntry_ ? int{Rejected} : Matched);
 }
 
 } // namespace tessaly

@@ -22,10 +22,14 @@ public:
     tsReportLogDlg(QWidget* owner, QByteArray scrambledPassword,
                    TextId caption = Text::ReportPasswordCaption);
 
+    /// Whether the dialog ended on OK with another password, rather than on Cancel.
+    bool WrongEntry() const { return wrongEntry_; }
+
 private:
     void OnOkBtn() override;
 
     QByteArray expected_;
+    bool wrongEntry_ = false;
 };
 
 } // namespace tessaly

@@ -5,6 +5,7 @@
 #include "engine/drawobjects/line.h"
 
 #include <array>
+#include <vector>
 
 namespace tessaly::test {
 namespace {
@@ -123,6 +124,57 @@ TEST_F(Aligning, ThreeObjectsWithALineDrawnLeftwards)
 
     RunCommand(Window(), Command::Undo);
     EXPECT_EQ(Saved(*report), before);
+}
+
+// The last selected object is the one right-clicked, so the same options may give other sizes.
+TEST_F(Aligning, EachOptionOfACombinationTakesEffect)
+{
+    Start([](tsBand& header) {
+        AddText(header, "Total", {10, 10, 80, 20});
+        AddField(header, "ORDERS.AMOUNT", {150, 40, 96, 14});
+        AddObject<tsRectangle>(header, {300, 90, 60, 21});
+    });
+    const int width = report->Section()->HPrintAreaExtent();
+    const int middle = (width - 350) / 2;
+    struct Case {
+        std::vector<const char*> boxes;
+        std::initializer_list<std::size_t> order;
+        std::array<QRect, 3> placed;
+    };
+    const Case cases[] = {
+        {{"Top", "SameSize"}, {0, 1, 2}, {{{10, 90, 60, 21}, {150, 90, 60, 21}, {300, 90, 60, 21}}}},
+        {{"Top", "SameSize"}, {0, 2, 1}, {{{10, 40, 96, 14}, {150, 40, 96, 14}, {300, 40, 96, 14}}}},
+        {{"Top", "SameVSize"}, {0, 1, 2}, {{{10, 90, 80, 21}, {150, 90, 96, 21}, {300, 90, 60, 21}}}},
+        {{"Left", "Bottom", "SameHSize"},
+         {0, 1, 2},
+         {{{300, 91, 60, 20}, {300, 97, 60, 14}, {300, 90, 60, 21}}}},
+        {{"HorizontalCenter", "BandTop", "SameVSize"},
+         {0, 1, 2},
+         {{{290, 0, 80, 21}, {282, 0, 96, 21}, {300, 0, 60, 21}}}},
+        {{"BandCenterVertical", "BandLeft"},
+         {0, 1, 2},
+         {{{0, 65, 80, 20}, {0, 68, 96, 14}, {0, 64, 60, 21}}}},
+        {{"VerticalCenter", "BandCenterHorizontal"},
+         {0, 1, 2},
+         {{{middle, 91, 80, 20}, {middle + 140, 94, 96, 14}, {middle + 290, 90, 60, 21}}}},
+        {{"BandRight", "BandBottom"},
+         {0, 1, 2},
+         {{{width - 79, 130, 80, 20}, {width - 95, 136, 96, 14}, {width - 59, 129, 60, 21}}}},
+        {{"EvenHorizontal", "SameSize"}, {0, 1, 2}, {{{0, 90, 60, 21}, {61, 90, 60, 21}, {122, 90, 60, 21}}}},
+    };
+    for (const Case& test : cases) {
+        const std::array objects{&InHeader(0), &InHeader(1), &InHeader(2)};
+        Select(test.order);
+        Edit("Align", [&](DialogWindow& dialog) {
+            for (const char* box : test.boxes)
+                Click(dialog, box);
+            Click(dialog, "OkBtn");
+        });
+        for (std::size_t index = 0; index < objects.size(); ++index)
+            EXPECT_EQ(objects[index]->oBoundingBox.WinRect(), test.placed[index])
+                << test.boxes.front() << " " << test.boxes.back() << ", object " << index;
+        RunCommand(Window(), Command::Undo);
+    }
 }
 
 TEST_F(Aligning, AnObjectPassesToTheBandThatItIsMovedInto)

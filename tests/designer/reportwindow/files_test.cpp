@@ -17,6 +17,7 @@
 namespace tessaly::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -50,19 +51,33 @@ auto TypePassword(const QString& password)
     });
 }
 
-TEST(Loading, AProtectedReportNeedsItsPassword)
+TEST(Loading, AProtectedReportNeedsItsPasswordAndSaysWhenItIsWrong)
 {
     DesignerFrame frame;
     const QString file = frame.files.Write("protected.rpt", ProtectedReport());
     TsReport& report = frame.AddReport();
-    DialogPrompts dialogs;
+    struct : DialogPrompts {
+        Answer ShowMessage(QWidget*, MessageKind, const QString& caption, const QString& message) override
+        {
+            shown += caption + ": " + message;
+            return Answer::Ok;
+        }
+        QStringList shown;
+    } dialogs;
     const ScopedPrompts asking(dialogs);
 
+    {
+        const auto user = Drive<tsReportLogDlg>([](tsReportLogDlg& dialog) { Click(dialog, "CancelBtn"); });
+        EXPECT_FALSE(report.LoadRpt(file));
+        EXPECT_THAT(dialogs.shown, IsEmpty());
+    }
     for (const QString password : {"Secret", "secret"}) {
         EXPECT_FALSE(report.Window()->isVisible());
         const auto user = TypePassword(password);
         EXPECT_EQ(report.LoadRpt(file), password == "secret");
     }
+    EXPECT_THAT(dialogs.shown,
+                ElementsAre("Protected Report: The password is wrong, so the report has not been opened."));
     EXPECT_TRUE(report.IsValid());
     EXPECT_TRUE(report.Window()->isVisible());
     EXPECT_EQ(report.Window()->windowTitle(), file);

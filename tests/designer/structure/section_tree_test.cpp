@@ -2,6 +2,8 @@
 
 #include "designer/datasourcedesign/data_source_tree.h"
 #include "designer/structure/section_cfg_dlg.h"
+#include "engine/datasources/data_source.h"
+#include "engine/datasources/rdd_table.h"
 #include "engine/printing/ptr_device.h"
 
 #include <QMenu>
@@ -76,7 +78,35 @@ TEST_F(SectionTree, ASectionIsDroppedOnlyOnASiblingAndTakesItsFamilyAlong)
     RunCommand(Window(), Command::Sections);
 
     RunCommand(Window(), Command::Undo);
-    EXPECT_EQ(Outline(), "T F A E<A B<A C<B D<A S") << "the order is that of the file too";
+    EXPECT_EQ(Outline(), "T A E<A B<A C<B D<A F S") << "the order is that of the file too";
+}
+
+TEST_F(SectionTree, EachChangeInItIsOneUndoStepAndLookingIsNone)
+{
+    report->SetSectionNo(3);
+    const auto looking = Drive<tsSectionCfgDlg>([](DialogWindow& dialog) { Click(dialog, "CloseBtn"); });
+    RunCommand(Window(), Command::Sections);
+    EXPECT_FALSE(report->RptUpdated());
+    EXPECT_FALSE(IsEnabled(Window(), Command::Save));
+    EXPECT_FALSE(IsEnabled(Window(), Command::Undo));
+
+    const auto deleting = Drive<tsSectionCfgDlg>([this](DialogWindow& dialog) {
+        user.answers = {Answer::Yes};
+        const MenuDriver choosing([](QMenu& menu) { ChooseItem(menu, "Delete"); });
+        RightClickRow(Tree(dialog), RowOf(dialog, "A") + 1);
+        Click(dialog, "CloseBtn");
+    });
+    RunCommand(Window(), Command::Sections);
+    ASSERT_EQ(Section(2).DataSource()->oPrimary, nullptr);
+    EXPECT_TRUE(IsEnabled(Window(), Command::Save));
+    EXPECT_THAT(user.errors, testing::SizeIs(2)) << "the triggers below name the table";
+    user.errors.clear();
+
+    RunCommand(Window(), Command::Undo);
+    ASSERT_NE(Section(2).DataSource()->oPrimary, nullptr);
+    EXPECT_EQ(Section(2).DataSource()->oPrimary->AbstractName().toUpper(), "CUSTOMER");
+    EXPECT_EQ(report->SectionNo(), 3);
+    EXPECT_FALSE(IsEnabled(Window(), Command::Undo));
 }
 
 TEST_F(SectionTree, APopupMayDeleteItsOwnSectionAndCloseThenAnswersTheChange)

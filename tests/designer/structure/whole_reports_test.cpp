@@ -247,12 +247,17 @@ TEST_F(WholeReports, ACrossTabThatIsThenRedefined)
     EXPECT_THAT(lines.front().toStdString(), testing::HasSubstr("Open Paid"));
     EXPECT_THAT(lines.mid(1), ElementsAreArray(CrossedOrders()));
 
+    report->SetRptUpdated(true);
+    const QByteArray summed = Saved(*report);
     const auto counting = Drive<tsCrossTabDlg>([](DialogWindow& dialog) {
         Choose(dialog, "SummaryFunction", "Count");
         Click(dialog, "OkBtn");
     });
     ChooseOnTab(1, "Cross-Tab Definition...");
     EXPECT_THAT(Joined(Printed()).back().toStdString(), testing::ContainsRegex("^Count .* 120"));
+
+    RunCommand(Window(), Command::Undo);
+    EXPECT_EQ(Saved(*report), summed) << "one step";
 }
 
 TEST_F(WholeReports, ACrossTabThatAnotherSectionTriggers)

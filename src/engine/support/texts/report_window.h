@@ -35,6 +35,7 @@ enum ReportWindowText {
     ReportPasswordCaption = 4930,
     ConfirmPasswordCaption = 4931,
     PasswordsDiffer = 4932,
+    WrongPassword = 7204,
 };
 
 } // namespace tessaly::Text
