@@ -10,7 +10,6 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
-#include <functional>
 #include <memory>
 
 namespace tessaly::test {
@@ -210,12 +209,16 @@ TEST(DesignCommand, OpensHelpAgainHoweverItWasClosedFromOutside)
         host.Activate("Tessaly Help");
         host.Press("alt+F4");
     };
-    const std::function<void()> closings[] = {closeByWindowManager,
-                                              [&] { host.DestroyWindow("Tessaly Help"); }};
-    for (const auto& close : closings) {
+    // The window manager need not give the keyboard back when a window is destroyed; the user clicks where
+    // they were.
+    const auto destroy = [&](const QString& back) {
+        host.DestroyWindow("Tessaly Help");
+        host.Activate(back);
+    };
+    for (const bool destroying : {false, true}) {
         host.Choose({"Help", "Index"});
         host.AwaitWindow("Tessaly Help");
-        close();
+        destroying ? destroy("order-list") : closeByWindowManager();
         host.AwaitChild("order-list");
     }
     host.Choose({"Help", "Index"});
@@ -226,16 +229,12 @@ TEST(DesignCommand, OpensHelpAgainHoweverItWasClosedFromOutside)
     // From a modal dialog, which the viewer follows.
     host.Choose({"File", "Setup", "Tessaly Settings", "CenturyBox"});
     const auto inSettings = [](const ScreenState& state) { return state.targets.contains("CenturyBox"); };
-    for (const auto& close : closings) {
+    for (const bool destroying : {false, true, false}) {
         host.Press("F1");
         host.AwaitWindow("Tessaly Help");
-        close();
+        destroying ? destroy("Tessaly Settings") : closeByWindowManager();
         host.Await("the settings", inSettings);
     }
-    host.Press("F1");
-    host.AwaitWindow("Tessaly Help");
-    closeByWindowManager();
-    host.Await("the settings", inSettings);
     host.Choose({"Cancel", "File"});
     host.ClickToExit(
         host.Await("the File menu", [](const ScreenState& state) { return state.targets.contains("Exit"); })
