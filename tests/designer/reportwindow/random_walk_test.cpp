@@ -3,13 +3,14 @@
 // report wizards and the graph wizard, the section tree and its tables, help, and leaving the program with
 // changed reports. Whenever it saves, the file must load and save again to the same bytes. The frame lets
 // go of closed reports as the sample host does. TESSALY_WALK_STEPS sets the length (300 by default) and
-// TESSALY_WALK_SEED the seed; without one, the seeds that have found faults walk in turn.
+// TESSALY_WALK_SEED the seed; without one, seed 1 and the seeds that have found faults walk in turn.
 
 #include "api/wizards.h"
 #include "designer/datasourcedesign/data_source_tree.h"
 #include "designer/datasourcedesign/database_dlg.h"
 #include "designer/designsurface/tab_bar.h"
 #include "designer/graphwizard/gw_dlg.h"
+#include "designer/reportwindow/walk_helpers.h"
 #include "designer/sectiondialogs/group_dlg.h"
 #include "designer/sectiondialogs/section_type_dlg.h"
 #include "designer/structure/section_cfg_dlg.h"
@@ -23,15 +24,11 @@
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "ui/help/help_window.h"
-#include "ui/prompts/dialog_prompts.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QMenu>
-#include <QPointer>
 #include <QTest>
-#include <QWindow>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -45,93 +42,6 @@ int Setting(const char* name, int byDefault)
     bool given = false;
     const int value = qEnvironmentVariableIntValue(name, &given);
     return given ? value : byDefault;
-}
-
-/// The viewer, if one is open.
-HelpWindow* ShownHelp()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* viewer = dynamic_cast<HelpWindow*>(window); viewer && viewer->isVisible())
-            return viewer;
-    }
-    return nullptr;
-}
-
-/// As the window manager does it, by way of the window.
-void CloseFromOutside(QWidget& window)
-{
-    QCloseEvent close;
-    QApplication::sendEvent(window.windowHandle(), &close);
-}
-
-/// Answers whatever modal dialog no driver has taken, so that the walk never waits. A dialog is answered
-/// by its Cancel button, or as Escape would.
-class Sweeper : public QObject {
-public:
-    /// Before some answers, the user closes an open help viewer from outside.
-    Sweeper(QStringList& trace, std::function<bool()> closesHelpFirst)
-        : trace_(trace), closesHelpFirst_(std::move(closesHelpFirst))
-    {
-        qApp->installEventFilter(this);
-    }
-
-private:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = event->type() == QEvent::Show && !event->spontaneous()
-                           ? qobject_cast<QDialog*>(watched)
-                           : nullptr;
-        if (!dialog || !dialog->isWindow() || dialog->property("driven").toBool() ||
-            dynamic_cast<HelpWindow*>(dialog))
-            return false;
-        QTimer::singleShot(0, this, [this, alive = QPointer(dialog)] {
-            if (!alive || !alive->isVisible() || alive->property("driven").toBool())
-                return;
-            trace_.append("swept:" + (alive->objectName().isEmpty()
-                                          ? QString(alive->metaObject()->className())
-                                          : alive->objectName()));
-            if (HelpWindow* viewer = ShownHelp(); viewer && closesHelpFirst_()) {
-                trace_.append("help-wm-close");
-                CloseFromOutside(*viewer);
-                QApplication::processEvents();
-                if (!alive)
-                    return;
-            }
-            auto* form = dynamic_cast<DialogWindow*>(alive.data());
-            if (form && form->HasControl("CancelBtn") && form->Get("CancelBtn").isEnabled())
-                Click(*form, "CancelBtn");
-            else
-                alive->reject();
-        });
-        return false;
-    }
-
-    QStringList& trace_;
-    std::function<bool()> closesHelpFirst_;
-};
-
-/// Notes errors and answers questions as in every test, and shows the errors too, for the walk to answer.
-class ShowingErrors : public RecordingPrompts {
-public:
-    bool ShowError(const QString& message, bool offerSuppress) override
-    {
-        RecordingPrompts::ShowError(message, offerSuppress);
-        return DialogPrompts().ShowError(message, offerSuppress);
-    }
-};
-
-/// Picks the entry of that caption in the next table chooser, for a command that runs later.
-std::unique_ptr<DialogDriver> PickingLater(const QString& caption)
-{
-    auto driver = std::make_unique<DialogDriver>(
-        [](QDialog& dialog) { return dynamic_cast<tsDatabaseDlg*>(&dialog) != nullptr; },
-        [caption](QDialog& dialog) {
-            auto& chooser = dynamic_cast<tsDatabaseDlg&>(dialog);
-            Choose(chooser, "DBaseBox", caption);
-            Click(chooser, "OkBtn");
-        });
-    driver->MayNotCome();
-    return driver;
 }
 
 class Walk {
