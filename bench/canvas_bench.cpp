@@ -1,6 +1,8 @@
-// What a crowded section costs on the canvas: painting all of it, and a change from key to screen.
+// What a crowded section costs on the canvas: painting all of it, a step of the scroll bar, and a change from
+// key to screen.
 
 #include "api/tessaly.h"
+#include "designer/designsurface/canvas_scroller.h"
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/section_designer.h"
 #include "engine/drawobjects/factory.h"
@@ -9,6 +11,7 @@
 #include "widgets_main.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -72,6 +75,25 @@ void Repaint(benchmark::State& state)
         window.Canvas().repaint();
 }
 
+/// One step down or up, as a click on an arrow of the bar makes it, until the screen shows it.
+void Scroll(benchmark::State& state)
+{
+    CrowdedWindow window(static_cast<int>(state.range(0)));
+    tsSection& section = *window.report.Section();
+    section.GetForegroundBandFromType(BandType::Body)->nCanvasHeight += 2 * window.Canvas().height();
+    section.CalcBandPosition();
+    QCoreApplication::processEvents();
+    QScrollBar& bar = window.Canvas().Scroller().VScrollBar();
+
+    auto action = QAbstractSlider::SliderSingleStepAdd;
+    while (state.KeepRunning()) {
+        bar.triggerAction(action);
+        QCoreApplication::processEvents();
+        action = action == QAbstractSlider::SliderSingleStepAdd ? QAbstractSlider::SliderSingleStepSub
+                                                                : QAbstractSlider::SliderSingleStepAdd;
+    }
+}
+
 /// The worst change: all objects move, the undo snapshot is written and all is painted with its handles.
 void NudgeAll(benchmark::State& state)
 {
@@ -89,6 +111,7 @@ void NudgeAll(benchmark::State& state)
 }
 
 BENCHMARK(Repaint)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scroll)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(NudgeAll)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

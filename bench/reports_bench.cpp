@@ -62,21 +62,31 @@ void BareLoop(benchmark::State& state)
     }
 }
 
-void Print(benchmark::State& state, const char* report)
+void PrintFrom(benchmark::State& state, const QString& report, const QString& data)
 {
-    const QString data = DataFolder(static_cast<int>(state.range()));
     const QTemporaryDir folder;
 
     // A child inherits its parent's peak memory, so the host is started by the small program "time".
     QFile peak(folder.filePath("peak"));
     for ([[maybe_unused]] auto iteration : state) {
         if (QProcess::execute("time", {"--format=%M", "--output=" + peak.fileName(),
-                                       ProgramDirectory() + "tessaly", "print", ReportFile(report), "--data",
-                                       data, "--output", folder.filePath("report.pdf")}) != 0)
+                                       ProgramDirectory() + "tessaly", "print", report, "--data", data,
+                                       "--output", folder.filePath("report.pdf")}) != 0)
             return state.SkipWithError("the report was not printed");
     }
     if (peak.open(QIODevice::ReadOnly))
         state.counters["peak_MiB"] = peak.readAll().trimmed().toDouble() / 1024;
+}
+
+void Print(benchmark::State& state, const char* report)
+{
+    PrintFrom(state, ReportFile(report), DataFolder(static_cast<int>(state.range())));
+}
+
+/// Customers and their orders, sorted apart from the tables: memory must not grow with the orders.
+void SalesByRegion(benchmark::State& state)
+{
+    PrintFrom(state, SampleFile("sales-by-region"), SalesFolder(static_cast<int>(state.range())));
 }
 
 void WallClock(benchmark::internal::Benchmark* benchmark)
@@ -88,6 +98,7 @@ BENCHMARK(BareLoop)->Arg(100'000)->Apply(WallClock);
 BENCHMARK_CAPTURE(Print, list, "list")->Arg(100)->Arg(100'000)->Arg(1'000'000)->Apply(WallClock);
 BENCHMARK_CAPTURE(Print, grouped, "grouped")->Arg(100'000)->Apply(WallClock);
 BENCHMARK_CAPTURE(Print, crosstab, "crosstab")->Arg(100'000)->Apply(WallClock);
+BENCHMARK(SalesByRegion)->Arg(100'000)->Arg(1'000'000)->Apply(WallClock);
 
 } // namespace
 } // namespace tessaly::bench

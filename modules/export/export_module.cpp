@@ -7,7 +7,6 @@
 #include "export_dialogs.h"
 #include "export_types.h"
 #include "page_collector.h"
-#include "platform/os/paths.h"
 #include "ui/controls/file_dialogs.h"
 #include "ui/prompts/dialog_prompts.h"
 
@@ -36,7 +35,7 @@ public:
     bool StartDoc(PtrDevice& device, int, int) override
     {
         device_ = &device;
-        document_ = type_.open(FileName, WithExtension(FileNameOf(FileName), {}));
+        document_ = type_.open(FileName, device.JobTitle());
         return true;
     }
 

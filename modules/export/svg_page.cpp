@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace tessaly {
 namespace {
 
@@ -30,18 +32,28 @@ QByteArray Numbers(std::initializer_list<double> values)
     return numbers.join(' ');
 }
 
+/// Reports rarely say which family a face is of, so the names of the common faces with serifs tell.
+bool HasSerifs(const QString& face)
+{
+    static const QStringList serifFaces{"Times",   "Roman",   "Georgia", "Garamond", "Palatino",
+                                        "Antiqua", "Bookman", "Century", "Cambria",  "Baskerville"};
+    if (face.contains(u"Serif", Qt::CaseInsensitive))
+        return !face.contains(u"Sans", Qt::CaseInsensitive);
+    return std::ranges::any_of(serifFaces, [&](const QString& name) { return face.contains(name); });
+}
+
 /// The faces that the text was measured in come first, since those are the ones that fit.
 QByteArray Families(const Font& font)
 {
     const Typeface& measured = Typeface::Of(font);
+    const QStringList faces{measured.AsQFont().family(), measured.Raw().familyName(), font.faceName};
     QByteArrayList families;
-    for (const QString& face : {measured.AsQFont().family(), measured.Raw().familyName(), font.faceName}) {
+    for (const QString& face : faces) {
         if (!face.isEmpty() && !families.contains(CssString(face)))
             families << CssString(face);
     }
-    families << (measured.IsFixedPitch()            ? "monospace"
-                 : font.family == FontFamily::Roman ? "serif"
-                                                    : "sans-serif");
+    const bool serif = font.family == FontFamily::Roman || std::ranges::any_of(faces, HasSerifs);
+    families << (measured.IsFixedPitch() ? "monospace" : serif ? "serif" : "sans-serif");
     return families.join(',');
 }
 

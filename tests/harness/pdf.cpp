@@ -56,6 +56,12 @@ QList<QSizeF> Pdf::PageSizes() const
     return sizes;
 }
 
+QString Pdf::Title() const
+{
+    const QRegularExpression titleLine(R"(^Title: +(.*)$)", QRegularExpression::MultilineOption);
+    return titleLine.match(QString::fromUtf8(Run("pdfinfo", {path_}))).captured(1);
+}
+
 QStringList Pdf::PageTexts() const
 {
     QStringList pages =

@@ -15,6 +15,8 @@ public:
     int PageCount() const { return static_cast<int>(PageSizes().size()); }
     /// In points.
     QList<QSizeF> PageSizes() const;
+    /// The title of its document information.
+    QString Title() const;
 
     /// The text of each page, laid out as it stands there.
     QStringList PageTexts() const;

@@ -85,9 +85,9 @@ bool HasFixedEnds(const Node& axis)
     return !axis.Get<bool>(AxisYAutoSize) && IsSpan(axis.Get<double>(AxisYMin), axis.Get<double>(AxisYMax));
 }
 
-Scale ChooseScale(const Node& axis, Range range, AxisRoom room)
+Scale ChooseScale(const Node& axis, Range range, AxisRoom room, bool fixedSettings)
 {
-    const bool fixedEnds = HasFixedEnds(axis);
+    const bool fixedEnds = fixedSettings && HasFixedEnds(axis);
     if (fixedEnds) {
         range = {.wholeNumbers = range.wholeNumbers && !range.IsEmpty()};
         range.Include(axis.Get<double>(AxisYMin));
@@ -96,7 +96,8 @@ Scale ChooseScale(const Node& axis, Range range, AxisRoom room)
     range = Widened(range);
 
     Scale scale{.min = range.low, .max = range.high, .major = axis.Get<double>(AxisYStepMajor)};
-    const bool fixedSteps = !axis.Get<bool>(AxisYAutoStep) && IsDrawable(scale.major, range.Span(), room);
+    const bool fixedSteps =
+        fixedSettings && !axis.Get<bool>(AxisYAutoStep) && IsDrawable(scale.major, range.Span(), room);
     if (!fixedSteps)
         scale.major = RoundStep(range, room);
     if (!fixedEnds) {

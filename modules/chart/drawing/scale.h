@@ -42,7 +42,8 @@ struct AxisRoom {
 };
 
 /// The axis's fixed settings where they make sense, and round figures that hold the range for the rest.
-Scale ChooseScale(const Node& axis, Range range, AxisRoom room);
+/// Without `fixedSettings` the axis's fixed ends and steps do not count.
+Scale ChooseScale(const Node& axis, Range range, AxisRoom room, bool fixedSettings = true);
 
 /// Whether the axis has ends of its own.
 bool HasFixedEnds(const Node& axis);

@@ -45,10 +45,13 @@ void ValueAxis::Fit(const Range& range, double length)
 {
     if (!IsShown())
         return;
-    scale_ = ChooseScale(axis_, range, {length, 2 * style_.Height()});
+    // The scale given for the values means nothing to their shares, which run to 100%.
+    const bool fixedSettings = !(isLeft_ && chart_.type == GraphType::StackedPercent);
+    scale_ = ChooseScale(axis_, range, {length, 2 * style_.Height()}, fixedSettings);
     // Figures that stand side by side need their width, which is known only now.
     if (chart_.IsHorizontal())
-        scale_ = ChooseScale(axis_, range, {length, MeasureLabels().width() + 1.5 * chart_.em});
+        scale_ =
+            ChooseScale(axis_, range, {length, MeasureLabels().width() + 1.5 * chart_.em}, fixedSettings);
     labelSize_ = MeasureLabels();
 }
 

@@ -4,6 +4,8 @@
 #include "designer/context/work_tool.h"
 #include "engine/model/report_observer.h"
 
+#include <QPoint>
+
 namespace tessaly {
 
 class HostShellWindow;
@@ -42,6 +44,8 @@ public:
     virtual void Repaint() = 0;
     /// Asks for the canvas to be painted again.
     virtual void InvalidateDrawArea() = 0;
+    /// The canvas has moved its pixels by the distance, and the bars beside it are to follow.
+    virtual void CanvasScrolled(QPoint /*distance*/) { Repaint(); }
 
 protected:
     ~DesignerContext() = default;

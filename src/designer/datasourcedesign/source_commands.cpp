@@ -11,7 +11,9 @@
 #include "engine/datasources/sql/sql_query.h"
 #include "engine/expressions/expression_request.h"
 #include "engine/model/base_section.h"
+#include "engine/support/errors.h"
 #include "engine/support/prompts.h"
+#include "engine/support/texts/datasources.h"
 #include "engine/support/texts/source_design.h"
 
 namespace tessaly {
@@ -103,6 +105,8 @@ bool Menu_SetFilter(tsDataSource& source, CommandWindow& window)
 
 bool Menu_SetOptimizeFilter(tsDataSource& source, CommandWindow&)
 {
+    // The filter may not compile, and the error is to say so rather than name whatever ran last.
+    SetTessalyState(Text::CompilingDataExpressions);
     source.lOptimizeFilter = !source.lOptimizeFilter;
     source.CompileFilter();
     NoteSettingChanged(source);

@@ -72,6 +72,11 @@ tsBand* tsBandBar::BandWithButtonAt(int row) const
     return band && row > band->nCanvasBottom ? band : nullptr;
 }
 
+void tsBandBar::VertScroll(int pixels)
+{
+    scroll(0, -pixels, rect());
+}
+
 void tsBandBar::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);

@@ -18,6 +18,9 @@ class tsBandBar : public DesignerBar {
 public:
     tsBandBar(DesignerContext& window, QWidget* parent);
 
+    /// The canvas has scrolled so many pixels down; the scales and buttons move with it.
+    void VertScroll(int pixels);
+
 private:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

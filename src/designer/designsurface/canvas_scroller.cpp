@@ -95,7 +95,9 @@ int CanvasScroller::Scroll(Axis& axis, int steps, int unit, int& offset, int rem
     if (distance != 0) {
         offset += distance;
         canvas_.Current()->EndTextEdit();
-        canvas_.Window().Repaint();
+        const QPoint moved = &axis == &across_ ? QPoint(distance, 0) : QPoint(0, distance);
+        canvas_.PageScrolled(moved);
+        canvas_.Window().CanvasScrolled(moved);
     }
     return distance;
 }

@@ -11,7 +11,9 @@
 #include "designer/designsurface/section_painter.h"
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/text.h"
+#include "engine/model/band.h"
 #include "engine/model/report_document.h"
+#include "engine/model/section.h"
 #include "engine/support/errors.h"
 #include "platform/graphics/device_context.h"
 
@@ -114,6 +116,24 @@ void DesignCanvas::FitView()
     else if (!oEdit->isHidden())
         oEdit->EditEnd();
     window_.Repaint();
+}
+
+void DesignCanvas::PageScrolled(QPoint distance)
+{
+    // The outline of a drag stays with the pointer rather than with the page.
+    if (mouse_->Running() || fieldDrop_->Outline()) {
+        update();
+        return;
+    }
+    scroll(-distance.x(), -distance.y(), rect());
+    // The caption strips run the width of the canvas wherever the page stands.
+    const SectionDesigner* designer = Current();
+    if (distance.x() == 0 || !designer)
+        return;
+    for (const auto& band : designer->Section().Bands()) {
+        const int top = designer->XlateObjPoint2CV({0, band->nCanvasBottom + 1}).y();
+        update(0, top, width(), captionStripHeight);
+    }
 }
 
 bool DesignCanvas::event(QEvent* event)

@@ -45,6 +45,8 @@ public:
 
     CanvasScroller& Scroller() const { return *scroller_; }
     InPlaceEdit& Edit() const { return *oEdit; }
+    /// The page has moved by the distance: the pixels follow, and only what comes into view is painted.
+    void PageScrolled(QPoint distance);
 
 protected:
     bool event(QEvent* event) override;

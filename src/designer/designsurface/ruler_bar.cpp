@@ -33,6 +33,11 @@ void tsRulerBar::paintEvent(QPaintEvent* /*event*/)
     painter.drawRect(0, 0, width() - 1, bottom);
 }
 
+void tsRulerBar::HorzScroll(int pixels)
+{
+    scroll(-pixels, 0, rect().adjusted(1, 1, -1, -1));
+}
+
 void tsRulerBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)

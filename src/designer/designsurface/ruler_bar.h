@@ -9,6 +9,9 @@ class tsRulerBar : public DesignerBar {
 public:
     tsRulerBar(DesignerContext& window, QWidget* parent);
 
+    /// The canvas has scrolled so many pixels to the right; the scale moves with it inside its frame.
+    void HorzScroll(int pixels);
+
 private:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

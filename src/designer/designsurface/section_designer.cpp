@@ -8,7 +8,6 @@
 #include "designer/objectediting/placement.h"
 #include "engine/drawobjects/text.h"
 #include "engine/model/report_document.h"
-#include "engine/model/summary_section.h"
 #include "engine/model/title_section.h"
 #include "platform/runtime/error.h"
 
@@ -58,12 +57,6 @@ bool SectionDesigner::OffersBackground() const
 {
     const tsSection& section = Section();
     return section.lHdrFtrBands || section.IsEmbedded() || dynamic_cast<const tsTitleSection*>(&section);
-}
-
-bool SectionDesigner::RefreshesFieldWizard() const
-{
-    return !dynamic_cast<const tsTitleSection*>(&Section()) &&
-           !dynamic_cast<const tsSummarySection*>(&Section());
 }
 
 QPoint SectionDesigner::XlateCVPoint2Obj(QPoint canvasPoint) const

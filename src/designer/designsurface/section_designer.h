@@ -39,8 +39,6 @@ public:
     void SetFocus();
     /// Whether the tab bar's background button is enabled for this section.
     bool OffersBackground() const;
-    /// Whether an open field wizard changes to this section's fields when it becomes current.
-    bool RefreshesFieldWizard() const;
 
     // Coordinates and painting
 

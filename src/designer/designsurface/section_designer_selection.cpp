@@ -147,8 +147,10 @@ bool SectionDesigner::Allows(Command command) const
     const auto hasObjects = [this] { return !selection_.IsEmpty() && !HoldsFixedField(); };
 
     switch (command) {
+    // As in the context menu: frames and graphs go only by Delete, and the last selected object decides.
     case Command::Cut:
-    case Command::Copy: return editing || hasObjects();
+    case Command::Copy:
+        return editing || (hasObjects() && selection_.Objects().back()->CanPerformEditAction());
     case Command::Paste: return editing || !GetClipBoard().empty();
     case Command::Delete:
     case Command::BringToFront:

@@ -3,6 +3,7 @@
 #include "engine/graphs/graph.h"
 #include "engine/support/texts/graph_wizard.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessaly {
@@ -78,8 +79,13 @@ tsGWGraphStyleDlg::tsGWGraphStyleDlg(QWidget& wizard, EditedGraph& edited)
 void tsGWGraphStyleDlg::FollowSettings()
 {
     SetChecked("RotateBtn", Graph().SkipperRotate());
-    Enable("RotateBtn", !Graph().IsTypeBarHorizontal());
-    Enable({"BkGndColorBtn", "BkGndColorText"}, Graph().IsTypePie());
+    // A kind that none of the buttons stands for, such as a stock chart read from a file, leaves the two
+    // controls as they were until the user picks a kind.
+    const GraphType kind = Graph().Type();
+    if (std::ranges::none_of(kindButtons, [kind](const auto& button) { return button.second == kind; }))
+        return;
+    Enable("RotateBtn", kind != GraphType::BarHorizontal);
+    Enable({"BkGndColorBtn", "BkGndColorText"}, kind == GraphType::Pie);
 }
 
 } // namespace tessaly

@@ -97,15 +97,16 @@ void tsDOBorderDlg::SetUpCorners()
     });
 }
 
-/// A rounded box and an ellipse have one line all round, and an ellipse has no corners.
+/// A rounded box and an ellipse have one line all round, and an ellipse has no corners. The labels of the
+/// corner size follow the rounding alone, so that they stay on for an ellipse that keeps a rounding.
 void tsDOBorderDlg::EnableForRounding()
 {
     const bool hasCorners = Sample().ObjType() != DrawObjectType::Ellipse;
     const bool rounded = IsChecked("RoundedCorners");
     Enable({"RoundedCorners", "EllipseGroup"}, hasCorners);
     Enable({"TopButton", "BottomButton", "LeftButton", "RightButton"}, hasCorners && !rounded);
-    Enable({"WidthText", "WidthSlide", "EllipseWidth", "HeightText", "HeightSlide", "EllipseHeight"},
-           hasCorners && rounded);
+    Enable({"WidthSlide", "EllipseWidth", "HeightSlide", "EllipseHeight"}, hasCorners && rounded);
+    Enable({"WidthText", "HeightText"}, rounded);
 }
 
 void tsDOBorderDlg::SetSides(std::initializer_list<LineSettings*> sides)

@@ -107,7 +107,7 @@ QToolBar* TSChildMenu::CreateToolBar() const
         QAction* item = Item(button.command);
         if (!item)
             continue;
-        if (button.startsGroup)
+        for (int separator = 0; separator < button.separatorsBefore; ++separator)
             toolBar->addSeparator();
         item->setIcon(Artwork(QString("tools/") + button.artwork));
         // A picture would hide the check mark.

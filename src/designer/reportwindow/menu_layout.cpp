@@ -95,13 +95,13 @@ constexpr MenuEntry menus[] = {
 constexpr ToolButton buttons[] = {
     {Close, "close"},
     {Save, "save"},
-    {.command = Print, .artwork = "print", .startsGroup = true},
+    {.command = Print, .artwork = "print", .separatorsBefore = 1},
     {PrintPreview, "preview"},
     {PrintExport, "export"},
-    {.command = Cut, .artwork = "cut", .startsGroup = true},
+    {.command = Cut, .artwork = "cut", .separatorsBefore = 1},
     {Copy, "copy"},
     {Paste, "paste"},
-    {.command = ToolPointer, .artwork = "pointer", .startsGroup = true},
+    {.command = ToolPointer, .artwork = "pointer", .separatorsBefore = 1},
     {ToolLine, "line"},
     {ToolRectangle, "rectangle"},
     {ToolEllipse, "ellipse"},
@@ -110,10 +110,10 @@ constexpr ToolButton buttons[] = {
     {ToolPicture, "picture"},
     {ToolEmbeddedSection, "embedded_section"},
     {ToolGraph, "graph"},
-    {.command = Grid, .artwork = "grid", .startsGroup = true},
+    {.command = Grid, .artwork = "grid", .separatorsBefore = 1},
     {CenterObjects, "center"},
     {Snap, "snap"},
-    {.command = ProofMode, .artwork = "proof", .startsGroup = true},
+    {.command = ProofMode, .artwork = "proof", .separatorsBefore = 2},
 };
 
 } // namespace

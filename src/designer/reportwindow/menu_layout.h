@@ -24,8 +24,8 @@ struct MenuEntry {
 
 struct ToolButton {
     Command command;
-    const char* artwork; ///< In resources/tools.
-    bool startsGroup = false;
+    const char* artwork;      ///< In resources/tools.
+    int separatorsBefore = 0; ///< One starts a group; two set the button apart from the rest.
 };
 
 /// In the order in which they are shown. A popup comes before its entries.

@@ -162,6 +162,14 @@ void ReportWindow::Repaint()
     InvalidateDrawArea();
 }
 
+void ReportWindow::CanvasScrolled(QPoint distance)
+{
+    if (distance.x() != 0)
+        oRulerBar->HorzScroll(distance.x());
+    if (distance.y() != 0)
+        oBandBar->VertScroll(distance.y());
+}
+
 void ReportWindow::InvalidateDrawArea()
 {
     canvas_->update();

@@ -103,6 +103,7 @@ public:
     void SetMetric(bool metric) override;
     void MenuInitialize() override;
     void Repaint() override;
+    void CanvasScrolled(QPoint distance) override;
     void InvalidateDrawArea() override;
 
 private:

@@ -295,8 +295,10 @@ void ReportWindow::Menu_PrintExport()
     if (!report_.oPrinter->ShowExportDlg())
         return;
     const std::shared_ptr<ExportObject> target = report_.oPrinter->ExportObject();
-    report_.PrintExport(
-        {.target = target, .caption = target->Title(), .message = tsLangString(Text::PleaseWait)});
+    report_.PrintExport({.target = target,
+                         .title = windowTitle(),
+                         .caption = target->Title(),
+                         .message = tsLangString(Text::PleaseWait)});
 }
 
 } // namespace tessaly

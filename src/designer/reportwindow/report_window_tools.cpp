@@ -25,9 +25,8 @@ void ReportWindow::Menu_FieldWizard()
 
 void ReportWindow::RefreshFieldWizard(tsSection& section)
 {
-    if (!oFieldWizard || !oFieldWizard->isVisible())
-        return;
-    if (canvas_->Current()->RefreshesFieldWizard() || !oFieldWizard->HasSection())
+    // Title and summary sections too: the one names the fields of every other section, the other none.
+    if (oFieldWizard && oFieldWizard->isVisible())
         oFieldWizard->Refresh(section);
 }
 

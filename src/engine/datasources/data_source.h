@@ -2,6 +2,7 @@
 
 #include "engine/datasources/connect_request.h"
 #include "engine/datasources/data_source_options.h"
+#include "engine/datasources/foreign_sort_table.h"
 #include "engine/datasources/rdd_table.h"
 #include "engine/datasources/sort_order.h"
 #include "engine/datasources/table_swap.h"
@@ -18,7 +19,6 @@
 
 namespace tessaly {
 
-class ForeignSortTable;
 class RecordReader;
 class RecordWriter;
 class ReportContext;
@@ -55,6 +55,8 @@ public:
     QString cOptimizedFilter;    ///< the filter as the primary took it, or empty
     bool lEOF = true;            ///< there is no current row
     bool lBOF = true;            ///< there has been no step since `GoTop`
+    /// What a sort that the primary cannot do may hold in memory before it goes to scratch space.
+    std::size_t sortMemoryBytes = ForeignSortTable::defaultMemoryBytes;
 
     ReportContext& Report() const { return report_; }
 

@@ -35,7 +35,7 @@ bool tsDataSource::PrepareData(bool quick)
 void tsDataSource::CreateForeignSort()
 {
     SetTessalyState(Text::SortingRows);
-    auto table = std::make_unique<ForeignSortTable>(*oPrimary, aSortOrder, aFlds);
+    auto table = std::make_unique<ForeignSortTable>(*oPrimary, aSortOrder, aFlds, sortMemoryBytes);
     CancelPoll poll(report_);
     // Not the overrides: a derived class walks rows of its own, which it makes from the sorted ones.
     for (tsDataSource::GoTop(); !lEOF; tsDataSource::SkipNext()) {

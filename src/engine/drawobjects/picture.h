@@ -95,6 +95,7 @@ private:
     void DrawImage(DeviceContext& context, QPoint offset, QSize size) const;
     /// Lets the extent that changed less follow the other.
     void Refit(const BoundingBox& before);
+    void FollowBox();
 
     tsImage image_;
     /// The file that the image is a copy of, or the expression's value that it was made from.

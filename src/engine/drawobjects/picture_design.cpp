@@ -89,25 +89,32 @@ void tsPicture::_SetPosition(const PositionSettings& settings)
 void tsPicture::SetSize(QSize size)
 {
     tsRectangle::SetSize(size);
-    AutoSize();
+    FollowBox();
 }
 
 void tsPicture::SetAbsRight(int right)
 {
     tsRectangle::SetAbsRight(right);
-    AutoSize();
+    FollowBox();
 }
 
 void tsPicture::SetAbsTop(int top)
 {
     tsRectangle::SetAbsTop(top);
-    AutoSize();
+    FollowBox();
 }
 
 void tsPicture::_SetBorder(const BorderSettings& settings)
 {
     tsRectangle::_SetBorder(settings);
-    AutoSize();
+    FollowBox();
+}
+
+/// An expression's image is fitted into the box whenever it prints, so only a file's image reshapes the box.
+void tsPicture::FollowBox()
+{
+    if (!lExpression)
+        AutoSize();
 }
 
 void tsPicture::_SetPictureSpec(const PictureSettings& settings)

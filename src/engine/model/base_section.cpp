@@ -13,6 +13,8 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/text_rules.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -165,8 +167,13 @@ int tsBaseSection::PrimaryArea() const
 
 void tsBaseSection::InitExpressions()
 {
-    // Variables may name the data source's fields, and its filter may name variables.
-    CompileDataExpressions(false);
+    // Variables may name the data source's fields, and its filter may name variables. The second pass
+    // compiles the tables' expressions again and meets the same faults, so only it tells the user of them.
+    {
+        const bool suppressed = SetTessalyErrorSuppression(true);
+        const auto restore = qScopeGuard([suppressed] { SetTessalyErrorSuppression(suppressed); });
+        CompileDataExpressions(false);
+    }
     VariablesInitExpressions(aVars, *this);
     CompileDataExpressions(true);
 }

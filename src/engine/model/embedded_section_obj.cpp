@@ -38,10 +38,10 @@ tsEmbeddedSectionObj::tsEmbeddedSectionObj(const tsRectangle& outline) : tsRecta
 
 tsEmbeddedSectionObj::~tsEmbeddedSectionObj() = default;
 
-tsSection& tsEmbeddedSectionObj::SetSection(std::unique_ptr<tsSection> section)
+tsSection& tsEmbeddedSectionObj::SetSection(std::unique_ptr<tsSection> section, bool read)
 {
     oSection = std::move(section);
-    oSection->oTsReport.ListEmbeddedSection(*oSection);
+    oSection->oTsReport.ListEmbeddedSection(*oSection, read);
     return *oSection;
 }
 
@@ -74,7 +74,7 @@ bool tsEmbeddedSectionObj::ImportCfg(const ReadContext& context)
     tsRectangle::ImportCfg(context);
     context.file.ReadVersion();
     const QString className = context.file.ReadClassHeader();
-    SetSection(CreateEmbeddedSection(className, *this, SectionBeingRead(context))).ImportCfg(context);
+    SetSection(CreateEmbeddedSection(className, *this, SectionBeingRead(context)), true).ImportCfg(context);
     return true;
 }
 

@@ -19,8 +19,8 @@ public:
 
     /// Null until one has been made or read.
     tsSection* Section() const { return oSection.get(); }
-    /// Takes a section that was made for this frame, and lists it in its report.
-    tsSection& SetSection(std::unique_ptr<tsSection> section);
+    /// Takes a section that was made for this frame, or `read` with it, and lists it in its report.
+    tsSection& SetSection(std::unique_ptr<tsSection> section, bool read = false);
 
     /// Gives a newly drawn frame its section, below the report's current one. `selectSource` chooses its
     /// data; when that answers false, so does this, and nothing has changed. The report is to be marked

@@ -80,7 +80,8 @@ public:
     const std::vector<tsSection*>& Sections() const { return aSections; }
     int SectionCount() const { return static_cast<int>(aSections.size()); }
     std::vector<tsSection*> TopLevelSections() const;
-    /// The last section if it is a summary, else null.
+    /// The last top-level section if it is a summary, else null. Sections of the frames in a summary that
+    /// has been read follow it.
     tsSection* SummarySection() const;
 
     /// Lists a section under that number, counted from 1, and keeps it or, when it has a parent, makes it
@@ -88,8 +89,9 @@ public:
     tsSection& InsertSection(std::unique_ptr<tsSection> section, int number);
     /// The same at the end of the list, where only a top-level section goes behind a summary.
     tsSection& AppendSection(std::unique_ptr<tsSection> section);
-    /// Lists a section that its frame owns, at the end but before a summary.
-    void ListEmbeddedSection(tsSection& section);
+    /// Lists a section that its frame owns at the end: before a summary when the frame has been drawn, and
+    /// behind the section being read, whatever it is, when the frame has been read.
+    void ListEmbeddedSection(tsSection& section, bool read);
 
     /// Moves a section, with all inside it, past a sibling: behind one that follows it, before any other.
     void MoveSection(tsSection& section, const tsSection& sibling);

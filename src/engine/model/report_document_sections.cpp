@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <ranges>
 #include <utility>
 
 namespace tessaly {
@@ -37,7 +38,8 @@ std::vector<tsSection*> ReportDocument::TopLevelSections() const
 
 tsSection* ReportDocument::SummarySection() const
 {
-    return aSections.empty() ? nullptr : dynamic_cast<tsSummarySection*>(aSections.back());
+    const auto last = std::ranges::find_if(std::views::reverse(aSections), &tsSection::IsTopLevel);
+    return last == aSections.rend() ? nullptr : dynamic_cast<tsSummarySection*>(*last);
 }
 
 tsSection& ReportDocument::InsertSection(std::unique_ptr<tsSection> section, int number)
@@ -54,14 +56,15 @@ tsSection& ReportDocument::AppendSection(std::unique_ptr<tsSection> section)
     return InsertSection(std::move(section), number);
 }
 
-void ReportDocument::ListEmbeddedSection(tsSection& section)
+void ReportDocument::ListEmbeddedSection(tsSection& section, bool read)
 {
-    List(section, EndBeforeSummary());
+    List(section, read ? SectionCount() + 1 : EndBeforeSummary());
 }
 
 int ReportDocument::EndBeforeSummary() const
 {
-    return SummarySection() ? SectionCount() : SectionCount() + 1;
+    const tsSection* summary = SummarySection();
+    return summary ? summary->SectionNo() : SectionCount() + 1;
 }
 
 void ReportDocument::List(tsSection& section, int number)

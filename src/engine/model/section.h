@@ -298,6 +298,8 @@ private:
     void VariablesUpdate();
 
     void PrintPageBand(tsBand* band, int top);
+    void PrintEveryPageBand(tsBand& band, bool inColumns);
+    bool MustForce(const tsBand& band, int height, int limit);
     bool PrintRow();
     void SkipNext();
     void NoteReportEnd();

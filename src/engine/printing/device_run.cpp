@@ -21,11 +21,12 @@ DeviceRun::DeviceRun(PtrDevice& device, RunState& state, const PrintOptions& opt
 void DeviceRun::Begin(RunKind kind)
 {
     state_.kind = kind;
+    state_.title = options_.title;
     state_.quitRequested = false;
     state_.pageTotal = 0;
     RewindCounters();
     device_.SetDeviceContext(nullptr);
-    device_.ClearDC();
+    device_.RestartRecording();
 }
 
 void DeviceRun::RewindCounters()
@@ -42,7 +43,7 @@ bool DeviceRun::DetermineLastPage()
 
     state_.window->SetPageNo(RunWindow::CountingPages);
     const int total = CountPages();
-    device_.ClearDC();
+    device_.RestartRecording();
     if (total == PrintAbort || state_.quitRequested)
         return false;
     state_.pageTotal = std::max(total, 0);

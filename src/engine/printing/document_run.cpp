@@ -162,7 +162,7 @@ bool DocumentRun::GotoNextPage()
 
 void DocumentRun::OpenPage()
 {
-    device_.ClearDC();
+    device_.RestartRecording();
     box_->SetPageNo(state_.currentPage);
     StartPage();
 }

@@ -58,7 +58,7 @@ bool PreviewRun::CollectPreviewPage()
 
 bool PreviewRun::ProducePage()
 {
-    device_.ClearDC();
+    device_.RestartRecording();
     const int wanted = state_.nextPage;
     const int reached = CallPrintSetPage(wanted);
     if (reached < 1) {
@@ -78,7 +78,7 @@ bool PreviewRun::ProducePage()
 void PreviewRun::ShowPage()
 {
     shown_ = std::move(state_.page);
-    device_.ClearDC();
+    device_.RestartRecording();
     if (std::exchange(laidOut_, shown_->geometry) != shown_->geometry)
         window_->PaperChanged();
 }

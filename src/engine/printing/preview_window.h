@@ -35,6 +35,9 @@ public:
 
     virtual WindowPlacement Placement() const = 0;
     virtual ZoomStep Zoom() const = 0;
+    /// For the host: shows the page at that step, as far as the window's size allows. False when the window
+    /// cannot zoom or is gone.
+    virtual bool SetZoom(ZoomStep) { return false; }
 
     /// Closes the window. It must not touch the device again, which may be gone by the time that the call now
     /// under way returns.

@@ -45,10 +45,11 @@ public:
     bool SetPrinterByPort(const QString& port, const std::optional<QString>& name = {});
     bool SetPrinterTo(const QString& name, const QString& driver, const QString& port);
 
-    /// Takes the default printer with its own settings.
-    void GetDefaultPrinter();
+    /// Takes the default printer with its own settings, or the built-in one when there is no default. Both
+    /// answer whether a printer was taken; when none was, the settings stay as they were.
+    bool GetDefaultPrinter();
     /// Takes the default printer and keeps orientation, paper, copies, colour and duplex.
-    void SetPrinterToDefault();
+    bool SetPrinterToDefault();
     /// Whether the printer is installed. If it is not, but another's name begins with its name, that one is
     /// taken with its own settings and counts.
     bool AmInstalled();

@@ -41,17 +41,18 @@ bool PrinterSettings::SetPrinterTo(const QString& name, const QString& driver, c
     return MayChangePrinter() && TakePrinter({name, driver, port});
 }
 
-void PrinterSettings::GetDefaultPrinter()
+bool PrinterSettings::GetDefaultPrinter()
 {
-    if (!TakePrinter(DefaultPrinter()))
-        TakePrinter(BuiltInPrinter());
+    return TakePrinter(DefaultPrinter()) || TakePrinter(BuiltInPrinter());
 }
 
-void PrinterSettings::SetPrinterToDefault()
+bool PrinterSettings::SetPrinterToDefault()
 {
     const DevMode old = block_.devMode;
-    GetDefaultPrinter();
+    if (!GetDefaultPrinter())
+        return false;
     CopyCriticalDmMembers(old, block_.devMode);
+    return true;
 }
 
 bool PrinterSettings::AmInstalled()

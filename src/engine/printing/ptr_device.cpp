@@ -122,6 +122,11 @@ bool PtrDevice::ResetDC()
 
 bool PtrDevice::ClearDC()
 {
+    return (InPreview() || InExport()) && RestartRecording();
+}
+
+bool PtrDevice::RestartRecording()
+{
     if (state_.kind == RunKind::None)
         return false;
     state_.recorder.Restart();

@@ -74,6 +74,8 @@ public:
     bool InPrint() const { return state_.kind == RunKind::Print; }
     bool InPreview() const { return state_.kind == RunKind::Preview; }
     bool InExport() const { return state_.kind == RunKind::Export; }
+    /// What the job or the exported document is called.
+    const QString& JobTitle() const { return state_.title; }
     /// The page produced last, 0 before the first.
     int CurrentPageNumber() const { return state_.currentPage; }
     /// `openEndedPage` until the end of the report has been seen.
@@ -108,8 +110,11 @@ public:
     /// Applies a change of paper, orientation or bin to the page about to be drawn and to those after it.
     /// False outside a run.
     bool ResetDC();
-    /// Throws away what has been drawn on the way to a page. False outside a run.
+    /// Throws away what the owner has drawn on the way to a page of a preview or an export. False in a
+    /// print run, whose pages are not the owner's to throw away, and outside a run.
     bool ClearDC();
+    /// Starts the recording of a run's page afresh, whatever the run.
+    bool RestartRecording();
 
     // The preview.
 

@@ -33,7 +33,8 @@ bool PtrDevice::PrintExport(const ExportOptions& options)
             return false;
         if (state_.exportObject->FileName.isEmpty() && PromptForFile && !AskExportFile())
             return false;
-        ExportRun(*this, state_, {.preBody = options.preBody, .postBody = options.postBody})
+        ExportRun(*this, state_,
+                  {.title = options.title, .preBody = options.preBody, .postBody = options.postBody})
             .StartExport(*library);
         return true;
     });

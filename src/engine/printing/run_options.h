@@ -43,7 +43,8 @@ using ExportTarget = std::variant<std::monostate, std::shared_ptr<ExportObject>,
 
 struct ExportOptions {
     ExportTarget target = {};
-    QString fileName = {}; ///< Counts only with the name of a type.
+    QString fileName = {};                ///< Counts only with the name of a type.
+    QString title = PrintOptions{}.title; ///< Of the document, where the type keeps one.
     QString caption = {};
     std::optional<QString> message = {};
     bool preBody = false;

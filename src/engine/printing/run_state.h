@@ -17,6 +17,7 @@ enum class RunKind { None, Print, Preview, Export };
 /// What a run keeps up to date and the device shows to others.
 struct RunState {
     RunKind kind = RunKind::None;
+    QString title;               ///< Of the job or the exported document.
     RunWindow* window = nullptr; ///< Set from the moment that the window exists, before the run starts.
     bool quitRequested = false;  ///< The user or the report has asked the run to stop.
     RunOutcome outcome = RunOutcome::None;

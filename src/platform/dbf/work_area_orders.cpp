@@ -154,12 +154,20 @@ QString WorkArea::OrderKey(int number) const
     return number >= 1 && number <= OrderCount() ? orders_[number - 1]->Info().keyText : QString();
 }
 
+/// A bare file name stands for an open index file of that name, wherever it lies; the table's own folder,
+/// where the index files usually are, need not be the working one.
 int WorkArea::OrderNumber(const QString& tag, const QString& file) const
 {
     const QString name = tag.trimmed().toUpper();
+    const QString bare = file.trimmed();
+    const bool anywhere = !bare.isEmpty() && FileNameOf(bare) == bare;
+    const QString wanted = anywhere ? FileNameOf(IndexPath(bare)) : IndexPath(bare);
     for (int number = 1; number <= OrderCount(); ++number) {
         const OrderInfo& order = orders_[number - 1]->Info();
-        if (order.name == name && (file.isEmpty() || IsSameFile(order.file, IndexPath(file))))
+        if (order.name != name)
+            continue;
+        if (bare.isEmpty() || (anywhere ? FileNameOf(order.file).compare(wanted, Qt::CaseInsensitive) == 0
+                                        : IsSameFile(order.file, wanted)))
             return number;
     }
     return 0;

@@ -200,6 +200,15 @@ ZoomStep PreviewController::Zoom() const
     return frame_ ? frame_->View().Zoom() : lastZoom_;
 }
 
+bool PreviewController::SetZoom(ZoomStep zoom)
+{
+    // Unlike the zoom commands, this does not wait until the window is ready: it asks nothing of the device.
+    if (!frame_)
+        return false;
+    frame_->View().SetZoom(zoom);
+    return true;
+}
+
 void PreviewController::EndPreview()
 {
     quit_ = true;

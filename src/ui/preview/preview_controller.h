@@ -33,6 +33,7 @@ public:
     bool RequestQuit(bool print) override;
     WindowPlacement Placement() const override;
     ZoomStep Zoom() const override;
+    bool SetZoom(ZoomStep zoom) override;
     void EndPreview() override;
     bool Quit() override;
     void SetPageNo(int page) override;

@@ -1,6 +1,9 @@
 #include "designer/datasourcedesign/design_fixture.h"
 #include "designer/datasourcedesign/select_source.h"
 #include "designer/datasourcedesign/sort_order_dlg.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/common.h"
+#include "engine/support/texts/datasources.h"
 #include "harness/controls.h"
 
 #include <QListWidget>
@@ -111,6 +114,20 @@ TEST_F(Filtering, SwitchingOptimisationOffTakesTheFilterFromTheTable)
 
     Run(&Source(), Text::FilterOption);
     EXPECT_THAT(prompts.errors, SizeIs(1)) << "a text is no condition";
+}
+
+TEST_F(Filtering, SwitchingOptimisationSaysThatItWasCompilingTheFilter)
+{
+    ASSERT_TRUE(StartOn("Clients"));
+    prompts.expressions = {"Clients.Name"};
+    Run(&Source(), Text::FilterOption);
+    prompts.errors.clear();
+    Run(&Source(), Text::OptimizeFilterOption);
+    Run(&Source(), Text::OptimizeFilterOption);
+    ASSERT_THAT(prompts.errors, testing::Not(testing::IsEmpty()));
+    const QString state = tsLangString(Text::ErrorWhile) + tsLangString(Text::CompilingDataExpressions);
+    for (const QString& error : prompts.errors)
+        EXPECT_TRUE(error.startsWith(state)) << qPrintable(error);
 }
 
 } // namespace

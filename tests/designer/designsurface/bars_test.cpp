@@ -1,13 +1,23 @@
 #include "designer/designsurface/band_bar.h"
+#include "designer/designsurface/canvas_scroller.h"
+#include "designer/designsurface/design_canvas.h"
+#include "designer/designsurface/in_place_edit.h"
 #include "designer/designsurface/ruler_bar.h"
+#include "designer/designsurface/section_designer.h"
 #include "designer/designsurface/tab_bar.h"
+#include "engine/drawobjects/text.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/report_builder.h"
 
 #include <QMenu>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <gmock/gmock.h>
+
+#include <map>
+#include <utility>
 
 namespace tessaly::test {
 namespace {
@@ -167,6 +177,86 @@ TEST_F(Bars, TabsThatDoNotFitAreScrolled)
     while (report->SectionCount() > 2)
         report->DeleteSection(*report->Sections().back());
     EXPECT_EQ(bar.Tabs().front().left(), 20);
+}
+
+/// Gathers what each widget is asked to paint.
+struct PaintedAreas : QObject {
+    explicit PaintedAreas(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* widget : widgets) {
+            widget->installEventFilter(this);
+            areas[widget];
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas[static_cast<QWidget*>(watched)] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    /// What was painted since the last call.
+    QRegion Take(QWidget* widget) { return std::exchange(areas[widget], {}); }
+
+    std::map<QWidget*, QRegion> areas;
+};
+
+TEST_F(Bars, AScrollStepPaintsOnlyTheStripThatComesIntoView)
+{
+    report = &frame.Build([](ReportDocument& built) {
+        tsSection& section = AddSection(built, "ORDERS.DBF");
+        section.nPaperWidth = 19;
+        Band(section, BandType::Body).nCanvasHeight = 3000;
+        for (int column = 0; column < 30; ++column)
+            AddText(Band(section, BandType::Body), QString("Cell %1").arg(column),
+                    {column * 60, 0, 50, 2000});
+    });
+    ReportWindow& window = *report->Window();
+    DesignCanvas& canvas = window.Canvas();
+    QCoreApplication::processEvents();
+    PaintedAreas painted{&canvas, &window.RulerBar(), &window.BandBar(), &window.TabBar()};
+    const int step = report->nVPixelsPerInch / 4;
+
+    QWidget* const ruler = &window.RulerBar();
+    QWidget* const bandBar = &window.BandBar();
+    const auto areaOf = [](const QRegion& region) {
+        int pixels = 0;
+        for (const QRect& rect : region)
+            pixels += rect.width() * rect.height();
+        return pixels;
+    };
+    // Across, the caption strips are painted again too: they stay where they are.
+    const std::tuple<bool, QScrollBar::SliderAction, QRect> steps[] = {
+        {true, QScrollBar::SliderSingleStepAdd, QRect(0, canvas.height() - step, canvas.width(), step)},
+        {false, QScrollBar::SliderSingleStepAdd, QRect(canvas.width() - step, 0, step, canvas.height())},
+        {true, QScrollBar::SliderSingleStepSub, QRect(0, 0, canvas.width(), step)},
+    };
+    for (const auto& [down, action, strip] : steps) {
+        for (QWidget* widget : {static_cast<QWidget*>(&canvas), ruler, bandBar})
+            painted.Take(widget);
+        (down ? canvas.Scroller().VScrollBar() : canvas.Scroller().HScrollBar()).triggerAction(action);
+        QCoreApplication::processEvents();
+        const QRegion onCanvas = painted.Take(&canvas);
+        EXPECT_TRUE(QRegion(strip).subtracted(onCanvas).isEmpty() &&
+                    areaOf(onCanvas) * 5 < canvas.width() * canvas.height())
+            << down << " " << areaOf(onCanvas);
+        const QRect followed = painted.Take(down ? bandBar : ruler).boundingRect();
+        EXPECT_TRUE(!followed.isEmpty() && (down ? followed.height() : followed.width()) <= step) << down;
+        EXPECT_TRUE(painted.Take(down ? ruler : bandBar).isEmpty()) << down;
+        EXPECT_TRUE(IsFreshOnScreen(canvas));
+    }
+    EXPECT_EQ(QPoint(report->Section()->nPixels2Left, report->Section()->nPixels2Top), QPoint(step, 0));
+    EXPECT_TRUE(painted.Take(&window.TabBar()).isEmpty());
+    EXPECT_TRUE(IsFreshOnScreen(window.RulerBar()) && IsFreshOnScreen(window.BandBar()));
+    SaveImage(window, "scrolled_canvas");
+
+    // A step ends an edit in place and leaves no trace of it.
+    canvas.Current()->StartTextEdit(
+        dynamic_cast<tsText&>(*Band(*report->Section(), BandType::Body).aObjList.at(1)));
+    canvas.Scroller().VScrollBar().triggerAction(QScrollBar::SliderSingleStepAdd);
+    EXPECT_TRUE(canvas.Edit().isHidden());
+    EXPECT_TRUE(IsFreshOnScreen(canvas));
 }
 
 } // namespace

@@ -144,6 +144,40 @@ TEST_F(Pages, TheFontsOfLabelsAndLegendStayThereWhateverTheKind)
     });
 }
 
+TEST_F(Pages, AKindWithoutAButtonLeavesRotationAndBackgroundAlone)
+{
+    tsGraph& graph = AddGraph({"1"});
+    graph.SetType(GraphType::BarStock);
+    EditGraph([&](tsGWDlg& wizard) {
+        GraphPage& page = Visit(wizard, Tab::Style);
+        const auto expectEnabled = [&](bool rotate, bool background) {
+            EXPECT_EQ(page.Get("RotateBtn").isEnabled(), rotate);
+            EXPECT_EQ(page.Get("BkGndColorBtn").isEnabled(), background);
+        };
+        const auto expectNoKind = [&] {
+            for (const char* button :
+                 {"BarBtn", "LineBtn", "PieBtn", "HBarBtn", "StackedBtn", "StackedPctBtn"})
+                EXPECT_FALSE(page.IsChecked(button)) << button;
+        };
+        expectNoKind();
+        expectEnabled(true, true);
+        SaveImage(page, "style_page_for_a_stock_chart");
+        Click(page, "ThreeDBtn");
+        expectEnabled(true, true);
+        EXPECT_EQ(graph.Type(), GraphType::BarStock);
+
+        Click(page, "HBarBtn");
+        expectEnabled(false, false);
+        graph.SetType(GraphType::BarStockHorizontal);
+        Visit(wizard, Tab::XAxis);
+        Visit(wizard, Tab::Style);
+        expectNoKind();
+        expectEnabled(false, false);
+        Click(page, "PieBtn");
+        expectEnabled(true, true);
+    });
+}
+
 TEST_F(Pages, TheYAxisFreezesWhatIsOnViewAndTakesOnlySoundPairs)
 {
     tsGraphAxisY& axis = *AddGraph({"95"}).oAxisYLeft;

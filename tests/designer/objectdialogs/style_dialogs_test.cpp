@@ -126,9 +126,19 @@ TEST(BorderDialog, RoundsCornersAndAppliesAllButUntouchedColours)
     EXPECT_FALSE(values.left.color);
 
     const tsDOBorderDlg forEllipse(nullptr, tsEllipse({}, {50, 50}), false);
-    for (const char* name : {"LeftButton", "RoundedCorners", "WidthSlide", "EllipseHeight"})
+    // The labels of the corner size go grey with the rounding, and an ellipse has no corners to set.
+    for (const char* name :
+         {"LeftButton", "RoundedCorners", "WidthSlide", "EllipseHeight", "WidthText", "HeightText"})
         EXPECT_FALSE(forEllipse.Get(name).isEnabled()) << name;
     EXPECT_TRUE(forEllipse.Get("AllButton").isEnabled());
+
+    tsEllipse rounded({}, {50, 50});
+    rounded.Rounded = true;
+    const tsDOBorderDlg forRoundedEllipse(nullptr, rounded, false);
+    for (const char* name : {"WidthText", "HeightText"})
+        EXPECT_TRUE(forRoundedEllipse.Get(name).isEnabled()) << name;
+    for (const char* name : {"RoundedCorners", "WidthSlide", "EllipseWidth", "LeftButton"})
+        EXPECT_FALSE(forRoundedEllipse.Get(name).isEnabled()) << name;
 }
 
 TEST(ShadowDialog, RecordsOnlyWhatWasTouchedUntilItIsAppliedToAll)

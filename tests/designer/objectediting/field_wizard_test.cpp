@@ -150,5 +150,21 @@ TEST_F(FieldWizard, FollowsSectionAndUndoAndEndsWithItsReport)
     EXPECT_TRUE(Wizards().empty());
 }
 
+TEST_F(FieldWizard, ListsWhatTitleAndSummaryCanName)
+{
+    AddTitleSection(*report);
+    AddSummarySection(*report);
+    const auto tables = [this] { return wizard->List("TableListBox").Texts().mid(3); };
+
+    report->SetSectionNo(1);
+    EXPECT_THAT(tables(), ElementsAre("ORDERS", "CUSTOMER"));
+    EXPECT_FALSE(Rows().filter("CUSTOMER.").isEmpty() || Rows().filter("ORDERS.").isEmpty());
+    report->SetSectionNo(4);
+    EXPECT_THAT(tables(), testing::IsEmpty());
+    EXPECT_EQ(Rows().value(0), "<System Functions>");
+    EXPECT_TRUE(Rows().contains("Total"));
+    SaveImage(*wizard, "field_wizard_summary");
+}
+
 } // namespace
 } // namespace tessaly::test

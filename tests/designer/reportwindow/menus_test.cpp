@@ -1,6 +1,8 @@
 #include "designer/context/section_editor.h"
 #include "designer/designsurface/ruler_bar.h"
+#include "designer/designsurface/section_designer.h"
 #include "designer/reportwindow/menu_layout.h"
+#include "engine/graphs/graph.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/locations.h"
@@ -216,6 +218,11 @@ TEST(DesignerToolBar, HasDistinctButtonsThatShowTheState)
         pictures << picture;
     }
     EXPECT_EQ(pictures.size(), 21);
+    QString groups;
+    for (const QAction* button : toolBar.actions())
+        groups += button->isSeparator() ? '|' : 'B';
+    EXPECT_EQ(groups, "BB|BBB|BBB|BBBBBBBBB|BBB||B");
+    SaveImage(*window.findChild<QToolBar*>(), "designer_toolbar");
 
     RunCommand(window, Command::ToolLine);
     RunCommand(window, Command::ToolLine);
@@ -231,6 +238,44 @@ TEST(DesignerToolBar, HasDistinctButtonsThatShowTheState)
     EXPECT_EQ(report.lGridOn, !grid);
     RunCommand(window, Command::Undo);
     EXPECT_EQ(window.MenuItem(Command::Grid)->isChecked(), grid);
+}
+
+TEST(DesignerToolBar, CutAndCopyFollowTheLastSelectedObject)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.Build([](ReportDocument& built) {
+        tsBand& body = Band(AddSection(built, "ORDERS.DBF"), BandType::Body);
+        AddObject<tsGraph>(body, {0, 0, 200, 40});
+        AddObject<tsRectangle>(body, {300, 0, 100, 40});
+    });
+    ReportWindow& window = *report.Window();
+    const auto& toolBar = *window.findChild<QToolBar*>();
+    const tsBand& body = Band(*report.Section(), BandType::Body);
+    const auto clickAt = [&](QPoint point, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(&window.Canvas(), Qt::LeftButton, modifiers,
+                          window.Canvas().Current()->XlateObjPoint2CV(point + QPoint(0, body.nCanvasTop)));
+    };
+    const auto offered = [&](Command command) {
+        const bool enabled = IsEnabled(window, command);
+        if (const QWidget* button = toolBar.widgetForAction(window.MenuItem(command))) {
+            EXPECT_EQ(button->isEnabled(), enabled);
+        }
+        return enabled;
+    };
+
+    for (const auto& [clicks, clipboard] : {std::pair{std::vector<QPoint>{{50, 20}}, false},
+                                            {{{350, 20}}, true},
+                                            {{{350, 20}, {50, 20}}, false},
+                                            {{{50, 20}, {350, 20}}, true}}) {
+        clickAt({250, 20});
+        clickAt(clicks.front());
+        for (std::size_t click = 1; click < clicks.size(); ++click)
+            clickAt(clicks[click], Qt::ShiftModifier);
+        EXPECT_EQ(offered(Command::Cut), clipboard) << clicks.size();
+        EXPECT_EQ(offered(Command::Copy), clipboard) << clicks.size();
+        EXPECT_TRUE(offered(Command::Delete));
+    }
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
 TEST(DesignerToolBar, ReachesATextThatIsEditedInPlace)

@@ -48,6 +48,17 @@ protected:
     }
 };
 
+TEST_F(SectionTree, ClosingItTellsOfAnInvalidSeekOnce)
+{
+    Section(2).DataSource()->SetSeekExpression("CUSTNO +");
+    user.errors.clear();
+    const auto closing = Drive<tsSectionCfgDlg>([](DialogWindow& dialog) { Click(dialog, "CloseBtn"); });
+    RunCommand(Window(), Command::Sections);
+    ASSERT_EQ(user.errors.size(), 1);
+    EXPECT_TRUE(user.errors.front().contains("CUSTNO +"));
+    user.errors.clear();
+}
+
 TEST_F(SectionTree, ASectionIsDroppedOnlyOnASiblingAndTakesItsFamilyAlong)
 {
     const auto dragging = Drive<tsSectionCfgDlg>([this](DialogWindow& dialog) {

@@ -261,6 +261,16 @@ TEST_P(QueryRows, AChildQueryUnderATableMatchesKeysOfEveryType)
     EXPECT_THAT(Rows({"Sales.Id"}), ElementsAre("NIL", "NIL"));
 }
 
+TEST_P(QueryRows, ATimestampReadAsTextIsAKeyOfTwentyCharactersEvenWhenNull)
+{
+    const auto asText = qScopeGuard([before = tsDateTimeAsDate(false)] { tsDateTimeAsDate(before); });
+    MakeTable(scratch.Path("stamps.dbf"), "DBFCDX", Structure("AT C 20, CODE C 2"),
+              {{"2024-01-02 03:04:05", "C1"}, {"", "C2"}, {"2024-01-01 23:59:59", "C1"}});
+    Relate(Query("sales", "id", &AddTable("Stamps")), "Sales.At + Sales.Code", "Stamps.At + Stamps.Code");
+    Connect();
+    EXPECT_THAT(Rows({"Sales.Id"}), ElementsAre("1", "2", "4"));
+}
+
 TEST_P(QueryRows, AnUnpaddedOrNullParentKeyIsNoPrefix)
 {
     database->Execute({"CREATE TABLE owners (n INTEGER, code TEXT)",

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace tessaly::test {
 namespace {
 
@@ -29,6 +31,27 @@ protected:
                 source.SetSortOrder(sort, unique);
                 source.SetFilterExpression(filter);
                 EXPECT_EQ(Rows(expressions).join(' '), rows) << sort << ", " << filter << ", " << optimise;
+            }
+        }
+        EXPECT_THAT(Prompted().Shown(), IsEmpty());
+    }
+
+    /// Sorts by the work table alone, with all rows in memory and with so little memory that they go to
+    /// scratch space, a row or a few at a time. A case without rows is only compared between the two.
+    void ExpectTheSameOrderWhenSpilled(const QStringList& expressions, std::initializer_list<Case> cases)
+    {
+        source.lOptimizeSort = false;
+        for (const auto& [sort, unique, filter, rows] : cases) {
+            source.SetSortOrder(sort, unique);
+            source.SetFilterExpression(filter);
+            source.sortMemoryBytes = ForeignSortTable::defaultMemoryBytes;
+            const QStringList inMemory = Rows(expressions);
+            if (rows) {
+                EXPECT_EQ(inMemory.join(' '), rows) << sort << ", " << filter;
+            }
+            for (const std::size_t bytes : {1, 300}) {
+                source.sortMemoryBytes = bytes;
+                EXPECT_EQ(Rows(expressions), inMemory) << sort << ", " << filter << ", " << bytes;
             }
         }
         EXPECT_THAT(Prompted().Shown(), IsEmpty());
@@ -71,6 +94,41 @@ TEST_F(Sorting, ATreeByFieldsOfAnyTable)
             {"Cust.Balance", false, "Cust.Region = 'N' .and. Via.Title <> 'Sea'", "C4|4 C1|1 C1|5"},
             {"Cust.Region", true, "", "C1|1 C2|2"},
         });
+}
+
+TEST_F(Sorting, RowsThatGoToScratchSpaceKeepTheirOrder)
+{
+    BuildTree();
+    Connect();
+    ExpectTheSameOrderWhenSpilled(
+        {"Cust.No", "Orders.Id", "Region.Title"},
+        {
+            {"Orders.Amount", false, "", "C4|4|North C2|2|South C3|0|South C1|3|North C1|1|North C1|5|North"},
+            {"Region.Title DESC, Orders.Amount DESC", false, "",
+             "C3|0|South C2|2|South C1|1|North C1|5|North C1|3|North C4|4|North"},
+            {"Orders.Amount DESC", true, "Orders.Amount <> 0", "C1|1|North C1|3|North C2|2|South C4|4|North"},
+        });
+
+    // Enough rows for the runs to be merged before the last, with many equal keys and texts that differ
+    // only in case or in trailing blanks.
+    std::vector<test::Row> items;
+    for (int id = 1; id <= 300; ++id) {
+        constexpr std::array kinds{"bolt", "Bolt", "nut", "washer", "", "nut  ", "bolt long", "Ähre"};
+        items.push_back({id, kinds[id * 5 % kinds.size()], (id * 37 % 23 - 11) / 4.0, id % 7 == 0});
+    }
+    MakeTable(scratch.Path("item.dbf"), "DBFCDX", Structure("ID N 4, KIND C 12, WEIGHT N 6 2, SPARE L"),
+              items);
+    source.SetFilterExpression("");
+    AddTable("Item");
+    Connect();
+    ExpectTheSameOrderWhenSpilled({"Item.Id"},
+                                  {
+                                      {"Item.Kind, Item.Weight DESC", false, "", nullptr},
+                                      {"Item.Weight", true, "", nullptr},
+                                      {"Item.Spare DESC, Item.Kind DESC", false, "Item.Weight > 0", nullptr},
+                                      {"Item.Kind", true, "", "4 5 6 1 7 3"},
+                                      {"Item.Id", false, "Item.Weight > 99", ""},
+                                  });
 }
 
 TEST_F(Sorting, ARangeOfAStoredIndexIsSortedAndFilteredAsItIs)

@@ -200,6 +200,15 @@ TEST_F(Pictures, TheBoxFollowsTheExtentThatChangedMore)
     picture.lExpression = true;
     picture.SetBoundingBox({0, 0, 77, 77});
     EXPECT_EQ(picture.Size(), QSize(77, 77));
+    // Nudging and arranging reach the other setters.
+    tsRectangle plain{{0, 0}, {77, 77}};
+    for (tsRectangle* box : {static_cast<tsRectangle*>(&picture), &plain}) {
+        box->SetSize({90, 60});
+        box->SetAbsRight(100);
+        box->SetAbsTop(5);
+        box->_SetBorder({.rounded = true});
+    }
+    EXPECT_EQ(picture.Size(), plain.Size());
 }
 
 TEST_F(Pictures, AFileThatCannotBeLoadedChangesNothing)

@@ -72,6 +72,38 @@ TEST_F(BandLayout, ABandTooTallForAnyPageIsPrintedBelowTheHeaders)
     EXPECT_EQ(Printed(), "H G a | H G b | H G post");
 }
 
+struct TallRows : BandLayout, testing::WithParamInterface<bool> {
+    /// On Letter with inch margins a page holds 864 pixels, 844 of them above the footer.
+    void Letter(int bodyHeight, const QString& headerWhen = "PgNo() == 1")
+    {
+        tsSection& section = Section("abc");
+        section.aMargins = {1, 1, 1, 1};
+        Show(section, PageHeader, "'H'", 200).cPrintWhen = headerWhen;
+        Show(section, PageFooter, "'f' + LTrim(Str(PgNo()))");
+        Show(section, Body, "ROWS.KEY", bodyHeight).lFixedSize = GetParam();
+    }
+};
+
+TEST_P(TallRows, ABandThatFitsOnTheNextPageIsNotForcedBelowAHeaderOfTheFirst)
+{
+    Letter(700);
+    EXPECT_EQ(Placed(), "H@0,0 f1@0,844 | a@0,0 f2@0,844 | b@0,0 f3@0,844 | c@0,0 f4@0,844");
+}
+
+TEST_P(TallRows, AHeaderThatMightStayAwayButNeverDoesCostsOnePage)
+{
+    Letter(700, "PgNo() > 0");
+    EXPECT_EQ(Printed(), "H f1 | H a f2 | H b f3 | H c f4");
+}
+
+TEST_P(TallRows, ABandTallerThanAnyPageWaitsForNoPage)
+{
+    Letter(900);
+    EXPECT_EQ(Printed(), "H a f1 | b f2 | c f3");
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedAndMeasured, TallRows, testing::Bool());
+
 TEST_F(BandLayout, ATextGoesOnOverPagesWhateverItsConditionSaysByThen)
 {
     tsSection& section = Section("ab");

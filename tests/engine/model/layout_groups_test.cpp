@@ -50,6 +50,14 @@ TEST_F(GroupLayout, ARepeatedHeaderIsPrintedOnceOnEachPage)
     EXPECT_EQ(Printed(), "<a 1 2 3 4 | <a 5 6 7 a77> | <b 8 9 b22>");
 }
 
+TEST_F(GroupLayout, AHeaderThatFitsAtTheFootOfAPageDoesNotWaitForItsFirstRow)
+{
+    tsSection& section = Section("aab");
+    Group(section, "ROWS.KEY", 20);
+    Show(section, Body, rowNo);
+    EXPECT_EQ(Printed(), "<a 1 2 a22> <b | 3 b11>");
+}
+
 TEST_F(GroupLayout, AHeaderDoesNotEjectAtTheTopOfAPage)
 {
     tsSection& section = Section("aab");

@@ -144,8 +144,9 @@ TEST(ReportFile, EveryKindOfSectionAndObjectSurvivesSaving)
         EXPECT_THAT(Outline(read),
                     ElementsAre("tsTitleSection in 0", "tsSection in 0", "tsEmbeddedSection in 2",
                                 "tsEmbeddedSection in 3", "tsSection in 2", "tsCrossTabSection in 0",
-                                "tsSection in 0", "tsEmbeddedCTSection in 7", "tsEmbeddedSection in 10",
-                                "tsSummarySection in 0"));
+                                "tsSection in 0", "tsEmbeddedCTSection in 7", "tsSummarySection in 0",
+                                "tsEmbeddedSection in 9"));
+        EXPECT_EQ(read.SummarySection(), read.Sections()[8]);
     }
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }

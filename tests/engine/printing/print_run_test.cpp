@@ -261,6 +261,19 @@ TEST_F(PrintRunTest, AReportThatOutrunsThePageNumbersIsNotCutInSilence)
     EXPECT_THAT(user.Shown(), ElementsAre(tsLangString(Text::TooManyPages)));
 }
 
+TEST_F(PrintRunTest, AnOwnerCannotThrowAwayAPrintedPage)
+{
+    std::vector<bool> cleared;
+    report.pageCount = 2;
+    report.beforePage = [&](PtrDevice& device, int) {
+        WriteLine(device, "kept", 1);
+        cleared.push_back(device.ClearDC());
+    };
+    Print();
+    EXPECT_EQ(PagesOf(output), "Page 1 kept|Page 2 kept");
+    EXPECT_THAT(cleared, ElementsAre(false, false));
+}
+
 void TurnSecondPage(PtrDevice& device, int page)
 {
     device.SetPaperSize(page < 3 ? PaperA4 : PaperLetter);

@@ -131,6 +131,26 @@ TEST(PrinterSettings, APrinterIsChosenByNameOrPortAndBringsItsOwnSettings)
     EXPECT_EQ(settings.PrinterName(), "Tessaly PDF");
 }
 
+TEST(PrinterSettings, TheDefaultPrinterIsTakenWithOrWithoutTheSettings)
+{
+    PrivatePrintServer server;
+    server.AddQueue("Office");
+    server.MakeDefault("Office");
+    PrinterSettings settings;
+    ASSERT_TRUE(settings.SetPrinterByName("Tessaly PDF"));
+    settings.SetLandScape(true);
+
+    EXPECT_TRUE(settings.SetPrinterToDefault());
+    EXPECT_EQ(settings.PrinterName(), "Office");
+    EXPECT_TRUE(settings.LandScape());
+
+    ASSERT_TRUE(settings.SetPrinterByName("Tessaly PDF"));
+    settings.SetLandScape(true);
+    EXPECT_TRUE(settings.GetDefaultPrinter());
+    EXPECT_EQ(settings.PrinterName(), "Office");
+    EXPECT_FALSE(settings.LandScape());
+}
+
 TEST(PrinterBlock, AStoredPrinterIsMatchedAgainstTheInstalledOnes)
 {
     PrivatePrintServer server;

@@ -202,6 +202,22 @@ TEST_F(Drawing, StacksPileUpEachSignByItself)
     }
 }
 
+TEST_F(Drawing, SharesRunToAHundredPercentWhateverScaleTheValuesHave)
+{
+    Start({{"A", "B"}, {"Q1"}, {{3000, 1000}}}, GraphType::StackedPercent);
+    axis.SetAutoSize(false);
+    axis.SetAutoStep(false);
+    axis.SetMin(0);
+    axis.SetMax(12000);
+    axis.SetStepMajor(4000);
+    const Picture picture(Displayed(graph));
+    const QRect lower = picture.BoxesFilledWith(FillOf(0)).at(0);
+    const QRect upper = picture.BoxesFilledWith(FillOf(1)).at(0);
+    EXPECT_NEAR(lower.height(), 3 * upper.height(), 2);
+    EXPECT_NEAR(upper.top(), picture.Text("100%").ink.boundingRect().center().y(), 3);
+    EXPECT_NEAR(lower.bottom(), picture.Text("0%").ink.boundingRect().center().y(), 3);
+}
+
 TEST_F(Drawing, SlicesRunClockwiseFromTheTop)
 {
     Start({{"A", "B", "C"}, {"Q1"}, {{50, 25, 25}}}, GraphType::Pie);

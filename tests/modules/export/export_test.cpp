@@ -76,10 +76,11 @@ protected:
 
     RunOutcome To(const QString& type, const QString& path)
     {
-        EXPECT_TRUE(device.PrintExport({.target = type, .fileName = path}));
+        EXPECT_TRUE(device.PrintExport({.target = type, .fileName = path, .title = title}));
         return device.LastOutcome();
     }
 
+    const QString title = "Orders <2024>";
     ScratchDirectory scratch;
     ScriptedReport report{3};
     PtrDevice device{nullptr, &report};
@@ -89,10 +90,12 @@ TEST_F(Export, MakesThePdfThatPrintingMakes)
 {
     FillPages();
     device.PromptForFile = false;
-    device.Print({.printFile = scratch.Path("printed.pdf")});
+    device.Print({.title = title, .printFile = scratch.Path("printed.pdf")});
     ASSERT_EQ(To("pdf", scratch.Path("exported.pdf")), RunOutcome::Delivered);
 
     const Pdf exported(scratch.Path("exported.pdf"));
+    EXPECT_EQ(exported.Title(), title);
+    EXPECT_EQ(Pdf(scratch.Path("printed.pdf")).Title(), title);
     EXPECT_THAT(exported.PageSizes(), ElementsAre(QSizeF(612, 792), QSizeF(792, 612), QSizeF(612, 792)));
     for (const int page : {1, 2})
         EXPECT_TRUE(exported.Render(page) == Pdf(scratch.Path("printed.pdf")).Render(page)) << page;
@@ -114,7 +117,9 @@ TEST_F(Export, MakesOneHtmlFileWithAllThatWasDrawn)
         {R"(stroke="#c80000" stroke-width="2" stroke-dasharray="18 6")", 3},
         {R"(stroke="#005ac8" stroke-width="1" clip-path=)", 3},
         {R"(fill="#fadc78")", 9},
+        {"<title>Orders &lt;2024&gt;</title>", 1},
         {"font:bold 24px 'Times New Roman'", 6},
+        {",serif;", 6},
         {R"(word-spacing="30">Set wide apart<)", 3},
         {"<g clip-path=", 3},
         {"rotate(-30 460 270)\">Turned  twice<", 3},

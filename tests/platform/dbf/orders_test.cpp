@@ -1,4 +1,5 @@
 #include "platform/dbf/dbf_fixture.h"
+#include "platform/os/paths.h"
 
 #include <algorithm>
 #include <numeric>
@@ -33,6 +34,10 @@ TEST_P(StoredOrders, TheListKeepsTheProductionIndex)
     EXPECT_EQ(area.OrderCount(), count);
     EXPECT_EQ(area.ControllingOrder(), production + 1);
     EXPECT_EQ(area.OrderNumber(area.OrderName(count).toLower(), extra), count);
+    // The working folder is not the table's.
+    for (const QString& bare : {FileNameOf(extra).toLower() + '.' + kind, FileNameOf(extra) + ' '})
+        EXPECT_EQ(area.OrderNumber(area.OrderName(count), bare), count) << bare;
+    EXPECT_EQ(area.OrderNumber(area.OrderName(count), "OTHER." + kind), 0);
     EXPECT_EQ(area.OrderName(count + 1), "");
     EXPECT_THROW(area.SetOrder("NAME", extra), Error);
     EXPECT_THROW(area.SetOrder(count + 1), Error);

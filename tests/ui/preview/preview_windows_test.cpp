@@ -176,6 +176,31 @@ TEST_P(Preview, ZoomsAndScrolls)
     EXPECT_EQ(View().Zoom(), ZoomStep::PageWidth);
 }
 
+TEST_P(Preview, TakesItsZoomFromTheHost)
+{
+    Start();
+    window->resize(600, 600);
+    QCoreApplication::processEvents();
+    auto& preview = dynamic_cast<PreviewWindow&>(*device->PrintWindow());
+    const std::tuple<ZoomStep, bool, std::vector<QString>> steps[] = {
+        {ZoomStep::FullSize, true, {"FirstPage", "PrevPage", "ZoomIn"}},
+        {ZoomStep::WholePage, false, {"FirstPage", "PrevPage", "ZoomOut"}},
+        {ZoomStep::PageWidth, false, {"FirstPage", "PrevPage"}},
+    };
+    for (const auto& [zoom, across, disabled] : steps) {
+        EXPECT_TRUE(preview.SetZoom(zoom));
+        EXPECT_EQ(preview.Zoom(), zoom);
+        EXPECT_EQ(View().Zoom(), zoom);
+        EXPECT_THAT(Disabled(), testing::ElementsAreArray(disabled)) << static_cast<int>(zoom);
+        EXPECT_EQ(window->findChild<QScrollBar*>("HScrollBar")->isVisible(), across);
+        SaveImage(*window, QString("preview-zoom-%1-%2").arg(static_cast<int>(zoom)).arg(InDialog()));
+    }
+    Push("Close");
+    ExpectEndedOnce();
+    Start();
+    EXPECT_EQ(View().Zoom(), ZoomStep::PageWidth) << "kept for the next preview";
+}
+
 TEST_P(Preview, FollowsAChangeOfPaper)
 {
     report.preparePage = [](PtrDevice& running, int page) {

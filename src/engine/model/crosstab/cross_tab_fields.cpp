@@ -4,6 +4,7 @@
 #include "engine/drawobjects/print_context.h"
 #include "engine/model/base_section.h"
 #include "engine/model/crosstab/aggregates.h"
+#include "engine/printing/ptr_device.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/crosstab.h"
 #include "platform/runtime/error.h"
@@ -51,7 +52,11 @@ PrintContext TsCrossTabField::InColumn(const PrintContext& context, qint64 index
     // Far beyond any paper, and short of overflowing a coordinate.
     constexpr qint64 farthest = 10'000'000;
     const int step = AbsWidth() + std::max(0, LeftThickness - 1) + std::max(0, RightThickness - 1) - 1;
-    return context.MovedRight(static_cast<int>(std::min(index * step, farthest)));
+    PrintContext moved = context.MovedRight(static_cast<int>(std::min(index * step, farthest)));
+    // A cell that would cross the right margin is worked out, so that the totals hold it, but not shown.
+    if (moved.xOffset + AbsRight() >= context.device.LogPrintAreaWidth())
+        moved.draw = false;
+    return moved;
 }
 
 PrintContext TsCrossTabField::InTotalColumn(const PrintContext& context) const

@@ -101,18 +101,20 @@ void tsCrossTabSection::InitExpressions()
 {
     tsSection::InitExpressions();
     SetTessalyState(Text::CompilingSection);
-    bRowBlk = CompileDefinition(cRowExp, Text::BadRowExpression);
-    bColBlk = CompileDefinition(cColExp, Text::BadColumnExpression);
-    bSumBlk = CompileDefinition(cSumExp, Text::BadSummaryExpression);
+    bRowBlk = CompileDefinition(cRowExp, bRowBlk, Text::BadRowExpression);
+    bColBlk = CompileDefinition(cColExp, bColBlk, Text::BadColumnExpression);
+    bSumBlk = CompileDefinition(cSumExp, bSumBlk, Text::BadSummaryExpression);
 
     HandDefinitionToSource();
     if (tsDataSourceCT* source = CrossTabSource())
         source->_RefreshIndices();
 }
 
-Block tsCrossTabSection::CompileDefinition(const QString& text, TextId complaint)
+/// Without a text, a block that a host has handed in stays.
+Block tsCrossTabSection::CompileDefinition(const QString& text, const Block& current, TextId complaint)
 {
-    if (Block block = ExpBlk(text))
+    Block block = IsBlankText(text) ? current : ExpBlk(text);
+    if (block)
         return block;
     if (!IsBlankText(text))
         ShowExpressionError(complaint, text);

@@ -95,7 +95,7 @@ private:
     tsDataSourceCT& RequiredSource() const;
     void RequireFourBands() const;
     void HandDefinitionToSource();
-    Block CompileDefinition(const QString& text, TextId complaint);
+    Block CompileDefinition(const QString& text, const Block& current, TextId complaint);
 
     bool lPseudoFields = false;
 };

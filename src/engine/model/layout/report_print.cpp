@@ -177,9 +177,10 @@ int ReportDocument::SkipPages(int from, int wanted)
     return wanted;
 }
 
+/// The engine's own restart of a page, which a print run needs as much as a preview.
 void ReportDocument::DiscardPage()
 {
-    oPrinter->ClearDC();
+    oPrinter->RestartRecording();
     printState.cache.SyncGDIObjs(oPrinter->DeviceContext());
 }
 

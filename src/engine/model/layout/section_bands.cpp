@@ -5,6 +5,8 @@
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 
+#include <algorithm>
+
 namespace tessaly {
 
 int tsSection::PageLimit() const
@@ -27,10 +29,29 @@ bool tsSection::BandWillFit(const tsBand& band)
         SetReportVariables();
     const int height = band.MeasuredHeight(ContextFor(band, 0, band.nCanvasTop, limit));
 
-    const bool atTop = state.nYPosition <= 0 || state.pageIsBare;
-    if (atTop || height <= 0 || state.nYPosition + height <= limit)
+    if (state.nYPosition <= 0 || height <= 0 || state.nYPosition + height <= limit)
         return true;
-    return PrintsColumnsDown() && SetNextPrintColumn(state);
+    if (PrintsColumnsDown() && SetNextPrintColumn(state))
+        return true;
+    return state.pageIsBare && MustForce(band, height, limit);
+}
+
+/// A band that does not fit below the headers of a bare page waits for the next page, unless no page can
+/// offer it more room. So that it cannot wait for ever, it goes on the second bare page in a row that has no
+/// room for it.
+bool tsSection::MustForce(const tsBand& band, int height, int limit)
+{
+    PrintState& state = oTsReport.printState;
+    const int top = state.nYPosition;
+    const bool seen = state.seenTop.header == state.oHeaderBand;
+    if (std::max(state.everyPageTop, seen ? state.seenTop.top : 0) + height > limit)
+        return true;
+    if (state.refused.band == &band && state.refused.page == state.nPageNo - 1) {
+        state.seenTop = {state.oHeaderBand, std::min(state.refused.top, top)};
+        return true;
+    }
+    state.refused = {&band, state.nPageNo, top};
+    return false;
 }
 
 void tsSection::PrintBand(tsBand& band, bool inColumns)

@@ -5,6 +5,7 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <vector>
 
 namespace tessaly {
@@ -45,6 +46,7 @@ void tsSection::PrintPageHeader()
     PrintPageBand(state.oBkgndBand, 0);
     state.textOverflowed = false;
     state.nYPosition = 0;
+    state.everyPageTop = 0;
     PrintPageBand(state.oHeaderBand, 0);
     state.nXPosition = 0;
 
@@ -62,8 +64,19 @@ void tsSection::PrintPageGroupHeaders()
         if (!BandWillFit(*header))
             return;
         const WithoutEject staying(*header);
-        PrintBand(*header, true);
+        PrintEveryPageBand(*header, true);
     }
+}
+
+/// Prints a band of the head of the page. Unless a condition may leave it out, every page begins with its
+/// room.
+void tsSection::PrintEveryPageBand(tsBand& band, bool inColumns)
+{
+    PrintState& state = oTsReport.printState;
+    const int top = state.nYPosition;
+    PrintBand(band, inColumns);
+    if (!band.bPrintWhenBlk)
+        state.everyPageTop += std::max(0, state.nYPosition - top);
 }
 
 void tsSection::PrintPageFooter()
@@ -79,7 +92,7 @@ void tsSection::PrintPageBand(tsBand* band, int top)
     oTsReport.printState.nXPosition = 0;
     oTsReport.printState.nYPosition = top;
     const WithoutEject staying(*band);
-    PrintBand(*band, false);
+    PrintEveryPageBand(*band, false);
 }
 
 } // namespace tessaly

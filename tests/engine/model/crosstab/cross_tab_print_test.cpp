@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace tessaly::test {
 namespace {
@@ -67,8 +68,7 @@ protected:
         return lines;
     }
 
-    /// Starts a pass through a report that is running, and answers the texts of its first page, also those
-    /// beyond the paper's edge.
+    /// Starts a pass through a report that is running, and answers the texts drawn on its first page.
     QStringList FirstPageTexts(bool draw = true)
     {
         PtrDevice& device = *report.oPrinter;
@@ -109,16 +109,18 @@ public:
         return {"SALES.DBF", "Sales.Name", "Str(Sales.Month, 2)", "Sales.Amount", function, "9999999.99"};
     }
 
-    QStringList Lines(SumFunction function) const
+    /// With fewer months shown than there are, the totals are beyond the margin too.
+    QStringList Lines(SumFunction function, std::optional<int> shown = {}) const
     {
+        const int months = shown.value_or(months_);
         const QString name = SumFunctionName(function);
         QString headings;
-        for (int month = 1; month <= months_; ++month)
+        for (int month = 1; month <= months; ++month)
             headings += QString::number(month) + u' ';
-        QStringList lines{headings + name};
+        QStringList lines{(months < months_ ? headings : headings + name).trimmed()};
         for (int customer = 1; customer <= customers_; ++customer)
-            lines.append(Line(Customer(customer), customer, function));
-        return lines << Line(name, all, function);
+            lines.append(Line(Customer(customer), customer, function, months));
+        return lines << Line(name, all, function, months);
     }
 
 private:
@@ -131,11 +133,13 @@ private:
 
     static QString Customer(int number) { return QString::asprintf("C%03d", number); }
 
-    QString Line(QString label, int customer, SumFunction function) const
+    QString Line(QString label, int customer, SumFunction function, int months) const
     {
-        for (int month = 1; month <= months_; ++month)
+        for (int month = 1; month <= months; ++month)
             label += u' ' + Figure(customer, month, function);
-        return (label + u' ' + Figure(customer, all, function)).simplified();
+        if (months == months_)
+            label += u' ' + Figure(customer, all, function);
+        return label.simplified();
     }
 
     QString Figure(int customer, int month, SumFunction function) const
@@ -192,27 +196,37 @@ TEST_P(EachFunction, GivesTheRightFiguresInEveryPrintOfAFrame)
     EXPECT_EQ(Printed(), sales.Lines(GetParam()) + sales.Lines(GetParam()));
 }
 
-TEST_P(EachFunction, CountsTheColumnsBeyondThePaper)
+/// How many columns of the cross-tab fit between the margins, each whole.
+int ColumnsInside(const tsCrossTabSection& section, const PtrDevice& device)
+{
+    const tsRectangle& cell = *Band(section, BandType::Body).aObjList.back();
+    int columns = 0;
+    while (cell.AbsRight() + columns * (cell.AbsWidth() - 1) < device.LogPrintAreaWidth())
+        ++columns;
+    return columns;
+}
+
+TEST_P(EachFunction, ShowsOnlyTheColumnsInsideTheMargin)
 {
     const Sales sales(7, 12);
     const tsCrossTabSection& section = AddCrossTab(report, sales.Write(scratch, GetParam()));
-    ASSERT_GT(12 * Band(section, BandType::Body).aObjList.back()->AbsWidth(), section.LogPaperWidth());
-
     ASSERT_EQ(report.PrintStart(*report.oPrinter), PrintGoOn);
-    EXPECT_EQ(FirstPageTexts(), sales.Lines(GetParam()).join(u' ').split(u' '));
+    const int inside = ColumnsInside(section, *report.oPrinter);
+    ASSERT_LT(inside, 12);
+    EXPECT_EQ(FirstPageTexts(), sales.Lines(GetParam(), inside).join(u' ').split(u' '));
     report.PrintEnd(*report.oPrinter);
 }
 
-TEST_P(EachFunction, CountsTheColumnsBeyondThePaperInAFrame)
+TEST_P(EachFunction, ShowsOnlyTheColumnsInsideTheMarginInAFrame)
 {
     const Sales sales(7, 12);
     tsBand& body = FixedBand(TwoRowSection(), BandType::Body, 300);
     const tsCrossTabSection& section =
         AddEmbeddedCrossTab(body, {0, 0, 620, 280}, sales.Write(scratch, GetParam()));
-    ASSERT_GT(12 * Band(section, BandType::Body).aObjList.back()->AbsWidth(), section.LogPaperWidth());
-
     ASSERT_EQ(report.PrintStart(*report.oPrinter), PrintGoOn);
-    const QStringList once = sales.Lines(GetParam()).join(u' ').split(u' ');
+    const int inside = ColumnsInside(section, *report.oPrinter);
+    ASSERT_LT(inside, 12);
+    const QStringList once = sales.Lines(GetParam(), inside).join(u' ').split(u' ');
     EXPECT_EQ(FirstPageTexts(), once + once);
     report.PrintEnd(*report.oPrinter);
 }

@@ -105,6 +105,20 @@ TEST(CrossTabSection, ReportsEachExpressionThatDoesNotCompileButNoBlankOne)
     EXPECT_TRUE(section.bRowBlk().IsNil() && section.bColBlk().IsNil() && section.bSumBlk().IsNil());
 }
 
+TEST(CrossTabSection, KeepsABlockThatAHostGaveWithoutAText)
+{
+    ReportDocument report;
+    tsCrossTabSection& section = AddCrossTab(report, orders);
+    section._SetValues({.cColExp = "",
+                        .bColBlk = [] { return Value("all"); },
+                        .cSumExp = "2",
+                        .bSumBlk = [] { return Value(1); }});
+    section.InitExpressions();
+    EXPECT_EQ(section.CrossTabSource()->bColumnBlk(), Value("all"));
+    EXPECT_EQ(section.CrossTabSource()->bSumBlk(), Value(2));
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
 TEST(CrossTabSection, OnlyAFullPreparationFailsOrCanBeCancelled)
 {
     struct CancelledReport : ReportDocument {
