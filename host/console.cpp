@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include "termination.h"
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
@@ -10,17 +12,6 @@
 
 namespace tessaly::host {
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-
-/// A second signal ends the program, should a driver never return.
-void CancelOn(int signal)
-{
-    struct sigaction action {};
-    action.sa_handler = [](int) { interrupted = 1; };
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigaction(signal, &action, nullptr);
-}
 
 /// Replaces the terminal's last line. Where standard error is no terminal, it does nothing.
 void ShowStatus(const QString& status)
@@ -42,12 +33,13 @@ class StatusLine : public ProgressBox {
 public:
     void Show(const std::function<void()>& run) override
     {
+        const CancelOnSignal cancelling;
         run();
         Hide();
     }
 
     void Hide() override { ShowStatus({}); }
-    bool Quit() override { return interrupted; }
+    bool Quit() override { return CancelRequested(); }
     void SetRange(int pageTotal) override { ofTotal_ = QString(" of %1").arg(pageTotal); }
 
     void SetPageNo(int page) override
@@ -70,8 +62,6 @@ private:
 
 Console::Console()
 {
-    CancelOn(SIGINT);
-    CancelOn(SIGTERM);
     // A file that passes its size limit is then a failed write like any other, and is cleared away.
     std::signal(SIGXFSZ, SIG_IGN);
 }
@@ -118,8 +108,9 @@ std::unique_ptr<ProgressBox> Console::OpenProgressBox(QWidget*, const QString&, 
 void Console::WaitForStatement(const std::function<bool()>& poll, const std::function<void()>& cancel)
 {
     ShowStatus("Waiting for the database");
+    const CancelOnSignal cancelling;
     for (bool cancelled = false; !poll();) {
-        if (interrupted && !std::exchange(cancelled, true))
+        if (CancelRequested() && !std::exchange(cancelled, true))
             cancel();
     }
     ShowStatus({});

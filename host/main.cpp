@@ -96,12 +96,11 @@ ExitCode Run(char* program, QStringList words)
     std::optional<ScopedPrompts> quiet;
     if (!command.needsDisplay)
         quiet.emplace(unattended);
+    CleanUpOnTermination();
     StartUp();
     InitEnvironment();
-    if (command.needsDisplay) {
+    if (command.needsDisplay)
         QApplication::setWindowIcon(Artwork("application"));
-        CleanUpOnTermination();
-    }
     return command.run(line);
 }
 

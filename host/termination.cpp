@@ -2,46 +2,57 @@
 
 #include "api/tessaly.h"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-
 #include <csignal>
-#include <sys/eventfd.h>
 
 namespace tessaly::host {
 namespace {
 
-int wakeUp = -1;
-volatile std::sig_atomic_t received = 0;
+volatile std::sig_atomic_t cancellable = 0;
+volatile std::sig_atomic_t cancelRequested = 0;
 
-void PassToEventLoop(int signal)
+void OnSignal(int signal)
 {
-    received = signal;
-    eventfd_write(wakeUp, 1);
+    if (cancellable && !cancelRequested) {
+        cancelRequested = 1;
+        return;
+    }
+    TempKillerNow();
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    sigaction(signal, &usual, nullptr);
+    // Delivered as soon as this handler returns, so that the program ends as the signal would have ended it.
+    std::raise(signal);
 }
 
 } // namespace
 
 void CleanUpOnTermination()
 {
-    wakeUp = eventfd(0, EFD_CLOEXEC);
-    if (wakeUp < 0)
-        return;
-    auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        TempKiller();
-        std::raise(received);
-    });
-
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction action {};
         sigaction(signal, nullptr, &action);
         if (action.sa_handler == SIG_IGN)
             continue; // as under nohup
-        action.sa_handler = PassToEventLoop;
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        action.sa_handler = OnSignal;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
         sigaction(signal, &action, nullptr);
     }
+}
+
+CancelOnSignal::CancelOnSignal()
+{
+    cancellable = 1;
+}
+
+CancelOnSignal::~CancelOnSignal()
+{
+    cancellable = 0;
+}
+
+bool CancelRequested()
+{
+    return cancelRequested;
 }
 
 } // namespace tessaly::host

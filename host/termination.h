@@ -2,8 +2,21 @@
 
 namespace tessaly::host {
 
-/// Makes Ctrl+C, a closed terminal and a request to terminate remove the temporary files before they end the
-/// program. That happens in the event loop, so a second signal ends the program at once.
+/// Makes Ctrl+C, a closed terminal and a request to terminate end the program at once, taking its temporary
+/// files with it, whatever it is doing. Only while a `CancelOnSignal` lives does the first of them ask the
+/// run to stop instead; a second one still ends the program.
 void CleanUpOnTermination();
+
+/// Marks the time in which a run looks at `CancelRequested` often enough to stop by itself.
+class CancelOnSignal {
+public:
+    CancelOnSignal();
+    CancelOnSignal(const CancelOnSignal&) = delete;
+    CancelOnSignal& operator=(const CancelOnSignal&) = delete;
+    ~CancelOnSignal();
+};
+
+/// Whether a signal has asked the run to stop.
+bool CancelRequested();
 
 } // namespace tessaly::host

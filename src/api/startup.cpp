@@ -16,6 +16,7 @@
 #include "engine/model/crosstab/cross_tab_section.h"
 #include "engine/model/section_classes.h"
 #include "engine/printing/report_state.h"
+#include "engine/support/temp_files.h"
 #include "platform/dbf/area_resolver.h"
 #include "platform/runtime/functions.h"
 #include "ui/controls/font_dlg.h"
@@ -56,6 +57,7 @@ void StartUp()
     RegisterGraphs();
     RegisterCrossTabs();
     RegisterDataSourceDesign();
+    TempInit();
 
     // Last, so that no library can take the name of a built-in function.
     InittsFunctionLibraries();

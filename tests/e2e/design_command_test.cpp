@@ -7,6 +7,7 @@
 #include "harness/sql_databases.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <gmock/gmock.h>
 
@@ -73,12 +74,19 @@ TEST(DesignCommand, LeavesNoTemporaryFileWhenItIsTerminated)
     const QPoint place = host.AwaitChild("order-list").bands.front().area.topLeft() + QPoint(40, 5);
     host.Choose({"Rectangle"});
     host.Drag(place, place + QPoint(60, 20));
-    const auto temporaries = [&] { return QDir(host.Files().Path("tmp/Ts2")).entryList(QDir::Files); };
+    const auto temporaries = [&] {
+        QStringList files;
+        QDirIterator each(host.Files().Path("tmp"), QDir::Files, QDirIterator::Subdirectories);
+        while (each.hasNext())
+            files += each.next();
+        return files;
+    };
     host.Await("an undo snapshot", [&](const ScreenState&) { return !temporaries().isEmpty(); });
 
     host.Terminate();
     EXPECT_EQ(host.AwaitExit(), -1);
     EXPECT_THAT(temporaries(), testing::IsEmpty());
+    EXPECT_THAT(host.Files().Entries("tmp"), testing::IsEmpty());
 }
 
 TEST(DesignCommand, OffersTheTablesOfFolderAndDatabaseAndAsksBeforeLosingChanges)

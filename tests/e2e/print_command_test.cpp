@@ -9,8 +9,14 @@
 
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessaly::test {
 namespace {
@@ -170,15 +176,79 @@ TEST_F(PrintCommand, TellsOfARefusedLanguageModuleWithoutWaitingForAnAnswer)
     EXPECT_GT(Pdf(pdf).PageCount(), 0);
 }
 
-TEST_F(PrintCommand, CtrlCCancelsTheRun)
+/// Puts the temporary files of the hosts that a test starts into a folder of its own.
+struct TemporaryFolder {
+    TemporaryFolder() { qputenv("TMPDIR", folder.Path().toUtf8()); }
+    ~TemporaryFolder() { qputenv("TMPDIR", outer); }
+
+    /// What the hosts left of their own.
+    QStringList Left() const
+    {
+        QStringList left;
+        for (const QString& entry : folder.Entries()) {
+            if (entry.startsWith("Ts2"))
+                left +=
+                    folder.Entries(entry).isEmpty() ? entry : entry + "/" + folder.Entries(entry).join(',');
+        }
+        return left;
+    }
+
+    const QByteArray outer = qgetenv("TMPDIR");
+    ScratchDirectory folder;
+};
+
+TEST_F(PrintCommand, ASignalCancelsTheRunAndLeavesNoTemporaryFile)
 {
-    // The complaint about the expression tells that the run has begun.
-    HostProcess host(List("Unknown", std::vector<Row>(500, {"Al"})) + toPdf +
-                     QStringList{"--copies", "9999"});
-    host.setReadChannel(QProcess::StandardError);
-    ASSERT_TRUE(host.waitForReadyRead(-1));
-    kill(static_cast<pid_t>(host.processId()), SIGINT);
-    ExpectFailure(host.Finish(), "cancelled");
+    const TemporaryFolder temporary;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // The complaint about the expression tells that the run has begun.
+        HostProcess host(List("Unknown", std::vector<Row>(500, {"Al"})) + toPdf +
+                         QStringList{"--copies", "9999"});
+        host.setReadChannel(QProcess::StandardError);
+        ASSERT_TRUE(host.waitForReadyRead(-1));
+        kill(static_cast<pid_t>(host.processId()), signal);
+        ExpectFailure(host.Finish(), "cancelled");
+        EXPECT_THAT(temporary.Left(), testing::IsEmpty()) << signal;
+    }
+}
+
+TEST_F(PrintCommand, EndsAtOnceWhenTerminatedWhileTheReportLoads)
+{
+    // The report is a pipe that nobody writes, whose opening waits for ever.
+    const QString report = input.Path("slow.rpt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(report).constData(), S_IRUSR | S_IWUSR), 0);
+    HostProcess host({"print", report, "--output", pdf});
+    const QString waiting = QString("/proc/%1/wchan").arg(host.processId());
+    QElapsedTimer waited;
+    waited.start();
+    while (ReadFile(waiting) != "wait_for_partner" && !waited.hasExpired(10'000))
+        QThread::msleep(20);
+
+    kill(static_cast<pid_t>(host.processId()), SIGTERM);
+    const bool ended = host.waitForFinished(5'000);
+    if (!ended)
+        host.kill();
+    ASSERT_TRUE(ended) << "the first request to terminate was ignored";
+    EXPECT_EQ(host.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(output.Read("out.pdf"), "earlier");
+}
+
+TEST_F(PrintCommand, TheNextRunRemovesWhatAKilledOneLeft)
+{
+    const TemporaryFolder temporary;
+    HostProcess killed(List("Unknown", std::vector<Row>(500, {"Al"})) + toPdf +
+                       QStringList{"--copies", "9999"});
+    QElapsedTimer waited;
+    waited.start();
+    while (!temporary.Left().join(' ').contains(".PDF") && !waited.hasExpired(30'000))
+        QThread::msleep(20);
+    killed.kill();
+    killed.Finish();
+    ASSERT_EQ(temporary.Left().size(), 1);
+    EXPECT_TRUE(temporary.Left().front().endsWith(".PDF")) << temporary.Left().front();
+
+    EXPECT_EQ(RunHost(Sample("order-list") + toPdf).exitCode, 0);
+    EXPECT_THAT(temporary.Left(), testing::IsEmpty());
 }
 
 } // namespace

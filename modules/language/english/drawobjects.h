@@ -11,6 +11,8 @@ inline constexpr Wording drawobjects[] = {
     {Text::BadPictureExpression, "The expression of a picture is not valid: "},
     {Text::BadPrintWhen, "A print condition is not valid and will be ignored: "},
     {Text::ImageNotStorable, "This picture is too large to be embedded. Link it instead: "},
+    {Text::PictureFileUnreadable,
+     "The picture file is missing or cannot be read, and is left out of the page: "},
 
     {Text::ReadingEllipse, "reading an ellipse"},
     {Text::ReadingField, "reading a field or a frame"},

@@ -35,6 +35,9 @@ inline constexpr Wording printing[] = {
      "The export module, libtsexport.so, is not installed. It belongs beside the Tessaly library."},
     {Text::ExportModuleRefused, "The export module is damaged or belongs to another version of Tessaly"},
     {Text::ExportRefused, "the export was broken off. Check that the folder can be written to and has room."},
+    {Text::StoredFileRefused, "The report asks for its output to be written to %1, and only the program that "
+                              "runs it or you can decide "
+                              "that. Name the file, or let it be asked for."},
 };
 
 } // namespace tessaly::english

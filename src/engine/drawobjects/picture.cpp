@@ -4,6 +4,8 @@
 #include "engine/drawobjects/units.h"
 #include "engine/expressions/evaluation.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/errors.h"
+#include "engine/support/language.h"
 #include "engine/support/texts/drawobjects.h"
 #include "platform/graphics/device_context.h"
 #include "platform/runtime/text_rules.h"
@@ -50,6 +52,7 @@ void tsPicture::PrintInit()
     // The files that the expression names may have changed since the last run.
     if (lExpression)
         loadedFrom_.reset();
+    warnedOf_.clear();
 }
 
 void tsPicture::LoadImage()
@@ -80,9 +83,10 @@ void tsPicture::LoadFromExpression()
     // Rows that repeat a picture share one image, which is decoded once and stored once in a PDF.
     if (text == loadedFrom_)
         return;
-    if (lExpIsFile)
-        image_.LoadFromFile(text.trimmed());
-    else
+    if (lExpIsFile) {
+        if (!image_.LoadFromFile(text.trimmed()) && !IsBlankText(text))
+            WarnOfUnreadable(text.trimmed());
+    } else
         image_.LoadFromDynaString(text);
     loadedFrom_ = text;
 }
@@ -131,10 +135,18 @@ void tsPicture::DrawImage(DeviceContext& context, QPoint offset, QSize size) con
                     offset.y() + WinTop() + ImageInset(TopThickness), size.width(), size.height());
 }
 
+void tsPicture::WarnOfUnreadable(const QString& fileName)
+{
+    if (warnedOf_.insert(fileName).second)
+        ShowError(Error(tsLangString(Text::PictureFileUnreadable) + fileName));
+}
+
 void tsPicture::Draw(const PrintContext& context)
 {
     if (lExpression && !IsBlankText(cSource))
         LoadFromExpression();
+    else if (!lExpression && !image_.IsValid() && !IsBlankText(cSource))
+        WarnOfUnreadable(cSource.trimmed());
     PrintFrame(context, oBoundingBox);
 
     // The image starts at least one unit in, which must not push it over a thin border on the far side.

@@ -3,6 +3,8 @@
 #include "engine/drawobjects/image.h"
 #include "engine/drawobjects/rectangle.h"
 
+#include <set>
+
 class QWidget;
 
 namespace tessaly {
@@ -91,6 +93,8 @@ private:
     bool ReadEmbeddedImage(RecordReader& file, int version);
     void LoadFromExpression();
     bool HoldsEmbeddedSource() const;
+    /// Once in a run for each file, which the page then goes without.
+    void WarnOfUnreadable(const QString& fileName);
     QSize PrintedSize() const;
     void DrawImage(DeviceContext& context, QPoint offset, QSize size) const;
     /// Lets the extent that changed less follow the other.
@@ -100,6 +104,7 @@ private:
     tsImage image_;
     /// The file that the image is a copy of, or the expression's value that it was made from.
     std::optional<QString> loadedFrom_;
+    std::set<QString> warnedOf_;
 };
 
 /// Whether the file is a BMP file; if not, tells the user.

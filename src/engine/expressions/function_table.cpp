@@ -121,7 +121,7 @@ std::vector<FunctionLibrary>& aFunctionLibs()
 
 void LoadFunctionLibrary(const QString& name)
 {
-    FunctionLibrary library{Module::Load(name)};
+    FunctionLibrary library{Module::Load(name, WorkingDirectory())};
     const auto list = library.module.Entry<decltype(tsFunctionList)>("tsFunctionList");
     if (!list)
         return;

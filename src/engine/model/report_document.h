@@ -52,6 +52,13 @@ public:
     QString cReportTitle;
     QString cReportComments;
     QString cPrintFile;
+    /// Whether `cPrintFile` is still what the report file said, rather than what the host or the user gave.
+    bool PrintFileIsStored() const
+    {
+        return !cPrintFile.trimmed().isEmpty() && cPrintFile == printFileAsRead_;
+    }
+    /// `cPrintFile` as the report file gives it.
+    void SetStoredPrintFile(const QString& fileName) { cPrintFile = printFileAsRead_ = fileName; }
     QByteArray cReportPassword; ///< Scrambled; empty when the report is not protected.
     bool lSupport1ofN = false;  ///< A run counts its pages first.
     bool lGridInches = false;   ///< The grid is given in the unit of measure, not in pixels.
@@ -80,6 +87,11 @@ public:
     const std::vector<tsSection*>& Sections() const { return aSections; }
     int SectionCount() const { return static_cast<int>(aSections.size()); }
     std::vector<tsSection*> TopLevelSections() const;
+    /// Numbers the passes in which all sections compile, during which the names that expressions may use
+    /// stay as they are; 0 outside them.
+    int ValidationPass() const { return validating_ ? validationPass_ : 0; }
+    /// The last of them in tab order; null when there is none.
+    tsSection* LastTopLevelSection() const;
     /// The last top-level section if it is a summary, else null. Sections of the frames in a summary that
     /// has been read follow it.
     tsSection* SummarySection() const;
@@ -226,12 +238,14 @@ private:
 
     /// While all sections compile, those inside others have compiled their data and variables already.
     bool validating_ = false;
+    int validationPass_ = 0;
     std::vector<tsSection*> aSections;
     std::vector<std::unique_ptr<tsSection>> topLevel_; ///< Only owns them; the order is that of `aSections`.
     tsSection* current_ = nullptr;
     ReportObserver* observer_ = nullptr;
     bool lRptUpdated = false;
     int announcedChanges_ = 0;
+    QString printFileAsRead_;
 };
 
 } // namespace tessaly

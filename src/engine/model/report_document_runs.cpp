@@ -29,8 +29,10 @@ void ReportDocument::PrintPreview(const RunTexts& texts, PreviewOptions window)
 
 void ReportDocument::PrintExport(ExportOptions options)
 {
-    if (options.fileName.isEmpty())
+    if (options.fileName.isEmpty()) {
         options.fileName = cPrintFile;
+        options.fileNameOffered = PrintFileIsStored();
+    }
     if (const auto device = oPrinter; PrepareRun())
         device->PrintExport(options);
 }
@@ -65,6 +67,7 @@ PrintOptions ReportDocument::PrintOptionsFor(const RunTexts& texts) const
 {
     return {.title = texts.jobName.value_or(PrintOptions().title),
             .printFile = texts.printFile.value_or(cPrintFile),
+            .printFileOffered = !texts.printFile && PrintFileIsStored(),
             .caption = texts.statusCaption.value_or(tsLangString(Text::PrintingCaption) + cRptFile),
             .message = texts.statusText.value_or(tsLangString(Text::PleaseWait))};
 }

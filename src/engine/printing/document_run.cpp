@@ -40,7 +40,7 @@ void DocumentRun::Perform()
         else
             state_.outcome = empty_ ? RunOutcome::NothingToPrint : RunOutcome::Failed;
     } else {
-        state_.outcome = RunOutcome::Cancelled;
+        state_.outcome = refused_ ? RunOutcome::Failed : RunOutcome::Cancelled;
     }
 
     if (state_.outcome == RunOutcome::Delivered && cutShort_)

@@ -25,6 +25,9 @@ protected:
     /// Goes through the report once. False when the document is not to be delivered.
     bool CollectPages(Pages pages);
 
+    /// `Prepare` called the run off after telling the user why, which makes it a failure.
+    bool refused_ = false;
+
 private:
     /// The last chance to call the run off before the owner hears of it.
     virtual bool Prepare() { return true; }

@@ -31,8 +31,13 @@ void PrintRun::StartPrint()
 
 bool PrintRun::Prepare()
 {
-    if (toFile_ && device_.PromptForFile)
+    if (toFile_ && device_.PromptForFile) {
         printFile_ = CurrentPrompts().GetPrintFileName(device_.WindowOwner(), printFile_);
+    } else if (toFile_ && options_.printFileOffered) {
+        device_.RefuseStoredFile(printFile_);
+        refused_ = true;
+        return false;
+    }
     return !printFile_.isEmpty();
 }
 

@@ -99,16 +99,18 @@ public:
 
     // The page, as it is read. Margins are in inches; `Log…` is in the units of report coordinates.
 
-    std::array<double, 4> aMargins{1, 1, 1, 1}; ///< Indexed by `Margin`.
+    /// Indexed by `Margin`. A run puts those of the section that it prints here; the report file keeps those
+    /// that the setters gave or that were read, so that a run leaves no trace in what is saved.
+    std::array<double, 4> aMargins{1, 1, 1, 1};
 
     double TopMargin() const { return aMargins[Top]; }
-    void SetTopMargin(double inches) { aMargins[Top] = inches; }
+    void SetTopMargin(double inches) { SetMargin(Top, inches); }
     double LeftMargin() const { return aMargins[Left]; }
-    void SetLeftMargin(double inches) { aMargins[Left] = inches; }
+    void SetLeftMargin(double inches) { SetMargin(Left, inches); }
     double BottomMargin() const { return aMargins[Bottom]; }
-    void SetBottomMargin(double inches) { aMargins[Bottom] = inches; }
+    void SetBottomMargin(double inches) { SetMargin(Bottom, inches); }
     double RightMargin() const { return aMargins[Right]; }
-    void SetRightMargin(double inches) { aMargins[Right] = inches; }
+    void SetRightMargin(double inches) { SetMargin(Right, inches); }
 
     int LogPixelsPerInchX() const { return unitsPerInchX_; }
     void SetLogPixelsPerInchX(int units) { unitsPerInchX_ = units; }
@@ -173,11 +175,13 @@ protected:
 private:
     bool TakePrinter(const DevNames& printer);
     QSizeF PaperInches() const;
+    void SetMargin(Margin margin, double inches) { aMargins[margin] = savedMargins_[margin] = inches; }
 
     PrintDialogBlock block_;
     std::shared_ptr<const PrinterCapabilities> capabilities_; ///< Never null.
     int unitsPerInchX_;
     int unitsPerInchY_;
+    std::array<double, 4> savedMargins_ = aMargins;
 };
 
 } // namespace tessaly

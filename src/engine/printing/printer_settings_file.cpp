@@ -37,7 +37,7 @@ void PrinterSettings::ExportCfg(RecordWriter& file) const
     WriteBlock(file, block_.devMode.ToBlock());
     WriteBlock(file, block_.printer.ToBlock());
     for (const Margin margin : storedMargins)
-        file.FileWriteNoEncrypt(StoredDecimal(aMargins[margin]));
+        file.FileWriteNoEncrypt(StoredDecimal(savedMargins_[margin]));
 }
 
 void PrinterSettings::ImportCfg(RecordReader& file)
@@ -49,7 +49,7 @@ void PrinterSettings::ImportCfg(RecordReader& file)
         return;
     const auto printer = DevNames::FromBlock(ReadBlock(file));
     for (const Margin margin : storedMargins)
-        aMargins[margin] = ParseDecimal(file.ReadPlain(RecordFrame::decimalWidth));
+        SetMargin(margin, ParseDecimal(file.ReadPlain(RecordFrame::decimalWidth)));
 
     PrintDialogBlock stored = block_;
     stored.devMode = DevMode::FromBlock(settings);

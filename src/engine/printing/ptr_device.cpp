@@ -4,8 +4,10 @@
 #include "engine/printing/preview_run.h"
 #include "engine/printing/print_run.h"
 #include "engine/support/errors.h"
+#include "engine/support/language.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/prompts.h"
+#include "engine/support/texts/printing.h"
 
 #include <algorithm>
 #include <utility>
@@ -98,6 +100,11 @@ void PtrDevice::ShowErrorMsg(const Error& error)
     if (state_.window)
         state_.window->ForceStable();
     ShowError(error, Suppression::NotOffered);
+}
+
+void PtrDevice::RefuseStoredFile(const QString& fileName)
+{
+    ShowErrorMsg(Error(tsLangString(Text::StoredFileRefused).arg(fileName)));
 }
 
 void PtrDevice::SetDeviceContext(tessaly::DeviceContext* context)

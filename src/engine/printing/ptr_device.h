@@ -98,6 +98,8 @@ public:
 
     /// Reports an error the way that one in a callback is reported.
     void ShowErrorMsg(const Error& error);
+    /// Tells why the file that only the report names is not written without the prompt for a file.
+    void RefuseStoredFile(const QString& fileName);
 
     // The page that is being produced.
 

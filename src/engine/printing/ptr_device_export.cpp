@@ -31,7 +31,12 @@ bool PtrDevice::PrintExport(const ExportOptions& options)
         ExportMessage = options.message.value_or(tsLangString(Text::PleaseWait));
         if (!TakeExportTarget(options, library))
             return false;
-        if (state_.exportObject->FileName.isEmpty() && PromptForFile && !AskExportFile())
+        const bool offered = options.fileNameOffered && std::holds_alternative<QString>(options.target);
+        if (offered && !PromptForFile) {
+            RefuseStoredFile(state_.exportObject->FileName);
+            return false;
+        }
+        if ((offered || state_.exportObject->FileName.isEmpty()) && PromptForFile && !AskExportFile())
             return false;
         ExportRun(*this, state_,
                   {.title = options.title, .preBody = options.preBody, .postBody = options.postBody})

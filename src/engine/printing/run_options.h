@@ -12,8 +12,11 @@ namespace tessaly {
 class ExportObject;
 
 struct PrintOptions {
-    QString title = "Tessaly Report";   ///< The name of the print job.
-    QString printFile = {};             ///< Where a job for a file goes; "PRINT.PRN" when blank.
+    QString title = "Tessaly Report"; ///< The name of the print job.
+    QString printFile = {};           ///< Where a job for a file goes; "PRINT.PRN" when blank.
+    /// The file is only what the report stored, which is offered when the user is asked and never written
+    /// unasked: a report must not choose where a host's output goes.
+    bool printFileOffered = false;
     QString caption = "Tessaly";        ///< Of the progress box and the preview window.
     QString message = "Please Wait..."; ///< In the progress box.
     bool preBody = false;               ///< Page 1 is the owner's `PrintPreBody`.
@@ -44,6 +47,7 @@ using ExportTarget = std::variant<std::monostate, std::shared_ptr<ExportObject>,
 struct ExportOptions {
     ExportTarget target = {};
     QString fileName = {};                ///< Counts only with the name of a type.
+    bool fileNameOffered = false;         ///< As `PrintOptions::printFileOffered`.
     QString title = PrintOptions{}.title; ///< Of the document, where the type keeps one.
     QString caption = {};
     std::optional<QString> message = {};

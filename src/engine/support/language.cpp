@@ -27,7 +27,7 @@ bool ReplaceLanguage(const QString& name)
     loadString = nullptr;
     languageModule = {};
 
-    const Module module = Module::Load(name);
+    const Module module = Module::Load(name, WorkingDirectory());
     if (module.Exports("TSVERSION26")) {
         languageModule = module;
         loadString = module.Entry<LoadString>("tsLoadString");

@@ -3,9 +3,10 @@
 #include "engine/support/language.h"
 #include "engine/support/record_frame.h"
 #include "engine/support/scrambler.h"
+#include "platform/os/safe_file.h"
 #include "platform/os/windows1252.h"
 
-#include <QIODevice>
+#include <QFileDevice>
 
 #include <algorithm>
 #include <cmath>
@@ -126,8 +127,10 @@ void RecordWriter::FileWrite(QByteArrayView piece)
 
 void RecordWriter::FileWriteNoEncrypt(QByteArrayView bytes)
 {
-    if (!bytes.isEmpty() && file_.write(bytes.data(), bytes.size()) != bytes.size())
-        throw WriteFailure(file_.errorString());
+    if (!bytes.isEmpty() && file_.write(bytes.data(), bytes.size()) != bytes.size()) {
+        const auto* device = qobject_cast<const QFileDevice*>(&file_);
+        throw WriteFailure(device ? FailureText(*device) : file_.errorString());
+    }
 }
 
 void RecordWriter::WriteWithLength(int lengthWidth, const QByteArray& piece)

@@ -3,65 +3,66 @@
 #include "engine/support/language.h"
 #include "engine/support/settings.h"
 #include "platform/os/paths.h"
+#include "platform/os/process_folder.h"
 #include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <filesystem>
+#include <map>
 #include <set>
 
 namespace tessaly {
 namespace {
 
 constexpr qsizetype longestPrefix = 3;
+constexpr auto folderStem = "Ts2";
 
-/// The names handed out, without their extensions.
+/// The names handed out, without their extensions, and the folders of this process that hold them.
 class Register {
 public:
     ~Register() { RemoveFiles(); }
 
-    void Add(const QString& path)
-    {
-        directories_.insert(DirectoryOf(path));
-        stems_.insert(WithExtension(path, {}));
-    }
+    void Add(const QString& path) { stems_.insert(WithExtension(path, {})); }
 
     bool Holds(const QString& path) const { return stems_.contains(WithExtension(path, {})); }
 
-    // Not through QDir, whose own statics may be gone when this runs at exit.
+    /// This process's folder in the parent; empty when none can be made there.
+    QString Folder(const QString& parent)
+    {
+        QString& folder = folders_[parent];
+        if (!HoldsProcessFolder(folder))
+            folder = MakeProcessFolder(parent, folderStem);
+        return folder;
+    }
+
+    // Without Qt, whose own statics may be gone when this runs at exit.
     void RemoveFiles()
     {
-        namespace fs = std::filesystem;
-        std::error_code error;
-        for (const QString& directory : directories_) {
-            for (fs::directory_iterator file(directory.toStdString(), error), end; file != end;
-                 file.increment(error)) {
-                if (Holds(QString::fromStdString(file->path())))
-                    fs::remove(file->path(), error);
-            }
-        }
-        directories_.clear();
+        RemoveProcessFoldersNow();
+        folders_.clear();
         stems_.clear();
     }
 
 private:
-    std::set<QString> directories_;
+    std::map<QString, QString> folders_;
     std::set<QString> stems_;
 };
 
 Register temporaries;
 
-/// Empty when there is none. The system's directory is shared, so "Ts2" may belong to another user.
+/// Where the system would put temporary files: as the C library, it passes over a TMPDIR that is no folder.
+QString SystemTempPath()
+{
+    const QString path = QDir::tempPath();
+    return DirectoryExists(path) ? path : QStringLiteral("/tmp");
+}
+
+/// Empty when there is none.
 QString PrivateDirectory()
 {
-    const QString shared = QDir(ResolvePath(TsGetTempPath())).absoluteFilePath("Ts2");
-    for (const QString& directory : {shared, shared + u'-' + QString::number(UserNumber())}) {
-        if (MakePrivateDirectory(directory))
-            return WithSeparator(directory);
-    }
-    return {};
+    return temporaries.Folder(QDir(ResolvePath(TsGetTempPath())).absolutePath());
 }
 
 QString UnusedName(const QString& start, const QString& extension)
@@ -79,7 +80,7 @@ QString UnusedName(const QString& start, const QString& extension)
 QString TsGetTempPath()
 {
     const QString path = Settings().GetString("Environment", "TempPath").trimmed();
-    return WithSeparator(path.isEmpty() ? QDir::tempPath() : path);
+    return WithSeparator(path.isEmpty() ? SystemTempPath() : path);
 }
 
 QString TsGetTempFileName(const QString& directory, const QString& prefix)
@@ -103,7 +104,7 @@ QString TempFile(const QString& extension)
         throw Error(tsLangString(Text::CannotMakeTempFile).arg(TsGetTempPath()));
 
     const QString path =
-        UnusedName(directory + "TS", extension.contains(u'.') ? extension : u'.' + extension);
+        UnusedName(directory + "TS", (extension.contains(u'.') ? extension : u'.' + extension).toUpper());
     temporaries.Add(path);
     return path;
 }
@@ -113,9 +114,19 @@ bool IsTempFile(const QString& fileName)
     return temporaries.Holds(fileName);
 }
 
+int TempInit()
+{
+    return RemoveAbandonedFolders(QDir(ResolvePath(TsGetTempPath())).absolutePath(), folderStem);
+}
+
 void TempKiller()
 {
     temporaries.RemoveFiles();
+}
+
+void TempKillerNow()
+{
+    RemoveProcessFoldersNow();
 }
 
 } // namespace tessaly

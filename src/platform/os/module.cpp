@@ -19,36 +19,40 @@ QString SharedObjectName(const QString& fileName)
     return "lib" + WithExtension(fileName, ".so").toLower();
 }
 
-/// What to offer the system's loader, best first. The current directory is never searched for a bare name.
-QStringList Candidates(const QString& name)
+/// What to offer the system's loader, best first. Each has a folder, but for a bare name at the end, which
+/// the loader looks for only where the system keeps libraries.
+QStringList Candidates(const QString& name, const QString& base)
 {
     const QString directory = DirectoryOf(name);
     const QString fileName = SharedObjectName(FileNameOf(name));
+    if (IsAbsolutePath(name))
+        return {ResolvePath(directory + fileName)};
 
     QStringList candidates;
-    if (!IsAbsolutePath(name)) {
-        for (const QString& home : {LibraryDirectory(), ProgramDirectory()})
+    for (const QString& home : {LibraryDirectory(), ProgramDirectory(), WithSeparator(base)}) {
+        if (IsAbsolutePath(home))
             candidates << ResolvePath(home + directory + fileName);
     }
-    candidates << (directory.isEmpty() ? fileName : ResolvePath(directory + fileName));
+    if (directory.isEmpty())
+        candidates << fileName;
     return candidates;
 }
 
 } // namespace
 
-Module Module::Load(const QString& name)
+Module Module::Load(const QString& name, const QString& base)
 {
-    return Open(name, RTLD_NOW | RTLD_LOCAL);
+    return Open(name, base, RTLD_NOW | RTLD_LOCAL);
 }
 
 Module Module::FindLoaded(const QString& name)
 {
-    return Open(name, RTLD_LAZY | RTLD_NOLOAD);
+    return Open(name, {}, RTLD_LAZY | RTLD_NOLOAD);
 }
 
-std::optional<QString> Module::Find(const QString& name)
+std::optional<QString> Module::Find(const QString& name, const QString& base)
 {
-    for (const QString& candidate : Candidates(name)) {
+    for (const QString& candidate : Candidates(name, base)) {
         if (IsAbsolutePath(candidate) && FileExists(candidate))
             return candidate;
     }
@@ -66,10 +70,10 @@ QVersionNumber Module::StatedVersion(const QString& path)
     return QVersionNumber::fromString(QLatin1StringView(content.constData() + found + mark.size()));
 }
 
-Module Module::Open(const QString& name, int flags)
+Module Module::Open(const QString& name, const QString& base, int flags)
 {
     Module module;
-    for (const QString& candidate : Candidates(name)) {
+    for (const QString& candidate : Candidates(name, base)) {
         if (void* handle = dlopen(QFile::encodeName(candidate).constData(), flags)) {
             module.handle_.reset(handle, dlclose);
             break;

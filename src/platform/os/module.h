@@ -21,16 +21,17 @@ public:
     /// No module.
     Module() = default;
 
-    /// Loads a module by its Windows or Unix name: "X.DLL" and "X" mean "libx.so". A bare name is looked for
-    /// beside this library, beside the host program and then where the system keeps libraries.
+    /// Loads a module by its Windows or Unix name: "X.DLL" and "X" mean "libx.so". A relative name is looked
+    /// for beside this library, beside the host program and in `base`, the folder of the settings that named
+    /// it; a bare one then where the system keeps libraries. The current directory is never searched.
     /// The result is empty when that fails.
-    static Module Load(const QString& name);
+    static Module Load(const QString& name, const QString& base = {});
 
     /// The module of that name if the process has loaded it already; nothing new is loaded.
     static Module FindLoaded(const QString& name);
 
-    /// The file beside this library or the host program that `Load` would take for the name.
-    static std::optional<QString> Find(const QString& name);
+    /// The file beside this library, the host program or in `base` that `Load` would take for the name.
+    static std::optional<QString> Find(const QString& name, const QString& base = {});
 
     /// The version that a module's file states, read without loading it; null when it states none.
     static QVersionNumber StatedVersion(const QString& path);
@@ -50,7 +51,7 @@ public:
     bool Exports(const char* name) const { return Address(name) != nullptr; }
 
 private:
-    static Module Open(const QString& name, int flags);
+    static Module Open(const QString& name, const QString& base, int flags);
     void* Address(const char* name) const;
 
     std::shared_ptr<void> handle_;

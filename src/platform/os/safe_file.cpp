@@ -9,6 +9,33 @@
 #include <cerrno>
 
 namespace tessaly {
+namespace {
+
+/// Keeps the system's reason for the first write that failed. Qt loses it when a write stops part of the
+/// way, which is how a disk fills up, and later calls overwrite it long before anyone asks.
+template <class File>
+class ExplainedFile : public File, public SafeFile::Cause {
+public:
+    using File::File;
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        errno = 0;
+        const qint64 written = File::writeData(data, size);
+        if (written != size || this->error() != QFileDevice::NoError)
+            Note(errno);
+        return written;
+    }
+};
+
+} // namespace
+
+void SafeFile::Cause::Note(int code)
+{
+    if (this->code == 0)
+        this->code = code;
+}
 
 QString FailureText(const QFileDevice& file)
 {
@@ -24,9 +51,16 @@ SafeFile::SafeFile(const QString& path, NameMatch match)
         match == NameMatch::AnyCase ? ResolvePath(path) : ResolvePath(DirectoryOf(path)) + FileNameOf(path);
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile())
-        file_ = std::make_unique<QFile>(target);
+        Take(std::make_unique<ExplainedFile<QFile>>(target));
     else
-        file_ = std::make_unique<QSaveFile>(target);
+        Take(std::make_unique<ExplainedFile<QSaveFile>>(target));
+}
+
+template <class File>
+void SafeFile::Take(std::unique_ptr<File> file)
+{
+    cause_ = file.get();
+    file_ = std::move(file);
 }
 
 bool SafeFile::Open()
@@ -37,10 +71,19 @@ bool SafeFile::Open()
 bool SafeFile::Commit()
 {
     // QSaveFile::commit overlooks a failure of its own last flush, as on a full disk.
-    if (!file_->isOpen() || file_->error() != QFileDevice::NoError || !file_->flush())
+    if (!file_->isOpen() || file_->error() != QFileDevice::NoError)
         return false;
+    errno = 0;
     auto* replacement = qobject_cast<QSaveFile*>(file_.get());
-    return !replacement || replacement->commit();
+    if (file_->flush() && (!replacement || replacement->commit()))
+        return true;
+    cause_->Note(errno);
+    return false;
+}
+
+QString SafeFile::ErrorText() const
+{
+    return cause_->code != 0 ? qt_error_string(cause_->code) : FailureText(*file_);
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& content)

@@ -30,11 +30,21 @@ public:
     /// False, with the old file untouched, when this or any earlier write failed.
     [[nodiscard]] bool Commit();
 
-    /// The system's words for the last failure.
-    QString ErrorText() const { return FailureText(*file_); }
+    /// The system's words for the first failure.
+    QString ErrorText() const;
+
+    /// The system's code for the first write that failed; 0 while none has.
+    struct Cause {
+        void Note(int code);
+        int code = 0;
+    };
 
 private:
+    template <class File>
+    void Take(std::unique_ptr<File> file);
+
     std::unique_ptr<QFileDevice> file_;
+    Cause* cause_ = nullptr;
 };
 
 /// Gives the file this content, or leaves it as it was and answers false.

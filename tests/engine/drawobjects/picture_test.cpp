@@ -1,7 +1,9 @@
 #include "engine/drawobjects/picture.h"
 
 #include "engine/drawobjects/object_fixtures.h"
+#include "engine/support/language.h"
 #include "engine/support/record_writer.h"
+#include "engine/support/texts/drawobjects.h"
 #include "harness/page_records.h"
 #include "harness/recording_prompts.h"
 #include "harness/scratch.h"
@@ -182,6 +184,39 @@ TEST_F(Pictures, AnExpressionGivesEachRowItsOwnFittedImage)
     section.value = FromWindows1252(bitmap);
     EXPECT_EQ(Printed().at(0).image.size(), QSize(40, 10));
     EXPECT_EQ(picture.Size(), QSize(200, 100));
+}
+
+TEST_F(Pictures, AFileThatIsMissingOrUnreadableIsToldOnceInARun)
+{
+    const QString gone = folder.Path("gone.bmp");
+    const QString damaged = folder.Write("damaged.bmp", "BM and no more");
+    // What the user is told after the state of the run.
+    const auto told = [](const QStringList& names) {
+        EXPECT_EQ(Prompted().errors.size(), names.size());
+        for (qsizetype at = 0; at < std::min(Prompted().errors.size(), names.size()); ++at)
+            EXPECT_TRUE(
+                Prompted().errors[at].endsWith("\r" + tsLangString(Text::PictureFileUnreadable) + names[at]))
+                << Prompted().errors[at];
+        Prompted().errors.clear();
+    };
+    Read(picture, CommonRecord() + StoredRecord("02", {gone.toUtf8(), "  2", "N", "N", "N"}));
+    for (int run = 0; run < 2; ++run) {
+        picture.PrintInit();
+        EXPECT_THAT(Printed(), IsEmpty());
+        EXPECT_THAT(Printed(), IsEmpty());
+    }
+    told(QStringList{picture.cSource, picture.cSource});
+
+    tsPicture named{{10, 20}, {200, 100}};
+    Read(named, CommonRecord() + StoredRecord("02", {"Row.Value", "  4", "N", "N", "Y"}));
+    named.InitExpressions(section);
+    named.PrintInit();
+    for (const Value& value : {Value(gone), Value(damaged), Value(gone + " "), Value(file), Value("  ")}) {
+        section.value = value;
+        sheet.NewPage();
+        named.Print(sheet.Output());
+    }
+    told(QStringList{gone, damaged});
 }
 
 TEST_F(Pictures, TheBoxFollowsTheExtentThatChangedMore)

@@ -16,6 +16,7 @@
 #include "engine/support/texts/drawobjects.h"
 #include "engine/support/texts/model.h"
 #include "harness/cross_tab_builder.h"
+#include "harness/full_disk.h"
 #include "harness/locations.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
@@ -305,6 +306,11 @@ TEST(ReportFile, DamageIsReportedWithWhatWasBeingRead)
         {Version2File({}, 0), Text::ReadingFileHeader, Text::ReportFileDamaged},
         {head + Count(-1), Text::ReadingSettings, Text::ReportFileDamaged},
         {head + Fields("") + Count(2'000'000'000), Text::ReadingSection, Text::ReportFileDamaged},
+        {head + "       nan" + Fields("Title|"), Text::ReadingSettings, Text::ReportFileDamaged},
+        {head + Fields("Title|") + "        x1" + StoredSection().Bytes(), Text::ReadingSection,
+         Text::ReportFileDamaged},
+        {head + Fields("Title|") + Count(0) + StoredSection().Bytes(), Text::ReadingSection,
+         Text::ReportFileDamaged},
         {Version2File(nested), Text::ReadingSection, Text::ReportFileDamaged},
         {Version2File({.className = "tsDataSource"}), Text::ReadingSection, Text::UnknownSectionClass},
         {Version2File({.className = "tsEmbeddedSection"}), Text::ReadingSection, Text::UnknownSectionClass},
@@ -325,6 +331,8 @@ TEST(ReportFile, DamageIsReportedWithWhatWasBeingRead)
         ASSERT_EQ(Prompted().errors.size(), 1);
         EXPECT_THAT(Prompted().errors[0].toStdString(),
                     testing::HasSubstr((tsLangString(state) + ": \r\r" + tsLangString(cause)).toStdString()));
+        EXPECT_THAT(Prompted().errors[0].toStdString(),
+                    testing::HasSubstr("damaged.rpt\", the record at byte"));
         EXPECT_EQ(TessalyState(), TextId());
     }
 }
@@ -344,6 +352,28 @@ TEST(ReportFile, AFailedSaveLeavesThePreviousFile)
     EXPECT_TRUE(Prompted().messages[0].text.contains("Привет"));
 
     EXPECT_FALSE(ReportDocument().WriteRpt2File("/dev/full"));
+}
+
+TEST(ReportFile, ASaveToAFullDiskNamesTheCause)
+{
+    // The disk fills up on the way, or only with the last bytes when the file is saved.
+    for (auto [comments, filler] : {std::pair{100'000, 0}, {10'000, 60'000}}) {
+        const ScratchDirectory folder;
+        ReportDocument report;
+        report.cReportComments = QString(comments, u'x');
+        AddText(Band(AddSection(report), BandType::Body), "Full");
+
+        const auto result = FullDisk::Run(folder.Path(), [&] {
+            const QString path = folder.Write("kept.rpt", "the previous version");
+            folder.Write("filler", QByteArray(filler, 'f'));
+            return !report.WriteRpt2File(path) && Prompted().messages.size() == 1 &&
+                   Prompted().messages[0].text.endsWith("\rNo space left on device") &&
+                   folder.Read("kept.rpt") == "the previous version";
+        });
+        if (result == FullDisk::Unavailable)
+            GTEST_SKIP() << "no file system can be mounted here";
+        EXPECT_EQ(result, FullDisk::Held) << comments;
+    }
 }
 
 TEST(ReportFileDeathTest, BeingKilledWhileSavingLeavesThePreviousFile)

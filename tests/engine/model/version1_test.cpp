@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tessaly::test {
 namespace {
 
@@ -24,10 +26,12 @@ struct Version1File {
     QByteArrayList bands = {StoredBand("00", "-1|58|57|0|Y|Head"),
                             StoredBand("00", "500|118|175|58|N|Body", {StoredRectangle("10|68|100|21")})};
     QByteArray picture = {};
+    std::optional<QByteArray> pictureMark = {}; ///< By default the first byte of the picture.
 
     QByteArray Settings() const
     {
-        QByteArray fields = "out.prn|Y|0,5|1|0.75|2|3|'A'|A > 1|B < 2|" + picture.left(1) + "|Y|0,1|0.2|Y|N";
+        QByteArray fields = "out.prn|Y|0,5|1|0.75|2|3|'A'|A > 1|B < 2|" +
+                            pictureMark.value_or(picture.left(1)) + "|Y|0,1|0.2|Y|N";
         if (minor >= 2)
             fields += "|4|6|Y";
         if (minor >= 3)
@@ -129,6 +133,17 @@ TEST(Version1, ATitleBandBecomesATitleSectionThatCanBeSaved)
     EXPECT_EQ(Band(title, BandType::Body).aObjList.at(0)->Origin(), QPoint(0, 30));
     EXPECT_EQ(Band(data, BandType::Body).aObjList.at(0)->Origin(), QPoint(10, 68));
     EXPECT_EQ(data.oBkgndBand->aObjList.at(0)->ObjType(), DrawObjectType::Picture);
+}
+
+TEST(Version1, AnyMarkOfABackgroundPictureReadsIt)
+{
+    const QByteArray picture = StoredRectangle("0|0|50|50").mid(5) + "00" + Fields("LOGO.BMP|2|N", 5);
+    for (auto [mark, stored] : {std::pair{QByteArray("P"), picture}, {" ", picture}, {"", ""}}) {
+        ReportDocument report;
+        Load(report, Version1File{.picture = stored, .pictureMark = mark}.Bytes());
+        EXPECT_EQ(report.Section()->oBkgndBand->aObjList.size(), stored.isEmpty() ? 0u : 1u)
+            << mark.constData();
+    }
 }
 
 TEST(Version1, TablesWithoutADriverMakeAQuery)

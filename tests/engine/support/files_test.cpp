@@ -11,8 +11,12 @@
 #include <QDir>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tessaly::test {
 namespace {
@@ -44,28 +48,51 @@ struct TempFiles : testing::Test {
     ScratchSettings scratch;
 };
 
-TEST_F(TempFiles, GetNewNamesInAPrivateDirectory)
+/// The folder of this process's temporary files.
+QString OwnFolder()
+{
+    return DirectoryOf(TempFile("x"));
+}
+
+TEST_F(TempFiles, GetNewNamesInAFolderOfTheirOwn)
 {
     namespace fs = std::filesystem;
+    // Another user cannot stop printing by taking the names that a folder would get.
     scratch.Write("Temp/Ts2/open to all");
+    QFile::link(scratch.Path(), scratch.Path("Temp/Ts2-%1").arg(UserNumber()));
+    QFile::link(scratch.Path(), scratch.Path("Temp/Ts2-%1").arg(getpid()));
 
-    const QString first = TempFile("DBF");
+    const QString first = TempFile("dbf");
     const QString second = TempFile(".DBF");
     EXPECT_NE(first, second);
     for (const QString& name : {first, second}) {
-        EXPECT_EQ(DirectoryOf(name), scratch.Path("Temp/Ts2/"));
-        EXPECT_EQ(ExtensionOf(name), ".DBF");
+        EXPECT_THAT(
+            name.toStdString(),
+            testing::MatchesRegex(
+                scratch.Path("Temp/Ts2-%1-[A-Za-z0-9]{6}/TS[0-9A-F]{8}[.]DBF").arg(getpid()).toStdString()));
         EXPECT_FALSE(FileExists(name));
         EXPECT_TRUE(IsTempFile(name));
     }
+    EXPECT_EQ(DirectoryOf(first), DirectoryOf(TsGetTempFileName()));
     EXPECT_FALSE(IsTempFile(scratch.Path("Temp/Ts2/open to all")));
-    EXPECT_EQ(fs::status(scratch.Path("Temp/Ts2").toStdString()).permissions(), fs::perms::owner_all);
+    const fs::path folder = DirectoryOf(first).toStdString();
+    EXPECT_EQ(fs::symlink_status(folder.parent_path()).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder.parent_path())));
 }
 
-TEST_F(TempFiles, AvoidALinkPlantedUnderTheDirectorysName)
+TEST_F(TempFiles, GoWhereTheSystemPutsThemWithoutASettingOrWhereTMPDIRIsNoFolder)
 {
-    QFile::link(scratch.Path(), scratch.Path("Temp/Ts2"));
-    EXPECT_EQ(DirectoryOf(TempFile("UND")), scratch.Path("Temp/Ts2-%1/").arg(UserNumber()));
+    Settings().WriteString("Environment", "TempPath", {});
+    const QByteArray outer = qgetenv("TMPDIR");
+    for (const QString& tmpdir : {scratch.Path("Temp"), scratch.Path("missing")}) {
+        qputenv("TMPDIR", tmpdir.toUtf8());
+        TempKiller();
+        const QString expected = tmpdir.endsWith("missing") ? "/tmp/" : scratch.Path("Temp/");
+        EXPECT_EQ(TsGetTempPath(), expected);
+        EXPECT_EQ(DirectoryOf(OwnFolder().chopped(1)), expected);
+    }
+    qputenv("TMPDIR", outer);
+    TempKiller();
 }
 
 TEST_F(TempFiles, RaiseAnErrorWithoutADirectory)
@@ -77,7 +104,6 @@ TEST_F(TempFiles, RaiseAnErrorWithoutADirectory)
 
 TEST_F(TempFiles, DoNotOutliveTheHost)
 {
-    scratch.Write("Temp/Ts2/TS00000000.DBF", "of another process");
     const auto host = [] {
         const QString table = TempFile("DBF");
         const bool made = ReplaceFile(table, "rows") && ReplaceFile(WithExtension(table, ".FPT"), "memos") &&
@@ -85,7 +111,59 @@ TEST_F(TempFiles, DoNotOutliveTheHost)
         std::exit(made ? 0 : 1);
     };
     EXPECT_EXIT(host(), testing::ExitedWithCode(0), "");
-    EXPECT_THAT(scratch.Entries("Temp/Ts2"), ElementsAre("TS00000000.DBF"));
+    EXPECT_THAT(scratch.Entries("Temp"), IsEmpty());
+}
+
+TEST_F(TempFiles, LeftByKilledProcessesAreRemovedAtStartUp)
+{
+    // Each child leaves its folder behind: one is killed, one ends while a file is being written, and one
+    // lives on in a process of its own.
+    const auto leave = [](bool hold) {
+        EXPECT_TRUE(ReplaceFile(TempFile("PDF"), "spooled pages"));
+        if (hold)
+            kill(getppid(), SIGUSR1);
+        while (hold)
+            pause();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(leave(false), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(leave(false), testing::KilledBySignal(SIGKILL), "");
+    sigset_t usr1;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &usr1, nullptr);
+    const pid_t living = fork();
+    if (living == 0)
+        leave(true);
+    int signal = 0;
+    sigwait(&usr1, &signal);
+    sigprocmask(SIG_UNBLOCK, &usr1, nullptr);
+
+    scratch.Write("Temp/Ts2-1-abcdef/of a process that counts as living");
+    EXPECT_EQ(scratch.Entries("Temp").size(), 4);
+    const QString own = OwnFolder();
+
+    EXPECT_EQ(TempInit(), 2);
+    kill(living, SIGKILL);
+    waitpid(living, nullptr, 0);
+    EXPECT_EQ(TempInit(), 1);
+    EXPECT_THAT(scratch.Entries("Temp"),
+                testing::UnorderedElementsAre("Ts2-1-abcdef", FileNameOf(own.chopped(1))));
+}
+
+TEST_F(TempFiles, GoAtOnceWhenASignalEndsTheProgram)
+{
+    const auto host = [] {
+        EXPECT_TRUE(ReplaceFile(TempFile("UND"), "undo"));
+        std::signal(SIGTERM, [](int) {
+            TempKillerNow();
+            std::signal(SIGTERM, SIG_DFL);
+            std::raise(SIGTERM);
+        });
+        std::raise(SIGTERM);
+    };
+    EXPECT_EXIT(host(), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_THAT(scratch.Entries("Temp"), IsEmpty());
 }
 
 TEST(ReportFiles, AreKnownByTheirSignature)

@@ -6,6 +6,7 @@
 #include "platform/os/safe_file.h"
 #include "platform/os/windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <gmock/gmock.h>
 
@@ -52,6 +53,23 @@ TEST(Modules, AreFoundByTheirWindowsNames)
         EXPECT_TRUE(Module::Load(name).Exports("TSVERSION26")) << name;
     for (const char* name : {"MISSING.DLL", "", "C:\\Elsewhere\\GERMAN.DLL"})
         EXPECT_FALSE(Module::Load(name)) << name;
+}
+
+TEST(Modules, WithARelativeNameComeFromTheSettingsFolderAndNeverFromTheCurrentOne)
+{
+    const ScratchDirectory settings;
+    const ScratchDirectory current;
+    for (const ScratchDirectory* folder : {&settings, &current}) {
+        ASSERT_TRUE(QDir(folder->Path()).mkdir("sub"));
+        ASSERT_TRUE(QFile::copy(BuildPath("lib/libgerman.so"), folder->Path("sub/libgerman.so")));
+    }
+    const QString outer = QDir::currentPath();
+    QDir::setCurrent(current.Path());
+    EXPECT_FALSE(Module::Load("sub/GERMAN.DLL"));
+    EXPECT_FALSE(Module::Find("sub/GERMAN.DLL"));
+    EXPECT_EQ(Module::Find("sub/GERMAN.DLL", settings.Path()), settings.Path("sub/libgerman.so"));
+    EXPECT_TRUE(Module::Load("sub/GERMAN.DLL", settings.Path()).Exports("TSVERSION26"));
+    QDir::setCurrent(outer);
 }
 
 TEST(Windows1252, MapsEveryByteBothWays)

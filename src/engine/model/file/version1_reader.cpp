@@ -97,7 +97,7 @@ void Version1Reader::ReadSettings()
 
 void Version1Reader::TakeGeneralSettings(Record& record)
 {
-    report_.cPrintFile = record.Text();
+    report_.SetStoredPrintFile(record.Text());
     options_.walkChildren = record.Logical();
     for (const auto side : storedMarginOrder)
         section_.aMargins[side] = record.Decimal();
@@ -105,7 +105,7 @@ void Version1Reader::TakeGeneralSettings(Record& record)
     options_.cSeekExp = record.Text();
     options_.cFilterExp = record.Text();
     options_.cWhileExp = record.Text();
-    hasBackgroundPicture_ = !record.Text().trimmed().isEmpty();
+    hasBackgroundPicture_ = !record.Text().isEmpty();
     report_.lGridOn = record.Logical();
     report_.nHGrid = record.Decimal();
     report_.nVGrid = record.Decimal();

@@ -11,6 +11,7 @@ enum DrawObjectText {
     BadPictureExpression = 4027,
     BadPrintWhen = 4028,
     ImageNotStorable = 6450,
+    PictureFileUnreadable = 6451,
 
     // States.
     ReadingEllipse = 4119,

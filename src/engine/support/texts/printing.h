@@ -31,6 +31,7 @@ enum PrintingText {
     ExportModuleMissing = 4170,
     ExportModuleRefused = 4171,
     ExportRefused = 6756,
+    StoredFileRefused = 6757,
 };
 
 } // namespace tessaly::Text

@@ -1,0 +1,162 @@
+#include "platform/os/process_folder.h"
+
+#include "platform/os/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace tessaly {
+namespace {
+
+/// A folder that this process holds. The slots are plain memory, so that a signal handler can read them.
+struct Held {
+    volatile std::sig_atomic_t inUse = 0;
+    pid_t owner = 0; ///< A child made by `fork` leaves its parent's folders alone.
+    int descriptor = -1;
+    char path[PATH_MAX] = {};
+};
+
+std::array<Held, 8> held;
+
+/// The folder open for reading, if it is a real folder of this user and not a link to one.
+int OpenOwnFolder(const QByteArray& path)
+{
+    const int folder = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return -1;
+    struct stat status {};
+    if (fstat(folder, &status) != 0 || status.st_uid != geteuid() || !S_ISDIR(status.st_mode)) {
+        close(folder);
+        return -1;
+    }
+    return folder;
+}
+
+bool ProcessHasEnded(const QString& number)
+{
+    bool valid = false;
+    const pid_t process = number.toInt(&valid);
+    return valid && process > 0 && process != getpid() && kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// Takes out of a folder what is in it, with nothing but system calls.
+void EmptyNow(int folder)
+{
+    alignas(8) char entries[4096];
+    for (bool removed = true; removed;) {
+        removed = false;
+        lseek(folder, 0, SEEK_SET);
+        for (long size; (size = syscall(SYS_getdents64, folder, entries, sizeof entries)) > 0;) {
+            for (long at = 0; at < size;) {
+                // The layout of a directory entry that the system hands out.
+                struct Entry {
+                    ino64_t inode;
+                    off64_t next;
+                    unsigned short length;
+                    unsigned char type;
+                    char name[1];
+                };
+                const auto* entry = reinterpret_cast<const Entry*>(entries + at);
+                at += entry->length;
+                if (std::strcmp(entry->name, ".") == 0 || std::strcmp(entry->name, "..") == 0)
+                    continue;
+                if (unlinkat(folder, entry->name, 0) == 0 || unlinkat(folder, entry->name, AT_REMOVEDIR) == 0)
+                    removed = true;
+            }
+        }
+    }
+}
+
+} // namespace
+
+QString MakeProcessFolder(const QString& parent, const QString& stem)
+{
+    Held* slot = nullptr;
+    for (Held& each : held) {
+        if (!each.inUse && !slot)
+            slot = &each;
+    }
+    if (!slot)
+        return {};
+
+    QByteArray name =
+        QFile::encodeName(QDir::cleanPath(parent) + u'/' + stem + QString("-%1-XXXXXX").arg(getpid()));
+    if (name.size() >= qsizetype{sizeof slot->path} || !mkdtemp(name.data()))
+        return {};
+    const int folder = OpenOwnFolder(name);
+    struct stat status {};
+    if (folder < 0 || fstat(folder, &status) != 0 || (status.st_mode & ACCESSPERMS) != S_IRWXU ||
+        flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        if (folder >= 0)
+            close(folder);
+        rmdir(name.constData());
+        return {};
+    }
+
+    slot->owner = getpid();
+    slot->descriptor = folder;
+    std::memcpy(slot->path, name.constData(), name.size() + 1);
+    slot->inUse = 1;
+    return WithSeparator(QFile::decodeName(name));
+}
+
+bool HoldsProcessFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(folder));
+    for (const Held& slot : held) {
+        if (slot.inUse && slot.owner == getpid() && name == slot.path)
+            return DirectoryExists(folder);
+    }
+    return false;
+}
+
+int RemoveAbandonedFolders(const QString& parent, const QString& stem)
+{
+    const QRegularExpression pattern("^" + QRegularExpression::escape(stem) + "-([0-9]+)-[A-Za-z0-9]{6}$");
+    int removed = 0;
+    for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::System)) {
+        const auto match = pattern.match(name);
+        if (!match.hasMatch() || !ProcessHasEnded(match.captured(1)))
+            continue;
+        // A folder that its process still holds is never taken, even if that process counts in another way.
+        const QByteArray path = QFile::encodeName(QDir(parent).filePath(name));
+        const int folder = OpenOwnFolder(path);
+        if (folder < 0)
+            continue;
+        if (flock(folder, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignored;
+            removed += std::filesystem::remove_all(path.constData(), ignored) > 0;
+        }
+        close(folder);
+    }
+    return removed;
+}
+
+void RemoveProcessFoldersNow()
+{
+    const pid_t self = getpid();
+    for (Held& slot : held) {
+        if (!slot.inUse || slot.owner != self)
+            continue;
+        slot.inUse = 0;
+        EmptyNow(slot.descriptor);
+        rmdir(slot.path);
+        close(slot.descriptor);
+    }
+}
+
+} // namespace tessaly

@@ -1,0 +1,109 @@
+#include "engine/model/report_document.h"
+#include "engine/printing/ptr_device.h"
+#include "harness/recording_prompts.h"
+#include "harness/report_builder.h"
+#include "harness/scratch.h"
+#include "platform/spooler/printers.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+namespace tessaly::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Answers the question for a print file with what it offers, as a user who agrees would.
+struct AgreeingUser : RecordingPrompts {
+    QString GetPrintFileName(QWidget*, const QString& suggestion) override
+    {
+        offered += suggestion;
+        return suggestion;
+    }
+
+    QStringList offered;
+};
+
+/// A report whose file names where its output goes, over a file that is there already.
+struct StoredPrintFile : testing::Test {
+    StoredPrintFile()
+    {
+        QDir().mkdir(folder.Path("pwned"));
+        ReportDocument written;
+        AddText(Band(AddSection(written), BandType::Body), "Confidential");
+        written.cPrintFile = stored;
+        Load(report, Saved(written));
+        report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+        report.oPrinter->PromptForFile = false;
+    }
+
+    bool Untouched() const { return folder.Read("pwned.out") == "earlier"; }
+    RunOutcome Outcome() const { return report.oPrinter->LastOutcome(); }
+
+    ScratchDirectory folder;
+    const QString stored = folder.Path("pwned/../pwned.out");
+    const QString earlier = folder.Write("pwned.out", "earlier");
+    ReportDocument report;
+};
+
+TEST_F(StoredPrintFile, IsNotWrittenUnasked)
+{
+    report.Print();
+    EXPECT_EQ(Outcome(), RunOutcome::Failed);
+    report.PrintExport({.target = QString("PDF")});
+    EXPECT_TRUE(Untouched());
+    ASSERT_EQ(Prompted().errors.size(), 2);
+    for (const QString& error : Prompted().errors)
+        EXPECT_THAT(error.toStdString(), HasSubstr(stored.toStdString()));
+}
+
+TEST_F(StoredPrintFile, IsOfferedToTheUserAndWrittenWhereTheHostSays)
+{
+    AgreeingUser user;
+    const ScopedPrompts asking(user);
+    report.oPrinter->PromptForFile = true;
+    report.Print();
+    EXPECT_EQ(Outcome(), RunOutcome::Delivered);
+    EXPECT_THAT(user.offered, ElementsAre(stored));
+    EXPECT_TRUE(folder.Read("pwned.out").startsWith("%PDF"));
+
+    report.oPrinter->PromptForFile = false;
+    for (const QString& name : {QString("by-argument.pdf"), QString("by-property.pdf")}) {
+        folder.Write(name, "earlier");
+        if (name.startsWith("by-argument"))
+            report.Print({.printFile = folder.Path(name)});
+        else
+            report.cPrintFile = folder.Path(name), report.Print();
+        EXPECT_EQ(Outcome(), RunOutcome::Delivered) << name;
+        EXPECT_TRUE(folder.Read(name).startsWith("%PDF")) << name;
+    }
+    report.PrintExport({.target = QString("HTML")});
+    EXPECT_TRUE(folder.Read("by-property.pdf").startsWith("<!DOCTYPE"))
+        << folder.Read("by-property.pdf").left(40).constData();
+    EXPECT_THAT(user.errors, testing::IsEmpty());
+}
+
+TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
+{
+    const ScratchDirectory folder;
+    ReportDocument written;
+    tsSection& section = AddSection(written);
+    section.aMargins = {0.75, 0.5, 0.25, 0.75};
+    AddText(Band(section, BandType::Body), "Margins");
+    written.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+    const QByteArray file = Saved(written);
+
+    ReportDocument report;
+    Load(report, file);
+    const QByteArray before = Saved(report);
+    report.oPrinter->PromptForFile = false;
+    report.Print({.printFile = folder.Path("run.pdf")});
+    ASSERT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+    EXPECT_EQ(report.oPrinter->TopMargin(), 0.75);
+    EXPECT_EQ(Saved(report), before);
+    EXPECT_EQ(before.count("     1.000"), 4) << "the margins of the printer";
+}
+
+} // namespace
+} // namespace tessaly::test
