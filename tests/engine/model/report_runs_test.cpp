@@ -1,5 +1,8 @@
+#include "engine/datasources/data_source.h"
 #include "engine/model/report_document.h"
+#include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
+#include "harness/pdf.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
@@ -103,6 +106,40 @@ TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
     EXPECT_EQ(report.oPrinter->TopMargin(), 0.75);
     EXPECT_EQ(Saved(report), before);
     EXPECT_EQ(before.count("     1.000"), 4) << "the margins of the printer";
+}
+
+TEST(ReportRuns, SortsInScratchSpacePrintAsThoseInMemory)
+{
+    // The samples' own sorts, and each turned round and made unique, with every sort left to the data
+    // source: with its rows in memory, and with each row going to scratch space on its own.
+    const ScratchDirectory folder;
+    for (const char* name : {"large-orders", "mailing-labels", "payment-status", "product-leaflets",
+                             "sales-by-region", "small-accounts"}) {
+        for (const bool turned : {false, true}) {
+            QStringList printed;
+            for (const std::size_t memory : {ForeignSortTable::defaultMemoryBytes, std::size_t{1}}) {
+                ReportDocument report;
+                ASSERT_TRUE(ReadSample(report, name));
+                for (tsSection* section : report.Sections()) {
+                    tsDataSource& source = *section->DataSource();
+                    source.lOptimizeSort = false;
+                    source.sortMemoryBytes = memory;
+                    if (turned) {
+                        source.lUniqueSort = true;
+                        for (tsSortOrder& entry : source.aSortOrder)
+                            entry.lDescending = !entry.lDescending;
+                    }
+                }
+                report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+                report.oPrinter->PromptForFile = false;
+                report.Print({.printFile = folder.Path("sorted.pdf")});
+                ASSERT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered) << name;
+                printed += Pdf(folder.Path("sorted.pdf")).PageTexts().join('\f');
+            }
+            EXPECT_EQ(printed.front(), printed.back()) << name << (turned ? ", turned round" : "");
+        }
+    }
+    EXPECT_THAT(Prompted().Shown(), testing::IsEmpty());
 }
 
 } // namespace
