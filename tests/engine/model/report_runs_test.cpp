@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <gmock/gmock.h>
+#include <utility>
 
 namespace tessaly::test {
 namespace {
@@ -85,6 +86,27 @@ TEST_F(StoredPrintFile, IsOfferedToTheUserAndWrittenWhereTheHostSays)
     EXPECT_TRUE(folder.Read("by-property.pdf").startsWith("<!DOCTYPE"))
         << folder.Read("by-property.pdf").left(40).constData();
     EXPECT_THAT(user.errors, testing::IsEmpty());
+}
+
+TEST(StoredPrintFiles, OfBlanksNameNoFileForAnExport)
+{
+    // Nor are they a name that spares the user the question.
+    const ScratchDirectory folder;
+    const QString outer = QDir::currentPath();
+    QDir::setCurrent(folder.Path());
+    ReportDocument written;
+    AddText(Band(AddSection(written), BandType::Body), "Confidential");
+    written.cPrintFile = "   ";
+    ReportDocument report;
+    Load(report, Saved(written));
+    for (const bool prompt : {true, false}) {
+        report.oPrinter->PromptForFile = prompt;
+        report.PrintExport({.target = QString("PDF")});
+        EXPECT_NE(report.oPrinter->LastOutcome(), RunOutcome::Delivered) << prompt;
+    }
+    EXPECT_THAT(folder.Entries(), testing::IsEmpty());
+    EXPECT_EQ(std::exchange(Prompted().errors, {}).size(), 1);
+    QDir::setCurrent(outer);
 }
 
 TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
