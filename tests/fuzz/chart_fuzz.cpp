@@ -1,6 +1,7 @@
 // A graph's stored settings are read into a graph, which is drawn over a few rows and stored again. What is
 // stored a second time must read back to the same bytes. The input is the settings' entries, which are given
-// the checksum that lets them be read.
+// the checksum that lets them be read. Now and then a mutation repeats one of the entries many times, so that
+// settings with a great many columns or other parts are tried too.
 
 #include "engine/graphs/chart_binding.h"
 #include "engine/graphs/chart_codes.h"
@@ -11,8 +12,13 @@
 #include <QByteArrayList>
 #include <QDataStream>
 #include <QScopeGuard>
+#include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
 
 using namespace tessaly;
 using enum ChartPropertyId;
@@ -98,7 +104,43 @@ void Draw(ChartHandle graph)
 int mark = 0;
 int version = 0;
 
+/// Where each entry at the top level begins and ends: a property number and a length of four bytes each, then
+/// that many bytes.
+std::vector<std::pair<qsizetype, qsizetype>> Entries(const QByteArray& bytes)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> entries;
+    for (qsizetype at = 0; at + 8 <= bytes.size();) {
+        const auto length = qFromBigEndian<quint32>(bytes.constData() + at + 4);
+        if (length > bytes.size() - at - 8)
+            break;
+        entries.emplace_back(at, at + 8 + length);
+        at += 8 + length;
+    }
+    return entries;
+}
+
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed)
+{
+    std::minstd_rand random(seed);
+    const QByteArray bytes = fuzz::Bytes(data, size);
+    if (const auto entries = Entries(bytes); !entries.empty() && random() % 16 == 0) {
+        const auto [start, end] = entries[random() % entries.size()];
+        const qsizetype copies =
+            std::min<qsizetype>(1 + random() % 100'000, (maxSize - size) / (end - start));
+        if (copies > 0) {
+            const QByteArray grown =
+                bytes.left(end) + bytes.mid(start, end - start).repeated(copies) + bytes.mid(end);
+            std::memcpy(data, grown.constData(), grown.size());
+            return grown.size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -1,4 +1,7 @@
-// A report file is read and, when that succeeds, printed to a PDF over the sample tables.
+// A report file is read and, when that succeeds, printed to a PDF over the sample tables. Now and then a
+// mutation repeats what follows a count and raises the count to match, so that files with thousands of
+// tables, variables, sections or objects are tried too. For that, allow inputs of some hundred kilobytes with
+// -max_len, as the samples alone hold them to their own size.
 
 #include "engine/model/file/report_reader.h"
 #include "engine/model/report_document.h"
@@ -7,6 +10,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
 
 using namespace tessaly;
 
@@ -30,7 +39,66 @@ void ReadAndPrint(QByteArray bytes)
     fuzz::Refusable([&] { report.Print(); });
 }
 
+struct CountField {
+    qsizetype at;
+    int width;
+};
+
+/// The places that look like a count of 5 or 10 characters: blanks, then digits.
+std::vector<CountField> CountFields(const QByteArray& bytes)
+{
+    static const QRegularExpression form("^ *[0-9]+$");
+    std::vector<CountField> fields;
+    for (const int width : {5, 10})
+        for (qsizetype at = 0; at + width <= bytes.size(); ++at)
+            if (bytes[at] == ' ' && form.match(QLatin1StringView(bytes.mid(at, width))).hasMatch())
+                fields.push_back({at, width});
+    return fields;
+}
+
+/// Repeats the piece after a count. The piece ends where what it begins with comes again, which for a list
+/// of tables, bands or variables is the next of them; failing that, anywhere.
+qsizetype RepeatCounted(QByteArray& bytes, std::minstd_rand& random, qsizetype maxSize)
+{
+    const std::vector<CountField> fields = CountFields(bytes);
+    if (fields.empty())
+        return 0;
+    const auto [at, width] = fields[random() % fields.size()];
+    const qsizetype start = at + width;
+    if (start >= bytes.size())
+        return 0;
+    const QByteArray lead = bytes.mid(start, 8);
+    qsizetype end = bytes.indexOf(lead, start + 1);
+    if (end < 0)
+        end = start + 1 + static_cast<qsizetype>(random() % std::min<qsizetype>(bytes.size() - start, 4096));
+    const QByteArray piece = bytes.mid(start, end - start);
+    const qsizetype copies =
+        std::min<qsizetype>(1 + random() % 5000, (maxSize - bytes.size()) / piece.size());
+    const QByteArray count = QByteArray::number(bytes.mid(at, width).trimmed().toLongLong() + copies);
+    if (copies < 1 || count.size() > width)
+        return 0;
+    bytes.replace(at, width, count.rightJustified(width));
+    bytes.insert(end, piece.repeated(copies));
+    return bytes.size();
+}
+
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed)
+{
+    std::minstd_rand random(seed);
+    if (random() % 16 == 0) {
+        QByteArray bytes = fuzz::Bytes(data, size);
+        if (RepeatCounted(bytes, random, static_cast<qsizetype>(maxSize)) > 0) {
+            std::memcpy(data, bytes.constData(), bytes.size());
+            return bytes.size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

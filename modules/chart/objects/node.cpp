@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <unordered_map>
 #include <utility>
 
@@ -145,7 +146,11 @@ void Node::TellApart(Node& column) const
 
 void Node::DeleteChild(const Node& child)
 {
-    std::erase_if(children_, [&](const auto& candidate) { return candidate.get() == &child; });
+    // Surplus columns go from the back, so that is where the search starts.
+    const auto found =
+        std::ranges::find(children_ | std::views::reverse, &child, &std::unique_ptr<Node>::get);
+    if (found != children_.rend())
+        children_.erase(std::prev(found.base()));
 }
 
 void Node::MoveChild(const Node& child, int position)

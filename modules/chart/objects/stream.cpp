@@ -18,6 +18,9 @@ using enum ChartPropertyId;
 constexpr int ourMark = 0x54534348; // "TSCH"
 constexpr int ourVersion = 1;
 constexpr qsizetype blockSize = 2048;
+/// More columns than any graph can show apart. A stream of more is damaged or hostile, and each would cost
+/// memory until the graph is told how many it has; those beyond are passed over.
+constexpr qsizetype maxColumns = 10'000;
 
 [[noreturn]] void RaiseDamaged()
 {
@@ -99,13 +102,15 @@ void DecodeObject(const QByteArray& entries, Node& node)
         if (ClassOf(id) != node.Kind())
             continue;
         const auto settings = Settings();
-        if (id == GraphColumn)
-            DecodeObject(content, node.AddChild(ChartClass::Column));
-        else if (node.FixedParts().contains(id))
+        if (id == GraphColumn) {
+            if (std::ssize(node.Children()) < maxColumns)
+                DecodeObject(content, node.AddChild(ChartClass::Column));
+        } else if (node.FixedParts().contains(id)) {
             DecodeObject(content, node.Part(id));
-        else if (const auto setting = std::ranges::find(settings, id, &PropertySpec::id);
-                 setting != settings.end())
+        } else if (const auto setting = std::ranges::find(settings, id, &PropertySpec::id);
+                   setting != settings.end()) {
             node.Assign(id, Decode(content, setting->initial));
+        }
     }
 }
 

@@ -28,6 +28,7 @@ inline constexpr Wording model[] = {
     {Text::BadUpdateExpression, "This update expression is not valid: "},
     {Text::BadInitialExpression, "This initial expression is not valid: "},
     {Text::GroupLacksBand, "The header or footer band of this group is missing: "},
+    {Text::BandTooFull, "A band of this report holds more than 10,000 objects, more than a page can print: "},
 
     {Text::UnknownObjectType, "The band holds an unknown kind of object."},
     {Text::CannotSaveReport, "The report could not be saved. If the file was there before, it is unchanged."},

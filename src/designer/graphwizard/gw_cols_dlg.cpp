@@ -239,9 +239,11 @@ void tsGWColsDlg::OnXAxisLabelBtn()
                               .section = edited_.ActiveSection(),
                               .expression = Graph().oAxisX->cGetLabel,
                               .askIfInvalid = true});
+    // The tree has no line for the label, and keeps the lists that the user has opened or closed.
     if (label) {
         Graph().oAxisX->SetAxisInfo(*label);
-        NoteChanged();
+        SetTextValue("XAxisLabelEdit", label->text);
+        lChanged = true;
     }
 }
 

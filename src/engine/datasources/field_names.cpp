@@ -11,7 +11,7 @@ constexpr int maxNameParts = 4;
 
 enum class Joined { ByPoints, ByAnySeparator };
 
-std::optional<FieldMatch> MatchName(const FieldList& fields, QStringView text, qsizetype start, int maxParts,
+std::optional<FieldMatch> MatchName(const FieldLookup& find, QStringView text, qsizetype start, int maxParts,
                                     Joined joined)
 {
     qsizetype end = NextTokenPos(text, start);
@@ -19,10 +19,17 @@ std::optional<FieldMatch> MatchName(const FieldList& fields, QStringView text, q
         if (text[end] != u'.' && (parts == 2 || joined == Joined::ByPoints))
             break;
         end = NextTokenPos(text, end + 1);
-        if (const auto field = FindField(fields, text.sliced(start, end - start)))
-            return FieldMatch{field.get(), end};
+        if (const ExpressionField* field = find(text.sliced(start, end - start)))
+            return FieldMatch{field, end};
     }
     return {};
+}
+
+std::optional<FieldMatch> MatchName(const FieldList& fields, QStringView text, qsizetype start, int maxParts,
+                                    Joined joined)
+{
+    const auto find = [&](QStringView name) { return FindField(fields, name).get(); };
+    return MatchName(find, text, start, maxParts, joined);
 }
 
 } // namespace
@@ -43,6 +50,11 @@ std::optional<FieldMatch> OF_Search4RDDField(const FieldList& fields, QStringVie
 std::optional<FieldMatch> ExpBlk_Search4LocalField(const FieldList& fields, QStringView text, qsizetype start)
 {
     return MatchName(fields, text, start, maxNameParts, Joined::ByPoints);
+}
+
+std::optional<FieldMatch> ExpBlk_Search4LocalField(const FieldLookup& find, QStringView text, qsizetype start)
+{
+    return MatchName(find, text, start, maxNameParts, Joined::ByPoints);
 }
 
 std::optional<FieldMatch> OF_Search4SQLField(const FieldList& fields, QStringView text, qsizetype start)

@@ -26,10 +26,15 @@ struct FieldMatch {
 using FieldMatcher = std::optional<FieldMatch> (*)(const FieldList& fields, QStringView text,
                                                    qsizetype start);
 
+/// Finds a field by its display name; null when there is none.
+using FieldLookup = std::function<const ExpressionField*(QStringView displayName)>;
+
 /// Matches "table.field".
 std::optional<FieldMatch> OF_Search4RDDField(const FieldList& fields, QStringView text, qsizetype start);
 /// Matches up to four parts joined by points.
 std::optional<FieldMatch> ExpBlk_Search4LocalField(const FieldList& fields, QStringView text,
+                                                   qsizetype start);
+std::optional<FieldMatch> ExpBlk_Search4LocalField(const FieldLookup& find, QStringView text,
                                                    qsizetype start);
 /// Matches up to four parts of which only the first must end in a point, since columns may have blanks in
 /// their names.

@@ -19,8 +19,16 @@ void ShowOpenFailure(QWidget* owner, const QString& file, const QString& reason)
 
 QString GetUniqueAlias()
 {
-    for (int number = 1;; ++number) {
-        const QString alias = "_XY" + QString::number(number);
+    // Until an area is freed, every alias below the last answer stays taken, so the search goes on from
+    // there.
+    static int searchFrom = 1;
+    static std::uint64_t closingsSeen = 0;
+    if (AreaClosings() != closingsSeen) {
+        closingsSeen = AreaClosings();
+        searchFrom = 1;
+    }
+    for (;; ++searchFrom) {
+        const QString alias = "_XY" + QString::number(searchFrom);
         if (AreaNumber(alias) == 0)
             return alias;
     }

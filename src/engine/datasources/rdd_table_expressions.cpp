@@ -1,7 +1,6 @@
 // A table's seek, while and relation expressions.
 
 #include "engine/datasources/data_source.h"
-#include "engine/datasources/field_names.h"
 #include "engine/datasources/rdd_table.h"
 #include "engine/datasources/sql/sql_field.h"
 #include "engine/expressions/evaluation.h"
@@ -55,7 +54,7 @@ void tsRDDTable::CompileWhile(ExpressionScope& section)
 void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& ownValue,
                                  const QString& parentValue)
 {
-    const auto parentField = FindField(section.Fields(), cParentExp.trimmed());
+    const auto parentField = section.FieldNamed(cParentExp.trimmed());
     followsColumn_ = dynamic_cast<const tsSQLField*>(parentField.get()) != nullptr;
     ownKey_ = section.ExpBlk(ownValue);
     bParentBlk = section.ExpBlk(parentValue);

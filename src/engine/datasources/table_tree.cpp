@@ -24,6 +24,11 @@ std::optional<RelationProposal> ProposeRelation(ExpressionTable& table, Expressi
     return RelationProposal{ownFields.front(), parentFields.front(), false};
 }
 
+void RaiseTablesTooDeep()
+{
+    throw Error(tsLangString(Text::TablesTooDeep));
+}
+
 void RaiseUnknownTableClass(const QString& className)
 {
     throw Error(tsLangString(Text::UnknownTableClass) + className);

@@ -3,9 +3,11 @@
 #include "engine/expressions/expression_scope.h"
 #include "engine/support/record_reader.h"
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -29,29 +31,49 @@ void ForEachNode(Node& node, const Visit& visit)
         ForEachNode<Node>(*child, visit);
 }
 
-/// Moves below `parent` the tables that name it as their parent, and so on down.
-template <class Node>
-void AdoptChildren(Node& parent, std::vector<std::unique_ptr<Node>>& tables)
-{
-    for (auto& table : tables) {
-        if (table &&
-            table->cParentName.trimmed().compare(parent.cAbsName.trimmed(), Qt::CaseInsensitive) == 0) {
-            table->oParent = &parent;
-            parent.aChildTables.push_back(std::move(table));
-        }
-    }
-    for (const auto& child : parent.aChildTables)
-        AdoptChildren(*child, tables);
-}
+/// Reading, connecting and destroying a tree all recurse, so no file may nest tables deeper than this.
+inline constexpr int maxTableDepth = 256;
 
-/// The tree whose root is the first table; null for no tables.
+/// Raises the error for a tree that nests its tables deeper than `maxTableDepth`.
+[[noreturn]] void RaiseTablesTooDeep();
+
+/// The tree whose root is the first table; null for no tables. Below each table go, in their order, the
+/// tables that name it as their parent and that no table before it in the tree has taken.
 template <class Node>
 std::unique_ptr<Node> LinkByParentName(std::vector<std::unique_ptr<Node>> tables)
 {
     if (tables.empty())
         return nullptr;
     auto root = std::move(tables.front());
-    AdoptChildren(*root, tables);
+    const auto key = [](const QString& name) { return name.trimmed().toCaseFolded(); };
+    QHash<QString, std::vector<std::size_t>> waiting;
+    for (std::size_t index = 1; index < tables.size(); ++index)
+        waiting[key(tables[index]->cParentName)].push_back(index);
+
+    // Depth first, as the tables were always linked, but without recursion: a chain of them is as long as the
+    // file makes it.
+    struct Visit {
+        Node* node;
+        std::size_t nextChild = 0;
+    };
+    std::vector<Visit> path;
+    const auto enter = [&](Node& parent) {
+        if (std::ssize(path) > maxTableDepth)
+            RaiseTablesTooDeep();
+        for (const std::size_t index : waiting.take(key(parent.cAbsName))) {
+            tables[index]->oParent = &parent;
+            parent.aChildTables.push_back(std::move(tables[index]));
+        }
+        path.push_back({&parent});
+    };
+    enter(*root);
+    while (!path.empty()) {
+        Visit& top = path.back();
+        if (top.nextChild == top.node->aChildTables.size())
+            path.pop_back();
+        else
+            enter(*top.node->aChildTables[top.nextChild++]);
+    }
     return root;
 }
 
@@ -59,11 +81,10 @@ std::unique_ptr<Node> LinkByParentName(std::vector<std::unique_ptr<Node>> tables
 template <class Node>
 int ReadChildCount(RecordReader& file, const Node& node)
 {
-    constexpr int maxDepth = 256;
     int depth = 0;
     for (const Node* above = node.oParent; above; above = above->oParent)
         ++depth;
-    if (depth > maxDepth)
+    if (depth > maxTableDepth)
         RaiseDamagedFile();
     return file.ReadCount(sourceCountWidth);
 }

@@ -67,6 +67,15 @@ public:
     virtual std::vector<ExpressionTable*> Tables() = 0;
     virtual std::vector<ExpressionVariable*> Variables() = 0;
 
+    /// The first of `Fields()` that has that display name, whatever its case; null when none has.
+    virtual std::shared_ptr<ExpressionField> FieldNamed(const QString& displayName)
+    {
+        for (auto& field : Fields())
+            if (displayName.compare(field->cAbsName, Qt::CaseInsensitive) == 0)
+                return field;
+        return nullptr;
+    }
+
     /// Nothing when no table has that display name.
     virtual std::optional<TableOrigin> TableType(const QString& /*name*/) const { return std::nullopt; }
 

@@ -27,14 +27,19 @@ void DropTrailingFreeNumbers()
 
 Registrable::~Registrable()
 {
-    std::ranges::replace(aRegisteredObjs(), this, nullptr);
+    for (const int number : numbers_)
+        if (FindRegisteredObject(number) == this)
+            aRegisteredObjs()[number - 1] = nullptr;
     DropTrailingFreeNumbers();
 }
 
 int RegisterObject(Registrable& object)
 {
+    std::erase_if(object.numbers_, [&](int number) { return FindRegisteredObject(number) != &object; });
     aRegisteredObjs().push_back(&object);
-    return static_cast<int>(aRegisteredObjs().size());
+    const int number = static_cast<int>(aRegisteredObjs().size());
+    object.numbers_.push_back(number);
+    return number;
 }
 
 void UnRegisterObject(int number)

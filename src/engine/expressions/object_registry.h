@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace tessaly {
 
 /// Base of the objects that compiled expressions reach by number: sections, data sources and queries.
@@ -10,6 +12,12 @@ public:
     Registrable(const Registrable&) = delete;
     Registrable& operator=(const Registrable&) = delete;
     virtual ~Registrable();
+
+private:
+    friend int RegisterObject(Registrable& object);
+
+    /// Where it may still be registered, so that it leaves the registry without a search through all of it.
+    std::vector<int> numbers_;
 };
 
 /// Appends the object to the registry and answers its number, counted from 1. An object that is registered

@@ -111,8 +111,12 @@ void tsGraph::ImportColumns(RecordReader& file)
         aCols.push_back(std::make_unique<tsGraphColumn>(*this, ColInfo{}, GetLLColumn(position)));
         aCols.back()->ImportCfg(file);
     }
-    while (GetLLColumn(count + 1) != ChartHandle::None)
-        oDel(GetLLColumn(count + 1));
+    // The stream's surplus columns go from the last, which keeps the time linear in their number.
+    int surplus = count;
+    while (GetLLColumn(surplus + 1) != ChartHandle::None)
+        ++surplus;
+    for (; surplus > count; --surplus)
+        oDel(GetLLColumn(surplus));
 }
 
 void tsGraph::ExportCfg(RecordWriter& file) const

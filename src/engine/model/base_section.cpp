@@ -4,6 +4,7 @@
 #include "engine/datasources/sql/sql_query.h"
 #include "engine/datasources/sql/sql_table.h"
 #include "engine/model/name_rewriter.h"
+#include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
@@ -63,6 +64,7 @@ void tsBaseSection::SetDataSource(std::unique_ptr<tsDataSource> source)
         oDataSource->Close();
     oDataSource = std::move(source);
     nDSID = oDataSource ? RegisterObject(*oDataSource) : 0;
+    names_.reset();
 }
 
 bool tsBaseSection::Connect2Source(const ConnectRequest& request)
@@ -70,6 +72,7 @@ bool tsBaseSection::Connect2Source(const ConnectRequest& request)
     if (!oDataSource)
         return true;
     SetTessalyState(Text::ConnectingData);
+    names_.reset();
     return oDataSource->Connect2Source(request);
 }
 
@@ -84,6 +87,7 @@ bool tsBaseSection::PrepareData(bool quick)
     if (!oDataSource)
         return true;
     SetTessalyState(Text::PreparingData);
+    names_.reset();
     return oDataSource->PrepareData(quick);
 }
 
@@ -146,13 +150,29 @@ void tsBaseSection::AddOwnVariables(tsBaseSection& section, std::vector<Expressi
         variables.push_back(&variable);
 }
 
+std::shared_ptr<const KnownNames> tsBaseSection::Names()
+{
+    const int pass = oTsReport.ValidationPass();
+    if (pass == 0 || !names_ || namesPass_ != pass) {
+        names_ = std::make_shared<const KnownNames>(Fields(), Variables(),
+                                                    oDataSource ? oDataSource->oPrimary.get() : nullptr);
+        namesPass_ = pass;
+    }
+    return names_;
+}
+
+std::shared_ptr<ExpressionField> tsBaseSection::FieldNamed(const QString& displayName)
+{
+    return Names()->SharedField(displayName);
+}
+
 Block tsBaseSection::ExpBlk(const QString& text)
 {
     if (IsBlankText(text))
         return {};
-    const KnownNames names{Fields(), Variables(), oDataSource ? oDataSource->oPrimary.get() : nullptr};
+    const std::shared_ptr<const KnownNames> names = Names();
     const auto compileAndTry = [&] {
-        Block block = CompileInArea(RewriteNames(text, names), PrimaryArea());
+        Block block = CompileInArea(RewriteNames(text, *names), PrimaryArea());
         block();
         return block;
     };

@@ -13,6 +13,7 @@
 
 namespace tessaly {
 
+class KnownNames;
 class RecordWriter;
 class ReportDocument;
 class tsDataSource;
@@ -64,6 +65,7 @@ public:
     /// The section's own. A parent's are out of sight.
     std::vector<ExpressionVariable*> Variables() override;
 
+    std::shared_ptr<ExpressionField> FieldNamed(const QString& displayName) override;
     Block ExpBlk(const QString& text) override;
 
     /// Compiles every expression of the section and reports each that fails. The data must be connected.
@@ -81,6 +83,9 @@ public:
     virtual void ImportCfg(const ReadContext& context);
 
 protected:
+    /// For a section whose names depend on more than the pass, as a cross-tab's on what is compiling.
+    void ForgetNames() { names_.reset(); }
+
     /// These append what belongs to `section` itself.
     static void AddOwnFields(const tsBaseSection& section, FieldList& fields);
     static void AddOwnTables(const tsBaseSection& section, std::vector<ExpressionTable*>& tables);
@@ -89,6 +94,11 @@ protected:
 private:
     void CompileDataExpressions(bool withFilter);
     int PrimaryArea() const;
+    /// What expressions may name. While the report compiles all sections the list is made once.
+    std::shared_ptr<const KnownNames> Names();
+
+    std::shared_ptr<const KnownNames> names_;
+    int namesPass_ = 0;
 
     std::unique_ptr<tsDataSource> oDataSource;
     int nDSID = 0;

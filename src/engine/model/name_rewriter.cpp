@@ -6,6 +6,7 @@
 #include "platform/runtime/text_rules.h"
 
 #include <optional>
+#include <utility>
 
 namespace tessaly {
 namespace {
@@ -29,9 +30,10 @@ qsizetype FindDelimiter(QStringView text, qsizetype start, QChar wanted)
     return at;
 }
 
-std::optional<Replacement> ExpBlk_Search4Field(const FieldList& fields, QStringView text, qsizetype start)
+std::optional<Replacement> ExpBlk_Search4Field(const KnownNames& names, QStringView text, qsizetype start)
 {
-    if (const auto match = ExpBlk_Search4LocalField(fields, text, start))
+    const auto find = [&](QStringView name) { return names.Field(name); };
+    if (const auto match = ExpBlk_Search4LocalField(find, text, start))
         return Replacement{match->field->MacroExpression(), match->end};
     return std::nullopt;
 }
@@ -58,26 +60,60 @@ std::optional<Replacement> ExpBlk_Search4Function(tsRDDTable* primary, QStringVi
     return Replacement{QString("TSDSGetField(%1,-%2)").arg(query->nID).arg(TrimBlanks(column)), close + 1};
 }
 
-std::optional<Replacement> ExpBlk_Search4Variable(const std::vector<ExpressionVariable*>& variables,
-                                                  QStringView text, qsizetype start)
+std::optional<Replacement> ExpBlk_Search4Variable(const KnownNames& names, QStringView text, qsizetype start)
 {
     const QStringView token = TokenAt(text, start);
-    for (const ExpressionVariable* variable : variables)
-        if (!token.isEmpty() && token.compare(variable->cName, Qt::CaseInsensitive) == 0)
-            return Replacement{variable->MacroExpression(), start + token.size()};
+    if (const ExpressionVariable* variable = token.isEmpty() ? nullptr : names.Variable(token))
+        return Replacement{variable->MacroExpression(), start + token.size()};
     return std::nullopt;
 }
 
 std::optional<Replacement> ReplacementAt(const KnownNames& names, QStringView text, qsizetype start)
 {
-    if (auto field = ExpBlk_Search4Field(names.fields, text, start))
+    if (auto field = ExpBlk_Search4Field(names, text, start))
         return field;
-    if (auto column = ExpBlk_Search4Function(names.primary, text, start))
+    if (auto column = ExpBlk_Search4Function(names.Primary(), text, start))
         return column;
-    return ExpBlk_Search4Variable(names.variables, text, start);
+    return ExpBlk_Search4Variable(names, text, start);
+}
+
+/// Names compare as Qt compares them without regard to case.
+QString Folded(QStringView name)
+{
+    return name.toString().toCaseFolded();
 }
 
 } // namespace
+
+KnownNames::KnownNames(FieldList fields, const std::vector<ExpressionVariable*>& variables,
+                       tsRDDTable* primary)
+    : fields_(std::move(fields)), primary_(primary)
+{
+    fieldsByName_.reserve(std::ssize(fields_));
+    for (qsizetype at = 0; at < std::ssize(fields_); ++at)
+        if (const QString key = Folded(fields_[at]->cAbsName); !fieldsByName_.contains(key))
+            fieldsByName_.insert(key, at);
+    variablesByName_.reserve(std::ssize(variables));
+    for (const ExpressionVariable* variable : variables)
+        if (const QString key = Folded(variable->cName); !variablesByName_.contains(key))
+            variablesByName_.insert(key, variable);
+}
+
+std::shared_ptr<ExpressionField> KnownNames::SharedField(QStringView displayName) const
+{
+    const auto found = fieldsByName_.constFind(Folded(displayName));
+    return found == fieldsByName_.cend() ? nullptr : fields_[*found];
+}
+
+const ExpressionField* KnownNames::Field(QStringView displayName) const
+{
+    return SharedField(displayName).get();
+}
+
+const ExpressionVariable* KnownNames::Variable(QStringView name) const
+{
+    return variablesByName_.value(Folded(name));
+}
 
 QString RewriteNames(QStringView expression, const KnownNames& names)
 {

@@ -98,6 +98,7 @@ void ReportDocument::CompileSections()
 void ReportDocument::ValidateExpressions()
 {
     const QScopedValueRollback validating(validating_, true);
+    ++validationPass_;
     tsSection* const summary = SummarySection();
     for (tsSection* const at : std::views::reverse(aSections)) {
         tsSection& section = *at;

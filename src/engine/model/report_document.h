@@ -87,6 +87,11 @@ public:
     const std::vector<tsSection*>& Sections() const { return aSections; }
     int SectionCount() const { return static_cast<int>(aSections.size()); }
     std::vector<tsSection*> TopLevelSections() const;
+    /// Numbers the passes in which all sections compile, during which the names that expressions may use
+    /// stay as they are; 0 outside them.
+    int ValidationPass() const { return validating_ ? validationPass_ : 0; }
+    /// The last of them in tab order; null when there is none.
+    tsSection* LastTopLevelSection() const;
     /// The last top-level section if it is a summary, else null. Sections of the frames in a summary that
     /// has been read follow it.
     tsSection* SummarySection() const;
@@ -233,6 +238,7 @@ private:
 
     /// While all sections compile, those inside others have compiled their data and variables already.
     bool validating_ = false;
+    int validationPass_ = 0;
     std::vector<tsSection*> aSections;
     std::vector<std::unique_ptr<tsSection>> topLevel_; ///< Only owns them; the order is that of `aSections`.
     tsSection* current_ = nullptr;

@@ -17,14 +17,16 @@ namespace {
 
 using SectionOwners = std::vector<std::unique_ptr<tsSection>>;
 
-/// The section dies only when the list is whole again, since its destructor reaches the observer.
+/// The section dies only when the list is whole again, since its destructor reaches the observer. The search
+/// starts at the back, where a report that is closed takes its sections from.
 void Destroy(SectionOwners& owners, const tsSection& section)
 {
-    const auto found = std::ranges::find(owners, &section, &std::unique_ptr<tsSection>::get);
-    if (found == owners.end())
+    const auto found =
+        std::ranges::find(owners | std::views::reverse, &section, &std::unique_ptr<tsSection>::get);
+    if (found == owners.rend())
         return;
     const std::unique_ptr<tsSection> doomed = std::move(*found);
-    owners.erase(found);
+    owners.erase(std::prev(found.base()));
 }
 
 } // namespace
@@ -36,10 +38,15 @@ std::vector<tsSection*> ReportDocument::TopLevelSections() const
     return sections;
 }
 
+tsSection* ReportDocument::LastTopLevelSection() const
+{
+    const auto found = std::ranges::find_if(aSections | std::views::reverse, &tsSection::IsTopLevel);
+    return found == aSections.rend() ? nullptr : *found;
+}
+
 tsSection* ReportDocument::SummarySection() const
 {
-    const auto last = std::ranges::find_if(std::views::reverse(aSections), &tsSection::IsTopLevel);
-    return last == aSections.rend() ? nullptr : dynamic_cast<tsSummarySection*>(*last);
+    return dynamic_cast<tsSummarySection*>(LastTopLevelSection());
 }
 
 tsSection& ReportDocument::InsertSection(std::unique_ptr<tsSection> section, int number)
@@ -76,10 +83,12 @@ void ReportDocument::List(tsSection& section, int number)
 
 void ReportDocument::Unlist(const tsSection& section)
 {
-    const int number = section.SectionNo();
-    if (number == 0)
+    // Sections mostly go from the back, so that is where the search starts.
+    const auto found = std::ranges::find(aSections | std::views::reverse, &section);
+    if (found == aSections.rend())
         return;
-    aSections.erase(aSections.begin() + number - 1);
+    const int number = static_cast<int>(found.base() - aSections.begin());
+    aSections.erase(std::prev(found.base()));
     if (current_ == &section)
         current_ = aSections.empty() ? nullptr : aSections[std::max(number - 2, 0)];
     if (observer_)

@@ -73,8 +73,8 @@ void tsSection::TakeInitialPageSetUp()
 {
     if (oParSection) {
         InheritPageSetUp(*oParSection);
-    } else if (const auto topLevel = oTsReport.TopLevelSections(); !topLevel.empty()) {
-        InheritPageSetUp(*topLevel.back());
+    } else if (const tsSection* last = oTsReport.LastTopLevelSection()) {
+        InheritPageSetUp(*last);
     } else {
         aMargins.fill(1);
         TakePaperFrom(*oTsReport.oPrinter);

@@ -7,6 +7,8 @@
 #include "platform/dbf/work_table.h"
 #include "platform/runtime/error.h"
 
+#include <QHash>
+
 #include <memory>
 #include <utility>
 
@@ -16,6 +18,9 @@ namespace {
 constexpr int highestAreaNumber = 65535;
 
 int currentArea = 1;
+/// Every area below it is open.
+int lowestFree = 1;
+std::uint64_t closings = 0;
 
 /// Indexed by area number, so the first is always null.
 std::vector<std::unique_ptr<WorkArea>>& Areas()
@@ -23,6 +28,13 @@ std::vector<std::unique_ptr<WorkArea>>& Areas()
     // Never destroyed, because a host's static objects may close their tables after ours are gone.
     static auto& areas = *new std::vector<std::unique_ptr<WorkArea>>;
     return areas;
+}
+
+/// The number of each open area by its alias, so that a report with thousands of tables finds them at once.
+QHash<QString, int>& Aliases()
+{
+    static auto& aliases = *new QHash<QString, int>;
+    return aliases;
 }
 
 /// The area that is meant by a number, which may be 0.
@@ -44,6 +56,9 @@ WorkArea& Install(int number, const QString& alias, DbfDriver driver, std::uniqu
     if (std::ssize(Areas()) <= number)
         Areas().resize(number + 1);
     Areas()[number] = std::make_unique<WorkArea>(number, name, driver, std::move(table));
+    Aliases().insert(name, number);
+    while (FindArea(lowestFree))
+        ++lowestFree;
     return *Areas()[number];
 }
 
@@ -61,20 +76,17 @@ int CurrentAreaNumber()
 
 int FreeAreaNumber()
 {
-    int number = 1;
-    while (FindArea(number))
-        ++number;
-    return number;
+    return lowestFree;
+}
+
+std::uint64_t AreaClosings()
+{
+    return closings;
 }
 
 int AreaNumber(const QString& alias)
 {
-    const QString wanted = alias.trimmed().toUpper();
-    for (const auto& area : Areas()) {
-        if (area && area->Alias() == wanted)
-            return area->Number();
-    }
-    return 0;
+    return Aliases().value(alias.trimmed().toUpper());
 }
 
 QString AreaAlias(int number)
@@ -134,7 +146,10 @@ void CloseArea(int number)
 {
     if (!FindArea(number))
         return;
+    Aliases().remove(Areas()[number]->Alias());
     Areas()[number].reset();
+    lowestFree = std::min(lowestFree, number);
+    ++closings;
     for (const auto& area : Areas()) {
         if (area)
             area->ClearRelationsTo(number);
@@ -144,7 +159,10 @@ void CloseArea(int number)
 void CloseAllAreas()
 {
     Areas().clear();
+    Aliases().clear();
     currentArea = 1;
+    lowestFree = 1;
+    ++closings;
 }
 
 } // namespace tessaly

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 // The numbered work areas of the process. Each is free or holds one open table, and one is current:
@@ -17,6 +18,8 @@ class WorkArea;
 int SelectArea(int number);
 int CurrentAreaNumber();
 int FreeAreaNumber();
+/// Counts the areas freed so far, so that a search for a free name can tell when it must start over.
+std::uint64_t AreaClosings();
 
 /// The number of the area with that alias, or 0.
 int AreaNumber(const QString& alias);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +60,12 @@ QWidget* MakeEdit(const Options& options, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     edit->setAlignment(Across(options) | Qt::AlignVCenter);
     edit->setReadOnly(options.Has(ReadOnly));
+    if (options.Has(ReadOnly)) {
+        // Qt paints it like an edit that takes typing; the window's colour says that this one does not.
+        QPalette palette = edit->palette();
+        palette.setBrush(QPalette::Base, palette.window());
+        edit->setPalette(palette);
+    }
     edit->setEchoMode(options.Has(Password) ? QLineEdit::Password : QLineEdit::Normal);
     RestrictTyping(*edit, options);
     return edit;

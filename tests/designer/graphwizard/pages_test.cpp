@@ -81,6 +81,27 @@ TEST_F(Pages, ThePopupsBuildTheColumns)
         EXPECT_TRUE(column->oTitleFont.Italic());
 }
 
+TEST_F(Pages, TheXAxisLabelIsTakenWithoutRebuildingTheTree)
+{
+    tsGraph& graph = AddGraph({"1", "2"});
+    const QString label = "Upper(\"q\") + \"4\"";
+    EditGraph([&](tsGWDlg& wizard) {
+        GraphPage& page = Visit(wizard, Tab::Columns);
+        Choose(page, "ColsListBox", 1);
+        QTest::keyClick(&page.Get("ColsListBox"), Qt::Key_Left);
+        const QStringList closed = LinesOf(page, "ColsListBox");
+        ASSERT_EQ(closed.size(), 5) << "the lines of column 1 are hidden";
+
+        Prompted().expressions = {label};
+        Click(page, "XAxisLabelBtn");
+        EXPECT_EQ(page.TextValue("XAxisLabelEdit"), label);
+        EXPECT_EQ(LinesOf(page, "ColsListBox"), closed);
+        Click(wizard, "NextBtn");
+    });
+    EXPECT_EQ(graph.oAxisX->cGetLabel, label);
+    EXPECT_EQ(graph.oAxisX->Label(), "Q4") << "the sample row was fetched anew";
+}
+
 TEST_F(Pages, TheFieldListConvertsFieldsAndComesAndGoesWithItsPage)
 {
     tsGraph& graph = AddGraph({});

@@ -3,6 +3,7 @@
 #include "harness/recording_prompts.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
+#include "platform/runtime/error.h"
 
 #include <gmock/gmock.h>
 
@@ -202,6 +203,34 @@ TEST_F(Opening, OpenDatabaseSelectsTheAreaOrSaysWhyNot)
     EXPECT_TRUE(OpenDatabase("", scratch.Path("via.dbf"), "T", 7, OpenFailure::Shown));
     EXPECT_EQ(CurrentArea().Alias(), "T");
     EXPECT_EQ(CurrentAreaNumber(), 7);
+}
+
+TEST_F(Opening, AliasesAndAreasAreTheLowestFreeAlsoAfterOneIsFreed)
+{
+    WriteTables();
+    const auto open = [&](const QString& alias) {
+        return OpenTable("DBFNTX", scratch.Path("via.dbf"), alias).Number();
+    };
+    for (const int expected : {1, 2, 3})
+        EXPECT_EQ(open(GetUniqueAlias()), expected);
+    EXPECT_EQ(GetUniqueAlias(), "_XY4");
+
+    CloseArea(2);
+    EXPECT_EQ(AreaNumber("_xy3 "), 3);
+    EXPECT_EQ(AreaNumber("_XY2"), 0);
+    EXPECT_EQ(FreeAreaNumber(), 2);
+    EXPECT_EQ(GetUniqueAlias(), "_XY2");
+    // Another holder of the next alias is passed over.
+    EXPECT_EQ(open("_XY2"), 2);
+    EXPECT_EQ(open("_XY5"), 4);
+    EXPECT_EQ(GetUniqueAlias(), "_XY4");
+    EXPECT_EQ(open(GetUniqueAlias()), 5);
+    EXPECT_EQ(GetUniqueAlias(), "_XY6");
+    EXPECT_THROW(open("_XY5"), Error);
+
+    CloseAllAreas();
+    EXPECT_EQ(FreeAreaNumber(), 1);
+    EXPECT_EQ(GetUniqueAlias(), "_XY1");
 }
 
 } // namespace

@@ -250,6 +250,25 @@ TEST(Dialogs, APageLeavesEnterAndEscapeToItsWizard)
     EXPECT_EQ(page.cancels, 0);
 }
 
+TEST(Dialogs, AnEditThatCannotBeTypedInIsPaintedInTheWindowsColour)
+{
+    static constexpr Control edits[] = {
+        {"Typed", Edit, {4, 4, 80, 13}},
+        {"Shown", Edit, {4, 22, 80, 13}, ReadOnly},
+    };
+    static constexpr FormTable editsForm{"Edits", {90, 40}, Text::Test, edits};
+
+    DialogWindow dialog(editsForm, nullptr);
+    Open(dialog);
+    const auto inside = [&](const char* name) {
+        QWidget& edit = dialog.Get(name);
+        return edit.grab().toImage().pixelColor(edit.width() / 2, edit.height() / 2);
+    };
+    EXPECT_EQ(inside("Typed"), dialog.palette().color(QPalette::Base));
+    EXPECT_EQ(inside("Shown"), dialog.palette().color(QPalette::Window));
+    EXPECT_NE(dialog.palette().color(QPalette::Base), dialog.palette().color(QPalette::Window));
+}
+
 TEST_F(Forms, F1AsksForTheHelpContext)
 {
     static QString asked;

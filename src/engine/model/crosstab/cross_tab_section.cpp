@@ -12,6 +12,7 @@
 #include "engine/support/texts/model.h"
 #include "platform/runtime/text_rules.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -93,6 +94,9 @@ FieldList tsCrossTabSection::Fields()
 
 Block tsCrossTabSection::ExpBlk(const QString& text)
 {
+    // The names known at other times lack the pseudo-fields.
+    const auto forget = qScopeGuard([this] { ForgetNames(); });
+    ForgetNames();
     const QScopedValueRollback visible(lPseudoFields, true);
     return tsSection::ExpBlk(text);
 }

@@ -10,6 +10,8 @@
 #include "engine/support/record_writer.h"
 #include "engine/support/texts/model.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <utility>
 
@@ -18,6 +20,17 @@ namespace {
 
 /// The versions of the band record, by what each brought.
 enum BandVersion { WithConditions = 1, WithPlainHeight = 2, WithEveryPage = 3 };
+
+/// Every object of a band is drawn each time the band prints, and a page holds many bands, so a band with
+/// more would fill memory and take minutes a page. A designed band holds dozens.
+constexpr int maxObjectsInBand = 10'000;
+
+/// The file that is being read, for messages; empty when it is not a file.
+QString FileNameOf(QIODevice& device)
+{
+    const auto* file = qobject_cast<const QFile*>(&device);
+    return file ? file->fileName() : QString();
+}
 
 int ReadHeight(Record& record, const ReadContext& context)
 {
@@ -72,7 +85,10 @@ void tsBand::ImportCfg(const ReadContext& context)
 
 void tsBand::ImportObjects(const ReadContext& context)
 {
-    for (int left = context.file.ReadCount(5); left > 0; --left) {
+    const int count = context.file.ReadCount(5);
+    if (count > maxObjectsInBand)
+        throw Error(tsLangString(Text::BandTooFull) + FileNameOf(context.file.File()));
+    for (int left = count; left > 0; --left) {
         const DrawObjectType type{context.file.ReadNumber(5)};
         auto object = CreateTsDrawObject(type, {}, {0, 0}, {}, oOwner.DataSource());
         if (!object)

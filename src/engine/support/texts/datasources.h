@@ -24,6 +24,7 @@ enum DataSourceText {
     UnknownTableClass = 4035,
     UnknownSortFields = 4145,
     TableNotOpen = 6500,
+    TablesTooDeep = 6502,
 
     LocateTable = 4015,
     TablePattern = 4016,

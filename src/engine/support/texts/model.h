@@ -29,6 +29,7 @@ enum ModelText {
     BadUpdateExpression = 4037,
     BadInitialExpression = 4038,
     GroupLacksBand = 6601,
+    BandTooFull = 6606,
 
     UnknownObjectType = 4061,
     CannotSaveReport = 4841,
