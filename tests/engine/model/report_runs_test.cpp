@@ -1,4 +1,5 @@
 #include "engine/datasources/data_source.h"
+#include "engine/drawobjects/picture.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
@@ -107,6 +108,26 @@ TEST(StoredPrintFiles, OfBlanksNameNoFileForAnExport)
     EXPECT_THAT(folder.Entries(), testing::IsEmpty());
     EXPECT_EQ(std::exchange(Prompted().errors, {}).size(), 1);
     QDir::setCurrent(outer);
+}
+
+TEST(ReportRuns, TellOfAMissingPictureOnceEach)
+{
+    // The file is linked in the page header and in an embedded section that prints once for each card.
+    const ScratchDirectory folder;
+    ReportDocument report;
+    ASSERT_TRUE(ReadSample(report, "order-cards"));
+    for (tsBand* band : {&Band(*report.Sections().front(), BandType::PageHeader),
+                         &Band(*report.Sections().back(), BandType::Body)})
+        AddObject<tsPicture>(*band, {0, 0, 10, 10}).cSource = folder.Path("gone.bmp");
+    report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+    report.oPrinter->PromptForFile = false;
+    for (int run = 1; run <= 2; ++run) {
+        report.Print({.printFile = folder.Path("cards.pdf")});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+        EXPECT_EQ(Prompted().errors.size(), run);
+    }
+    for (const QString& error : std::exchange(Prompted().errors, {}))
+        EXPECT_THAT(error.toStdString(), HasSubstr(folder.Path("gone.bmp").toStdString()));
 }
 
 TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
