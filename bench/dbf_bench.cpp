@@ -87,6 +87,19 @@ void WalkSorted(benchmark::State& state)
     Report(state);
 }
 
+/// Walks an index file of the driver's kind over the amounts, as a user's index is read.
+void WalkStored(benchmark::State& state, const char* driver, const char* extension)
+{
+    const QString index = ScratchPath(QString("amount%1.%2").arg(state.range()).arg(extension));
+    if (!QFile::exists(index))
+        test::MakeIndex(index, driver, OrdersFile(state), {{"AMOUNT", "AMOUNT"}});
+    WorkArea& area = OpenTable(driver, OrdersFile(state), "ORDERS", 1);
+    area.AddIndex(index);
+    for ([[maybe_unused]] auto iteration : state)
+        ReadAmounts(area);
+    Report(state);
+}
+
 /// All that a run asks of a section's data source: prepare it, walk it, and read a field in each row.
 void Section(benchmark::State& state, const char* sort, const char* filter, bool optimize)
 {
@@ -116,6 +129,8 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(Walk)->Apply(Sizes);
 BENCHMARK(WalkSorted)->Apply(Sizes);
+BENCHMARK_CAPTURE(WalkStored, ntx, "DBFNTX", "ntx")->Apply(Sizes);
+BENCHMARK_CAPTURE(WalkStored, cdx, "DBFCDX", "cdx")->Apply(Sizes);
 BENCHMARK_CAPTURE(Sort, number, "AMOUNT")->Apply(Sizes);
 BENCHMARK_CAPTURE(Sort, compound, "Upper(CUSTOMER) + Descend(DToS(SHIPPED))")->Apply(Sizes);
 BENCHMARK_CAPTURE(Section, plain, "", "", true)->Apply(Sizes);

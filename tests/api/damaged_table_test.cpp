@@ -7,6 +7,7 @@
 #include "harness/scratch.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <gmock/gmock.h>
 
 #include <utility>
@@ -34,7 +35,11 @@ struct DamagedTable : testing::Test {
         report.PrinterDevice().PromptForFile = false;
         report.Print({.printFile = scratch.Path("out.pdf")});
         EXPECT_FALSE(QFile::exists(scratch.Path("out.pdf")));
-        EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), testing::HasSubstr(file));
+        const QStringList errors = std::exchange(Prompted().errors, {});
+        // The cause comes first, and nothing blames the report for it.
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_THAT(errors.front().toStdString(), testing::HasSubstr(file));
+        EXPECT_THAT(errors.join('|').toStdString(), testing::Not(testing::HasSubstr("is not valid")));
     }
 
     ScratchDirectory scratch;
@@ -48,6 +53,27 @@ TEST_F(DamagedTable, MemosThatAreCutOffAreNeitherPrintedBlankNorFilteredOut)
         QFile::resize(scratch.Path("notes.fpt"), 2048);
         TsReport report(nullptr, file);
         ExpectRunToFailNaming(report, "notes.fpt");
+    }
+}
+
+TEST_F(DamagedTable, AMemoPointerThatIsNoBlockEndsTheRunNamingItsFileFirst)
+{
+    for (const auto& [pointer, file] : {std::pair{"9999999999", "notes.fpt"},
+                                        {"4294967296", "notes.fpt"},
+                                        {"  99999999", "notes.fpt"},
+                                        {"        -1", "notes.dbf"},
+                                        {"abc       ", "notes.dbf"}}) {
+        const QString report = ListFile("notes.note");
+        QFile dbf(table);
+        ASSERT_TRUE(dbf.open(QIODevice::ReadWrite));
+        const QByteArray header = dbf.read(10);
+        // The note of the first record follows its deletion mark and its title.
+        dbf.seek(qFromLittleEndian<std::uint16_t>(header.data() + 8) + 1 + 200);
+        dbf.write(pointer);
+        dbf.close();
+
+        TsReport run(nullptr, report);
+        ExpectRunToFailNaming(run, file);
     }
 }
 

@@ -123,7 +123,9 @@ TEST_F(HostedReport, AReportThatDidNotLoadDoesNothing)
     EXPECT_FALSE(report.ShowSetupDlg());
     EXPECT_EQ(report.FilterExpression(), "");
     EXPECT_EQ(report.SQLFrom(), Value(false));
-    EXPECT_EQ(Prompted().Shown().size(), 1);
+    ASSERT_EQ(Prompted().Shown().size(), 1);
+    EXPECT_THAT(Prompted().Shown().front().toStdString(),
+                testing::HasSubstr("cut.rpt\", the record at byte"));
 }
 
 TEST_F(HostedReport, ThePaperIsTheOneThatTheHostSet)

@@ -1,4 +1,5 @@
-// The sample tables are read with the input in place of their index file.
+// The sample tables are read with the input in place of their index file. A walk that raises nothing must
+// have met no record twice, and every record in an order without a condition.
 
 #include "fuzz_support.h"
 #include "table_files.h"

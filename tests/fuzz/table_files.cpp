@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 
 #include <array>
+#include <vector>
 
 namespace tessaly::fuzz {
 namespace {
@@ -33,12 +34,34 @@ QByteArray Sample(const Kind& kind, int file)
     return sample.readAll();
 }
 
-void ReadEverything(const Kind& kind, const QString& table, const QString& index)
+/// A walk that raised nothing has met no record twice, and every record in an order without a condition.
+/// Whatever else is damaged must be refused.
+void RequireWholeWalks(WorkArea& area)
+{
+    const std::vector<OrderInfo> orders = area.Orders();
+    for (int order = 1; order <= area.OrderCount(); ++order) {
+        area.SetOrder(order);
+        std::vector<bool> met(std::size_t{area.LastRec()} + 1);
+        RecordNumber count = 0;
+        for (area.GoTop(); !area.EoF(); area.Skip(), ++count) {
+            if (met[area.RecNo()])
+                qFatal("The walk of order %d met record %u twice", order, area.RecNo());
+            met[area.RecNo()] = true;
+        }
+        const OrderInfo& info = orders[static_cast<std::size_t>(order - 1)];
+        if (!info.unique && info.forText.isEmpty() && count != area.LastRec())
+            qFatal("The walk of order %d met %u of %u records", order, count, area.LastRec());
+    }
+}
+
+void ReadEverything(const Kind& kind, const QString& table, const QString& index, bool checkWalks)
 {
     const auto closing = qScopeGuard(CloseAllAreas);
     WorkArea& area = OpenTable(kind.driver, table, "PEOPLE", 1);
     area.AddIndex(index);
     test::TouchEveryPart(area);
+    if (checkWalks)
+        RequireWholeWalks(area);
 }
 
 } // namespace
@@ -54,7 +77,7 @@ void ReadPeopleWith(TableFile replaced, const QByteArray& bytes)
                 sample = Sample(kind, file);
             paths[file] = WriteScratch(kind.files[file], file == static_cast<int>(replaced) ? bytes : sample);
         }
-        Refusable([&] { ReadEverything(kind, paths[0], paths[2]); });
+        Refusable([&] { ReadEverything(kind, paths[0], paths[2], replaced == TableFile::Index); });
     }
 }
 

@@ -173,7 +173,13 @@ Block tsBaseSection::ExpBlk(const QString& text)
     const std::shared_ptr<const KnownNames> names = Names();
     const auto compileAndTry = [&] {
         Block block = CompileInArea(RewriteNames(text, *names), PrimaryArea());
-        block();
+        try {
+            block();
+        } catch (const Error& error) {
+            // A file that can't be read says nothing of the expression; the run reports the file.
+            if (error.FileName.isEmpty())
+                throw;
+        }
         return block;
     };
     return Protected(compileAndTry).value_or(Block());

@@ -33,6 +33,24 @@ int ParseNumber(QByteArrayView stored)
     return static_cast<int>(std::clamp(ParseDecimal(stored), -limit - 1, limit));
 }
 
+namespace {
+
+/// A length or a count: a whole number, padded with blanks. Anything else in its place is damage.
+int ParseCount(QByteArrayView stored)
+{
+    while (stored.startsWith(' '))
+        stored = stored.sliced(1);
+    while (stored.endsWith(' '))
+        stored.chop(1);
+    int count = -1;
+    const auto [end, error] = std::from_chars(stored.begin(), stored.end(), count);
+    if (stored.isEmpty() || error != std::errc() || end != stored.end())
+        RaiseDamagedFile();
+    return count;
+}
+
+} // namespace
+
 void RaiseDamagedFile()
 {
     throw Error(tsLangString(Text::ReportFileDamaged));
@@ -101,7 +119,7 @@ int RecordReader::ReadNumber(int width)
 
 int RecordReader::ReadCount(int width)
 {
-    const int count = ReadNumber(width);
+    const int count = ParseCount(tsFileRead(width));
     if (count < 0 || count > BytesLeft())
         RaiseDamagedFile();
     return count;
@@ -125,6 +143,7 @@ QByteArray RecordReader::tsFileRead(qint64 size)
 
 QByteArray RecordReader::ReadPlain(qint64 size)
 {
+    pieceStart_ = file_.pos();
     if (size < 0 || size > BytesLeft())
         RaiseDamagedFile();
     QByteArray bytes = file_.read(size);
@@ -140,7 +159,7 @@ qint64 RecordReader::BytesLeft() const
 
 QByteArray RecordReader::ReadWithLength(int lengthWidth)
 {
-    return tsFileRead(ReadNumber(lengthWidth));
+    return tsFileRead(ParseCount(tsFileRead(lengthWidth)));
 }
 
 } // namespace tessaly

@@ -75,6 +75,8 @@ public:
     QByteArray ReadPlain(qint64 size);
 
     qint64 BytesLeft() const;
+    /// Where the piece read last, or being read, begins.
+    qint64 PieceStart() const { return pieceStart_; }
 
     /// For plain content that knows its own length, as an embedded image does.
     QIODevice& File() { return file_; }
@@ -86,6 +88,7 @@ private:
     qint64 size_;
     QByteArray key_;
     bool scrambling_ = false;
+    qint64 pieceStart_ = 0;
 };
 
 } // namespace tessaly

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <string_view>
 
@@ -81,6 +82,21 @@ Date ParseDate(QByteArrayView stored)
         return {};
     return {ParseNumber<int>(stored.first(4)), ParseNumber<int>(stored.sliced(4, 2)),
             ParseNumber<int>(stored.sliced(6, 2))};
+}
+
+/// The block that a memo field points at: 0 for none, nothing when it holds something else than a number.
+std::optional<std::uint64_t> ParseBlock(QByteArrayView stored)
+{
+    const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
+    const char* first = std::ranges::find_if_not(stored, isPadding);
+    const char* last = std::find_if_not(stored.rbegin(), std::reverse_iterator(first), isPadding).base();
+    std::uint64_t block = 0;
+    if (first == last)
+        return block;
+    const auto [end, error] = std::from_chars(first, last, block);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return block;
 }
 
 QString ParseText(QByteArrayView stored, const CodePage& codePage)
@@ -177,8 +193,12 @@ MemoFile::Memo DbfTable::ReadMemo(RecordNumber record, std::size_t field)
 {
     const Bytes stored = Stored(record, offsets_[field], fields_[field].length);
     const bool isBinary = stored.size() == binaryMemoLength && stored != "    ";
-    const auto block = isBinary ? stored.U32(0) : ParseNumber<std::uint32_t>(stored);
-    return block == 0 ? MemoFile::Memo{} : memos_->Read(block);
+    const auto block = isBinary ? stored.U32(0) : ParseBlock(stored);
+    if (!block)
+        RaiseDamaged(FileName(), QString("its memo field %1 holds \"%2\" in record %3")
+                                     .arg(fields_[field].name, codePage_->Decode(stored).trimmed(),
+                                          QString::number(record)));
+    return *block == 0 ? MemoFile::Memo{} : memos_->Read(*block);
 }
 
 Value DbfTable::Get(RecordNumber record, std::size_t field)

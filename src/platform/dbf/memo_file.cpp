@@ -31,9 +31,11 @@ MemoFile::MemoFile(const QString& path, MemoStyle style)
         RaiseDamaged(path, "it has no block size");
 }
 
-MemoFile::Memo MemoFile::Read(std::uint32_t block)
+MemoFile::Memo MemoFile::Read(std::uint64_t block)
 {
-    const std::int64_t offset = std::int64_t{block} * blockSize_;
+    // Checked before it is multiplied, as a damaged table can hold any number.
+    const bool inFile = block <= static_cast<std::uint64_t>(file_.Size() / blockSize_);
+    const std::int64_t offset = inFile ? static_cast<std::int64_t>(block) * blockSize_ : 0;
     if (offset < headerSize || offset >= file_.Size())
         RaiseDamaged(file_.Name(), QString("it has no memo at block %1").arg(block));
 

@@ -25,7 +25,7 @@ public:
 
     MemoFile(const QString& path, MemoStyle style);
 
-    Memo Read(std::uint32_t block);
+    Memo Read(std::uint64_t block);
     void Refresh() { file_.Refresh(); }
 
 private:

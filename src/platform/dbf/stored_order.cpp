@@ -36,23 +36,52 @@ void StoredOrder::Refresh()
     }
 }
 
-RecordNumber StoredOrder::Landed(bool onEntry) const
+RecordNumber StoredOrder::Landed(bool onEntry)
 {
-    if (!onEntry)
+    if (!onEntry) {
+        RequireWholeCount();
         return 0;
-    if (!table_.Holds(cursor_.Record()))
+    }
+    const RecordNumber record = cursor_.Record();
+    if (!table_.Holds(record))
         RaiseDamaged(Info().file, QString("it names record %1, which \"%2\" doesn't have")
-                                      .arg(QString::number(cursor_.Record()), table_.FileName()));
-    return cursor_.Record();
+                                      .arg(QString::number(record), table_.FileName()));
+    // A record comes once in an order; a tree that reaches an entry twice would print its row twice.
+    if (cursor_.EntriesOfWholeWalk()) {
+        if (std::exchange(metInWalk_, cursor_.Walk()) != cursor_.Walk())
+            met_.assign(std::size_t{table_.RecordCount()} + 1, false);
+        if (record >= met_.size())
+            met_.resize(std::size_t{record} + 1);
+        if (met_[record])
+            RaiseDamaged(Info().file, QString("it holds record %1 twice").arg(record));
+        met_[record] = true;
+    }
+    return record;
+}
+
+/// An order without a condition holds every record once, and one with a condition no record twice. A tree
+/// that lost a page or its root, or reaches a page twice, is caught here at the end of a walk.
+void StoredOrder::RequireWholeCount() const
+{
+    const auto walked = cursor_.OnEntry() ? std::nullopt : cursor_.EntriesOfWholeWalk();
+    const RecordNumber records = table_.RecordCount();
+    if (!walked || *walked == records || (*walked < records && (Info().unique || !Info().forText.isEmpty())))
+        return;
+    RaiseDamaged(Info().file,
+                 QString("it holds %1 keys for the %2 records of \"%3\"")
+                     .arg(QString::number(*walked), QString::number(records), table_.FileName()));
 }
 
 RecordNumber StoredOrder::First()
 {
+    // Knowing the key's type lets the walk check the order of the keys.
+    LearnKeyType({});
     return Landed(cursor_.First());
 }
 
 RecordNumber StoredOrder::Last()
 {
+    LearnKeyType({});
     return Landed(cursor_.Last());
 }
 
@@ -99,7 +128,10 @@ void StoredOrder::LearnKeyType(const Value& sample)
     if (tree_->KeyType() != ValueType::Nil)
         return;
     const Value key = KeyOrNil(1);
-    tree_->SetKeyType((key.IsNil() ? sample : key).Type());
+    const ValueType type = (key.IsNil() ? sample : key).Type();
+    if (type == ValueType::Nil)
+        return;
+    tree_->SetKeyType(type);
     cursor_.Forget();
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tessaly {
 
@@ -29,7 +30,8 @@ public:
     void Refresh() override;
 
 private:
-    RecordNumber Landed(bool onEntry) const;
+    RecordNumber Landed(bool onEntry);
+    void RequireWholeCount() const;
     Value KeyOrNil(RecordNumber record) const;
     void LearnKeyType(const Value& sample);
     std::optional<QByteArray> Encoded(const Value& key) const;
@@ -48,6 +50,8 @@ private:
     unsigned generation_;
     std::optional<bool> inByteOrder_;
     QByteArray sought_;
+    std::vector<bool> met_; ///< the records that a walk from one end has met
+    std::uint64_t metInWalk_ = 0;
 };
 
 } // namespace tessaly

@@ -3,6 +3,7 @@
 #include "platform/dbf/file_error.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ranges>
 #include <utility>
 
@@ -13,12 +14,20 @@ constexpr int forward = 1;
 constexpr int backward = -1;
 constexpr std::size_t mostCachedNodes = 1024;
 constexpr std::size_t greatestDepth = 64;
-constexpr int smallestNodeSize = 512;
+/// A set that has grown over a long walk is cheaper to drop than to clear.
+constexpr std::size_t mostKeptBuckets = 64;
+
+int CompareBytes(QByteArrayView left, QByteArrayView right)
+{
+    const int difference = std::memcmp(left.data(), right.data(), std::min(left.size(), right.size()));
+    return difference != 0 ? difference : static_cast<int>(left.size() - right.size());
+}
 
 } // namespace
 
 void TreeCursor::Forget()
 {
+    StartWalk(lastStep_);
     path_.clear();
     nodes_.clear();
     nodeOfRecord_.clear();
@@ -34,11 +43,22 @@ std::shared_ptr<const IndexNode> TreeCursor::Node(std::uint32_t address)
     return nodes_.emplace(address, std::make_shared<IndexNode>(tree_.ReadNode(address))).first->second;
 }
 
+void TreeCursor::StartWalk(int step)
+{
+    lastStep_ = step;
+    ++walk_;
+    if (entered_.bucket_count() > mostKeptBuckets)
+        entered_ = {};
+    else
+        entered_.clear();
+    walked_ = 0;
+    wholeWalk_ = false;
+}
+
 void TreeCursor::EnterRoot(int step)
 {
     path_.clear();
-    lastStep_ = step;
-    nodesEntered_ = 0;
+    StartWalk(step);
     Enter(tree_.Root(), step);
 }
 
@@ -47,10 +67,11 @@ void TreeCursor::Enter(std::uint32_t address, int step)
     // Should this fail, the cursor is on no entry rather than half-way down.
     std::vector<Level> path = std::exchange(path_, {});
 
-    // A walk in one direction enters no page of a tree twice.
-    if (path.size() == greatestDepth || std::ranges::find(path, address, &Level::address) != path.end() ||
-        ++nodesEntered_ > tree_.File().Size() / smallestNodeSize)
+    if (path.size() == greatestDepth || std::ranges::find(path, address, &Level::address) != path.end())
         RaiseDamaged(tree_.File().Name(), "its pages lead in a circle");
+    // A walk in one direction enters no page of a tree twice.
+    if (!entered_.insert(address).second)
+        RaiseDamaged(tree_.File().Name(), "two of its pages lead to the same page");
 
     auto node = Node(address);
     const std::ptrdiff_t index = step == forward ? 0 : std::ssize(node->Items()) - 1;
@@ -79,22 +100,44 @@ bool TreeCursor::Move(int step)
 {
     if (!OnEntry())
         return false;
-    if (std::exchange(lastStep_, step) != step)
-        nodesEntered_ = 0;
+    if (lastStep_ != step)
+        StartWalk(step);
+    const Level before = path_.back();
     path_.back().index += step;
-    return SettleOnEntry(step);
+    if (!SettleOnEntry(step))
+        return false;
+    ++walked_;
+    RequireOrder(before, step);
+    return true;
+}
+
+void TreeCursor::RequireOrder(const Level& before, int step) const
+{
+    // Texts may follow a national collation, which the file doesn't state; the other keys sort as bytes.
+    if (tree_.KeyType() == ValueType::Nil || tree_.KeyType() == ValueType::Text)
+        return;
+    const int difference = CompareBytes(before.node->Key(before.node->Items()[before.index]), Key());
+    const bool ascending = (step == forward) != tree_.Info().descending;
+    if (ascending ? difference > 0 : difference < 0)
+        RaiseDamaged(tree_.File().Name(), "its keys are out of order");
+}
+
+bool TreeCursor::WalkFrom(int step)
+{
+    EnterRoot(step);
+    wholeWalk_ = true;
+    walked_ = SettleOnEntry(step) ? 1 : 0;
+    return walked_ == 1;
 }
 
 bool TreeCursor::First()
 {
-    EnterRoot(forward);
-    return SettleOnEntry(forward);
+    return WalkFrom(forward);
 }
 
 bool TreeCursor::Last()
 {
-    EnterRoot(backward);
-    return SettleOnEntry(backward);
+    return WalkFrom(backward);
 }
 
 bool TreeCursor::Next()

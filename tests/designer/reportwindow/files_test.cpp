@@ -96,6 +96,8 @@ TEST(Loading, AFailureLeavesNothingToBeSavedOverTheFile)
         EXPECT_EQ(report.cReportTitle, "");
         EXPECT_TRUE(report.cReportPassword.isEmpty());
     }
+    EXPECT_THAT(Prompted().Shown().join('|').toStdString(),
+                testing::HasSubstr("other.rpt\", the record at byte"));
 }
 
 TEST(NewReport, StartsAfreshAfterACancel)

@@ -2,6 +2,7 @@
 
 #include "harness/scratch.h"
 
+#include <QElapsedTimer>
 #include <gmock/gmock.h>
 
 namespace tessaly {
@@ -87,7 +88,8 @@ TEST(Rtf, NamesWhatIsWrong)
         {R"({\rtf {a})", RtfError::UnclosedGroup},
         {R"({\rtf \'zz})", RtfError::UnclosedGroup},
         {R"({\rtf \bin99999999999 })", RtfError::UnclosedGroup},
-        {R"({\rtf)" + QString(100'000, u'{'), RtfError::UnclosedGroup},
+        {R"({\rtf)" + QString(100'000, u'{'), RtfError::NestedTooDeeply},
+        {R"({\rtf)" + QString(1000, u'{') + QString(1001, u'}'), RtfError::NestedTooDeeply},
         {R"({\rtf}\'zz)", RtfError::BadHexDigit},
         {R"({\rtf}\fs2)", RtfError::UnexpectedEnd},
         {R"({\rtf}\)", RtfError::UnexpectedEnd},
@@ -98,6 +100,30 @@ TEST(Rtf, NamesWhatIsWrong)
         EXPECT_EQ(rtf.Error(), error) << source.left(30);
         EXPECT_EQ(rtf.TextBufferLength(), -1);
     }
+}
+
+TEST(Rtf, TakesTimeInProportionToItsTables)
+{
+    // Each font is defined, named and used once; looking them up one by one would take minutes.
+    constexpr int fontCount = 60'000;
+    QString source = R"({\rtf1{\fonttbl)";
+    for (int font = 0; font < fontCount; ++font)
+        source += QString(R"({\f%1\fswiss\fcharset238 Face%1;})").arg(font);
+    source += R"(}\fs20)";
+    for (int font = 0; font < fontCount; ++font)
+        source += QString(R"(\f%1 x)").arg(font);
+    source += '}';
+
+    QElapsedTimer timer;
+    timer.start();
+    const RtfDocument document = ParseRtf(source);
+    EXPECT_LT(timer.elapsed(), 5000);
+    ASSERT_EQ(document.fonts.size(), std::size_t{fontCount});
+    EXPECT_EQ(document.fonts.back().szFaceName, "Face59999");
+    EXPECT_EQ(document.runs.size(), std::size_t{fontCount});
+    EXPECT_EQ(document.text, QString(fontCount, u'x'));
+
+    EXPECT_EQ(Body(QString(999, u'{') + "deep" + QString(999, u'}')).text, "deep");
 }
 
 TEST(Rtf, OnlyATextMustAnnounceItself)

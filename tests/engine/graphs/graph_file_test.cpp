@@ -163,7 +163,9 @@ TEST_F(GraphFile, CountsAndLengthsThatTheFileCannotHoldFailTheRead)
             QString failure;
             Protected([&] { Load(copy, WithNumber(file, at, number)); },
                       [&](const Error& error) { failure = error.Description; });
-            EXPECT_EQ(failure, tsLangString(Text::GraphRecordDamaged)) << number << " at " << at;
+            EXPECT_THAT(failure.toStdString(),
+                        testing::StartsWith(tsLangString(Text::GraphRecordDamaged).toStdString()))
+                << number << " at " << at;
         }
     }
     EXPECT_THAT(oWalk(ChartRoot()), SizeIs(1));

@@ -306,6 +306,11 @@ TEST(ReportFile, DamageIsReportedWithWhatWasBeingRead)
         {Version2File({}, 0), Text::ReadingFileHeader, Text::ReportFileDamaged},
         {head + Count(-1), Text::ReadingSettings, Text::ReportFileDamaged},
         {head + Fields("") + Count(2'000'000'000), Text::ReadingSection, Text::ReportFileDamaged},
+        {head + "       nan" + Fields("Title|"), Text::ReadingSettings, Text::ReportFileDamaged},
+        {head + Fields("Title|") + "        x1" + StoredSection().Bytes(), Text::ReadingSection,
+         Text::ReportFileDamaged},
+        {head + Fields("Title|") + Count(0) + StoredSection().Bytes(), Text::ReadingSection,
+         Text::ReportFileDamaged},
         {Version2File(nested), Text::ReadingSection, Text::ReportFileDamaged},
         {Version2File({.className = "tsDataSource"}), Text::ReadingSection, Text::UnknownSectionClass},
         {Version2File({.className = "tsEmbeddedSection"}), Text::ReadingSection, Text::UnknownSectionClass},
@@ -326,6 +331,8 @@ TEST(ReportFile, DamageIsReportedWithWhatWasBeingRead)
         ASSERT_EQ(Prompted().errors.size(), 1);
         EXPECT_THAT(Prompted().errors[0].toStdString(),
                     testing::HasSubstr((tsLangString(state) + ": \r\r" + tsLangString(cause)).toStdString()));
+        EXPECT_THAT(Prompted().errors[0].toStdString(),
+                    testing::HasSubstr("damaged.rpt\", the record at byte"));
         EXPECT_EQ(TessalyState(), TextId());
     }
 }

@@ -83,6 +83,43 @@ TEST_P(DamagedFiles, APageThatPointsAtItselfIsNamed)
     EXPECT_THAT([&] { ReadEverything(); }, RaisesErrorNaming("lead in a circle"));
 }
 
+/// Pages that still form a tree, but of the wrong entries: a root aimed at a leaf, a leaf that lost its keys,
+/// and two children aimed at one page. The keys are texts, whose order a walk can't check.
+TEST_P(DamagedFiles, AWalkThatMissesOrRepeatsEntriesIsNamed)
+{
+    if (kind != "ntx")
+        MakeIndex(scratch.Path(index), driver, scratch.Path(table), {{"NAME", "NAME"}});
+    const QByteArray whole = scratch.Read(index);
+    const auto numberAt = [&](qsizetype at) { return qFromLittleEndian<std::uint32_t>(whole.data() + at); };
+    // The formats share nothing here: where the root is stored, the unit of a pointer, where a page keeps its
+    // count and the pointer to one of its children.
+    const qsizetype rootAt = kind == "ntx" ? 4 : kind == "cdx" ? 1024 : 2048;
+    const qsizetype unit = kind == "mdx" ? 512 : 1;
+    const qsizetype countAt = kind == "cdx" ? 2 : 0;
+    const auto childAt = [&](std::uint32_t page, int child) -> qsizetype {
+        const qsizetype at = page * unit;
+        if (kind == "ntx")
+            return at + qFromLittleEndian<std::uint16_t>(whole.data() + at + 2 + 2 * child);
+        return kind == "cdx" ? at + 12 + child * 38 + 34 : at + 8 + child * 36;
+    };
+    const auto childOf = [&](std::uint32_t page, int child) {
+        const qsizetype at = childAt(page, child);
+        return kind == "cdx" ? qFromBigEndian<std::uint32_t>(whole.data() + at) : numberAt(at);
+    };
+    const auto with = [&](qsizetype at, int size, std::uint32_t value, bool bigEndian = false) {
+        QByteArray bytes = whole;
+        (bigEndian ? PutBig : PutLittle)(bytes, at, size, value);
+        return bytes;
+    };
+
+    const std::uint32_t root = numberAt(rootAt);
+    const std::uint32_t leaf = childOf(root, 0);
+    for (const QByteArray& bytes :
+         {with(rootAt, 4, leaf), with(leaf * unit + countAt, kind == "mdx" ? 4 : 2, 0),
+          with(childAt(root, 0), 4, childOf(root, 1), kind == "cdx")})
+        ExpectErrorNaming(index, bytes);
+}
+
 TEST_P(DamagedFiles, OneThatShrinksWhileItIsOpenIsNamed)
 {
     WorkArea& area = OpenTable(driver, scratch.Path(table));

@@ -95,6 +95,29 @@ TEST_P(StoredOrders, KeysInANationalSequenceAreStillFound)
     EXPECT_EQ(Place(area), 1);
 }
 
+TEST_P(StoredOrders, AWalkThatMeetsKeysOutOfOrderOrARecordTwiceIsRefused)
+{
+    const std::vector<Row> numbers{{3}, {-1}, {2}};
+    const std::vector<Row> dates{{Date(2020, 1, 3)}, {Date(2020, 1, 1)}, {Date(2020, 1, 2)}};
+    const std::vector<Row> words{{"a"}, {"b"}, {"c"}};
+    const struct {
+        const char* structure;
+        const std::vector<Row>& rows;
+        Records stored;
+        const char* complaint;
+    } cases[] = {
+        {"N N 4", numbers, {2, 1, 3}, "out of order"},
+        {"N D", dates, {2, 1, 3}, "out of order"},
+        {"N C 1", words, {1, 2, 2}, "record 2 twice"},
+    };
+    for (const auto& [structure, rows, stored, complaint] : cases) {
+        WorkArea& area = Open(structure, rows, {"N", "N", stored});
+        EXPECT_THAT([&] { Walk(area); }, RaisesErrorNaming(complaint)) << structure;
+        EXPECT_THAT([&] { WalkBack(area); }, RaisesErrorNaming(complaint)) << structure;
+        CloseAllAreas();
+    }
+}
+
 TEST_P(StoredOrders, AKeyWithAnUnknownFunctionIsUsedAsStored)
 {
     Open("WORD C 3", {{"b"}, {"c"}, {"a"}}, {"WORD", "Lower(WORD)"});

@@ -35,9 +35,12 @@ bool FontChanged(const ChrPropEntry& a, const ChrPropEntry& b)
 
 } // namespace
 
-void RtfBuilder::PushState()
+bool RtfBuilder::PushState()
 {
+    if (enclosing_.size() == deepestNesting)
+        return false;
     enclosing_.push_back(state_);
+    return true;
 }
 
 bool RtfBuilder::PopState()
@@ -127,15 +130,16 @@ void RtfBuilder::SetComponent(std::uint8_t Color::*component, int value)
 
 FontTableEntry* RtfBuilder::GetCurrentFontTable()
 {
-    const auto font =
-        std::ranges::find(document_.fonts, state_.run.nFontNumber, &FontTableEntry::nFontNumber);
-    return font == document_.fonts.end() ? nullptr : &*font;
+    const auto found = fontIndex_.find(state_.run.nFontNumber);
+    return found == fontIndex_.end() ? nullptr : &document_.fonts[found->second];
 }
 
 FontTableEntry& RtfBuilder::DefineCurrentFont()
 {
-    FontTableEntry* font = GetCurrentFontTable();
-    return font ? *font : document_.fonts.emplace_back(FontTableEntry{state_.run.nFontNumber});
+    const auto [found, isNew] = fontIndex_.try_emplace(state_.run.nFontNumber, document_.fonts.size());
+    if (isNew)
+        document_.fonts.push_back({state_.run.nFontNumber});
+    return document_.fonts[found->second];
 }
 
 void RtfBuilder::DispatchChar(QChar character)

@@ -3,6 +3,7 @@
 #include "engine/drawobjects/rtf/rtf_document.h"
 #include "engine/drawobjects/rtf/rtf_keywords.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace tessaly {
@@ -10,7 +11,8 @@ namespace tessaly {
 /// Gives meaning to the groups, keywords and characters of rich text, and collects the result.
 class RtfBuilder {
 public:
-    void PushState();
+    /// False when the groups would nest deeper than any document needs.
+    bool PushState();
     /// False when no group is open.
     bool PopState();
     bool HasOpenGroup() const { return !enclosing_.empty(); }
@@ -21,6 +23,8 @@ public:
     void DispatchChar(QChar character);
 
     RtfDocument TakeDocument() { return std::move(document_); }
+
+    static constexpr std::size_t deepestNesting = 1000;
 
 private:
     enum class Destination { Text, Skip, FontTable, ColorTable };
@@ -42,6 +46,7 @@ private:
     int Length() const { return static_cast<int>(document_.text.size()); }
 
     RtfDocument document_;
+    std::unordered_map<int, std::size_t> fontIndex_; ///< where each font number is in the font table
     RtfGroupState state_;
     std::vector<RtfGroupState> enclosing_;
     bool skipIfUnknown_ = false;

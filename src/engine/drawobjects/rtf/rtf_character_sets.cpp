@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace tessaly {
 namespace {
@@ -73,12 +74,6 @@ private:
     std::unique_ptr<void, int (*)(iconv_t)> converter_{nullptr, iconv_close};
 };
 
-int CharSetOf(const RtfDocument& document, const ChrPropEntry& run)
-{
-    const auto font = std::ranges::find(document.fonts, run.nFontNumber, &FontTableEntry::nFontNumber);
-    return font == document.fonts.end() ? AnsiCharSet : font->nCharSet;
-}
-
 } // namespace
 
 void DecodeCharacterSets(RtfDocument& document)
@@ -86,11 +81,19 @@ void DecodeCharacterSets(RtfDocument& document)
     if (std::ranges::all_of(document.fonts, [](const auto& font) { return font.nCharSet <= DefaultCharSet; }))
         return;
 
+    std::unordered_map<int, int> charSetOfFont;
+    for (const FontTableEntry& font : document.fonts)
+        charSetOfFont.try_emplace(font.nFontNumber, font.nCharSet);
+    const auto charSetOf = [&](const ChrPropEntry& run) {
+        const auto found = charSetOfFont.find(run.nFontNumber);
+        return found == charSetOfFont.end() ? AnsiCharSet : found->second;
+    };
+
     std::map<int, CharacterDecoder> decoders;
     QString decoded;
     std::vector<int> newPositions{0};
     for (auto run = document.runs.begin(); run != document.runs.end(); ++run) {
-        const int charSet = CharSetOf(document, *run);
+        const int charSet = charSetOf(*run);
         const CharacterDecoder& decoder = decoders.try_emplace(charSet, charSet).first->second;
         const qsizetype end = run + 1 == document.runs.end() ? document.text.size() : run[1].nFirstChar - 1;
         for (QStringView rest = QStringView(document.text).first(end).sliced(run->nFirstChar - 1);

@@ -35,7 +35,10 @@ public:
         RtfError error = RtfError::None;
         while (!rest_.isEmpty() && error == RtfError::None)
             error = ParseNext();
-        return builder_.HasOpenGroup() ? RtfError::UnclosedGroup : error;
+        // Groups left open say no more than that the nesting went too far.
+        if (error == RtfError::NestedTooDeeply || !builder_.HasOpenGroup())
+            return error;
+        return RtfError::UnclosedGroup;
     }
 
 private:
@@ -58,8 +61,8 @@ private:
         if (character == u'}')
             return builder_.PopState() ? RtfError::None : RtfError::UnmatchedClosingBrace;
         if (character == u'{')
-            builder_.PushState();
-        else if (!IsLineEnd(character))
+            return builder_.PushState() ? RtfError::None : RtfError::NestedTooDeeply;
+        if (!IsLineEnd(character))
             builder_.DispatchChar(character);
         return RtfError::None;
     }

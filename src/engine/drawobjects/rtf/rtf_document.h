@@ -14,6 +14,7 @@ enum class RtfError {
     UnclosedGroup = 3,
     BadHexDigit = 4,
     UnexpectedEnd = 7,
+    NestedTooDeeply = 8, ///< groups inside groups beyond what any document needs
 };
 
 /// Rich text in the form that the layout engine takes.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace tessaly {
 
@@ -47,6 +48,7 @@ private:
     void tsDTXlateTabs();
     double NextTabStop(double x) const;
     void tsCreateFont(const ChrPropEntry& run);
+    const FontTableEntry* FontNumbered(int number);
     Extent tsCalcTextWidth(Extent before, int from, int to);
 
     // Breaking lines: text_layout_break.cpp
@@ -89,7 +91,8 @@ private:
     DeviceContext& context_;
     const int orientation_;
     const ChrPropEntry* selectedRun_ = nullptr;
-    std::array<double, ParaPropEntry::MaxTabs> tabStops_; ///< From the box's left edge.
+    std::unordered_map<int, const FontTableEntry*> fontIndex_; ///< for a font table too long to search
+    std::array<double, ParaPropEntry::MaxTabs> tabStops_;      ///< From the box's left edge.
     int tabCount_ = 0;
     Room room_;
 };

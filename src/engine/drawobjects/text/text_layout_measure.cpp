@@ -61,14 +61,30 @@ double TextLayout::NextTabStop(double x) const
     return step * std::max(std::floor(x / step) + 1, 1.0);
 }
 
+/// The first entry of that number. Rich text may define thousands, and each run looks its font up.
+const FontTableEntry* TextLayout::FontNumbered(int number)
+{
+    constexpr std::size_t searchedFonts = 16;
+    const auto fonts = record_.pFontTable;
+    if (fonts.size() <= searchedFonts) {
+        const auto entry = std::ranges::find(fonts, number, &FontTableEntry::nFontNumber);
+        return entry == fonts.end() ? nullptr : &*entry;
+    }
+    if (fontIndex_.empty()) {
+        for (const FontTableEntry& font : fonts)
+            fontIndex_.try_emplace(font.nFontNumber, &font);
+    }
+    const auto found = fontIndex_.find(number);
+    return found == fontIndex_.end() ? nullptr : found->second;
+}
+
 void TextLayout::tsCreateFont(const ChrPropEntry& run)
 {
     if (!record_.pGDICache || selectedRun_ == &run)
         return;
     selectedRun_ = &run;
 
-    const auto entry = std::ranges::find(record_.pFontTable, run.nFontNumber, &FontTableEntry::nFontNumber);
-    if (entry != record_.pFontTable.end()) {
+    if (const FontTableEntry* entry = FontNumbered(run.nFontNumber)) {
         record_.pGDICache->Select(context_, Font{entry->szFaceName, EmSizeOf(run, record_.nPixelsY),
                                                  run.lBold, run.lItalic, run.lUnderline, run.lStrikeOut,
                                                  run.nEscapement, static_cast<FontFamily>(entry->nFamily)});

@@ -15,6 +15,8 @@
 #include "engine/support/scrambler.h"
 #include "engine/support/texts/model.h"
 
+#include <QDir>
+#include <QFileDevice>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -95,10 +97,11 @@ void ReadSections(const ReadContext& context, ReportDocument& report, tsSection*
     }
 }
 
-bool ReadReportFile(ReportDocument& report, QIODevice& file)
+namespace {
+
+bool ReadWholeFile(ReportDocument& report, RecordReader& reader)
 {
     SetTessalyState(Text::ReadingFileHeader);
-    RecordReader reader(file);
     const Signature signature = ReadSignature(reader);
     report.cReportPassword =
         signature.version >= FileVersion::WithPassword ? ReadPassword(reader, signature) : QByteArray();
@@ -119,11 +122,34 @@ bool ReadReportFile(ReportDocument& report, QIODevice& file)
         ReadVersion2ReportFile(context, signature.version, report);
     else
         ReadVersion1ReportFile(context, signature.version, report);
+    // A count that was damaged to a smaller one leaves sections behind.
+    if (reader.BytesLeft() > 0)
+        RaiseDamagedFile();
 
     for (tsSection* section : report.Sections())
         section->CalcBandPosition();
     report.SetSection(report.Sections().empty() ? nullptr : report.Sections().front());
     return true;
+}
+
+} // namespace
+
+bool ReadReportFile(ReportDocument& report, QIODevice& file)
+{
+    RecordReader reader(file);
+    try {
+        return ReadWholeFile(report, reader);
+    } catch (Error& error) {
+        // Which file, and where in it; the state in force names the kind of record.
+        const auto* named = qobject_cast<const QFileDevice*>(&file);
+        const QString name = named ? QDir::toNativeSeparators(named->fileName()) : QString();
+        if (error.FileName.isEmpty())
+            error.FileName = name;
+        const QString where = name.isEmpty() ? QString("The report") : QString("Report \"%1\"").arg(name);
+        error.Description = QString("%1\r\r%2, the record at byte %3.")
+                                .arg(error.Message(), where, QString::number(reader.PieceStart()));
+        throw;
+    }
 }
 
 bool ReportDocument::ReadReportFrom(const QString& fileName)
