@@ -11,6 +11,8 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace tessaly::test {
 namespace {
 
@@ -205,6 +207,94 @@ TEST(DesignCommand, SavesTheSettingsAndObeysThem)
     host.Await("the question", [](const ScreenState& state) { return state.targets.contains("Yes"); });
     host.Press("alt+y");
     EXPECT_EQ(host.AwaitExit(), 0);
+}
+
+TEST(DesignCommand, OpensHelpAgainHoweverItWasClosedFromOutside)
+{
+    LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+    host.AwaitChild("order-list");
+    const auto closeByWindowManager = [&] {
+        host.Activate("Tessaly Help");
+        host.Press("alt+F4");
+    };
+    // The window manager need not give the keyboard back when a window is destroyed; the user clicks where
+    // they were.
+    const auto destroy = [&](const QString& back) {
+        host.DestroyWindow("Tessaly Help");
+        host.Activate(back);
+    };
+    for (const bool destroying : {false, true}) {
+        host.Choose({"Help", "Index"});
+        host.AwaitWindow("Tessaly Help");
+        destroying ? destroy("order-list") : closeByWindowManager();
+        host.AwaitChild("order-list");
+    }
+    host.Choose({"Help", "Index"});
+    host.AwaitWindow("Tessaly Help");
+    closeByWindowManager();
+    host.AwaitChild("order-list");
+
+    // From a modal dialog, which the viewer follows.
+    host.Choose({"File", "Setup", "Tessaly Settings", "CenturyBox"});
+    const auto inSettings = [](const ScreenState& state) { return state.targets.contains("CenturyBox"); };
+    for (const bool destroying : {false, true, false}) {
+        host.Press("F1");
+        host.AwaitWindow("Tessaly Help");
+        destroying ? destroy("Tessaly Settings") : closeByWindowManager();
+        host.Await("the settings", inSettings);
+    }
+    host.Choose({"Cancel", "File"});
+    host.ClickToExit(
+        host.Await("the File menu", [](const ScreenState& state) { return state.targets.contains("Exit"); })
+            .targets["Exit"]
+            .center());
+    EXPECT_EQ(host.AwaitExit(), 0);
+}
+
+/// The question about the changes of one report, once it is asked.
+void AwaitQuestionFor(LiveHost& host, const QString& report)
+{
+    host.Await("the question about " + report, [&](const ScreenState& state) {
+        return state.window == "Close Report" && state.child.contains(report);
+    });
+}
+
+TEST(DesignCommand, LeavesOnlyOnceEachChangedReportIsAnswered)
+{
+    const ScratchDirectory files;
+    const QString orders = files.Write("orders.rpt", ReadFile(SampleReport("order-list")));
+    // Each time a changed report and a changed new one, and the user answers for both in turn.
+    const auto leave = [&](const QStringList& keys) {
+        auto started = std::make_unique<LiveHost>(QStringList{orders, "--data", SampleData()});
+        LiveHost& host = *started;
+        host.AwaitChild("orders");
+        host.Choose({"Edit", "Select All", "Edit", "Delete"});
+        host.Press("ctrl+n");
+        host.Choose({"CUSTOMER.DBF", "OK"});
+        host.AwaitChild("Untitled");
+        host.Choose({"File", "Exit"});
+        AwaitQuestionFor(host, "orders");
+        host.Press(keys[0]);
+        AwaitQuestionFor(host, "Untitled");
+        host.Press(keys[1]);
+        return started;
+    };
+    EXPECT_EQ(leave({"alt+n", "alt+n"})->AwaitExit(), 0);
+
+    const auto leaving = leave({"alt+y", "alt+y"});
+    LiveHost& host = *leaving;
+    host.AwaitWindow("Save Report As");
+    host.Press("Escape");
+    host.AwaitChild("Untitled");
+    host.Choose({"File", "Exit"});
+    AwaitQuestionFor(host, "Untitled");
+    host.Press("Escape"); // Cancel
+    host.AwaitChild("Untitled");
+    host.Choose({"File", "Exit"});
+    AwaitQuestionFor(host, "Untitled");
+    host.Press("alt+n");
+    EXPECT_EQ(host.AwaitExit(), 0);
+    EXPECT_NE(ReadFile(orders), ReadFile(SampleReport("order-list"))) << "the first was saved";
 }
 
 } // namespace

@@ -12,8 +12,11 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tessaly::test {
 namespace {
@@ -67,6 +70,30 @@ TsReport& DesignerFrame::Build(const std::function<void(ReportDocument&)>& build
     built.nHGrid = built.nVGrid = 0.25;
     build(built);
     return Loaded(files.Write(QString("built%1.rpt").arg(reports_.size() + 1), Saved(built)));
+}
+
+TsReport& DesignerFrame::Adopt(std::unique_ptr<TsReport> report)
+{
+    return *reports_.emplace_back(std::move(report));
+}
+
+void DesignerFrame::ReleaseClosedReports()
+{
+    RemoveChild = [this](ReportDocument& report) {
+        const auto found = std::ranges::find(reports_, &report, &std::unique_ptr<TsReport>::get);
+        if (found != reports_.end()) {
+            QTimer::singleShot(0, this, [closed = std::shared_ptr(std::move(*found))] {});
+            reports_.erase(found);
+        }
+    };
+}
+
+std::vector<TsReport*> DesignerFrame::Reports() const
+{
+    std::vector<TsReport*> reports;
+    for (const auto& report : reports_)
+        reports.push_back(report.get());
+    return reports;
 }
 
 TsReport& DesignerFrame::Loaded(const QString& file)

@@ -42,6 +42,14 @@ public:
     TsReport& OpenSample(const QString& name);
     /// Saves what `build` makes of an empty report, and loads that.
     TsReport& Build(const std::function<void(ReportDocument&)>& build);
+    /// Takes a report that a wizard has made.
+    TsReport& Adopt(std::unique_ptr<TsReport> report);
+
+    /// From now on the frame lets go of a report whose window has closed, as the sample host does: it is
+    /// destroyed once control is back in the event loop.
+    void ReleaseClosedReports();
+    /// Those that it has not let go of.
+    std::vector<TsReport*> Reports() const;
 
     /// Holds the files of these reports.
     ScratchDirectory files;

@@ -51,7 +51,7 @@ DialogDriver::DialogDriver(std::function<bool(QDialog&)> matches, std::function<
 DialogDriver::~DialogDriver()
 {
     std::erase(waitingDrivers, this);
-    EXPECT_TRUE(ran_) << "a dialog that was expected did not open";
+    EXPECT_TRUE(ran_ || mayNotCome_) << "a dialog that was expected did not open";
 }
 
 // Qt asks the newest filter first, but the dialog is for the oldest driver that wants it.

@@ -15,8 +15,11 @@ class DialogDriver : public QObject {
 public:
     DialogDriver(std::function<bool(QDialog&)> matches, std::function<void(QDialog&)> script);
 
-    /// Fails the test when the dialog never came.
+    /// Fails the test when the dialog never came, unless it was allowed not to.
     ~DialogDriver() override;
+
+    /// For a user who cannot tell whether the dialog will come.
+    void MayNotCome() { mayNotCome_ = true; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,6 +28,7 @@ private:
     std::function<bool(QDialog&)> matches_;
     std::function<void(QDialog&)> script_;
     bool ran_ = false;
+    bool mayNotCome_ = false;
 };
 
 /// Runs the script once the dialog is on screen, and closes the dialog if the script leaves it open:

@@ -48,6 +48,13 @@ public:
 
     // The keyboard. Follow these with `Await`.
 
+    /// Gives the keyboard to the window of this title, as a click on its title bar would.
+    void Activate(const QString& title)
+    {
+        desktop_.Send({"search", "--name", title, "windowactivate", "--sync"});
+    }
+    /// Destroys the window of this title, as some window managers and tools do to close it.
+    void DestroyWindow(const QString& title) { desktop_.Send({"search", "--name", title, "windowclose"}); }
     /// Takes xdotool's names, such as "ctrl+z" or "Return".
     void Press(const QString& key) { desktop_.Send({"key", key}); }
     void Type(const QString& text) { desktop_.Send({"type", "--", text}); }

@@ -35,7 +35,12 @@ void tsRulerBar::paintEvent(QPaintEvent* /*event*/)
 
 void tsRulerBar::HorzScroll(int pixels)
 {
-    scroll(-pixels, 0, rect().adjusted(1, 1, -1, -1));
+    // The frame stays where it is. Only where a pixel of the widget is one of the screen does it lie exactly
+    // outside what is moved; at any other screen scale the strip, which is small, is painted anew.
+    if (devicePixelRatioF() == 1.0)
+        scroll(-pixels, 0, rect().adjusted(1, 1, -1, -1));
+    else
+        update();
 }
 
 void tsRulerBar::mousePressEvent(QMouseEvent* event)

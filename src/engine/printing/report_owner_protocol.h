@@ -24,7 +24,8 @@ public:
     virtual PrintAnswer PrintStart(PtrDevice&) { return PrintGoOn; }
 
     /// Sees to it that the next `PrintPageBody` produces `page`. Page 1, and any page not beyond the device's
-    /// current one, starts the report again. Pages on the way are drawn and thrown away with `ClearDC`.
+    /// current one, starts the report again. Pages on the way are drawn and thrown away with `ClearDC`; in a
+    /// print run, where that answers false, the run itself begins the wanted page afresh.
     /// Answers the page reached, which is the last one when the report ends sooner; `PrintEnded` when there
     /// is no page at all; or `PrintAbort`.
     virtual int PrintSetPage(PtrDevice&, int page) { return page; }

@@ -135,8 +135,12 @@ QWidget* OwnerWindow(QWidget* owner)
 {
     if (owner)
         return owner->window();
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    // A window that deletes itself once closed, such as the help viewer, would take along a dialog that
+    // still runs, and that its caller is still to destroy.
+    QWidget* active = QApplication::activeWindow();
+    return active && !active->testAttribute(Qt::WA_DeleteOnClose) ? active : nullptr;
 }
 
 void CenterWindow(QWidget& window)

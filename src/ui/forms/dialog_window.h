@@ -50,7 +50,8 @@ private:
     void ChooseDefaultButton();
 };
 
-/// The window to own a dialog that was asked for with this owner: a null one means the active window.
+/// The window to own a dialog that was asked for with this owner: a null one means the modal or the active
+/// window, unless that deletes itself once closed; then the dialog has no owner.
 QWidget* OwnerWindow(QWidget* owner);
 
 /// Moves a window to the middle of the screen across, and one third of the way down.

@@ -12,8 +12,12 @@ namespace tessaly {
 void tsHelpSystem::Show(const QString& context)
 {
     static QPointer<HelpWindow> window;
-    // A window that is hidden has been closed, and is about to be deleted.
-    if (!window || window->isHidden()) {
+    if (!window || window->IsClosed()) {
+        // The request may come from inside the old one, by F1.
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
         window = new HelpWindow;
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);

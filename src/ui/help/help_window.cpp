@@ -97,11 +97,29 @@ void HelpWindow::ShowTopic(const QString& context)
     Focus("Pages");
 }
 
+bool HelpWindow::IsClosed() const
+{
+    const QWindow* shown = windowHandle();
+    return isHidden() || !shown ||
+           (wasOnScreen_ && !shown->isExposed() && !(windowState() & Qt::WindowMinimized));
+}
+
 bool HelpWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowBlocked)
         QTimer::singleShot(0, this, [this] { FollowModalWindow(); });
+    if (event->type() == QEvent::Show && windowHandle()) {
+        wasOnScreen_ = false;
+        windowHandle()->installEventFilter(this);
+    }
     return DialogWindow::event(event);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        wasOnScreen_ = true;
+    return DialogWindow::eventFilter(watched, event);
 }
 
 QTextBrowser& HelpWindow::Pages() const

@@ -15,9 +15,13 @@ public:
 
     /// Comes to the front with the page of a help context, or with a notice that the page is missing.
     void ShowTopic(const QString& context);
+    /// Closed by the user, or from outside: hidden, or still shown as far as Qt knows although the system has
+    /// taken it off the screen, as happens when something destroys its window.
+    bool IsClosed() const;
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTextBrowser& Pages() const;
@@ -25,6 +29,7 @@ private:
     void FollowModalWindow();
 
     QMetaObject::Connection modalWindowCloses_;
+    bool wasOnScreen_ = false; ///< since it was last shown
 };
 
 } // namespace tessaly

@@ -12,6 +12,7 @@
 
 #include <QMenu>
 #include <QPaintEvent>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -257,6 +258,54 @@ TEST_F(Bars, AScrollStepPaintsOnlyTheStripThatComesIntoView)
     canvas.Scroller().VScrollBar().triggerAction(QScrollBar::SliderSingleStepAdd);
     EXPECT_TRUE(canvas.Edit().isHidden());
     EXPECT_TRUE(IsFreshOnScreen(canvas));
+}
+
+/// Whether the widget looks on screen as it does once it has been painted again from scratch. Unlike
+/// `IsFreshOnScreen`, this compares device pixels, at whatever scale the screen has.
+bool LooksRepainted(QWidget& widget)
+{
+    QCoreApplication::processEvents();
+    QWidget& window = *widget.window();
+    const auto shown = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    const QImage before = shown();
+    widget.repaint();
+    return before == shown();
+}
+
+// Desktops often enlarge by a half or by two, and then a pixel of a widget is not one of the screen. The test
+// runs again in a process of its own at each of those scales.
+TEST_F(Bars, AScrollStepLeavesNoTraceAtAnyScreenScale)
+{
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        for (const char* scale : {"1.5", "2"}) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("QT_SCALE_FACTOR", scale);
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {"--gtest_filter=Bars.AScrollStepLeavesNoTraceAtAnyScreenScale"});
+            ASSERT_TRUE(child.waitForFinished(120'000));
+            EXPECT_EQ(child.exitCode(), 0) << scale << "\n" << child.readAllStandardOutput().toStdString();
+        }
+        return;
+    }
+
+    ReportWindow& window = Open();
+    Band(*report->Section(), BandType::Body).nCanvasHeight = 3000;
+    report->Section()->nPaperWidth = 19;
+    report->Section()->CalcBandPosition();
+    window.Repaint();
+    ASSERT_TRUE(LooksRepainted(window.RulerBar()));
+    for (auto action :
+         {QScrollBar::SliderSingleStepAdd, QScrollBar::SliderPageStepAdd, QScrollBar::SliderSingleStepSub}) {
+        for (QScrollBar* bar :
+             {&window.Canvas().Scroller().HScrollBar(), &window.Canvas().Scroller().VScrollBar()})
+            bar->triggerAction(action);
+        EXPECT_TRUE(LooksRepainted(window.RulerBar())) << action;
+        EXPECT_TRUE(LooksRepainted(window.BandBar())) << action;
+        EXPECT_TRUE(LooksRepainted(window.Canvas())) << action;
+    }
+    EXPECT_GT(report->Section()->nPixels2Left, 0);
 }
 
 } // namespace

@@ -1,21 +1,32 @@
 // A seeded random walk of a user through the designer: drawing, moving, cutting and pasting, grouping,
-// adding and deleting sections, undoing, previewing, saving and closing. Whenever it saves, the file must
-// load and save again to the same bytes. TESSALY_WALK_STEPS sets the length (300 by default) and
-// TESSALY_WALK_SEED the seed.
+// adding and deleting sections, undoing, previewing, saving and closing; with several reports open, the
+// report wizards and the graph wizard, the section tree and its tables, help, and leaving the program with
+// changed reports. Whenever it saves, the file must load and save again to the same bytes. The frame lets
+// go of closed reports as the sample host does. TESSALY_WALK_STEPS sets the length (300 by default) and
+// TESSALY_WALK_SEED the seed; without one, seed 1 and the seeds that have found faults walk in turn.
 
+#include "api/wizards.h"
+#include "designer/datasourcedesign/data_source_tree.h"
 #include "designer/datasourcedesign/database_dlg.h"
 #include "designer/designsurface/tab_bar.h"
+#include "designer/graphwizard/gw_dlg.h"
+#include "designer/reportwindow/walk_helpers.h"
 #include "designer/sectiondialogs/group_dlg.h"
 #include "designer/sectiondialogs/section_type_dlg.h"
+#include "designer/structure/section_cfg_dlg.h"
+#include "designer/wizards/base_wizard_dlg.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/drawobjects.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
+#include "harness/host.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
+#include "ui/help/help_window.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -35,7 +46,24 @@ int Setting(const char* name, int byDefault)
 
 class Walk {
 public:
-    explicit Walk(unsigned seed) : random_(seed) { Open(frame_.OpenSample(Pick(samples))); }
+    explicit Walk(unsigned seed) : random_(seed)
+    {
+        frame_.ReleaseClosedReports();
+        frame_.StandardReportWizard = [this] { RunWizard(&StandardReportWizard); };
+        frame_.LabelReportWizard = [this] { RunWizard(&LabelReportWizard); };
+        frame_.CrossTabReportWizard = [this] { RunWizard(&CrossTabReportWizard); };
+        frame_.FileExit = [this] { exited_ = Exit(); };
+        Open(frame_.OpenSample(Pick(samples)));
+    }
+
+    ~Walk()
+    {
+        // As the host leaves: the frame goes at once, with the reports that it still has and those that it
+        // has let go of.
+        Exit();
+        if (HelpWindow* viewer = ShownHelp())
+            delete viewer;
+    }
 
     void Step()
     {
@@ -53,13 +81,21 @@ public:
             Undo,
             Preview,
             Save,
-            Close
+            Close,
+            OpenAnother,
+            SwitchReport,
+            Wizard,
+            GraphWizard,
+            SectionTree,
+            Help,
+            Exit
         };
         // Each kind as often as the figure says.
         constexpr std::pair<Kind, int> weights[] = {
-            {Draw, 14}, {Move, 14},   {Select, 10}, {Cut, 5},        {Copy, 5},
-            {Paste, 8}, {Delete, 4},  {Group, 3},   {NewSection, 2}, {DeleteSection, 2},
-            {Undo, 12}, {Preview, 2}, {Save, 4},    {Close, 2},
+            {Draw, 14},       {Move, 14}, {Select, 10},     {Cut, 5},           {Copy, 5},   {Paste, 8},
+            {Delete, 4},      {Group, 3}, {NewSection, 2},  {DeleteSection, 2}, {Undo, 12},  {Preview, 2},
+            {Save, 4},        {Close, 2}, {OpenAnother, 3}, {SwitchReport, 3},  {Wizard, 2}, {GraphWizard, 2},
+            {SectionTree, 3}, {Help, 3},  {Exit, 1},
         };
         int total = 0;
         for (const auto& [kind, weight] : weights)
@@ -72,6 +108,8 @@ public:
                 break;
             }
         }
+        if (!report_)
+            kind = OpenAnother;
         switch (kind) {
         case Draw: DrawObject(); break;
         case Move: MoveObject(); break;
@@ -88,21 +126,23 @@ public:
         case DeleteSection: DeleteASection(); break;
         case Undo: RunIfEnabled(Command::Undo, "undo"); break;
         case Preview: PreviewAndQuit(); break;
-        case Save:
-            if (IsEnabled(Window(), Command::Save)) {
-                Note("save");
-                RunCommand(Window(), Command::Save);
-                ExpectStable(report_->cRptFile);
-            }
-            break;
-        case Close: CloseAndReopen(); break;
+        case Save: SaveIfChanged(); break;
+        case Close: CloseOne(); break;
+        case OpenAnother: OpenAnotherReport(); break;
+        case SwitchReport: SwitchToAnother(); break;
+        case Wizard: RunAWizard(); break;
+        case GraphWizard: DrawAGraph(); break;
+        case SectionTree: EditTheSectionTree(); break;
+        case Help: OpenAndCloseHelp(); break;
+        case Exit: ExitAndStartAgain(); break;
         }
         QApplication::processEvents();
         // Fields pasted into a section without their tables or variables are rightly refused when the report
-        // is next compiled; any other error is a fault.
+        // is next compiled, and so is whatever uses a table that the user has deleted, or one added without a
+        // relation; any other error is a fault.
         const QString refused = tsLangString(Text::BadFieldExpression);
-        for (const QString& error : std::exchange(Prompted().errors, {}))
-            EXPECT_TRUE(error.contains(refused)) << qPrintable(error);
+        for (const QString& error : std::exchange(User().errors, {}))
+            EXPECT_TRUE(error.contains(refused) || sourcesEdited_) << qPrintable(error);
     }
 
     /// What the walk did, for a message.
@@ -111,7 +151,9 @@ public:
 private:
     static constexpr const char* samples[] = {"order-list", "sales-by-region", "mailing-labels",
                                               "statements"};
+    static constexpr int mostOpen = 3;
 
+    RecordingPrompts& User() { return user_; }
     ReportWindow& Window() const { return *report_->Window(); }
     QWidget& Canvas() const { return Window().Canvas(); }
 
@@ -132,6 +174,16 @@ private:
         Note("open");
     }
 
+    /// After a report has closed, another of those that are open, if there is one.
+    void Reconsider()
+    {
+        const std::vector<TsReport*> open = frame_.Reports();
+        if (std::ranges::find(open, report_) == open.end())
+            report_ = open.empty() ? nullptr : open.back();
+        if (report_)
+            report_->ShowAll();
+    }
+
     void RunIfEnabled(Command command, const char* name)
     {
         if (IsEnabled(Window(), command)) {
@@ -139,7 +191,6 @@ private:
             RunCommand(Window(), command);
         }
     }
-
     /// The objects of the current section, where the canvas shows them unscrolled.
     std::vector<QRect> Objects() const
     {
@@ -162,7 +213,7 @@ private:
         Note("draw");
         RunCommand(Window(), tool);
         if (tool == Command::ToolField)
-            Prompted().expressions = {"RecNo()"};
+            User().expressions = {"RecNo()"};
         const QPoint from = Anywhere();
         DragMouse(Canvas(), from, from + QPoint(Below(120) + 2, Below(40) + 2));
         if (tool == Command::ToolText) {
@@ -171,7 +222,7 @@ private:
             RunCommand(Window(), Command::ToolPointer);
             QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, Anywhere());
         }
-        Prompted().expressions.clear();
+        User().expressions.clear();
     }
 
     void MoveObject()
@@ -250,10 +301,10 @@ private:
         if (report_->SectionCount() < 2)
             return;
         Note("delete-section");
-        Prompted().answers = {Answer::Yes};
+        User().answers = {Answer::Yes};
         ChooseOnTab(Below(report_->SectionCount()) + 1, "Delete Section");
         QApplication::processEvents();
-        Prompted().answers.clear();
+        User().answers.clear();
     }
 
     void PreviewAndQuit()
@@ -263,28 +314,251 @@ private:
         Note("preview");
         RunCommand(Window(), Command::PrintPreview);
         PtrDevice& device = *report_->oPrinter;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return device.InPreview() && device.MetaHandle() != nullptr; }))
-            << "the preview did not show a page";
+        // A report whose tables the walk has changed may rightly refuse to run.
+        const bool shown =
+            QTest::qWaitFor([&] { return device.InPreview() && device.MetaHandle() != nullptr; },
+                            sourcesEdited_ ? 500 : 5000);
+        EXPECT_TRUE(shown || sourcesEdited_) << "the preview did not show a page";
         device._QuitPreview(false);
     }
 
-    void CloseAndReopen()
+    void SaveIfChanged()
     {
-        const QString file = report_->cRptFile;
-        const QByteArray before = ReadFile(file);
-        const bool save = Below(2) == 0;
-        Note(save ? "close-saving" : "close");
-        Prompted().answers = {save ? Answer::Yes : Answer::No};
-        RunCommand(Window(), Command::Close);
-        QApplication::processEvents();
-        Prompted().answers.clear();
-        if (ReadFile(file) != before)
-            ExpectStable(file);
-        TsReport& reopened = frame_.AddReport();
-        ASSERT_TRUE(reopened.LoadRpt(file)) << qPrintable(file);
-        Open(reopened);
+        if (!IsEnabled(Window(), Command::Save))
+            return;
+        Note("save");
+        const std::optional<QString> untitled = SaveAsIfUntitled();
+        RunCommand(Window(), Command::Save);
+        if (!report_->cRptFile.isEmpty() && report_->cRptFile == untitled.value_or(report_->cRptFile))
+            ExpectStable(report_->cRptFile);
     }
 
+    /// A report without a name asks for one: given, or refused with Escape. Answers the name if given.
+    std::optional<QString> SaveAsIfUntitled()
+    {
+        if (!report_->cRptFile.isEmpty())
+            return std::nullopt;
+        const bool give = Below(3) != 0;
+        const QString file = frame_.files.Path(QString("walk%1.rpt").arg(++saved_));
+        Note(give ? "save-as" : "save-as-escape");
+        naming_.emplace([](QDialog& dialog) { return qobject_cast<QFileDialog*>(&dialog) != nullptr; },
+                        [give, file](QDialog& dialog) {
+                            if (give)
+                                ChooseFile(static_cast<QFileDialog&>(dialog), file);
+                            else
+                                Press(dialog, Qt::Key_Escape);
+                        });
+        return give ? std::optional(file) : std::nullopt;
+    }
+
+    /// Answers the question about unsaved changes of the report that is about to close.
+    void AnswerForChanges(TsReport& report)
+    {
+        if (!report.RptUpdated())
+            return;
+        static constexpr Answer answers[] = {Answer::Yes, Answer::No, Answer::Cancel};
+        const Answer answer = Pick(answers);
+        Note(answer == Answer::Yes ? "yes" : answer == Answer::No ? "no" : "cancel");
+        User().answers.push_back(answer);
+        if (answer == Answer::Yes) {
+            TsReport* before = std::exchange(report_, &report);
+            SaveAsIfUntitled();
+            report_ = before;
+        }
+    }
+
+    void CloseOne()
+    {
+        Note("close");
+        TsReport& closing = *report_;
+        AnswerForChanges(closing);
+        RunCommand(Window(), Command::Close);
+        QApplication::processEvents();
+        EndAnswers();
+        Reconsider();
+    }
+
+    /// Drops what a closing has not used, which is a fault only where the designer should have asked.
+    void EndAnswers()
+    {
+        User().answers.clear();
+        naming_.reset();
+    }
+
+    /// What the host does when the user leaves: each report in turn is asked to close, until one refuses.
+    bool Exit()
+    {
+        std::vector<GuardedPtr<TsReport>> open;
+        for (TsReport* report : frame_.Reports())
+            open.push_back(report);
+        return std::ranges::all_of(open, [this](const GuardedPtr<TsReport>& report) {
+            if (!report)
+                return true;
+            AnswerForChanges(*report);
+            const bool closed = report->EndWindow();
+            naming_.reset();
+            User().answers.clear();
+            return closed;
+        });
+    }
+
+    void ExitAndStartAgain()
+    {
+        Note("exit");
+        exited_ = false;
+        RunCommand(Window(), Command::Exit);
+        Reconsider();
+        if (exited_) {
+            EXPECT_TRUE(frame_.Reports().empty());
+            Note("exited");
+        }
+    }
+
+    void OpenAnotherReport()
+    {
+        if (frame_.Reports().size() >= mostOpen)
+            return SwitchToAnother();
+        Open(frame_.OpenSample(Pick(samples)));
+    }
+
+    void SwitchToAnother()
+    {
+        const std::vector<TsReport*> open = frame_.Reports();
+        if (open.size() < 2)
+            return;
+        Note("switch");
+        report_ = open[Below(static_cast<int>(open.size()))];
+        report_->ShowAll();
+    }
+
+    void RunAWizard()
+    {
+        constexpr Command wizards[] = {Command::ReportWizard, Command::LabelReportWizard,
+                                       Command::CrossTabReportWizard};
+        const Command wizard = Pick(wizards);
+        if (frame_.Reports().size() >= mostOpen || !IsEnabled(Window(), wizard))
+            return;
+        RunCommand(Window(), wizard);
+        Reconsider();
+    }
+
+    using WizardEntry = std::unique_ptr<TsReport>(HostShellWindow&, DesignerSourceSet,
+                                                  const WizardDataAccess&);
+
+    /// The user picks a table and goes on to the end, or gives up on the way.
+    void RunWizard(WizardEntry* wizard)
+    {
+        const bool finish = Below(3) != 0;
+        static constexpr const char* tables[] = {"CUSTOMER", "ORDERS", "PRODUCTS"};
+        const QString table = Pick(tables);
+        Note(finish ? "wizard" : "wizard-cancel");
+        const auto user = Drive<tsBaseWizardDlg>([this, finish, table](tsBaseWizardDlg& dialog) {
+            const int pages = Below(4);
+            for (int page = 0; page < 6 && dialog.isVisible(); ++page) {
+                if (dialog.Page(dialog.CurrentPage()).HasControl("Databases") &&
+                    dialog.Page(dialog.CurrentPage()).Get("SelectBtn").isEnabled()) {
+                    const auto picking = PickingLater(table);
+                    Click(dialog.Page(dialog.CurrentPage()), "SelectBtn");
+                }
+                if (!finish && page == pages)
+                    break;
+                if (dialog.Get("NextBtn").isEnabled())
+                    Click(dialog, "NextBtn");
+            }
+            if (dialog.isVisible())
+                Click(dialog, "CancelBtn");
+        });
+        if (std::unique_ptr<TsReport> made = wizard(frame_, SampleSources(), {.dataPath = SampleData()}))
+            Open(frame_.Adopt(std::move(made)));
+    }
+
+    /// Draws a graph, and finishes or cancels its wizard.
+    void DrawAGraph()
+    {
+        if (!IsEnabled(Window(), Command::ToolGraph))
+            return;
+        const bool finish = Below(2) == 0;
+        Note(finish ? "graph" : "graph-cancel");
+        RunCommand(Window(), Command::ToolGraph);
+        auto user = Drive<tsGWDlg>([this, finish](tsGWDlg& dialog) {
+            for (int page = Below(4); page > 0 && dialog.Get("NextBtn").isEnabled(); --page)
+                Click(dialog, "NextBtn");
+            Click(dialog, finish ? "OkBtn" : "CancelBtn");
+        });
+        user.MayNotCome(); // when the drag starts on an object, it moves that
+        const QPoint from = Anywhere();
+        DragMouse(Canvas(), from, from + QPoint(Below(200) + 40, Below(120) + 40));
+        RunCommand(Window(), Command::ToolPointer);
+    }
+
+    /// Opens the section tree, and adds or deletes a table or a section there, or only looks.
+    void EditTheSectionTree()
+    {
+        if (!IsEnabled(Window(), Command::Sections))
+            return;
+        Note("section-tree");
+        const auto user = Drive<tsSectionCfgDlg>([this](DialogWindow& dialog) {
+            auto& tree = dialog.Get<DataSourceTree>("DSListBox");
+            for (int edits = Below(3); edits > 0 && tree.count() > 0; --edits) {
+                const int row = Below(tree.count());
+                static constexpr const char* tables[] = {"CUSTOMER", "ORDERS", "ITEMS", "PRODUCTS"};
+                const QString table = Pick(tables);
+                int choice = Below(4);
+                std::unique_ptr<DialogDriver> picking;
+                const MenuDriver choosing([&](QMenu& menu) {
+                    const QStringList items = ItemsOf(menu);
+                    for (const char* item : {"Add Table...", "Delete", "Delete Section", "Add Table..."}) {
+                        if (items.contains(item) && choice-- <= 0) {
+                            Note(QString("tree:") + item);
+                            sourcesEdited_ = sourcesEdited_ || QString(item) != "Delete Section";
+                            User().answers = {Answer::Yes};
+                            if (QString(item) == "Add Table...")
+                                picking = PickingLater(table);
+                            ChooseItem(menu, item);
+                            return;
+                        }
+                    }
+                });
+                RightClickRow(tree, row);
+                QApplication::processEvents();
+                User().answers.clear();
+                if (!dialog.isVisible())
+                    return;
+            }
+            if (Below(4) == 0)
+                OpenAndCloseHelp(&dialog);
+            Click(dialog, "CloseBtn");
+        });
+        RunCommand(Window(), Command::Sections);
+    }
+
+    /// Opens help from the menu, or from a dialog with F1, and closes it in one of the ways that a user has.
+    /// Whatever way it was closed, it opens again.
+    void OpenAndCloseHelp(DialogWindow* dialog = nullptr)
+    {
+        Note(dialog ? "help-f1" : "help");
+        if (dialog)
+            Press(*dialog, Qt::Key_F1);
+        else
+            RunCommand(Window(), Command::HelpIndex);
+        HelpWindow* viewer = ShownHelp();
+        ASSERT_NE(viewer, nullptr) << "help did not open";
+        if (Below(3) == 0)
+            return; // left open, for what comes next
+        switch (Below(3)) {
+        case 0:
+            Note("help-close");
+            Click(*viewer, "CancelBtn");
+            break;
+        case 1:
+            Note("help-escape");
+            Press(*viewer, Qt::Key_Escape);
+            break;
+        default: Note("help-wm-close"); CloseFromOutside(*viewer);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(ShownHelp(), nullptr) << "help did not close";
+    }
     /// The file that the designer has written loads, and saves again to the same bytes.
     void ExpectStable(const QString& file)
     {
@@ -301,23 +575,40 @@ private:
     }
 
     std::mt19937 random_;
+    QStringList done_;
+    ShowingErrors user_;
+    ScopedPrompts inForce_{user_};
+    Sweeper sweeper_{done_, [this] { return Below(2) == 0; }};
     DesignerFrame frame_;
     TsReport* report_ = nullptr;
-    QStringList done_;
+    std::optional<DialogDriver> naming_;
+    int saved_ = 0;
+    bool exited_ = false;
+    bool sourcesEdited_ = false;
 };
+
+/// The first seed, and those that found faults, walked in CI. Seed 8 found a dialog destroyed with the help
+/// viewer that it had been given as its owner.
+constexpr unsigned foundFaults[] = {1, 8};
 
 TEST(RandomWalk, EverySavedReportLoadsAndSavesToTheSameBytes)
 {
     const int steps = Setting("TESSALY_WALK_STEPS", 300);
-    const auto seed = static_cast<unsigned>(Setting("TESSALY_WALK_SEED", 1));
-    Walk walk(seed);
-    for (int step = 1; step <= steps && !testing::Test::HasFailure(); ++step) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step);
-        walk.Step();
+    std::vector<unsigned> seeds(std::begin(foundFaults), std::end(foundFaults));
+    if (const int seed = Setting("TESSALY_WALK_SEED", 0))
+        seeds = {static_cast<unsigned>(seed)};
+    for (const unsigned seed : seeds) {
+        auto walk = std::make_unique<Walk>(seed);
+        for (int step = 1; step <= steps && !testing::Test::HasFailure(); ++step) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step);
+            walk->Step();
+        }
+        if (testing::Test::HasFailure())
+            ADD_FAILURE() << "The walk of seed " << seed << " so far: " << qPrintable(walk->Trace());
+        testing::Test::RecordProperty("walk" + std::to_string(seed), walk->Trace().toStdString());
+        walk.reset();
+        QApplication::processEvents();
     }
-    if (testing::Test::HasFailure())
-        ADD_FAILURE() << "The walk so far: " << qPrintable(walk.Trace());
-    testing::Test::RecordProperty("walk", walk.Trace().toStdString());
 }
 
 } // namespace

@@ -74,13 +74,14 @@ TEST_F(BandLayout, ABandTooTallForAnyPageIsPrintedBelowTheHeaders)
 
 struct TallRows : BandLayout, testing::WithParamInterface<bool> {
     /// On Letter with inch margins a page holds 864 pixels, 844 of them above the footer.
-    void Letter(int bodyHeight, const QString& headerWhen = "PgNo() == 1")
+    tsSection& Letter(int bodyHeight, const QString& headerWhen = "PgNo() == 1")
     {
         tsSection& section = Section("abc");
         section.aMargins = {1, 1, 1, 1};
         Show(section, PageHeader, "'H'", 200).cPrintWhen = headerWhen;
         Show(section, PageFooter, "'f' + LTrim(Str(PgNo()))");
         Show(section, Body, "ROWS.KEY", bodyHeight).lFixedSize = GetParam();
+        return section;
     }
 };
 
@@ -100,6 +101,15 @@ TEST_P(TallRows, ABandTallerThanAnyPageWaitsForNoPage)
 {
     Letter(900);
     EXPECT_EQ(Printed(), "H a f1 | b f2 | c f3");
+}
+
+TEST_P(TallRows, AGroupHeaderOnEveryPageTakesRoomFromEveryPage)
+{
+    // Below the repeated header no page has room for the row, so it waits for none.
+    tsSection& section = Letter(820);
+    AddGroup(section, "All", "1", 0);
+    Show(section, GroupHeaderType(0), "'G'", 40).lPrintEveryPage = true;
+    EXPECT_EQ(Printed(), "H G a f1 | G b f2 | G c f3");
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedAndMeasured, TallRows, testing::Bool());

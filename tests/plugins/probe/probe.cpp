@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QWindow>
 
 #include <iostream>
 #include <string>
@@ -125,9 +126,12 @@ QMdiSubWindow* ActiveChild()
     return nullptr;
 }
 
+/// A tool window of the modal one, or one that follows it, as the help viewer does, and so takes input.
 bool IsToolOf(const QWidget& window, const QWidget* owner)
 {
-    return window.windowType() == Qt::Tool && window.parentWidget() == owner;
+    const QWindow* shown = window.windowHandle();
+    return (window.windowType() == Qt::Tool && window.parentWidget() == owner) ||
+           (shown && owner && shown->transientParent() == owner->windowHandle());
 }
 
 class Probe : public QObject {

@@ -7,10 +7,12 @@
 #include "ui/help/help_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 #include <gmock/gmock.h>
 
 namespace tessaly::test {
@@ -68,13 +70,15 @@ class HelpViewerTest : public testing::Test {
 protected:
     ~HelpViewerTest() override { delete Viewer(); }
 
+    /// The one on view, or else one that has been closed.
     static HelpWindow* Viewer()
     {
+        HelpWindow* found = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* viewer = dynamic_cast<HelpWindow*>(window))
-                return viewer;
+            if (auto* viewer = dynamic_cast<HelpWindow*>(window); viewer && (!found || viewer->isVisible()))
+                found = viewer;
         }
-        return nullptr;
+        return found;
     }
 
     static QString PageText() { return Viewer()->Get<QTextBrowser>("Pages").toPlainText(); }
@@ -131,6 +135,52 @@ TEST_F(HelpViewerTest, ShowsEveryPageFollowsLinksAndReportsAMissingPage)
 
     HelpRequest(nullptr, "Nothing Here");
     EXPECT_TRUE(PageText().contains("nothing-here.html is missing"));
+}
+
+/// As the window manager does it, to the window rather than to the widget.
+void CloseFromOutside(QWidget& window)
+{
+    QCloseEvent event;
+    QApplication::sendEvent(window.windowHandle(), &event);
+}
+
+TEST_F(HelpViewerTest, OpensAgainAfterEachWayOfClosingIt)
+{
+    const std::function<void(HelpWindow&)> closings[] = {
+        [](HelpWindow&) { ClickInViewer("CancelBtn"); },
+        [](HelpWindow& viewer) { Press(viewer, Qt::Key_Escape); },
+        [](HelpWindow& viewer) { CloseFromOutside(viewer); },
+        [](HelpWindow& viewer) { viewer.windowHandle()->destroy(); },
+    };
+    for (const auto& close : closings) {
+        HelpRequest(nullptr, "Printing");
+        ASSERT_TRUE(Viewer() && Viewer()->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Viewer()));
+        close(*Viewer());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        HelpRequest(nullptr, "Printing");
+        ASSERT_TRUE(Viewer() && Viewer()->isVisible());
+        EXPECT_EQ(Title(), "Printing");
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(
+        std::ranges::count_if(windows, [](QWidget* window) { return dynamic_cast<HelpWindow*>(window); }), 1)
+        << "closed viewers pile up";
+}
+
+TEST_F(HelpViewerTest, DoesNotTakeAlongADialogThatOpensWhileItIsActive)
+{
+    HelpRequest(nullptr, "Printing");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Viewer()));
+    const auto user = Drive([](DialogWindow& dialog) {
+        EXPECT_NE(dialog.parentWidget(), Viewer());
+        CloseFromOutside(*Viewer());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Viewer(), nullptr);
+        Click(dialog, "OkBtn");
+    });
+    EXPECT_EQ(DialogWindow(printing, nullptr).Show(), QDialog::Accepted);
 }
 
 } // namespace

@@ -201,6 +201,29 @@ TEST_P(Preview, TakesItsZoomFromTheHost)
     EXPECT_EQ(View().Zoom(), ZoomStep::PageWidth) << "kept for the next preview";
 }
 
+TEST_P(Preview, TakesItsZoomFromTheHostWhileAPageIsMade)
+{
+    Start();
+    window->resize(600, 600);
+    QCoreApplication::processEvents();
+    std::vector<bool> answers;
+    report.beforePage = [&](PtrDevice& running, int page) {
+        if (page == 3)
+            answers.push_back(
+                dynamic_cast<PreviewWindow&>(*running.PrintWindow()).SetZoom(ZoomStep::FullSize));
+        running.Quit();
+    };
+    Push("LastPage");
+    report.beforePage = nullptr;
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(PageText(), "Page 12");
+    EXPECT_EQ(View().Zoom(), ZoomStep::FullSize);
+    EXPECT_THAT(Disabled(), ElementsAre("NextPage", "LastPage", "ZoomIn"));
+    EXPECT_TRUE(window->findChild<QScrollBar*>("HScrollBar")->isVisible());
+    Push("ZoomOut");
+    EXPECT_EQ(View().Zoom(), ZoomStep::PageWidth) << "the window is ready again";
+}
+
 TEST_P(Preview, FollowsAChangeOfPaper)
 {
     report.preparePage = [](PtrDevice& running, int page) {
