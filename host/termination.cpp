@@ -40,14 +40,15 @@ void CleanUpOnTermination()
     }
 }
 
-CancelOnSignal::CancelOnSignal()
+// A wait for the database inside a run ends before the run does.
+CancelOnSignal::CancelOnSignal() : outer_(cancellable)
 {
     cancellable = 1;
 }
 
 CancelOnSignal::~CancelOnSignal()
 {
-    cancellable = 0;
+    cancellable = outer_;
 }
 
 bool CancelRequested()

@@ -14,6 +14,9 @@ public:
     CancelOnSignal(const CancelOnSignal&) = delete;
     CancelOnSignal& operator=(const CancelOnSignal&) = delete;
     ~CancelOnSignal();
+
+private:
+    int outer_;
 };
 
 /// Whether a signal has asked the run to stop.

@@ -3,6 +3,7 @@
 #include "engine/datasources/data_source.h"
 #include "engine/datasources/sql/sql_query.h"
 #include "engine/datasources/sql/sql_table.h"
+#include "engine/drawobjects/picture.h"
 #include "harness/dbf_writer.h"
 #include "harness/expressions.h"
 #include "harness/host.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <functional>
 #include <utility>
 
@@ -142,6 +144,32 @@ TEST_F(SqlReport, TheSampleHostTakesTheLoginFromItsEnvironment)
     qputenv("TESSALY_PASSWORD", database.Password().toUtf8());
     EXPECT_EQ(RunHost(arguments).exitCode, 0);
     EXPECT_EQ(Pdf(pdf).Lines(1).join(' '), "Al Bea Bea");
+    qunsetenv("TESSALY_USER");
+    qunsetenv("TESSALY_PASSWORD");
+}
+
+TEST_F(SqlReport, ASignalAfterTheHostWaitedForTheDatabaseStillCancelsTheRun)
+{
+    const PostgresDatabase database;
+    database.Execute({"CREATE VIEW late AS SELECT n FROM generate_series(1, 500) AS n, pg_sleep(5.5)"});
+    ReportDocument design;
+    tsSection& section = AddSection(design);
+    UseQuery(section, database, "late");
+    AddLine(section, BandType::Body, "late.n");
+    // Its warning on the first page tells that the wait is over.
+    AddObject<tsPicture>(FixedBand(section, BandType::PageHeader, 40), {0, 0, 40, 40}).cSource = "gone.bmp";
+    qputenv("TESSALY_USER", database.UserID().toUtf8());
+    qputenv("TESSALY_PASSWORD", database.Password().toUtf8());
+
+    HostProcess host(
+        {"print", scratch.Write("late.rpt", Saved(design)), "--output", pdf, "--copies", "9999"});
+    host.setReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(host.waitForReadyRead(-1));
+    kill(static_cast<pid_t>(host.processId()), SIGTERM);
+    const HostResult result = host.Finish();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.errors.toStdString(), HasSubstr("cancelled"));
+    EXPECT_FALSE(QFile::exists(pdf));
     qunsetenv("TESSALY_USER");
     qunsetenv("TESSALY_PASSWORD");
 }

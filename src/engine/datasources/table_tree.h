@@ -85,7 +85,7 @@ int ReadChildCount(RecordReader& file, const Node& node)
     for (const Node* above = node.oParent; above; above = above->oParent)
         ++depth;
     if (depth > maxTableDepth)
-        RaiseDamagedFile();
+        RaiseTablesTooDeep();
     return file.ReadCount(sourceCountWidth);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/drawobjects/units.h"
 #include "engine/expressions/evaluation.h"
 #include "engine/printing/ptr_device.h"
-#include "engine/support/errors.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/drawobjects.h"
 #include "platform/graphics/device_context.h"
@@ -52,7 +51,6 @@ void tsPicture::PrintInit()
     // The files that the expression names may have changed since the last run.
     if (lExpression)
         loadedFrom_.reset();
-    warnedOf_.clear();
 }
 
 void tsPicture::LoadImage()
@@ -83,10 +81,9 @@ void tsPicture::LoadFromExpression()
     // Rows that repeat a picture share one image, which is decoded once and stored once in a PDF.
     if (text == loadedFrom_)
         return;
-    if (lExpIsFile) {
-        if (!image_.LoadFromFile(text.trimmed()) && !IsBlankText(text))
-            WarnOfUnreadable(text.trimmed());
-    } else
+    if (lExpIsFile)
+        image_.LoadFromFile(text.trimmed());
+    else
         image_.LoadFromDynaString(text);
     loadedFrom_ = text;
 }
@@ -135,18 +132,21 @@ void tsPicture::DrawImage(DeviceContext& context, QPoint offset, QSize size) con
                     offset.y() + WinTop() + ImageInset(TopThickness), size.width(), size.height());
 }
 
-void tsPicture::WarnOfUnreadable(const QString& fileName)
+QString tsPicture::UnreadableFile() const
 {
-    if (warnedOf_.insert(fileName).second)
-        ShowError(Error(tsLangString(Text::PictureFileUnreadable) + fileName));
+    if (image_.IsValid())
+        return {};
+    if (!lExpression)
+        return cSource.trimmed();
+    return lExpIsFile && loadedFrom_ ? loadedFrom_->trimmed() : QString();
 }
 
 void tsPicture::Draw(const PrintContext& context)
 {
     if (lExpression && !IsBlankText(cSource))
         LoadFromExpression();
-    else if (!lExpression && !image_.IsValid() && !IsBlankText(cSource))
-        WarnOfUnreadable(cSource.trimmed());
+    if (const QString file = UnreadableFile(); !file.isEmpty())
+        context.device.WarnOnce(tsLangString(Text::PictureFileUnreadable) + file);
     PrintFrame(context, oBoundingBox);
 
     // The image starts at least one unit in, which must not push it over a thin border on the far side.

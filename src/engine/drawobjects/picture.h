@@ -3,8 +3,6 @@
 #include "engine/drawobjects/image.h"
 #include "engine/drawobjects/rectangle.h"
 
-#include <set>
-
 class QWidget;
 
 namespace tessaly {
@@ -93,8 +91,8 @@ private:
     bool ReadEmbeddedImage(RecordReader& file, int version);
     void LoadFromExpression();
     bool HoldsEmbeddedSource() const;
-    /// Once in a run for each file, which the page then goes without.
-    void WarnOfUnreadable(const QString& fileName);
+    /// The file that the picture is to show and could not read; empty when there is none.
+    QString UnreadableFile() const;
     QSize PrintedSize() const;
     void DrawImage(DeviceContext& context, QPoint offset, QSize size) const;
     /// Lets the extent that changed less follow the other.
@@ -104,7 +102,6 @@ private:
     tsImage image_;
     /// The file that the image is a copy of, or the expression's value that it was made from.
     std::optional<QString> loadedFrom_;
-    std::set<QString> warnedOf_;
 };
 
 /// Whether the file is a BMP file; if not, tells the user.

@@ -24,6 +24,7 @@ void DeviceRun::Begin(RunKind kind)
     state_.title = options_.title;
     state_.quitRequested = false;
     state_.pageTotal = 0;
+    state_.toldOf.clear();
     RewindCounters();
     device_.SetDeviceContext(nullptr);
     device_.RestartRecording();

@@ -107,6 +107,12 @@ void PtrDevice::RefuseStoredFile(const QString& fileName)
     ShowErrorMsg(Error(tsLangString(Text::StoredFileRefused).arg(fileName)));
 }
 
+void PtrDevice::WarnOnce(const QString& warning)
+{
+    if (state_.toldOf.insert(warning).second)
+        ShowError(Error(warning));
+}
+
 void PtrDevice::SetDeviceContext(tessaly::DeviceContext* context)
 {
     context_ = context ? context : &state_.recorder;

@@ -100,6 +100,9 @@ public:
     void ShowErrorMsg(const Error& error);
     /// Tells why the file that only the report names is not written without the prompt for a file.
     void RefuseStoredFile(const QString& fileName);
+    /// Shows the warning unless the run has shown it already, as each page, section or object that meets
+    /// the same trouble would.
+    void WarnOnce(const QString& warning);
 
     // The page that is being produced.
 

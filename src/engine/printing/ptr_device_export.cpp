@@ -62,8 +62,10 @@ bool PtrDevice::TakeExportTarget(const ExportOptions& options, const std::shared
 {
     if (const auto* type = std::get_if<QString>(&options.target)) {
         state_.exportObject = TiedToLibrary(library->CreateExportFromType(*type), library);
+        // A name of blanks names no file: it would be written in the current folder without a question.
         if (state_.exportObject)
-            state_.exportObject->FileName = options.fileName;
+            state_.exportObject->FileName =
+                options.fileName.trimmed().isEmpty() ? QString() : options.fileName;
         return state_.exportObject != nullptr;
     }
     const auto* given = std::get_if<std::shared_ptr<tessaly::ExportObject>>(&options.target);

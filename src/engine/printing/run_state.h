@@ -4,8 +4,11 @@
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/recorded_page.h"
 
+#include <QString>
+
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace tessaly {
 
@@ -31,6 +34,8 @@ struct RunState {
     DeviceContext recorder{page};
 
     std::shared_ptr<ExportObject> exportObject;
+
+    std::set<QString> toldOf; ///< What the user has been warned of in this run.
 };
 
 /// How the last preview window of a device was left.

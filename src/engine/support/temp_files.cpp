@@ -32,8 +32,10 @@ public:
     QString Folder(const QString& parent)
     {
         QString& folder = folders_[parent];
-        if (!HoldsProcessFolder(folder))
+        if (!HoldsProcessFolder(folder)) {
+            LetGoOfProcessFolder(folder);
             folder = MakeProcessFolder(parent, folderStem);
+        }
         return folder;
     }
 

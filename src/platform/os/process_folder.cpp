@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -32,10 +31,11 @@ struct Held {
 
 std::array<Held, 8> held;
 
-/// The folder open for reading, if it is a real folder of this user and not a link to one.
-int OpenOwnFolder(const QByteArray& path)
+/// The folder open for reading, if it is a real folder of this user and not a link to one. A relative name
+/// is taken in the folder `at`.
+int OpenOwnFolder(int at, const char* name)
 {
-    const int folder = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int folder = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0)
         return -1;
     struct stat status {};
@@ -44,6 +44,15 @@ int OpenOwnFolder(const QByteArray& path)
         return -1;
     }
     return folder;
+}
+
+/// Whether the slot's name still leads to the folder that it holds, and not to one that took its place.
+bool StillThere(const Held& slot)
+{
+    struct stat named {};
+    struct stat held {};
+    return lstat(slot.path, &named) == 0 && fstat(slot.descriptor, &held) == 0 && S_ISDIR(named.st_mode) &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
 bool ProcessHasEnded(const QString& number)
@@ -97,7 +106,7 @@ QString MakeProcessFolder(const QString& parent, const QString& stem)
         QFile::encodeName(QDir::cleanPath(parent) + u'/' + stem + QString("-%1-XXXXXX").arg(getpid()));
     if (name.size() >= qsizetype{sizeof slot->path} || !mkdtemp(name.data()))
         return {};
-    const int folder = OpenOwnFolder(name);
+    const int folder = OpenOwnFolder(AT_FDCWD, name.constData());
     struct stat status {};
     if (folder < 0 || fstat(folder, &status) != 0 || (status.st_mode & ACCESSPERMS) != S_IRWXU ||
         flock(folder, LOCK_EX | LOCK_NB) != 0) {
@@ -119,30 +128,48 @@ bool HoldsProcessFolder(const QString& folder)
     const QByteArray name = QFile::encodeName(QDir::cleanPath(folder));
     for (const Held& slot : held) {
         if (slot.inUse && slot.owner == getpid() && name == slot.path)
-            return DirectoryExists(folder);
+            return StillThere(slot);
     }
     return false;
+}
+
+void LetGoOfProcessFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(folder));
+    for (Held& slot : held) {
+        if (slot.inUse && slot.owner == getpid() && name == slot.path && !StillThere(slot)) {
+            slot.inUse = 0;
+            EmptyNow(slot.descriptor);
+            close(slot.descriptor);
+        }
+    }
 }
 
 int RemoveAbandonedFolders(const QString& parent, const QString& stem)
 {
     const QRegularExpression pattern("^" + QRegularExpression::escape(stem) + "-([0-9]+)-[A-Za-z0-9]{6}$");
+    // Each folder is taken by what was opened, never again by its name, which another user may have
+    // given to something else in the meantime.
+    const int shared = open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (shared < 0)
+        return 0;
     int removed = 0;
     for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::System)) {
         const auto match = pattern.match(name);
         if (!match.hasMatch() || !ProcessHasEnded(match.captured(1)))
             continue;
         // A folder that its process still holds is never taken, even if that process counts in another way.
-        const QByteArray path = QFile::encodeName(QDir(parent).filePath(name));
-        const int folder = OpenOwnFolder(path);
+        const QByteArray entry = QFile::encodeName(name);
+        const int folder = OpenOwnFolder(shared, entry.constData());
         if (folder < 0)
             continue;
         if (flock(folder, LOCK_EX | LOCK_NB) == 0) {
-            std::error_code ignored;
-            removed += std::filesystem::remove_all(path.constData(), ignored) > 0;
+            EmptyNow(folder);
+            removed += unlinkat(shared, entry.constData(), AT_REMOVEDIR) == 0;
         }
         close(folder);
     }
+    close(shared);
     return removed;
 }
 
@@ -154,7 +181,8 @@ void RemoveProcessFoldersNow()
             continue;
         slot.inUse = 0;
         EmptyNow(slot.descriptor);
-        rmdir(slot.path);
+        if (StillThere(slot))
+            rmdir(slot.path);
         close(slot.descriptor);
     }
 }

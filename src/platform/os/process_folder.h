@@ -14,8 +14,12 @@ namespace tessaly {
 /// A new folder in `parent`, ending in a separator; empty when none can be made there.
 QString MakeProcessFolder(const QString& parent, const QString& stem);
 
-/// Whether this process made the folder and it is still there. A child that `fork` made has none yet.
+/// Whether this process made the folder and it is still there under its name, not moved away or taken
+/// over by another folder or a link of that name. A child that `fork` made has none yet.
 bool HoldsProcessFolder(const QString& folder);
+
+/// Empties a folder of this process that is no longer held under its name, wherever it went, and forgets it.
+void LetGoOfProcessFolder(const QString& folder);
 
 /// Removes the folders in `parent` that were made with the stem by processes of this user that have ended.
 /// Answers how many went.

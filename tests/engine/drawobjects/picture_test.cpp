@@ -201,9 +201,13 @@ TEST_F(Pictures, AFileThatIsMissingOrUnreadableIsToldOnceInARun)
     };
     Read(picture, CommonRecord() + StoredRecord("02", {gone.toUtf8(), "  2", "N", "N", "N"}));
     for (int run = 0; run < 2; ++run) {
-        picture.PrintInit();
-        EXPECT_THAT(Printed(), IsEmpty());
-        EXPECT_THAT(Printed(), IsEmpty());
+        // A device of its own is a run of its own.
+        Sheet device;
+        for (int page = 0; page < 2; ++page) {
+            picture.PrintInit();
+            device.NewPage();
+            picture.Print(device.Output());
+        }
     }
     told(QStringList{picture.cSource, picture.cSource});
 

@@ -4,6 +4,7 @@
 // refused with a message of its own.
 
 #include "engine/datasources/data_source.h"
+#include "engine/drawobjects/line.h"
 #include "engine/expressions/evaluation.h"
 #include "engine/graphs/chart_binding.h"
 #include "engine/graphs/graph.h"
@@ -84,7 +85,8 @@ protected:
         return report.ReadReport() && report.Connect2Source();
     }
 
-    /// Reads the file into a report of its own, which must refuse it with a message that holds `complaint`.
+    /// Reads the file into a report of its own, which must refuse it with a message that holds `complaint`
+    /// and names the file.
     void ExpectRefused(const QByteArray& file, const QString& complaint)
     {
         ReportDocument refusing;
@@ -93,6 +95,7 @@ protected:
         EXPECT_FALSE(refusing.ReadReport());
         ASSERT_EQ(Prompted().errors.size(), 1);
         EXPECT_THAT(Prompted().errors[0].toStdString(), HasSubstr(complaint.toStdString()));
+        EXPECT_THAT(Prompted().errors[0].toStdString(), HasSubstr(refusing.cRptFile.toStdString()));
     }
 
     ScratchDirectory folder;
@@ -157,15 +160,15 @@ TEST_F(LargeReports, AVersion1ChainOfTablesIsLinkedUpToItsDepthLimit)
     EXPECT_EQ(depth, 199);
     EXPECT_EQ(table->cAbsName, "T200");
 
-    // Reading, connecting and destroying the tree all recurse.
+    // Reading, connecting and destroying the tree all recurse. Both versions refuse a deeper one alike.
     CloseAllAreas();
-    ReportDocument deep;
-    deep.cRptFile = folder.Write("deep.rpt", Version1Chain(40'000));
-    Prompted().errors.clear();
-    EXPECT_FALSE(deep.ReadReport());
-    ASSERT_EQ(Prompted().errors.size(), 1);
-    EXPECT_THAT(Prompted().errors[0].toStdString(),
-                HasSubstr(tsLangString(Text::TablesTooDeep).toStdString()));
+    const QString tooDeep = tsLangString(Text::TablesTooDeep);
+    ExpectRefused(Version1Chain(40'000), tooDeep);
+
+    QByteArray nested = StoredTable("T300", "CUSTOMER.DBF");
+    for (int level = 299; level >= 1; --level)
+        nested = StoredTable(QString("T%1").arg(level), "CUSTOMER.DBF", {}, {}, {nested});
+    ExpectRefused(Version2File(WithBody({.dataSource = StoredSource(nested)})), tooDeep);
 }
 
 TEST_F(LargeReports, TensOfThousandsOfVariablesCompileAndTheFirstOfEqualNamesWins)
@@ -207,7 +210,18 @@ TEST_F(LargeReports, ABandOfMoreObjectsThanAPageCanPrintIsRefused)
     EXPECT_TRUE(ReadAndConnect(bandOf(10'000)));
     EXPECT_EQ(report.Sections().front()->aBands.front()->aObjList.size(), 10'000);
 
-    ExpectRefused(bandOf(10'001), tsLangString(Text::BandTooFull) + folder.Path("refused.rpt"));
+    ExpectRefused(bandOf(10'001), tsLangString(Text::BandTooFull) + tsLangString(Text::BodyCaption));
+
+    // A file that could not be opened again is not written either, and the old one stays.
+    tsBand& band = *report.Sections().front()->aBands.front();
+    AddObject<tsLine>(band, {10, 10, 200, 1});
+    const QByteArray before = ReadFile(report.cRptFile);
+    Prompted().messages.clear();
+    EXPECT_FALSE(report.WriteRpt2File(report.cRptFile));
+    ASSERT_EQ(Prompted().messages.size(), 1);
+    EXPECT_THAT(Prompted().messages[0].text.toStdString(),
+                HasSubstr((tsLangString(Text::BandTooFull) + band.cCaption).toStdString()));
+    EXPECT_EQ(ReadFile(report.cRptFile), before);
 }
 
 TEST_F(LargeReports, AGraphDropsTheSurplusColumnsOfItsSettings)

@@ -1,5 +1,9 @@
+#include "engine/datasources/data_source.h"
+#include "engine/drawobjects/picture.h"
 #include "engine/model/report_document.h"
+#include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
+#include "harness/pdf.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
@@ -7,6 +11,7 @@
 
 #include <QDir>
 #include <gmock/gmock.h>
+#include <utility>
 
 namespace tessaly::test {
 namespace {
@@ -84,6 +89,47 @@ TEST_F(StoredPrintFile, IsOfferedToTheUserAndWrittenWhereTheHostSays)
     EXPECT_THAT(user.errors, testing::IsEmpty());
 }
 
+TEST(StoredPrintFiles, OfBlanksNameNoFileForAnExport)
+{
+    // Nor are they a name that spares the user the question.
+    const ScratchDirectory folder;
+    const QString outer = QDir::currentPath();
+    QDir::setCurrent(folder.Path());
+    ReportDocument written;
+    AddText(Band(AddSection(written), BandType::Body), "Confidential");
+    written.cPrintFile = "   ";
+    ReportDocument report;
+    Load(report, Saved(written));
+    for (const bool prompt : {true, false}) {
+        report.oPrinter->PromptForFile = prompt;
+        report.PrintExport({.target = QString("PDF")});
+        EXPECT_NE(report.oPrinter->LastOutcome(), RunOutcome::Delivered) << prompt;
+    }
+    EXPECT_THAT(folder.Entries(), testing::IsEmpty());
+    EXPECT_EQ(std::exchange(Prompted().errors, {}).size(), 1);
+    QDir::setCurrent(outer);
+}
+
+TEST(ReportRuns, TellOfAMissingPictureOnceEach)
+{
+    // The file is linked in the page header and in an embedded section that prints once for each card.
+    const ScratchDirectory folder;
+    ReportDocument report;
+    ASSERT_TRUE(ReadSample(report, "order-cards"));
+    for (tsBand* band : {&Band(*report.Sections().front(), BandType::PageHeader),
+                         &Band(*report.Sections().back(), BandType::Body)})
+        AddObject<tsPicture>(*band, {0, 0, 10, 10}).cSource = folder.Path("gone.bmp");
+    report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+    report.oPrinter->PromptForFile = false;
+    for (int run = 1; run <= 2; ++run) {
+        report.Print({.printFile = folder.Path("cards.pdf")});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+        EXPECT_EQ(Prompted().errors.size(), run);
+    }
+    for (const QString& error : std::exchange(Prompted().errors, {}))
+        EXPECT_THAT(error.toStdString(), HasSubstr(folder.Path("gone.bmp").toStdString()));
+}
+
 TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
 {
     const ScratchDirectory folder;
@@ -103,6 +149,40 @@ TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
     EXPECT_EQ(report.oPrinter->TopMargin(), 0.75);
     EXPECT_EQ(Saved(report), before);
     EXPECT_EQ(before.count("     1.000"), 4) << "the margins of the printer";
+}
+
+TEST(ReportRuns, SortsInScratchSpacePrintAsThoseInMemory)
+{
+    // The samples' own sorts, and each turned round and made unique, with every sort left to the data
+    // source: with its rows in memory, and with each row going to scratch space on its own.
+    const ScratchDirectory folder;
+    for (const char* name : {"large-orders", "mailing-labels", "payment-status", "product-leaflets",
+                             "sales-by-region", "small-accounts"}) {
+        for (const bool turned : {false, true}) {
+            QStringList printed;
+            for (const std::size_t memory : {ForeignSortTable::defaultMemoryBytes, std::size_t{1}}) {
+                ReportDocument report;
+                ASSERT_TRUE(ReadSample(report, name));
+                for (tsSection* section : report.Sections()) {
+                    tsDataSource& source = *section->DataSource();
+                    source.lOptimizeSort = false;
+                    source.sortMemoryBytes = memory;
+                    if (turned) {
+                        source.lUniqueSort = true;
+                        for (tsSortOrder& entry : source.aSortOrder)
+                            entry.lDescending = !entry.lDescending;
+                    }
+                }
+                report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+                report.oPrinter->PromptForFile = false;
+                report.Print({.printFile = folder.Path("sorted.pdf")});
+                ASSERT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered) << name;
+                printed += Pdf(folder.Path("sorted.pdf")).PageTexts().join('\f');
+            }
+            EXPECT_EQ(printed.front(), printed.back()) << name << (turned ? ", turned round" : "");
+        }
+    }
+    EXPECT_THAT(Prompted().Shown(), testing::IsEmpty());
 }
 
 } // namespace

@@ -80,6 +80,32 @@ TEST_F(TempFiles, GetNewNamesInAFolderOfTheirOwn)
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder.parent_path())));
 }
 
+TEST_F(TempFiles, GoToANewFolderWhenTheirsIsReplaced)
+{
+    // Where the parent folder is open to others, ours may be moved away and a link to another user's folder
+    // put in its place; a cleaner may remove it, and a folder of the same name be made.
+    const QString elsewhere = scratch.Path("elsewhere");
+    QDir().mkdir(elsewhere);
+    const QString first = OwnFolder().chopped(1);
+    ASSERT_TRUE(ReplaceFile(TempFile("UND"), "undo"));
+    ASSERT_TRUE(QDir().rename(first, scratch.Path("moved")));
+    ASSERT_TRUE(QFile::link(elsewhere, first));
+    const QString second = OwnFolder().chopped(1);
+    EXPECT_NE(second, first);
+    EXPECT_THAT(scratch.Entries("moved"), IsEmpty()) << "what was written in the folder that was moved";
+
+    ASSERT_TRUE(QDir().rmdir(second));
+    ASSERT_TRUE(QDir().mkdir(second));
+    const QString third = OwnFolder().chopped(1);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(DirectoryOf(third), scratch.Path("Temp/"));
+
+    TempKiller();
+    EXPECT_THAT(scratch.Entries("elsewhere"), IsEmpty());
+    EXPECT_THAT(scratch.Entries("Temp"),
+                testing::UnorderedElementsAre(FileNameOf(first), FileNameOf(second)));
+}
+
 TEST_F(TempFiles, GoWhereTheSystemPutsThemWithoutASettingOrWhereTMPDIRIsNoFolder)
 {
     Settings().WriteString("Environment", "TempPath", {});

@@ -10,8 +10,6 @@
 #include "engine/support/record_writer.h"
 #include "engine/support/texts/model.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <utility>
 
@@ -25,13 +23,6 @@ enum BandVersion { WithConditions = 1, WithPlainHeight = 2, WithEveryPage = 3 };
 /// more would fill memory and take minutes a page. A designed band holds dozens.
 constexpr int maxObjectsInBand = 10'000;
 
-/// The file that is being read, for messages; empty when it is not a file.
-QString FileNameOf(QIODevice& device)
-{
-    const auto* file = qobject_cast<const QFile*>(&device);
-    return file ? file->fileName() : QString();
-}
-
 int ReadHeight(Record& record, const ReadContext& context)
 {
     const double stored = record.Decimal();
@@ -44,6 +35,9 @@ int ReadHeight(Record& record, const ReadContext& context)
 
 void tsBand::ExportCfg(RecordWriter& file) const
 {
+    // Nor would the file open again, so the save fails before it writes anything in place of the old file.
+    if (std::ssize(aObjList) > maxObjectsInBand)
+        throw Error(tsLangString(Text::BandTooFull) + cCaption);
     Payload payload;
     payload.Number(static_cast<int>(nBandType), 5);
     payload.Number(nCanvasHeight, 5).Number(nCanvasBottom, 10).Number(nCanvasTop, 10);
@@ -87,7 +81,7 @@ void tsBand::ImportObjects(const ReadContext& context)
 {
     const int count = context.file.ReadCount(5);
     if (count > maxObjectsInBand)
-        throw Error(tsLangString(Text::BandTooFull) + FileNameOf(context.file.File()));
+        throw Error(tsLangString(Text::BandTooFull) + cCaption);
     for (int left = count; left > 0; --left) {
         const DrawObjectType type{context.file.ReadNumber(5)};
         auto object = CreateTsDrawObject(type, {}, {0, 0}, {}, oOwner.DataSource());
