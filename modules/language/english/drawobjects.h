@@ -13,6 +13,10 @@ inline constexpr Wording drawobjects[] = {
     {Text::ImageNotStorable, "This picture is too large to be embedded. Link it instead: "},
     {Text::PictureFileUnreadable,
      "The picture file is missing or cannot be read, and is left out of the page: "},
+    {Text::RichTextNestedTooDeeply,
+     "The rich text of a field nests its groups more than %1 deep, and is printed as \"%2\": %3"},
+    {Text::RichTextDamaged,
+     "The rich text of a field is damaged (reader error %1), and is printed as \"%2\": %3"},
 
     {Text::ReadingEllipse, "reading an ellipse"},
     {Text::ReadingField, "reading a field or a frame"},

@@ -2,9 +2,12 @@
 
 #include "engine/drawobjects/text_box.h"
 
+#include <set>
+
 namespace tessaly {
 
 class RTF;
+enum class RtfError;
 
 /// Prints the value of an expression, formatted with a picture or taken as rich text.
 class tsField : public TextBox {
@@ -60,6 +63,8 @@ private:
     bool RepeatsLastValue() const;
     void StartValue(const std::optional<QString>& value);
     void ParseRichText();
+    /// Once in a run for each kind of damage, as every row may bring the same.
+    void WarnOfRefused(RtfError error);
     void EndValue();
     int PrintPendingText(const PrintContext& context);
     /// Ends the request with the last line that fits on the page, and answers the box around those lines.
@@ -68,6 +73,7 @@ private:
     QString printText_;
     int resumePos_ = NothingPending;
     std::shared_ptr<const RTF> richText_;
+    std::set<RtfError> warnedOf_;
 };
 
 } // namespace tessaly

@@ -5,6 +5,7 @@
 #include "engine/expressions/evaluation.h"
 #include "engine/printing/gdi_object_cache.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/errors.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/drawobjects.h"
 #include "platform/runtime/text_rules.h"
@@ -32,6 +33,7 @@ void tsField::PrintInit()
     tsRectangle::PrintInit();
     printText_.clear();
     EndValue();
+    warnedOf_.clear();
 }
 
 bool tsField::Ok2Print()
@@ -91,10 +93,26 @@ void tsField::StartValue(const std::optional<QString>& value)
 void tsField::ParseRichText()
 {
     auto reader = std::make_shared<RTF>();
-    if (reader->LoadRTFFromDynaString(printText_))
+    if (reader->LoadRTFFromDynaString(printText_)) {
         richText_ = std::move(reader);
-    else
-        printText_ = tsLangString(Text::InvalidValue);
+        return;
+    }
+    // A value that is no rich text at all is refused before it is read, and has no error to tell of.
+    if (reader->Error() != RtfError::None)
+        WarnOfRefused(reader->Error());
+    printText_ = tsLangString(Text::InvalidValue);
+}
+
+void tsField::WarnOfRefused(RtfError error)
+{
+    if (!warnedOf_.insert(error).second)
+        return;
+    const QString shown = tsLangString(Text::InvalidValue);
+    const QString expression = Expression.trimmed();
+    ShowError(
+        Error(error == RtfError::NestedTooDeeply
+                  ? tsLangString(Text::RichTextNestedTooDeeply).arg(deepestRtfNesting).arg(shown, expression)
+                  : tsLangString(Text::RichTextDamaged).arg(static_cast<int>(error)).arg(shown, expression)));
 }
 
 void tsField::EndValue()

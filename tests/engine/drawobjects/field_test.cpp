@@ -118,6 +118,29 @@ TEST_F(FieldPrinting, RichTextIsParsedOrRefused)
     EXPECT_EQ(Row("     "), "");
 }
 
+TEST_F(FieldPrinting, RichTextThatCannotBeReadIsToldOnceInARunWithItsCause)
+{
+    field.RTFStream = true;
+    const QString deep = R"({\rtf1 )" + QString(1001, u'{') + "x" + QString(1001, u'}') + "}";
+    const QString unclosed = R"({\rtf1 {still open})";
+    const QString invalid = tsLangString(Text::InvalidValue);
+    for (int run = 0; run < 2; ++run) {
+        field.PrintInit();
+        for (const QString& value : {deep, unclosed, deep, unclosed, QString("plain, and not told")})
+            EXPECT_EQ(Row(value), invalid);
+        ASSERT_EQ(Prompted().errors.size(), 2) << "run " << run;
+        EXPECT_TRUE(Prompted().errors[0].endsWith(
+            tsLangString(Text::RichTextNestedTooDeeply).arg(1000).arg(invalid, "Row.Value")))
+            << Prompted().errors[0];
+        EXPECT_TRUE(Prompted().errors[1].endsWith(
+            tsLangString(Text::RichTextDamaged).arg(3).arg(invalid, "Row.Value")))
+            << Prompted().errors[1];
+        Prompted().errors.clear();
+    }
+    EXPECT_EQ(Row(R"({\rtf1 )" + QString(999, u'{') + "fits" + QString(999, u'}') + "}"), "fits");
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
 TEST_F(FieldPrinting, RichTextWithoutItsFontsIsSetInTheFieldsFont)
 {
     field.RTFStream = true;

@@ -150,6 +150,59 @@ TEST_P(SampleTables, AnswerTheExpectedSeeks)
     EXPECT_EQ(made, seeks.size());
 }
 
+// Checks that a whole walk makes of the index must not fire on walks that begin in the middle, turn round
+// or follow a seek, however they were preceded.
+TEST_P(SampleTables, WalksThatBeginInTheMiddleOrTurnRoundAreNotTakenForDamage)
+{
+    const auto seeks = Lines("seeks.tsv");
+    for (const Line& order : Lines("orders.tsv")) {
+        SCOPED_TRACE(order.at("tag"));
+        WorkArea& area = OpenInOrder(order);
+        const Records records = RecordsOf(order);
+        // The records from here to the end, or to the top in top-to-bottom sequence.
+        const auto rest = [&](bool forward) {
+            Records walked;
+            for (; forward ? !area.EoF() : !area.BoF(); area.Skip(forward ? 1 : -1))
+                walked.push_back(area.RecNo());
+            return forward ? walked : Records(walked.rbegin(), walked.rend());
+        };
+        for (std::size_t turn = 1; turn < records.size(); turn += 1 + records.size() / 5) {
+            // Part of a walk from the top, then a jump into the middle, and on to the end.
+            area.GoTop();
+            area.Skip(static_cast<int>(turn / 2));
+            area.GoTo(records[turn]);
+            EXPECT_EQ(rest(true), Records(records.begin() + turn, records.end()));
+            // From the bottom up part of the way, then down again to the end.
+            area.GoBottom();
+            area.Skip(-static_cast<int>(turn));
+            EXPECT_EQ(rest(true), Records(records.end() - turn - 1, records.end()));
+            // A whole walk, and back up from the middle.
+            EXPECT_EQ(Walk(area), records);
+            area.GoTo(records[turn]);
+            EXPECT_EQ(rest(false), Records(records.begin(), records.begin() + turn + 1));
+        }
+        for (const Line& seek : seeks) {
+            if (seek.at("index_file") != order.at("index_file") || seek.at("tag") != order.at("tag"))
+                continue;
+            area.GoTop();
+            area.Skip(3);
+            area.Seek(ValueOf(seek.at("type")[0], seek.at("value")), true);
+            const auto from = std::ranges::find(records, Place(area));
+            EXPECT_EQ(rest(true), Records(from, records.end())) << seek.at("value");
+        }
+
+        // Walks that pass over hidden records still meet every entry.
+        RuntimeOptions hidingDeleted = RuntimeSettings();
+        hidingDeleted.deleted = true;
+        SetRuntimeSettings(hidingDeleted);
+        const Records visible = Walk(area);
+        EXPECT_EQ(WalkBack(area), visible);
+        EXPECT_LE(visible.size(), records.size());
+        hidingDeleted.deleted = false;
+        SetRuntimeSettings(hidingDeleted);
+    }
+}
+
 FOR_EACH_DRIVER(SampleTables);
 
 } // namespace

@@ -37,7 +37,7 @@ bool FontChanged(const ChrPropEntry& a, const ChrPropEntry& b)
 
 bool RtfBuilder::PushState()
 {
-    if (enclosing_.size() == deepestNesting)
+    if (std::ssize(enclosing_) == deepestRtfNesting)
         return false;
     enclosing_.push_back(state_);
     return true;

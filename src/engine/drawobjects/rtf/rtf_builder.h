@@ -11,7 +11,7 @@ namespace tessaly {
 /// Gives meaning to the groups, keywords and characters of rich text, and collects the result.
 class RtfBuilder {
 public:
-    /// False when the groups would nest deeper than any document needs.
+    /// False when the groups would nest deeper than `deepestRtfNesting`.
     bool PushState();
     /// False when no group is open.
     bool PopState();
@@ -23,8 +23,6 @@ public:
     void DispatchChar(QChar character);
 
     RtfDocument TakeDocument() { return std::move(document_); }
-
-    static constexpr std::size_t deepestNesting = 1000;
 
 private:
     enum class Destination { Text, Skip, FontTable, ColorTable };

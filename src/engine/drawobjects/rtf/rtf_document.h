@@ -14,8 +14,11 @@ enum class RtfError {
     UnclosedGroup = 3,
     BadHexDigit = 4,
     UnexpectedEnd = 7,
-    NestedTooDeeply = 8, ///< groups inside groups beyond what any document needs
+    NestedTooDeeply = 8, ///< groups inside groups beyond `deepestRtfNesting`
 };
+
+/// More groups open at once than any document needs.
+inline constexpr int deepestRtfNesting = 1000;
 
 /// Rich text in the form that the layout engine takes.
 struct RtfDocument {

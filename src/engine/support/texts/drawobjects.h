@@ -12,6 +12,8 @@ enum DrawObjectText {
     BadPrintWhen = 4028,
     ImageNotStorable = 6450,
     PictureFileUnreadable = 6451,
+    RichTextNestedTooDeeply = 6452,
+    RichTextDamaged = 6453,
 
     // States.
     ReadingEllipse = 4119,
