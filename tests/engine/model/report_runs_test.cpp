@@ -2,12 +2,12 @@
 #include "engine/drawobjects/picture.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
-#include "engine/printing/preview_window.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/pdf.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
+#include "harness/stand_in_preview.h"
 #include "platform/spooler/paper.h"
 #include "platform/spooler/printers.h"
 
@@ -132,18 +132,6 @@ TEST(ReportRuns, TellOfAMissingPictureOnceEach)
         EXPECT_THAT(error.toStdString(), HasSubstr(folder.Path("gone.bmp").toStdString()));
 }
 
-/// A preview window that the test stands in for.
-struct SilentPreview : PreviewWindow {
-    void Show() override {}
-    void PaintNewPage() override {}
-    void PaperChanged() override {}
-    void SetBusy(bool) override {}
-    bool RequestQuit(bool) override { return false; }
-    WindowPlacement Placement() const override { return {}; }
-    ZoomStep Zoom() const override { return {}; }
-    void EndPreview() override {}
-};
-
 TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
 {
     // The section's margins and paper differ from those of the printer block, which a run takes them into.
@@ -175,14 +163,13 @@ TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
     EXPECT_EQ(Saved(report), before) << "after a print";
     EXPECT_EQ(before.count("     1.000"), 4) << "the margins of the printer";
 
-    const PreviewWindowFactory outer =
-        RegisterPreviewWindow(PreviewWindowKind::MdiChild,
-                              [](const PreviewWindowSetup&) { return std::make_shared<SilentPreview>(); });
-    report.PrintPreview({}, {.window = PreviewWindowKind::MdiChild});
-    EXPECT_TRUE(report.oPrinter->StartPreview());
-    EXPECT_TRUE(report.oPrinter->InPreview());
-    report.oPrinter->_QuitPreview(false);
-    RegisterPreviewWindow(PreviewWindowKind::MdiChild, outer);
+    {
+        const StandInPreviews previews;
+        report.PrintPreview({}, {.window = PreviewWindowKind::MdiChild});
+        EXPECT_TRUE(report.oPrinter->StartPreview());
+        EXPECT_TRUE(report.oPrinter->InPreview());
+        report.oPrinter->_QuitPreview(false);
+    }
     EXPECT_EQ(Saved(report), before) << "after a preview";
 
     // What the host sets outside a run is saved as it stands, the run's paper with it.
