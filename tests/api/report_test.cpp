@@ -1,6 +1,5 @@
 #include "api/tessaly.h"
 
-#include "engine/printing/preview_window.h"
 #include "harness/dbf_writer.h"
 #include "harness/expressions.h"
 #include "harness/host.h"
@@ -9,6 +8,7 @@
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
+#include "harness/stand_in_preview.h"
 
 #include <QFile>
 #include <gmock/gmock.h>
@@ -215,19 +215,6 @@ TEST_F(HostedReport, ClausesAreThoseOfAQueryAndNothingToATable)
 
 /// A preview whose window the test stands in for.
 struct PreviewedReport : HostedReport {
-    struct Window : PreviewWindow {
-        void Show() override {}
-        void PaintNewPage() override {}
-        void PaperChanged() override {}
-        void SetBusy(bool) override {}
-        bool RequestQuit(bool) override { return false; }
-        WindowPlacement Placement() const override { return {}; }
-        ZoomStep Zoom() const override { return {}; }
-        void EndPreview() override {}
-    };
-
-    ~PreviewedReport() override { RegisterPreviewWindow(PreviewWindowKind::MdiChild, outerFactory); }
-
     static void Open(TsReport& report)
     {
         report.PrintPreview({}, {.window = PreviewWindowKind::MdiChild});
@@ -241,8 +228,7 @@ struct PreviewedReport : HostedReport {
         return device.CollectPreviewPage() ? TextsOf(*device.MetaHandle()) : QStringList();
     }
 
-    PreviewWindowFactory outerFactory = RegisterPreviewWindow(
-        PreviewWindowKind::MdiChild, [](const PreviewWindowSetup&) { return std::make_shared<Window>(); });
+    StandInPreviews previews;
 };
 
 TEST_F(PreviewedReport, APageIsTheSameHoweverItIsReached)

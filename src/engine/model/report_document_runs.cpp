@@ -58,7 +58,7 @@ bool ReportDocument::PrepareRun()
 {
     if (!ClaimDevice())
         return false;
-    CopyPaperInfoFromSection(*oPrinter, *aSections.front());
+    oPrinter->ChangeForRun([this] { CopyPaperInfoFromSection(*oPrinter, *aSections.front()); });
     oPrinter->Support1ofN = lSupport1ofN;
     return true;
 }

@@ -42,7 +42,7 @@ PrinterSettings::PrinterSettings()
 
 void PrinterSettings::SetLandScape(bool landscape)
 {
-    block_.devMode.dmOrientation = landscape ? OrientationLandscape : OrientationPortrait;
+    ChangedSettings().dmOrientation = landscape ? OrientationLandscape : OrientationPortrait;
 }
 
 int PrinterSettings::PaperSize() const
@@ -52,7 +52,7 @@ int PrinterSettings::PaperSize() const
 
 void PrinterSettings::SetPaperSize(int code)
 {
-    block_.devMode.SetPaper(code, capabilities_->FindPaper(code));
+    ChangedSettings().SetPaper(code, capabilities_->FindPaper(code));
 }
 
 int PrinterSettings::PaperWidth() const
@@ -62,8 +62,9 @@ int PrinterSettings::PaperWidth() const
 
 void PrinterSettings::SetPaperWidth(int tenths)
 {
-    block_.devMode.dmPaperWidth = Member(tenths);
-    block_.devMode.dmFields |= FieldPaperWidth;
+    DevMode& settings = ChangedSettings();
+    settings.dmPaperWidth = Member(tenths);
+    settings.dmFields |= FieldPaperWidth;
 }
 
 int PrinterSettings::PaperLength() const
@@ -73,8 +74,9 @@ int PrinterSettings::PaperLength() const
 
 void PrinterSettings::SetPaperLength(int tenths)
 {
-    block_.devMode.dmPaperLength = Member(tenths);
-    block_.devMode.dmFields |= FieldPaperLength;
+    DevMode& settings = ChangedSettings();
+    settings.dmPaperLength = Member(tenths);
+    settings.dmFields |= FieldPaperLength;
 }
 
 int PrinterSettings::DefaultPaperSource() const
@@ -84,7 +86,7 @@ int PrinterSettings::DefaultPaperSource() const
 
 void PrinterSettings::SetDefaultPaperSource(int bin)
 {
-    block_.devMode.dmDefaultSource = Member(bin);
+    ChangedSettings().dmDefaultSource = Member(bin);
 }
 
 int PrinterSettings::Copies() const
@@ -94,17 +96,17 @@ int PrinterSettings::Copies() const
 
 void PrinterSettings::SetCopies(int copies)
 {
-    block_.devMode.dmCopies = Member(copies);
+    ChangedSettings().dmCopies = Member(copies);
 }
 
 void PrinterSettings::SetColor(bool color)
 {
-    block_.devMode.dmColor = color ? ColorFull : ColorMonochrome;
+    ChangedSettings().dmColor = color ? ColorFull : ColorMonochrome;
 }
 
 void PrinterSettings::SetDuplex(int code)
 {
-    block_.devMode.dmDuplex = Member(code);
+    ChangedSettings().dmDuplex = Member(code);
 }
 
 int PrinterSettings::PrintQuality() const
@@ -114,7 +116,7 @@ int PrinterSettings::PrintQuality() const
 
 void PrinterSettings::SetPrintQuality(int quality)
 {
-    block_.devMode.dmPrintQuality = Member(quality);
+    ChangedSettings().dmPrintQuality = Member(quality);
 }
 
 int PrinterSettings::XPrinterRes() const
@@ -129,7 +131,14 @@ int PrinterSettings::YPrinterRes() const
 
 void PrinterSettings::SetYPrinterRes(int dotsPerInch)
 {
-    block_.devMode.dmYResolution = Member(dotsPerInch);
+    ChangedSettings().dmYResolution = Member(dotsPerInch);
+}
+
+void PrinterSettings::ChangeForRun(const std::function<void()>& copy)
+{
+    DevMode before = settingsBeforeRun_.value_or(block_.devMode);
+    copy();
+    settingsBeforeRun_ = std::move(before);
 }
 
 void PrinterSettings::SetAllpages(bool all)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -166,6 +167,11 @@ public:
 
     const PrintDialogBlock& DialogBlock() const { return block_; }
 
+    /// For a run, which puts the paper of the section that it prints here: `copy` changes the settings, and
+    /// the report file keeps them as they were before the run's first change. A setter, a dialog or another
+    /// printer outside a run makes the settings as they are the ones that are saved again.
+    void ChangeForRun(const std::function<void()>& copy);
+
 protected:
     virtual bool MayChangePrinter() const { return true; }
 
@@ -175,6 +181,12 @@ protected:
 private:
     bool TakePrinter(const DevNames& printer);
     QSizeF PaperInches() const;
+    /// The settings, for a change that is to be saved.
+    DevMode& ChangedSettings()
+    {
+        settingsBeforeRun_.reset();
+        return block_.devMode;
+    }
     void SetMargin(Margin margin, double inches) { aMargins[margin] = savedMargins_[margin] = inches; }
 
     PrintDialogBlock block_;
@@ -182,6 +194,7 @@ private:
     int unitsPerInchX_;
     int unitsPerInchY_;
     std::array<double, 4> savedMargins_ = aMargins;
+    std::optional<DevMode> settingsBeforeRun_;
 };
 
 } // namespace tessaly

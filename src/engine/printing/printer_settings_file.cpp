@@ -34,7 +34,7 @@ QByteArray ReadBlock(RecordReader& file)
 void PrinterSettings::ExportCfg(RecordWriter& file) const
 {
     file.FileWriteNoEncrypt(version);
-    WriteBlock(file, block_.devMode.ToBlock());
+    WriteBlock(file, settingsBeforeRun_.value_or(block_.devMode).ToBlock());
     WriteBlock(file, block_.printer.ToBlock());
     for (const Margin margin : storedMargins)
         file.FileWriteNoEncrypt(StoredDecimal(savedMargins_[margin]));

@@ -80,6 +80,7 @@ Dimension PrinterSettings::MinMaxPaperSize(bool largest) const
 void PrinterSettings::SetDialogBlock(const PrintDialogBlock& block)
 {
     block_ = block;
+    settingsBeforeRun_.reset();
     if (auto capabilities = CapabilitiesOf(PrinterName()))
         capabilities_ = std::move(capabilities);
 }
@@ -91,7 +92,7 @@ bool PrinterSettings::TakePrinter(const DevNames& printer)
         return false;
     capabilities_ = std::move(capabilities);
     block_.printer = printer;
-    block_.devMode = capabilities_->ownSettings;
+    ChangedSettings() = capabilities_->ownSettings;
     return true;
 }
 

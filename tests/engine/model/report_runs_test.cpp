@@ -7,6 +7,8 @@
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
+#include "harness/stand_in_preview.h"
+#include "platform/spooler/paper.h"
 #include "platform/spooler/printers.h"
 
 #include <QDir>
@@ -132,23 +134,52 @@ TEST(ReportRuns, TellOfAMissingPictureOnceEach)
 
 TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
 {
+    // The section's margins and paper differ from those of the printer block, which a run takes them into.
     const ScratchDirectory folder;
     ReportDocument written;
     tsSection& section = AddSection(written);
     section.aMargins = {0.75, 0.5, 0.25, 0.75};
+    section.nPaperSize = PaperA4;
+    section.lLandscape = true;
+    section.nPaperBin = 4;
     AddText(Band(section, BandType::Body), "Margins");
     written.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+    written.oPrinter->SetPaperSize(PaperLetter);
+    written.oPrinter->SetLandScape(false);
     const QByteArray file = Saved(written);
 
     ReportDocument report;
     Load(report, file);
+    ASSERT_EQ(report.oPrinter->PaperSize(), PaperLetter);
+    ASSERT_FALSE(report.oPrinter->LandScape());
     const QByteArray before = Saved(report);
     report.oPrinter->PromptForFile = false;
     report.Print({.printFile = folder.Path("run.pdf")});
     ASSERT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
     EXPECT_EQ(report.oPrinter->TopMargin(), 0.75);
-    EXPECT_EQ(Saved(report), before);
+    EXPECT_EQ(report.oPrinter->PaperSize(), PaperA4);
+    EXPECT_TRUE(report.oPrinter->LandScape());
+    EXPECT_EQ(report.oPrinter->DefaultPaperSource(), 4);
+    EXPECT_EQ(Saved(report), before) << "after a print";
     EXPECT_EQ(before.count("     1.000"), 4) << "the margins of the printer";
+
+    {
+        const StandInPreviews previews;
+        report.PrintPreview({}, {.window = PreviewWindowKind::MdiChild});
+        EXPECT_TRUE(report.oPrinter->StartPreview());
+        EXPECT_TRUE(report.oPrinter->InPreview());
+        report.oPrinter->_QuitPreview(false);
+    }
+    EXPECT_EQ(Saved(report), before) << "after a preview";
+
+    // What the host sets outside a run is saved as it stands, the run's paper with it.
+    report.oPrinter->SetCopies(2);
+    const QByteArray set = Saved(report);
+    EXPECT_NE(set, before);
+    ReportDocument reread;
+    Load(reread, set);
+    EXPECT_EQ(reread.oPrinter->PaperSize(), PaperA4);
+    EXPECT_EQ(reread.oPrinter->Copies(), 2);
 }
 
 TEST(ReportRuns, SortsInScratchSpacePrintAsThoseInMemory)

@@ -147,7 +147,7 @@ void ReportDocument::TakePaperOf(const tsSection& section)
         return;
 
     if (!HasPaperOf(*oPrinter, section)) {
-        CopyPaper(*oPrinter, section);
+        oPrinter->ChangeForRun([&] { CopyPaper(*oPrinter, section); });
         oPrinter->ResetDC();
         printState.cache.SyncGDIObjs(oPrinter->DeviceContext());
     }
