@@ -72,6 +72,15 @@ bool ShowingErrors::ShowError(const QString& message, bool offerSuppress)
     return DialogPrompts().ShowError(message, offerSuppress);
 }
 
+Answer ShowingErrors::ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
+                                  const QString& text)
+{
+    // The box of the next report's question runs its own event loop, where timers of the last one's close
+    // fire.
+    QApplication::processEvents();
+    return RecordingPrompts::ShowMessage(owner, kind, caption, text);
+}
+
 std::unique_ptr<DialogDriver> PickingLater(const QString& caption)
 {
     auto driver = std::make_unique<DialogDriver>(

@@ -42,6 +42,9 @@ private:
 class ShowingErrors : public RecordingPrompts {
 public:
     bool ShowError(const QString& message, bool offerSuppress) override;
+    /// Answers as scripted, but only after what comes due while a real box would wait for the user.
+    Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
+                       const QString& text) override;
 };
 
 /// Picks the entry of that caption in the next table chooser, if one comes, for a command that runs later.
