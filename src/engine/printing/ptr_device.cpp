@@ -57,12 +57,20 @@ bool PtrDevice::ShowDialog(std::uint32_t flags)
     return confirmed;
 }
 
+bool PtrDevice::Accepts()
+{
+    if (IsBusy())
+        return false;
+    state_.outcome = RunOutcome::None;
+    return true;
+}
+
 bool PtrDevice::Print(const PrintOptions& options)
 {
-    return !IsBusy() && Working([&] {
-        PrintRun(*this, state_, options).StartPrint();
-        return true;
-    });
+    return Accepts() && Working([&] {
+               PrintRun(*this, state_, options).StartPrint();
+               return true;
+           });
 }
 
 bool PtrDevice::Quit()
