@@ -8,6 +8,7 @@
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/support/record_writer.h"
+#include "platform/runtime/error.h"
 #include "ui/forms/form_registry.h"
 
 #include <QBuffer>
@@ -26,7 +27,7 @@ std::optional<QByteArray> Stored(const tsGraph& graph)
     RecordWriter file(buffer);
     try {
         graph.ExportCfg(file);
-    } catch (const WriteFailure&) {
+    } catch (const Error&) {
         return {};
     }
     return buffer.data();

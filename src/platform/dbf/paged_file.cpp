@@ -39,8 +39,8 @@ std::function<QString()>& ScratchFolder()
     return folder;
 }
 
-/// In the folder of this process's temporary files, so that nobody can get in its way and what a crash leaves
-/// is found again.
+/// In the folder of this process's temporary files, which follows the setting for them, where nobody else can
+/// get in the way, and from which start-up removes what a crash may leave.
 std::unique_ptr<QFile> OpenNamelessFile(const QString& name)
 {
     const QString folder = ScratchFolder() ? ScratchFolder()() : QString();
