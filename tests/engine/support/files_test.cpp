@@ -122,7 +122,7 @@ TEST_F(TempFiles, GoWhereTheSystemPutsThemWithoutASettingOrWhereTMPDIRIsNoFolder
     TempKiller();
 }
 
-/// Scratch space whose cache holds one page, so that the second one spills into a file.
+/// Writes three pages into scratch space whose cache holds one, so that it must spill into a file.
 void Spill(PagedFile& space)
 {
     for (const char page : {'a', 'b', 'c'})
