@@ -67,10 +67,12 @@ bool PtrDevice::Accepts()
 
 bool PtrDevice::Print(const PrintOptions& options)
 {
-    return Accepts() && Working([&] {
-               PrintRun(*this, state_, options).StartPrint();
-               return true;
-           });
+    if (!Accepts())
+        return false;
+    return Working([&] {
+        PrintRun(*this, state_, options).StartPrint();
+        return true;
+    });
 }
 
 bool PtrDevice::Quit()

@@ -23,27 +23,28 @@ bool PtrDevice::ShowExportDlg()
 
 bool PtrDevice::PrintExport(const ExportOptions& options)
 {
-    return Accepts() && Working([&] {
-               const auto library = tsCheckExportDLL();
-               if (!library)
-                   return false;
-               ExportCaption = options.caption;
-               ExportMessage = options.message.value_or(tsLangString(Text::PleaseWait));
-               if (!TakeExportTarget(options, library))
-                   return false;
-               const bool offered =
-                   options.fileNameOffered && std::holds_alternative<QString>(options.target);
-               if (offered && !PromptForFile) {
-                   RefuseStoredFile(state_.exportObject->FileName);
-                   return false;
-               }
-               if ((offered || state_.exportObject->FileName.isEmpty()) && PromptForFile && !AskExportFile())
-                   return false;
-               ExportRun(*this, state_,
-                         {.title = options.title, .preBody = options.preBody, .postBody = options.postBody})
-                   .StartExport(*library);
-               return true;
-           });
+    if (!Accepts())
+        return false;
+    return Working([&] {
+        const auto library = tsCheckExportDLL();
+        if (!library)
+            return false;
+        ExportCaption = options.caption;
+        ExportMessage = options.message.value_or(tsLangString(Text::PleaseWait));
+        if (!TakeExportTarget(options, library))
+            return false;
+        const bool offered = options.fileNameOffered && std::holds_alternative<QString>(options.target);
+        if (offered && !PromptForFile) {
+            RefuseStoredFile(state_.exportObject->FileName);
+            return false;
+        }
+        if ((offered || state_.exportObject->FileName.isEmpty()) && PromptForFile && !AskExportFile())
+            return false;
+        ExportRun(*this, state_,
+                  {.title = options.title, .preBody = options.preBody, .postBody = options.postBody})
+            .StartExport(*library);
+        return true;
+    });
 }
 
 bool PtrDevice::ExportPreviewed(const PrintOptions& options)
