@@ -22,11 +22,13 @@ int IfHonoured(const DevMode& settings, DevModeField field, int value, int other
     return settings.Has(field) ? value : otherwise;
 }
 
-/// Margins come from files, so the product may be any number.
+/// Margins come from files and hosts, so the product may be any number, or none. The limit, far beyond the
+/// largest paper, leaves room for the sums that the layout makes of lengths.
 int Units(double inches, int unitsPerInch)
 {
-    constexpr double limit = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::round(inches * unitsPerInch), -limit, limit));
+    constexpr double limit = 10'000'000;
+    const double units = std::round(inches * unitsPerInch);
+    return std::isnan(units) ? 0 : static_cast<int>(std::clamp(units, -limit, limit));
 }
 
 QSizeF Inches(int widthTenths, int lengthTenths)
