@@ -42,6 +42,8 @@ bool IsRefusedLogin(const SQLErrorInfo& error)
 SQLConnection::SQLConnection() : environment_(NewEnvironment())
 {
     SQLAllocHandle(SQL_HANDLE_DBC, environment_, &connection_);
+    // Without a limit, a server that takes the connection and never answers would hold the caller for good.
+    SetConnectOption(SQLConnectOption::LoginTimeout, defaultLoginTimeout);
 }
 
 SQLConnection::~SQLConnection()

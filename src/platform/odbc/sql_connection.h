@@ -14,7 +14,7 @@ namespace tessaly {
 
 class SQLStatement;
 
-enum class SQLConnectOption { AccessMode = 101 };
+enum class SQLConnectOption { AccessMode = 101, LoginTimeout = 103 };
 enum SQLAccessMode { SQLReadWrite = 0, SQLReadOnly = 1 };
 
 /// Facts about a driver that are texts.
@@ -27,6 +27,10 @@ enum SQLQualifierLocation { SQLQualifierAtStart = 1, SQLQualifierAtEnd = 2 };
 /// and leaves the reason in ErrInfo(). Statements share its ownership, so make it with std::make_shared.
 class SQLConnection {
 public:
+    /// How many seconds Connect() waits for a server that does not answer, unless the option LoginTimeout
+    /// says otherwise; 0 waits as long as the driver does.
+    static constexpr int defaultLoginTimeout = 30;
+
     SQLConnection();
     SQLConnection(const SQLConnection&) = delete;
     SQLConnection& operator=(const SQLConnection&) = delete;

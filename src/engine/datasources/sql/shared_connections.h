@@ -25,7 +25,8 @@ public:
     void AddHostConnection(std::shared_ptr<SQLConnection> connection);
 
     /// Takes a use of the first connection to the data source, whose name may be in any case. When there is
-    /// none, that is a new read-only one for the caller to connect.
+    /// none, that is a new read-only one for the caller to connect, which waits for the server as long as the
+    /// setting `LoginTimeout` says.
     std::shared_ptr<SQLConnection> Acquire(const QString& dataSource);
 
     /// Gives a use back. An owned connection ends with its last use.
