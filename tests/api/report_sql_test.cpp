@@ -203,6 +203,28 @@ TEST_F(SqlReport, AConnectionLostAmongTheRowsAbortsTheRun)
     }
 }
 
+TEST_F(SqlReport, AfterTheServerHungUpTheNextRunConnectsAgainUnlessTheConnectionIsTheHosts)
+{
+    const PostgresDatabase database;
+    const QString file = ListFile(database);
+    TsReport own(nullptr, file, {}, {}, database.UserID(), database.Password());
+    TsReport hosts(nullptr, file);
+    const auto hostsConnection = database.Connect();
+    hosts.SetSQLConnection(hostsConnection);
+    for (TsReport* report : {&own, &hosts})
+        ASSERT_EQ(Printed(*report), "Al Bea Bea");
+
+    database.BreakConnections();
+    for (TsReport* report : {&own, &hosts}) {
+        EXPECT_EQ(Printed(*report), "");
+        EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), HasSubstr("connection"));
+    }
+    EXPECT_EQ(Printed(own), "Al Bea Bea");
+    EXPECT_EQ(Printed(hosts), "");
+    EXPECT_TRUE(hostsConnection->Lost());
+    Prompted().errors.clear();
+}
+
 /// Each test runs on both databases, with a scrollable cursor and without.
 struct SqlPrint : SqlReport, testing::WithParamInterface<std::tuple<std::string, bool>> {
     SqlPrint()

@@ -94,6 +94,23 @@ void SQLConnection::Disconnect()
     connected_ = false;
 }
 
+bool SQLConnection::Lost() const
+{
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    return connected_ &&
+           SQL_SUCCEEDED(
+               SQLGetConnectAttr(connection_, SQL_ATTR_CONNECTION_DEAD, &dead, sizeof dead, nullptr)) &&
+           dead == SQL_CD_TRUE;
+}
+
+bool SQLConnection::Reconnect()
+{
+    const QString dataSource = dataSource_;
+    const QString userId = userId_;
+    const QString password = password_;
+    return Connect(dataSource, userId, password);
+}
+
 QString SQLConnection::Info(SQLTextInfo type) const
 {
     OdbcAnswer<256> answer;

@@ -45,6 +45,10 @@ public:
     /// Also drops the connection's statements; their later calls fail.
     void Disconnect();
     bool Connected() const { return connected_; }
+    /// Whether the driver has found that the server is gone, so that nothing more can be done with it.
+    bool Lost() const;
+    /// Connects again with the data source and login of the last Connect() that succeeded.
+    bool Reconnect();
 
     /// The name last given to Connect(), whether or not that succeeded.
     const QString& DataSource() const { return dataSource_; }

@@ -41,6 +41,14 @@ std::shared_ptr<SQLConnection> SharedConnections::Acquire(const QString& dataSou
     return connection;
 }
 
+void SharedConnections::Revive(SQLConnection& connection)
+{
+    const auto entry =
+        std::ranges::find(entries_, &connection, [](const Entry& entry) { return entry.connection.get(); });
+    if (entry != entries_.end() && entry->owned && connection.Lost())
+        connection.Reconnect();
+}
+
 void SharedConnections::Release(const SQLConnection* connection)
 {
     const auto entry =

@@ -29,6 +29,10 @@ public:
     /// setting `LoginTimeout` says.
     std::shared_ptr<SQLConnection> Acquire(const QString& dataSource);
 
+    /// Connects an owned connection again when its server was lost, so that a report can run again once the
+    /// server is back. A host's connection is left to the host.
+    void Revive(SQLConnection& connection);
+
     /// Gives a use back. An owned connection ends with its last use.
     void Release(const SQLConnection* connection);
 
