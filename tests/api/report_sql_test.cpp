@@ -12,6 +12,7 @@
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
 #include "harness/sql_databases.h"
+#include "platform/odbc/sql_statement.h"
 
 #include <QFile>
 #include <gmock/gmock.h>
@@ -219,6 +220,15 @@ TEST_F(SqlReport, AfterTheServerHungUpTheNextRunConnectsAgainUnlessTheConnection
         EXPECT_EQ(Printed(*report), "");
         EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), HasSubstr("connection"));
     }
+    // While the server refuses it, each run tries again.
+    const auto setPassword = [admin = std::make_shared<SQLStatement>(database.Connect())](QString password) {
+        admin->SetSQLString("ALTER ROLE CURRENT_USER PASSWORD '" + password.replace("'", "''") + "'");
+        ASSERT_TRUE(Succeeded(admin->Execute()));
+    };
+    setPassword("changed");
+    EXPECT_EQ(Printed(own), "");
+    EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), HasSubstr("authentication"));
+    setPassword(database.Password());
     EXPECT_EQ(Printed(own), "Al Bea Bea");
     EXPECT_EQ(Printed(hosts), "");
     EXPECT_TRUE(hostsConnection->Lost());

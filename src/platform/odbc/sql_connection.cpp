@@ -69,6 +69,7 @@ bool SQLConnection::Connect(const QString& dataSource, const QString& userId, co
         SQL_SUCCEEDED(SQLConnect(connection_, OdbcText(dataSource.trimmed()).Data(), SQL_NTS,
                                  OdbcText(userId).Data(), SQL_NTS, OdbcText(password).Data(), SQL_NTS));
     if (connected_) {
+        lost_ = false;
         userId_ = userId;
         password_ = password;
         return true;
@@ -96,6 +97,8 @@ void SQLConnection::Disconnect()
 
 bool SQLConnection::Lost() const
 {
+    if (lost_)
+        return true;
     SQLUINTEGER dead = SQL_CD_FALSE;
     return connected_ &&
            SQL_SUCCEEDED(
@@ -108,7 +111,8 @@ bool SQLConnection::Reconnect()
     const QString dataSource = dataSource_;
     const QString userId = userId_;
     const QString password = password_;
-    return Connect(dataSource, userId, password);
+    lost_ = !Connect(dataSource, userId, password);
+    return !lost_;
 }
 
 QString SQLConnection::Info(SQLTextInfo type) const

@@ -45,7 +45,8 @@ public:
     /// Also drops the connection's statements; their later calls fail.
     void Disconnect();
     bool Connected() const { return connected_; }
-    /// Whether the driver has found that the server is gone, so that nothing more can be done with it.
+    /// Whether the driver has found that the server is gone, so that nothing more can be done with it, or
+    /// whether Reconnect() has failed since.
     bool Lost() const;
     /// Connects again with the data source and login of the last Connect() that succeeded.
     bool Reconnect();
@@ -75,6 +76,7 @@ private:
     SQLHandle environment_ = nullptr;
     SQLHandle connection_ = nullptr;
     bool connected_ = false;
+    bool lost_ = false;
     QString dataSource_;
     QString userId_;
     QString password_;

@@ -30,7 +30,7 @@ public:
     std::shared_ptr<SQLConnection> Acquire(const QString& dataSource);
 
     /// Connects an owned connection again when its server was lost, so that a report can run again once the
-    /// server is back. A host's connection is left to the host.
+    /// server is back; until that succeeds, each call tries again. A host's connection is left to the host.
     void Revive(SQLConnection& connection);
 
     /// Gives a use back. An owned connection ends with its last use.
