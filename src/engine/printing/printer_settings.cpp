@@ -3,6 +3,8 @@
 #include "engine/support/screen.h"
 #include "platform/spooler/paper.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -139,6 +141,25 @@ void PrinterSettings::ChangeForRun(const std::function<void()>& copy)
     DevMode before = settingsBeforeRun_.value_or(block_.devMode);
     copy();
     settingsBeforeRun_ = std::move(before);
+}
+
+bool PrinterSettings::ChangeIfConfirmed(const std::function<void()>& start,
+                                        const std::function<bool()>& dialog)
+{
+    bool confirmed = false;
+    const auto restore = qScopeGuard([this, &confirmed, printer = PrinterName(), settings = block_.devMode,
+                                      beforeRun = settingsBeforeRun_, margins = aMargins] {
+        if (confirmed)
+            return;
+        aMargins = margins;
+        if (PrinterName() == printer) {
+            block_.devMode = settings;
+            settingsBeforeRun_ = beforeRun;
+        }
+    });
+    start();
+    confirmed = dialog();
+    return confirmed;
 }
 
 void PrinterSettings::SetAllpages(bool all)
