@@ -62,6 +62,10 @@ public:
     bool PrintExport(const ExportOptions& options = {});
     /// How the last run ended.
     RunOutcome LastOutcome() const { return state_.outcome; }
+    /// Whether a run may begin. A request that comes to nothing must not be taken for the last run, which
+    /// may have been delivered, so the outcome is forgotten; one that is refused while a run is going
+    /// leaves that run's alone.
+    bool Accepts();
 
     /// Lets the user choose an export type. It is `ExportObject` until an export run ends.
     bool ShowExportDlg();
@@ -88,6 +92,8 @@ public:
     /// Lets pending events through, and answers whether the run is to stop. False outside a run.
     bool Quit();
 
+    /// Whether a run is producing pages for the owner just now, which must not lose what it is printing.
+    bool IsWorking() const { return workDepth_ > 0; }
     /// Calls `action` at once, or, while the device is working for its owner, as soon as it has finished. The
     /// action may change or destroy the report, and the device too.
     void WhenIdle(std::function<void()> action);
