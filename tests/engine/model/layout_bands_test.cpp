@@ -80,6 +80,18 @@ TEST_P(RoomlessRepeats, PrintOnce)
 INSTANTIATE_TEST_SUITE_P(Layouts, RoomlessRepeats,
                          testing::Values(std::pair{0, false}, std::pair{2, false}, std::pair{2, true}));
 
+TEST_F(BandLayout, RoomlessRepeatsInAFramePrintOnce)
+{
+    tsSection& outer = Section("a");
+    tsSection& inner =
+        Plain(AddEmbeddedSection(FixedBand(outer, Body, 60), Table("xy", "IN"), {10, 0, 90, 55}));
+    inner.nColsPerRec = 1'000'000'000;
+    Show(inner, Body, "IN.KEY", 0);
+    inner.CalcBandPosition();
+    Show(outer, PostBody, "'after'");
+    EXPECT_EQ(Placed(), "x@10,0 y@10,0 after@0,60");
+}
+
 TEST_F(BandLayout, ABandTooTallForAnyPageIsPrintedBelowTheHeaders)
 {
     tsSection& section = Section("ab");

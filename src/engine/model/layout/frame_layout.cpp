@@ -5,6 +5,8 @@
 #include "engine/model/section.h"
 #include "platform/runtime/error.h"
 
+#include <tuple>
+
 namespace tessaly {
 
 void FrameLayout::Open(const QRect& box)
@@ -50,7 +52,12 @@ bool FrameLayout::PrintRow()
         if (!section_.PrintPendingGroupHeaders() || !section_.BandWillFit(body))
             return false;
         section_.VariablesUpdate();
+        const auto place = std::tuple{section_.nCol, position_.nXPosition, position_.nYPosition};
         section_.PrintBand(body, true);
+        // As on the page: a print that takes no room and stays in its column would be printed over by every
+        // further one of the row, and the box would never fill.
+        if (place == std::tuple{section_.nCol, position_.nXPosition, position_.nYPosition})
+            break;
     } while (body.nPrintedOnRec < section_.nColsPerRec);
     body.nPrintedOnRec = 0;
     return true;
