@@ -760,7 +760,13 @@ private:
                 const QString table = Pick(tables);
                 int choice = Below(4);
                 std::unique_ptr<DialogDriver> picking;
+                // Beyond the first walk, any entry may be taken, and the dialogs it opens are worked.
+                const bool anyEntry = all_ && Below(2) == 0;
                 const MenuDriver choosing([&](QMenu& menu) {
+                    if (anyEntry) {
+                        sourcesEdited_ = true;
+                        return ChooseAnyItem(menu);
+                    }
                     const QStringList items = ItemsOf(menu);
                     for (const char* item : {"Add Table...", "Delete", "Delete Section", "Add Table..."}) {
                         if (items.contains(item) && choice-- <= 0) {

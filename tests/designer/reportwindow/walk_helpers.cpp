@@ -10,11 +10,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -41,7 +39,8 @@ void CloseFromOutside(QWidget& window)
 
 namespace {
 
-/// Buttons that would send pages to a printer or a file, which the walk leaves to its own steps.
+/// The buttons that end a dialog, which are the sweeper's to press, and those that would send pages to a
+/// printer or a file or try a connection.
 bool IsLeftAlone(const QWidget& control)
 {
     static const QStringList names{"OkBtn",    "OKBtn",     "CancelBtn", "CloseBtn",
