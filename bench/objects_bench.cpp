@@ -3,6 +3,7 @@
 #include "api/startup.h"
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/print_context.h"
+#include "engine/drawobjects/rtf/rtf_document.h"
 #include "engine/printing/gdi_object_cache.h"
 #include "engine/printing/ptr_device.h"
 #include "platform/graphics/device_context.h"
@@ -83,8 +84,27 @@ void PaintFields(benchmark::State& state)
     }
 }
 
+/// The argument is the number of fonts in the table; each is used once in the text. The time per font should
+/// stay about the same as the table grows.
+void ParseFontTable(benchmark::State& state)
+{
+    const auto fonts = static_cast<int>(state.range(0));
+    QString source = R"({\rtf1{\fonttbl)";
+    for (int font = 0; font < fonts; ++font)
+        source += QString(R"({\f%1\fswiss\fcharset238 Face%1;})").arg(font);
+    source += R"(}\fs20)";
+    for (int font = 0; font < fonts; ++font)
+        source += QString(R"(\f%1 x)").arg(font);
+    source += '}';
+
+    while (state.KeepRunning())
+        benchmark::DoNotOptimize(ParseRtf(source));
+    state.SetItemsProcessed(state.iterations() * fonts);
+}
+
 BENCHMARK(PrintRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintFields)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseFontTable)->Arg(15'000)->Arg(60'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tessaly

@@ -2,7 +2,6 @@
 
 #include "harness/scratch.h"
 
-#include <QElapsedTimer>
 #include <gmock/gmock.h>
 
 namespace tessaly {
@@ -102,9 +101,10 @@ TEST(Rtf, NamesWhatIsWrong)
     }
 }
 
-TEST(Rtf, TakesTimeInProportionToItsTables)
+TEST(Rtf, ReadsAndUsesAVeryLargeFontTable)
 {
-    // Each font is defined, named and used once; looking them up one by one would take minutes.
+    // Each font is defined, named and used once; looking them up one by one took minutes. How the time grows
+    // with the table is measured by the benchmark ParseFontTable.
     constexpr int fontCount = 60'000;
     QString source = R"({\rtf1{\fonttbl)";
     for (int font = 0; font < fontCount; ++font)
@@ -114,10 +114,7 @@ TEST(Rtf, TakesTimeInProportionToItsTables)
         source += QString(R"(\f%1 x)").arg(font);
     source += '}';
 
-    QElapsedTimer timer;
-    timer.start();
     const RtfDocument document = ParseRtf(source);
-    EXPECT_LT(timer.elapsed(), 5000);
     ASSERT_EQ(document.fonts.size(), std::size_t{fontCount});
     EXPECT_EQ(document.fonts.back().szFaceName, "Face59999");
     EXPECT_EQ(document.runs.size(), std::size_t{fontCount});
