@@ -430,11 +430,19 @@ private:
                               ? Anywhere()
                               : objects[Below(static_cast<int>(objects.size()))].center();
         Note("popup");
-        MenuDriver choosing([this](QMenu& menu) { ChooseAnyItem(menu); });
-        if (worked_)
-            choosing.MayNotCome(); // after a click in a dialog that went with the release
+        const auto choosing = ChoosingAnyItem();
         QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
         QApplication::processEvents();
+    }
+
+    /// For the next popup. It may not come after a click in a dialog worked at random, which may have taken
+    /// the release of a button.
+    std::unique_ptr<MenuDriver> ChoosingAnyItem()
+    {
+        auto driver = std::make_unique<MenuDriver>([this](QMenu& menu) { ChooseAnyItem(menu); });
+        if (worked_)
+            driver->MayNotCome();
+        return driver;
     }
 
     void ChooseAnyItem(QMenu& menu)
@@ -468,33 +476,27 @@ private:
         QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, Anywhere());
     }
 
-    /// Where the bar beside the canvas shows the caption strip of a band, in the bar's own points.
-    std::optional<QPoint> StripOnBar(const tsBand& band) const
-    {
-        const int row = (band.nCanvasBottom + band.nPosition) / 2 - report_->Section()->nPixels2Top;
-        QWidget& bar = Window().BandBar();
-        return row > 0 && row < bar.height() ? std::optional(QPoint(bar.width() / 2, row)) : std::nullopt;
-    }
-
-    const tsBand* AnyBand()
+    /// Where the bar beside the canvas shows the caption strip of a band, in the bar's own points, if it is
+    /// in sight.
+    std::optional<QPoint> AnyBandStrip()
     {
         const tsSection* section = report_->Section();
         if (!section || section->aBands.empty())
-            return nullptr;
-        return section->aBands[Below(static_cast<int>(section->aBands.size()))].get();
+            return std::nullopt;
+        const tsBand& band = *section->aBands[Below(static_cast<int>(section->aBands.size()))];
+        const int row = (band.nCanvasBottom + band.nPosition) / 2 - section->nPixels2Top;
+        QWidget& bar = Window().BandBar();
+        return row > 0 && row < bar.height() ? std::optional(QPoint(bar.width() / 2, row)) : std::nullopt;
     }
 
     /// The popup of a band, from its strip on the canvas or from the bar beside it.
     void UseABandMenu()
     {
-        const tsBand* band = AnyBand();
-        const std::optional<QPoint> strip = band ? StripOnBar(*band) : std::nullopt;
+        const std::optional<QPoint> strip = AnyBandStrip();
         if (!strip)
             return;
         Note("band-popup");
-        MenuDriver choosing([this](QMenu& menu) { ChooseAnyItem(menu); });
-        if (worked_)
-            choosing.MayNotCome(); // after a click in a dialog that went with the release
+        const auto choosing = ChoosingAnyItem();
         if (Below(2) == 0) {
             QTest::mouseClick(&Window().BandBar(), Qt::RightButton, {}, *strip);
         } else {
@@ -507,8 +509,7 @@ private:
     /// Drags the button of a band on the bar up or down.
     void ResizeABand()
     {
-        const tsBand* band = AnyBand();
-        const std::optional<QPoint> strip = band ? StripOnBar(*band) : std::nullopt;
+        const std::optional<QPoint> strip = AnyBandStrip();
         if (!strip)
             return;
         Note("band-size");
