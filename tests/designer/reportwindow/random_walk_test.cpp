@@ -28,6 +28,7 @@
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/host.h"
+#include "harness/private_print_server.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "ui/help/help_window.h"
@@ -37,6 +38,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -107,6 +109,7 @@ public:
             ResizeBand,
             Nudge,
             OtherCommand,
+            Print,
         };
         // Each kind as often as the figure says.
         constexpr std::pair<Kind, int> weights[] = {
@@ -115,7 +118,7 @@ public:
             {Undo, 12},        {Preview, 2},      {Save, 4},        {Close, 2},       {OpenAnother, 3},
             {SwitchReport, 3}, {Wizard, 2},       {GraphWizard, 2}, {SectionTree, 3}, {Help, 3},
             {Exit, 1},         {ObjectMenu, 8},   {EditObject, 4},  {BandMenu, 3},    {ResizeBand, 3},
-            {Nudge, 3},        {OtherCommand, 6},
+            {Nudge, 3},        {OtherCommand, 6}, {Print, 2},
         };
         // The first walk knows only the kinds up to Exit.
         const auto weightOf = [this](Kind kind, int weight) { return kind <= Exit || all_ ? weight : 0; };
@@ -163,6 +166,7 @@ public:
         case ResizeBand: ResizeABand(); break;
         case Nudge: NudgeObjects(); break;
         case OtherCommand: RunAnotherCommand(); break;
+        case Print: PrintTheReport(); break;
         }
         QApplication::processEvents();
         // What the user confirmed in a dialog worked at random may rightly be refused.
@@ -182,6 +186,7 @@ private:
     static constexpr const char* samples[] = {"order-list", "sales-by-region", "mailing-labels",
                                               "statements"};
     static constexpr int mostOpen = 3;
+    static constexpr char queue[] = "Walk";
 
     RecordingPrompts& User() { return user_; }
     ReportWindow& Window() const { return *report_->Window(); }
@@ -384,8 +389,10 @@ private:
                 action->trigger();
             }
         };
-        static constexpr const char* commands[] = {
-            "FirstPageBtn", "PrevPageBtn", "NextPageBtn", "LastPageBtn", "GotoBtn", "ZoomIn", "ZoomOut"};
+        static constexpr const char* commands[] = {"FirstPageBtn", "PrevPageBtn", "NextPageBtn",
+                                                   "LastPageBtn",  "GotoBtn",     "ZoomIn",
+                                                   "ZoomOut",      "PrintBtn"};
+        MakeRoomForAJob();
         for (int actions = Below(6); actions > 0 && window; --actions) {
             if (Below(4) == 0) {
                 Note("preview-key");
@@ -526,6 +533,56 @@ private:
         const Qt::KeyboardModifiers modifiers = Below(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
         for (int presses = Below(8) + 1; presses > 0; --presses)
             QTest::keyClick(&Canvas(), Pick(keys), modifiers);
+    }
+
+    /// Prints on the walk's own queue, confirming or cancelling the printer dialog as it is worked. Now and
+    /// then the user closes the report while its pages are made.
+    void PrintTheReport()
+    {
+        if (!IsEnabled(Window(), Command::Print))
+            return;
+        Note("print");
+        MakeRoomForAJob();
+        QTimer closing;
+        closing.setSingleShot(true);
+        closing.callOnTimeout([this, report = GuardedPtr<TsReport>(report_)] {
+            // Not behind a dialog, where the user could not reach the window.
+            if (!report || !report->Window() || QApplication::activeModalWidget())
+                return;
+            Note("close-while-printing");
+            AnswerForChanges(*report);
+            report->EndWindow();
+            EndAnswers();
+        });
+        if (Below(3) == 0)
+            closing.start(Below(40));
+        const bool confirm = Below(3) != 0;
+        DialogDriver printing([](QDialog& dialog) { return dialog.objectName() == "PrintDialog"; },
+                              [confirm](QDialog& dialog) {
+                                  Click(dynamic_cast<DialogWindow&>(dialog), confirm ? "OkBtn" : "CancelBtn");
+                              });
+        printing.MayNotCome();
+        RunCommand(Window(), Command::Print);
+        QApplication::processEvents();
+        Reconsider();
+    }
+
+    /// The queue refuses jobs once it holds a few, and is then made afresh.
+    void MakeRoomForAJob()
+    {
+        if (printers_->Jobs(queue).size() + 1 < PrivatePrintServer::jobsPerQueue)
+            return;
+        printers_->RemoveQueue(queue);
+        printers_->AddQueue(queue);
+        printers_->MakeDefault(queue);
+    }
+
+    static std::unique_ptr<PrivatePrintServer> StartPrinters()
+    {
+        auto server = std::make_unique<PrivatePrintServer>();
+        server->AddQueue(queue);
+        server->MakeDefault(queue);
+        return server;
     }
 
     /// One of the commands that the other steps do not take; what dialog it opens is worked at random.
@@ -844,6 +901,8 @@ private:
     ScopedPrompts inForce_{user_};
     Fiddler fiddler_{done_, [this](int bound) { return Below(bound); }};
     Sweeper sweeper_{done_, [this] { return Below(2) == 0; }, all_ ? &fiddler_ : nullptr};
+    /// Before the frame, whose printer devices look for the default printer.
+    std::unique_ptr<PrivatePrintServer> printers_ = all_ ? StartPrinters() : nullptr;
     DesignerFrame frame_;
     TsReport* report_ = nullptr;
     std::optional<DialogDriver> naming_;
