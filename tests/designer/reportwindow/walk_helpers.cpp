@@ -160,6 +160,10 @@ void Sweeper::Answer(QDialog& dialog)
         if (!alive)
             return;
     }
+    if (fiddler_ && !dialog.isModal() && fiddler_->LeavesOpen()) {
+        trace_.append("left-open");
+        return;
+    }
     auto* form = dynamic_cast<DialogWindow*>(&dialog);
     // A confirmed dialog may refuse what the user entered, and is then given up.
     for (const char* button : {fiddler_ && fiddler_->Work(dialog) ? "OkBtn" : "CancelBtn", "CancelBtn"}) {

@@ -32,6 +32,8 @@ public:
 
     /// Answers whether the user, having worked it, wants to confirm the dialog.
     bool Work(QDialog& dialog);
+    /// Whether the user leaves a modeless dialog open while going on with other work.
+    bool LeavesOpen() { return below_(2) == 0; }
     /// Whether a dialog is being worked; whatever menu then opens is closed again.
     bool Working() const { return depth_ > 0; }
     /// Whether a worked dialog has been confirmed since this was last asked.
@@ -47,7 +49,8 @@ private:
 };
 
 /// Answers whatever modal dialog no driver has taken, so that the walk never waits. A dialog is answered
-/// by its Cancel button, or as Escape would; one that the fiddler has worked may be confirmed with OK.
+/// by its Cancel button, or as Escape would; one that the fiddler has worked may be confirmed with OK, and a
+/// modeless one may be left open.
 class Sweeper : public QObject {
 public:
     /// Before some answers, the user closes an open help viewer from outside.
