@@ -17,6 +17,7 @@
 #include "designer/designsurface/band_bar.h"
 #include "designer/designsurface/tab_bar.h"
 #include "designer/graphwizard/gw_dlg.h"
+#include "designer/objectediting/field_drag.h"
 #include "designer/reportwindow/walk_helpers.h"
 #include "designer/sectiondialogs/group_dlg.h"
 #include "designer/sectiondialogs/section_type_dlg.h"
@@ -35,6 +36,7 @@
 #include "ui/preview/print_preview_mdi.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QTest>
@@ -110,6 +112,7 @@ public:
             Nudge,
             OtherCommand,
             Print,
+            DropField,
         };
         // Each kind as often as the figure says.
         constexpr std::pair<Kind, int> weights[] = {
@@ -118,7 +121,7 @@ public:
             {Undo, 12},        {Preview, 2},      {Save, 4},        {Close, 2},       {OpenAnother, 3},
             {SwitchReport, 3}, {Wizard, 2},       {GraphWizard, 2}, {SectionTree, 3}, {Help, 3},
             {Exit, 1},         {ObjectMenu, 8},   {EditObject, 4},  {BandMenu, 3},    {ResizeBand, 3},
-            {Nudge, 3},        {OtherCommand, 6}, {Print, 2},
+            {Nudge, 3},        {OtherCommand, 6}, {Print, 2},       {DropField, 3},
         };
         // The first walk knows only the kinds up to Exit.
         const auto weightOf = [this](Kind kind, int weight) { return kind <= Exit || all_ ? weight : 0; };
@@ -167,6 +170,7 @@ public:
         case Nudge: NudgeObjects(); break;
         case OtherCommand: RunAnotherCommand(); break;
         case Print: PrintTheReport(); break;
+        case DropField: DropAField(); break;
         }
         QApplication::processEvents();
         // What the user confirmed in a dialog worked at random may rightly be refused.
@@ -583,6 +587,39 @@ private:
         server->AddQueue(queue);
         server->MakeDefault(queue);
         return server;
+    }
+
+    /// Drags a field, as from the field wizard, over the canvas, and drops it there or takes it away again.
+    void DropAField()
+    {
+        tsSection* section = report_->Section();
+        if (!section)
+            return;
+        const bool drop = Below(3) != 0;
+        Note(drop ? "drop-field" : "drag-field-away");
+        const FieldDrag drag(*report_, {"RecNo()", section->ExpBlk("RecNo()")});
+        QWidget& frame = *Canvas().parentWidget();
+        QPoint point = Canvas().mapTo(&frame, Anywhere());
+        const auto send = [&](QEvent::Type type) {
+            if (type == QEvent::Drop) {
+                QDropEvent event(point, Qt::CopyAction, &drag, Qt::NoButton, {});
+                QApplication::sendEvent(&frame, &event);
+            } else {
+                QDragMoveEvent event(point, Qt::CopyAction, &drag, Qt::LeftButton, {}, type);
+                QApplication::sendEvent(&frame, &event);
+            }
+        };
+        send(QEvent::DragEnter);
+        for (int moves = Below(4) + 1; moves > 0; --moves) {
+            point = Canvas().mapTo(&frame, Anywhere());
+            send(QEvent::DragMove);
+        }
+        if (drop) {
+            send(QEvent::Drop);
+        } else {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(&frame, &leave);
+        }
     }
 
     /// One of the commands that the other steps do not take; what dialog it opens is worked at random.
