@@ -113,6 +113,7 @@ public:
             OtherCommand,
             Print,
             DropField,
+            OpenDialog,
         };
         // Each kind as often as the figure says.
         constexpr std::pair<Kind, int> weights[] = {
@@ -121,7 +122,7 @@ public:
             {Undo, 12},        {Preview, 2},      {Save, 4},        {Close, 2},       {OpenAnother, 3},
             {SwitchReport, 3}, {Wizard, 2},       {GraphWizard, 2}, {SectionTree, 3}, {Help, 3},
             {Exit, 1},         {ObjectMenu, 8},   {EditObject, 4},  {BandMenu, 3},    {ResizeBand, 3},
-            {Nudge, 3},        {OtherCommand, 6}, {Print, 2},       {DropField, 3},
+            {Nudge, 3},        {OtherCommand, 6}, {Print, 2},       {DropField, 3},   {OpenDialog, 2},
         };
         // The first walk knows only the kinds up to Exit.
         const auto weightOf = [this](Kind kind, int weight) { return kind <= Exit || all_ ? weight : 0; };
@@ -171,6 +172,7 @@ public:
         case OtherCommand: RunAnotherCommand(); break;
         case Print: PrintTheReport(); break;
         case DropField: DropAField(); break;
+        case OpenDialog: WorkAnOpenDialog(); break;
         }
         QApplication::processEvents();
         // What the user confirmed in a dialog worked at random may rightly be refused.
@@ -619,6 +621,27 @@ private:
         } else {
             QDragLeaveEvent leave;
             QApplication::sendEvent(&frame, &leave);
+        }
+    }
+
+    /// Comes back to a modeless dialog that was left open, such as the field wizard, works it and may close
+    /// it.
+    void WorkAnOpenDialog()
+    {
+        std::vector<DialogWindow*> open;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = dynamic_cast<DialogWindow*>(window);
+                dialog && dialog->isVisible() && !dialog->isModal())
+                open.push_back(dialog);
+        }
+        if (open.empty())
+            return;
+        const QPointer<DialogWindow> dialog = open[Below(static_cast<int>(open.size()))];
+        Note("back-to:" + dialog->objectName());
+        fiddler_.Work(*dialog);
+        if (dialog && dialog->isVisible() && Below(3) == 0) {
+            Note("close-it");
+            dialog->close();
         }
     }
 
