@@ -50,7 +50,9 @@ bool IsLeftAlone(const QWidget& control)
 
 bool IsWorkable(const QWidget& control)
 {
-    if (!control.isVisible() || !control.isEnabled() || IsLeftAlone(control))
+    // A spin box takes its keys; typed into, it would take 9999 copies of a report as well.
+    if (!control.isVisible() || !control.isEnabled() || IsLeftAlone(control) ||
+        qobject_cast<const QAbstractSpinBox*>(control.parentWidget()))
         return false;
     return qobject_cast<const QAbstractButton*>(&control) || qobject_cast<const QComboBox*>(&control) ||
            qobject_cast<const QListWidget*>(&control) || qobject_cast<const QLineEdit*>(&control) ||
