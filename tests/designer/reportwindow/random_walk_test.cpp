@@ -7,9 +7,11 @@
 // TESSALY_WALK_FIRST=1 takes a seed on the first walk, which knows only what is named above.
 //
 // Beyond the first walk, the user also opens the popups of objects and bands and what their entries lead
-// to, edits objects with a double click, resizes bands, nudges objects with the keys, turns pages and zooms
-// in the preview and closes it in each way, and runs the other commands of the menus. Whatever dialog comes
-// unasked is worked at random before it is answered, with the real expression builder among them.
+// to, edits objects with a double click, resizes bands, nudges objects with the keys, drops fields as from
+// the field wizard, turns pages and zooms in the preview and ends it in each way, prints on a queue of the
+// walk's own and may close the report meanwhile, and runs the other commands of the menus. Whatever dialog
+// comes unasked is worked at random before it is answered, the real expression builder and printer dialogs
+// among them; a modeless one may stay open, to be come back to.
 
 #include "api/wizards.h"
 #include "designer/datasourcedesign/data_source_tree.h"
@@ -33,7 +35,6 @@
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "ui/help/help_window.h"
-#include "ui/preview/print_preview_mdi.h"
 
 #include <QApplication>
 #include <QDropEvent>
