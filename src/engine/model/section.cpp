@@ -90,7 +90,8 @@ void tsSection::InheritPageSetUp(const tsSection& source)
     nPaperWidth = source.nPaperWidth;
     lLandscape = source.lLandscape;
     // The background band covers the printable page, which may have changed.
-    CalcBandPosition();
+    if (oBkgndBand)
+        CalcBandPosition();
     for (const auto& child : aSections)
         child->InheritPageSetUp(source);
 }
