@@ -8,6 +8,9 @@
 #include "engine/support/texts/model.h"
 #include "platform/os/paths.h"
 
+#include <QWidget>
+
+#include <algorithm>
 #include <utility>
 
 namespace tessaly {
@@ -31,6 +34,7 @@ TsReport::TsReport(DataAccess access, QWidget* owner) : ReportDocument(AfterStar
     cLoginUserID = std::move(access.userId);
     cLoginPassword = std::move(access.password);
     oPrinter->SetNoSelection(true);
+    WatchWindow(owner);
 }
 
 TsReport::TsReport(QWidget* owner, const QString& reportFile, const QString& dataPath,
@@ -104,7 +108,25 @@ bool TsReport::SetPrinterDevice(std::shared_ptr<PtrDevice> device)
     oPrinter = std::move(device);
     if (!oPrinter->IsBusy())
         oPrinter->SetReportOwner(this);
+    WatchWindow(oPrinter->WindowOwner());
     return true;
+}
+
+void TsReport::WatchWindow(QWidget* window)
+{
+    if (!window || std::ranges::find(watched_, window) != watched_.end())
+        return;
+    if (!windowWatch_)
+        windowWatch_ = std::make_unique<QObject>();
+    watched_.push_back(window);
+    // By the time this is called, the pointer is good only for comparing.
+    QObject::connect(window, &QObject::destroyed, windowWatch_.get(), [this, window] {
+        std::erase(watched_, window);
+        if (oWindow == window)
+            oWindow = nullptr;
+        if (oPrinter->WindowOwner() == window)
+            oPrinter->SetWindowOwner(nullptr);
+    });
 }
 
 } // namespace tessaly

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -43,6 +44,7 @@ public:
     TsReport(HostShellWindow& frame, DesignerSourceSet sources, const QString& dataPath = {},
              TableSwapList tableSwaps = {}, std::optional<QString> userId = {},
              std::optional<QString> password = {});
+    /// Not while one of its own runs is producing pages, which `Close` waits for.
     ~TsReport() override;
 
     /// Ends an open preview and releases the sections and the connections that the report has opened itself.
@@ -61,12 +63,13 @@ public:
     // The designer. Without a window these do nothing, and answer false, 0 or null.
 
     /// Each starts a report in place of whatever the window held, and asks for its table and for the label
-    /// format or the cross-tab's definition. False after a cancel.
+    /// format or the cross-tab's definition. False after a cancel, and while a run of the report is
+    /// producing pages.
     bool NewRpt();
     bool NewLabelRpt();
     bool NewCrossTabRpt();
     /// Reads a report in place of whatever the window held, and shows it. A protected one asks for its
-    /// password.
+    /// password. False, as the starting methods are, while pages are being produced.
     bool LoadRpt(const QString& file);
     /// Shows the window of a report that has been built in code.
     void ShowAll();
@@ -198,8 +201,13 @@ private:
 
     void RunEnded() override;
     void ReleaseContents();
+    /// Forgets a window of the host's once it is destroyed, so that no dialog of the report is given it as
+    /// owner after that.
+    void WatchWindow(QWidget* window);
 
     QPointer<QObject> window_; ///< The designer's, which the frame takes along when it goes first.
+    std::unique_ptr<QObject> windowWatch_; ///< Ends the watching with the report.
+    std::vector<const QWidget*> watched_;
 };
 
 } // namespace tessaly

@@ -5,6 +5,7 @@
 #include "designer/reportwindow/report_window.h"
 #include "designer/structure/section_setup.h"
 #include "engine/model/crosstab/cross_tab_section.h"
+#include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
 #include "ui/mdi/host_shell_window.h"
 
@@ -14,6 +15,15 @@
 
 namespace tessaly {
 namespace {
+
+/// The window of a report whose pages are being produced cannot take another: the run would go on with
+/// sections that are gone.
+ReportWindow* ReplaceableWindow(TsReport& report)
+{
+    const bool running =
+        report.PrinterDevice().ReportOwner() == &report && report.PrinterDevice().IsWorking();
+    return running ? nullptr : report.Window();
+}
 
 template <class Section>
 bool StartWith(ReportWindow* window, std::function<bool(tsSection&)> chooseLayout = {})
@@ -46,23 +56,24 @@ ReportWindow* TsReport::Window() const
 
 bool TsReport::NewRpt()
 {
-    return StartWith<tsSection>(Window());
+    return StartWith<tsSection>(ReplaceableWindow(*this));
 }
 
 bool TsReport::NewLabelRpt()
 {
-    return StartWith<tsSection>(Window(),
+    return StartWith<tsSection>(ReplaceableWindow(*this),
                                 [this](tsSection& section) { return SelectLabelType(section, oWindow); });
 }
 
 bool TsReport::NewCrossTabRpt()
 {
-    return StartWith<tsCrossTabSection>(Window());
+    return StartWith<tsCrossTabSection>(ReplaceableWindow(*this));
 }
 
 bool TsReport::LoadRpt(const QString& file)
 {
-    return Window() && Contained([&] { return Window()->LoadRpt(file); }).value_or(false);
+    ReportWindow* window = ReplaceableWindow(*this);
+    return window && Contained([&] { return window->LoadRpt(file); }).value_or(false);
 }
 
 void TsReport::ShowAll()

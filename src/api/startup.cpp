@@ -18,6 +18,7 @@
 #include "engine/printing/report_state.h"
 #include "engine/support/temp_files.h"
 #include "platform/dbf/area_resolver.h"
+#include "platform/dbf/paged_file.h"
 #include "platform/runtime/functions.h"
 #include "ui/controls/font_dlg.h"
 #include "ui/expressionbuilder/exp_builder_dlg.h"
@@ -58,6 +59,7 @@ void StartUp()
     RegisterCrossTabs();
     RegisterDataSourceDesign();
     TempInit();
+    PagedFile::SetScratchFolder(TempFolder);
 
     // Last, so that no library can take the name of a built-in function.
     InittsFunctionLibraries();

@@ -1,6 +1,8 @@
 #include "api/tessaly.h"
 
+#include "engine/support/progress_box.h"
 #include "harness/dbf_writer.h"
+#include "harness/designer.h"
 #include "harness/expressions.h"
 #include "harness/host.h"
 #include "harness/page_records.h"
@@ -11,7 +13,11 @@
 #include "harness/stand_in_preview.h"
 
 #include <QFile>
+#include <QTimer>
+#include <QWidget>
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace tessaly::test {
 namespace {
@@ -188,6 +194,61 @@ TEST_F(HostedReport, ItMayBeClosedFromTheEndOfItsOwnRun)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(HostedReport, AWindowOfTheHostsThatGoesFirstOwnsNothingAfterwards)
+{
+    auto window = std::make_unique<QWidget>();
+    auto owned = std::make_unique<TsReport>(window.get(), ListFile(), scratch.Path());
+    TsReport sharing(nullptr, ListFile(), scratch.Path());
+    ASSERT_TRUE(sharing.SetPrinterDevice(owned->oPrinter));
+    TsReport report(window.get(), ListFile(), scratch.Path());
+    owned.reset();
+
+    window.reset();
+    EXPECT_EQ(report.oWindow, nullptr);
+    EXPECT_EQ(report.PrinterDevice().WindowOwner(), nullptr);
+    EXPECT_EQ(sharing.PrinterDevice().WindowOwner(), nullptr);
+    EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
+    EXPECT_THAT(Printed(sharing), ElementsAre("-Stored"));
+}
+
+TEST_F(HostedReport, ARequestThatStartsNoRunIsNotTakenForTheRunBefore)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    const PtrDevice& device = report.PrinterDevice();
+    const ExportOptions delivered{.target = QString("PDF"), .fileName = pdf};
+    for (const ExportOptions& nothing : {ExportOptions{.target = QString("XLS"), .fileName = pdf},
+                                         ExportOptions{.target = QString("PDF"), .fileName = "  "}}) {
+        report.PrintExport(delivered);
+        ASSERT_EQ(device.LastOutcome(), RunOutcome::Delivered);
+        report.PrintExport(nothing);
+        EXPECT_EQ(device.LastOutcome(), RunOutcome::None);
+    }
+
+    // One that is refused because a run is going leaves that run's outcome alone.
+    report.TsReportEnded = [&](TsReport& ended) {
+        ended.PrintExport(delivered);
+        ended.Print();
+    };
+    EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::Delivered);
+}
+
+TEST_F(HostedReport, PaperAndMarginsOfAnySizeStillLayOut)
+{
+    for (const double inches :
+         {1e9, -1e9, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        TsReport report(nullptr, ListFile(), scratch.Path());
+        report.SetPaperSize(PaperUserDefined);
+        report.SetPaperWidth(inches);
+        report.SetPaperLength(inches);
+        for (const auto margin : {&TsReport::SetTopMargin, &TsReport::SetLeftMargin,
+                                  &TsReport::SetBottomMargin, &TsReport::SetRightMargin})
+            (report.*margin)(inches, 0);
+        Printed(report);
+        EXPECT_NE(report.PrinterDevice().LastOutcome(), RunOutcome::None) << inches;
+    }
+}
+
 TEST_F(HostedReport, ReportsMayShareADeviceAndOutliveEachOther)
 {
     TsReport report(nullptr, ListFile(), scratch.Path());
@@ -211,6 +272,50 @@ TEST_F(HostedReport, ClausesAreThoseOfAQueryAndNothingToATable)
     EXPECT_TRUE(query.SetSQLFilterWhere("1 = 0"));
     EXPECT_EQ(query.SQLFilterWhere(), Value("1 = 0"));
     EXPECT_EQ(query.SQLDistinct(), Value(false));
+}
+
+/// A progress box that lets events through while the pages are produced, as the one on screen does.
+struct BusyProgress : RecordingPrompts {
+    struct Box : ProgressBox {
+        bool Quit() override
+        {
+            QCoreApplication::processEvents();
+            return false;
+        }
+    };
+
+    std::unique_ptr<ProgressBox> OpenProgressBox(QWidget*, const QString&, const QString&) override
+    {
+        return std::make_unique<Box>();
+    }
+};
+
+TEST(HostedDesigner, AReportThatIsBeingPrintedIsNotReplacedButClosedAfterwards)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.OpenSample("statements");
+    report.PrinterDevice().PromptForFile = false;
+    const QString pdf = frame.files.Path("out.pdf");
+    report.Print({.printFile = pdf});
+    const QStringList pages = Pdf(pdf).PageTexts();
+
+    BusyProgress busy;
+    const ScopedPrompts inForce(busy);
+    report.SetYieldAfter(0);
+    int tries = 0;
+    QTimer::singleShot(0, &frame, [&] {
+        ++tries;
+        EXPECT_FALSE(report.LoadRpt(SampleReport("order-list")) || report.NewRpt());
+        report.Close();
+        EXPECT_GT(report.SectionCount(), 0);
+    });
+    QFile::remove(pdf);
+    report.Print({.printFile = pdf});
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(Pdf(pdf).PageTexts(), pages);
+    EXPECT_EQ(report.SectionCount(), 0);
+    EXPECT_EQ(report.Window(), nullptr);
+    EXPECT_THAT(busy.Shown(), IsEmpty());
 }
 
 /// A preview whose window the test stands in for.

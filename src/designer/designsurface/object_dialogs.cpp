@@ -45,7 +45,8 @@ bool CompleteNewObject(SectionDesigner& designer, tsRectangle& object)
     case DrawObjectType::Picture:
         return GetPictureSource(&designer.Canvas(), designer.Section(), static_cast<tsPicture&>(object));
     case DrawObjectType::Graph:
-        return GraphWizard(&designer.Canvas(), designer.Section(), static_cast<tsGraph&>(object));
+        return GraphWizard(&designer.Canvas(), designer.Section(), static_cast<tsGraph&>(object)) !=
+               GraphWizardOutcome::Cancelled;
     default: return false;
     }
 }

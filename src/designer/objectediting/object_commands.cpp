@@ -173,7 +173,7 @@ void ObjectCommands::PictureSpec() const
 void ObjectCommands::GraphWizard() const
 {
     // The wizard edits the graph itself, so even after Cancel it may look different.
-    if (tessaly::GraphWizard(Owner(), *section_, Last<tsGraph>()))
+    if (tessaly::GraphWizard(Owner(), *section_, Last<tsGraph>()) == GraphWizardOutcome::Changed)
         ChangeAll([] {});
     else if (SectionEditor* editor = Editor())
         editor->RepaintObjectBB(FigureRepaintArea(Objects()));

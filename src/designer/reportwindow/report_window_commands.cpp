@@ -253,8 +253,10 @@ void ReportWindow::Menu_PrinterSetup()
     const GuardedPtr<tsSection> section = report_.Section();
     if (!section)
         return;
-    CopyPaper(*report_.oPrinter, *section);
-    if (!report_.oPrinter->ShowSetupDlg() || !section)
+    const std::shared_ptr<PtrDevice> device = report_.oPrinter;
+    if (!device->ChangeIfConfirmed([&] { CopyPaper(*device, *section); },
+                                   [&] { return device->ShowSetupDlg(); }) ||
+        !section)
         return;
     // The printer's settings are stored with the report, so this is a change either way.
     if (HasPaperOf(*report_.oPrinter, *section))

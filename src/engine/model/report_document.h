@@ -20,6 +20,7 @@ class QWidget;
 namespace tessaly {
 
 class Error;
+class PrinterSettings;
 class PtrDevice;
 class ReportObserver;
 class tsSection;
@@ -215,7 +216,8 @@ private:
     bool ClaimDevice();
     bool PrepareRun();
     PrintOptions PrintOptionsFor(const RunTexts& texts) const;
-    bool EditPaper(bool (PtrDevice::*showDialog)());
+    /// Shows the device's dialog on the first section's paper, which `copy` hands to it.
+    bool EditPaper(void (*copy)(PrinterSettings&, const tsSection&), bool (PtrDevice::*showDialog)());
 
     void ConnectForRun();
     void CreateSectionStack();

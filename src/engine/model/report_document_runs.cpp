@@ -74,25 +74,22 @@ PrintOptions ReportDocument::PrintOptionsFor(const RunTexts& texts) const
 
 bool ReportDocument::ShowPrintDlg()
 {
-    if (!ClaimDevice())
-        return false;
-    CopyPaperInfoFromSection(*oPrinter, *aSections.front());
-    return EditPaper(&PtrDevice::ShowPrintDlg);
+    return ClaimDevice() && EditPaper(CopyPaperInfoFromSection, &PtrDevice::ShowPrintDlg);
 }
 
 bool ReportDocument::ShowSetupDlg()
 {
-    if (!ClaimDevice())
-        return false;
-    CopyPaper(*oPrinter, *aSections.front());
-    return EditPaper(&PtrDevice::ShowSetupDlg);
+    return ClaimDevice() && EditPaper(CopyPaper, &PtrDevice::ShowSetupDlg);
 }
 
-bool ReportDocument::EditPaper(bool (PtrDevice::*showDialog)())
+bool ReportDocument::EditPaper(void (*copy)(PrinterSettings&, const tsSection&),
+                               bool (PtrDevice::*showDialog)())
 {
     const GuardedPtr<tsSection> first = aSections.front();
+    const std::shared_ptr<PtrDevice> device = oPrinter;
     const auto edit = [&] {
-        if (!((*oPrinter).*showDialog)() || !first)
+        const auto start = [&] { copy(*device, *first); };
+        if (!device->ChangeIfConfirmed(start, [&] { return ((*device).*showDialog)(); }) || !first)
             return false;
         if (!HasPaperOf(*oPrinter, *first))
             UpdateSectionPaperSize(*first);

@@ -3,6 +3,8 @@
 #include "engine/support/screen.h"
 #include "platform/spooler/paper.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,11 +22,13 @@ int IfHonoured(const DevMode& settings, DevModeField field, int value, int other
     return settings.Has(field) ? value : otherwise;
 }
 
-/// Margins come from files, so the product may be any number.
+/// Margins come from files and hosts, so the product may be any number, or none. The limit, far beyond the
+/// largest paper, leaves room for the sums that the layout makes of lengths.
 int Units(double inches, int unitsPerInch)
 {
-    constexpr double limit = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::round(inches * unitsPerInch), -limit, limit));
+    constexpr double limit = 10'000'000;
+    const double units = std::round(inches * unitsPerInch);
+    return std::isnan(units) ? 0 : static_cast<int>(std::clamp(units, -limit, limit));
 }
 
 QSizeF Inches(int widthTenths, int lengthTenths)
@@ -139,6 +143,25 @@ void PrinterSettings::ChangeForRun(const std::function<void()>& copy)
     DevMode before = settingsBeforeRun_.value_or(block_.devMode);
     copy();
     settingsBeforeRun_ = std::move(before);
+}
+
+bool PrinterSettings::ChangeIfConfirmed(const std::function<void()>& start,
+                                        const std::function<bool()>& dialog)
+{
+    bool confirmed = false;
+    const auto restore = qScopeGuard([this, &confirmed, printer = PrinterName(), settings = block_.devMode,
+                                      beforeRun = settingsBeforeRun_, margins = aMargins] {
+        if (confirmed)
+            return;
+        aMargins = margins;
+        if (PrinterName() == printer) {
+            block_.devMode = settings;
+            settingsBeforeRun_ = beforeRun;
+        }
+    });
+    start();
+    confirmed = dialog();
+    return confirmed;
 }
 
 void PrinterSettings::SetAllpages(bool all)

@@ -172,6 +172,11 @@ public:
     /// printer outside a run makes the settings as they are the ones that are saved again.
     void ChangeForRun(const std::function<void()>& copy);
 
+    /// For a dialog that is to start from other paper: `start` puts that in, then `dialog` is shown. Unless
+    /// the user confirms it, the settings, the margins and what the report file keeps are as they were, so a
+    /// cancel leaves no trace. A printer that the dialog had to take in place of a missing one stays.
+    bool ChangeIfConfirmed(const std::function<void()>& start, const std::function<bool()>& dialog);
+
 protected:
     virtual bool MayChangePrinter() const { return true; }
 

@@ -57,9 +57,19 @@ bool PtrDevice::ShowDialog(std::uint32_t flags)
     return confirmed;
 }
 
+bool PtrDevice::Accepts()
+{
+    if (IsBusy())
+        return false;
+    state_.outcome = RunOutcome::None;
+    return true;
+}
+
 bool PtrDevice::Print(const PrintOptions& options)
 {
-    return !IsBusy() && Working([&] {
+    if (!Accepts())
+        return false;
+    return Working([&] {
         PrintRun(*this, state_, options).StartPrint();
         return true;
     });

@@ -88,6 +88,8 @@ public:
     /// Lets pending events through, and answers whether the run is to stop. False outside a run.
     bool Quit();
 
+    /// Whether a run is producing pages for the owner just now, which must not lose what it is printing.
+    bool IsWorking() const { return workDepth_ > 0; }
     /// Calls `action` at once, or, while the device is working for its owner, as soon as it has finished. The
     /// action may change or destroy the report, and the device too.
     void WhenIdle(std::function<void()> action);
@@ -143,6 +145,10 @@ public:
 
 private:
     bool MayChangePrinter() const override { return !InPrint() && !InPreview(); }
+    /// Whether a run may begin. A request that comes to nothing must not be taken for the last run, which
+    /// may have been delivered, so the outcome is forgotten; one that is refused while a run is going
+    /// leaves that run's alone.
+    bool Accepts();
     bool Working(const std::function<bool()>& work);
     bool ShowDialog(std::uint32_t flags);
 

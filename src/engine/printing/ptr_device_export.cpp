@@ -23,7 +23,9 @@ bool PtrDevice::ShowExportDlg()
 
 bool PtrDevice::PrintExport(const ExportOptions& options)
 {
-    return !IsBusy() && Working([&] {
+    if (!Accepts())
+        return false;
+    return Working([&] {
         const auto library = tsCheckExportDLL();
         if (!library)
             return false;

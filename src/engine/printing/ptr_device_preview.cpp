@@ -22,7 +22,7 @@ void ShowWindowError(PreviewWindowKind kind)
 
 bool PtrDevice::PrintPreview(const PreviewOptions& options)
 {
-    if (IsBusy())
+    if (!Accepts())
         return false;
 
     // Anything can happen inside a modal window, the end of this device included.

@@ -61,12 +61,6 @@ QString SystemTempPath()
     return DirectoryExists(path) ? path : QStringLiteral("/tmp");
 }
 
-/// Empty when there is none.
-QString PrivateDirectory()
-{
-    return temporaries.Folder(QDir(ResolvePath(TsGetTempPath())).absolutePath());
-}
-
 QString UnusedName(const QString& start, const QString& extension)
 {
     for (;;) {
@@ -85,9 +79,14 @@ QString TsGetTempPath()
     return WithSeparator(path.isEmpty() ? SystemTempPath() : path);
 }
 
+QString TempFolder()
+{
+    return temporaries.Folder(QDir(ResolvePath(TsGetTempPath())).absolutePath());
+}
+
 QString TsGetTempFileName(const QString& directory, const QString& prefix)
 {
-    const QString folder = directory.isEmpty() ? PrivateDirectory() : WithSeparator(ResolvePath(directory));
+    const QString folder = directory.isEmpty() ? TempFolder() : WithSeparator(ResolvePath(directory));
     if (folder.isEmpty())
         return {};
 
@@ -101,7 +100,7 @@ QString TsGetTempFileName(const QString& directory, const QString& prefix)
 
 QString TempFile(const QString& extension)
 {
-    const QString directory = PrivateDirectory();
+    const QString directory = TempFolder();
     if (directory.isEmpty())
         throw Error(tsLangString(Text::CannotMakeTempFile).arg(TsGetTempPath()));
 

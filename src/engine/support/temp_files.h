@@ -7,6 +7,9 @@ namespace tessaly {
 /// The directory of the setting `TempPath`, else the system's, ending in a separator.
 QString TsGetTempPath();
 
+/// This process's own folder under `TsGetTempPath`, ending in a separator; empty when none can be made.
+QString TempFolder();
+
 /// Creates an empty file of a new name and answers its path, or an empty text when that fails.
 /// Without a directory it goes to this process's own folder under `TsGetTempPath` and is removed at exit.
 QString TsGetTempFileName(const QString& directory = {}, const QString& prefix = {});

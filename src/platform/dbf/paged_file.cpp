@@ -2,7 +2,6 @@
 
 #include "platform/dbf/file_error.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -34,13 +33,22 @@ int TransferAll(Transfer transfer, int file, char* bytes, std::int64_t size, std
     return 0;
 }
 
-std::unique_ptr<QFile> OpenNamelessFile(const QString& beside)
+std::function<QString()>& ScratchFolder()
 {
-    const QFileInfo info(beside);
-    auto file =
-        std::make_unique<QTemporaryFile>((info.isAbsolute() ? info.path() : QDir::tempPath()) + "/XXXXXX");
+    static std::function<QString()> folder;
+    return folder;
+}
+
+/// In the folder of this process's temporary files, which follows the setting for them, where nobody else can
+/// get in the way, and from which start-up removes what a crash may leave.
+std::unique_ptr<QFile> OpenNamelessFile(const QString& name)
+{
+    const QString folder = ScratchFolder() ? ScratchFolder()() : QString();
+    if (folder.isEmpty())
+        RaiseFileError(name, "can't be written: there is no folder for temporary files");
+    auto file = std::make_unique<QTemporaryFile>(folder + "XXXXXX");
     if (!file->open())
-        RaiseFileError(beside, "can't be written: " + file->errorString());
+        RaiseFileError(name, "can't be written: " + file->errorString());
     return file;
 }
 
@@ -71,6 +79,11 @@ PagedFile PagedFile::Open(const QString& path)
 PagedFile PagedFile::Scratch(const QString& name, std::size_t cacheBytes)
 {
     return {name, cacheBytes};
+}
+
+void PagedFile::SetScratchFolder(std::function<QString()> folder)
+{
+    ScratchFolder() = std::move(folder);
 }
 
 void PagedFile::Refresh()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,13 @@ public:
     static constexpr std::size_t defaultCacheBytes = 4 << 20;
 
     static PagedFile Open(const QString& path);
-    /// Starts empty. What outgrows the cache goes into a nameless file in the folder of `name`.
+    /// Starts empty. What outgrows the cache goes into a nameless file in the scratch folder; `name` is the
+    /// one that errors give.
     static PagedFile Scratch(const QString& name, std::size_t cacheBytes = defaultCacheBytes);
+
+    /// The scratch folder: one that only this process uses, ending in a separator, or empty when there is
+    /// none. Start-up makes it the folder of the other temporary files; until then there is none.
+    static void SetScratchFolder(std::function<QString()> folder);
 
     PagedFile(PagedFile&&) noexcept;
     PagedFile& operator=(PagedFile&&) noexcept;

@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 // The wizard as a whole: its ways in and out, and the graph's choice of data.
 
@@ -293,6 +295,50 @@ TEST_F(WholeWizard, CancelKeepsTheSectionThatAGraphHad)
         Click(wizard, "CancelBtn");
     });
     EXPECT_EQ(graph.Section(), own);
+}
+
+TEST_F(WholeWizard, OkMarksTheReportChangedOnlyWhenTheGraphIs)
+{
+    // Every page is seen, and then the choice of data is made again.
+    const auto lookAround = [](std::vector<const char*> choices) {
+        return [choices](tsGWDlg& wizard) {
+            for (const Tab tab : {Tab::Columns, Tab::Style, Tab::XAxis, Tab::YAxis, Tab::Legend, Tab::Frame})
+                Visit(wizard, tab);
+            Click(wizard, "NextBtn");
+            for (const char* choice : choices)
+                Click(Visit(wizard, Tab::Source), choice);
+            Click(wizard, "OkBtn");
+        };
+    };
+    const auto changed = [this] { return std::pair(report.RptUpdated(), IsEnabled(window, Command::Undo)); };
+    tsGraph& graph = AddGraph({"RecNo()"});
+    EditGraph([](tsGWDlg& wizard) {
+        const auto user = Drive<tsDatabaseDlg>([](tsDatabaseDlg& chooser) { Click(chooser, "CancelBtn"); });
+        Click(wizard.CurrentPage(), "DefineDSBtn");
+        Click(wizard, "OkBtn");
+    });
+    EXPECT_EQ(changed(), std::pair(false, false)) << "after a table chooser that was cancelled";
+    EditGraph(lookAround({"SectionDSBtn"}));
+    EXPECT_EQ(changed(), std::pair(false, false)) << "with the rows of its section";
+
+    EditGraph([](tsGWDlg& wizard) {
+        DefineSource(wizard.CurrentPage(), "PRODUCTS");
+        Click(wizard, "OkBtn");
+    });
+    ASSERT_TRUE(graph.Section());
+    EXPECT_EQ(changed(), std::pair(true, true)) << "given data of its own";
+    RunCommand(window, Command::Save);
+    ASSERT_FALSE(report.RptUpdated());
+    EditGraph(lookAround({"SectionDSBtn", "DefineDSBtn"}));
+    EXPECT_TRUE(graph.Section());
+    EXPECT_FALSE(report.RptUpdated()) << "with data of its own";
+
+    EditGraph([](tsGWDlg& wizard) {
+        Type(Visit(wizard, Tab::Style), "TitleEdit", "Takings");
+        Click(wizard, "OkBtn");
+    });
+    EXPECT_TRUE(report.RptUpdated());
+    EXPECT_TRUE(IsEnabled(window, Command::Save));
 }
 
 TEST_F(WholeWizard, NextAndBackStopAtTheEnds)

@@ -3,6 +3,7 @@
 #include "designer/designsurface/section_designer.h"
 #include "designer/reportwindow/menu_layout.h"
 #include "engine/graphs/graph.h"
+#include "engine/printing/ptr_device.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/locations.h"
@@ -326,6 +327,25 @@ TEST(DesignerPrinting, PaperChosenInEitherDialogGoesIntoTheReport)
         EXPECT_FALSE(report.Sections()[1 - changed]->lLandscape);
         EXPECT_TRUE(report.RptUpdated());
         EXPECT_TRUE(IsEnabled(*report.Window(), Command::Print));
+    }
+}
+
+TEST(DesignerPrinting, ACancelledDialogChangesNothing)
+{
+    for (const Command command : {Command::Print, Command::PrinterSetup}) {
+        DesignerFrame frame;
+        TsReport& report = frame.Build([](ReportDocument& built) {
+            built.oPrinter->SetLandScape(false);
+            AddSection(built, "ORDERS.DBF").lLandscape = true;
+        });
+        const QByteArray before = Saved(report);
+        ASSERT_FALSE(report.RptUpdated());
+
+        RunCommand(*report.Window(), command);
+        EXPECT_EQ(Saved(report), before);
+        EXPECT_FALSE(report.oPrinter->LandScape());
+        EXPECT_FALSE(report.RptUpdated());
+        EXPECT_FALSE(IsEnabled(*report.Window(), Command::Save));
     }
 }
 

@@ -13,7 +13,9 @@
 
 #include <QDir>
 #include <gmock/gmock.h>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace tessaly::test {
 namespace {
@@ -132,10 +134,10 @@ TEST(ReportRuns, TellOfAMissingPictureOnceEach)
         EXPECT_THAT(error.toStdString(), HasSubstr(folder.Path("gone.bmp").toStdString()));
 }
 
-TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
+/// A report whose section has other margins and paper than its printer block, which a run or a dialog takes
+/// them into: A4 in landscape from bin 4, where the printer has Letter in portrait.
+QByteArray OtherPaperThanThePrinter()
 {
-    // The section's margins and paper differ from those of the printer block, which a run takes them into.
-    const ScratchDirectory folder;
     ReportDocument written;
     tsSection& section = AddSection(written);
     section.aMargins = {0.75, 0.5, 0.25, 0.75};
@@ -146,10 +148,14 @@ TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
     written.oPrinter->SetPrinterByName(BuiltInPrinter().name);
     written.oPrinter->SetPaperSize(PaperLetter);
     written.oPrinter->SetLandScape(false);
-    const QByteArray file = Saved(written);
+    return Saved(written);
+}
 
+TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
+{
+    const ScratchDirectory folder;
     ReportDocument report;
-    Load(report, file);
+    Load(report, OtherPaperThanThePrinter());
     ASSERT_EQ(report.oPrinter->PaperSize(), PaperLetter);
     ASSERT_FALSE(report.oPrinter->LandScape());
     const QByteArray before = Saved(report);
@@ -180,6 +186,63 @@ TEST(ReportRuns, LeaveWhatIsSavedAsItWas)
     Load(reread, set);
     EXPECT_EQ(reread.oPrinter->PaperSize(), PaperA4);
     EXPECT_EQ(reread.oPrinter->Copies(), 2);
+}
+
+/// Cancels or confirms the print and setup dialogs, and notes the paper that they open on.
+struct PaperDialogUser : RecordingPrompts {
+    bool EditPrinterSetup(QWidget*, PrintDialogBlock& block) override
+    {
+        openedOn.push_back(block.devMode.dmPaperSize);
+        return confirms;
+    }
+
+    bool confirms = false;
+    std::vector<int> openedOn;
+};
+
+TEST(ReportRuns, ACancelledPaperDialogLeavesTheReportAsItWas)
+{
+    // Before and after a run, which keeps the printer block as it was read.
+    const ScratchDirectory folder;
+    for (const auto dialog : {&ReportDocument::ShowPrintDlg, &ReportDocument::ShowSetupDlg}) {
+        for (const bool afterRun : {false, true}) {
+            SCOPED_TRACE(afterRun ? "after a run" : "before a run");
+            ReportDocument report;
+            Load(report, OtherPaperThanThePrinter());
+            const QByteArray before = Saved(report);
+            if (afterRun) {
+                report.oPrinter->PromptForFile = false;
+                report.Print({.printFile = folder.Path("run.pdf")});
+                ASSERT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+            }
+            PtrDevice& device = *report.oPrinter;
+            const std::tuple shown{device.PaperSize(), device.LandScape(), device.DefaultPaperSource(),
+                                   device.aMargins};
+            const int announced = report.AnnouncedChanges();
+            PaperDialogUser user;
+            const ScopedPrompts answering(user);
+
+            EXPECT_FALSE((report.*dialog)());
+            EXPECT_THAT(user.openedOn, ElementsAre(PaperA4)) << "the dialog starts from the section's paper";
+            EXPECT_EQ(Saved(report), before);
+            EXPECT_EQ(std::tuple(device.PaperSize(), device.LandScape(), device.DefaultPaperSource(),
+                                 device.aMargins),
+                      shown);
+            EXPECT_FALSE(report.RptUpdated());
+            EXPECT_EQ(report.AnnouncedChanges(), announced);
+
+            // A confirmed dialog puts the paper that it showed into the printer block; the section has it.
+            user.confirms = true;
+            EXPECT_TRUE((report.*dialog)());
+            EXPECT_EQ(device.PaperSize(), PaperA4);
+            EXPECT_TRUE(device.LandScape());
+            ReportDocument reread;
+            Load(reread, Saved(report));
+            EXPECT_EQ(reread.oPrinter->PaperSize(), PaperA4);
+            EXPECT_EQ(reread.oPrinter->DefaultPaperSource(), 4);
+            EXPECT_FALSE(report.RptUpdated());
+        }
+    }
 }
 
 TEST(ReportRuns, SortsInScratchSpacePrintAsThoseInMemory)

@@ -5,6 +5,7 @@
 #include "engine/support/temp_files.h"
 #include "harness/recording_prompts.h"
 #include "harness/scratch.h"
+#include "platform/dbf/paged_file.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 
@@ -121,11 +122,52 @@ TEST_F(TempFiles, GoWhereTheSystemPutsThemWithoutASettingOrWhereTMPDIRIsNoFolder
     TempKiller();
 }
 
+/// Writes three pages into scratch space whose cache holds one, so that it must spill into a file.
+void Spill(PagedFile& space)
+{
+    for (const char page : {'a', 'b', 'c'})
+        space.Append(QByteArray(4096, page));
+}
+
+/// How many of the files that this process has open are in the folder, with a name or without.
+int OpenFilesIn(const QString& folder)
+{
+    namespace fs = std::filesystem;
+    const std::string start = folder.toStdString();
+    int open = 0;
+    std::error_code error;
+    for (const fs::directory_entry& link : fs::directory_iterator("/proc/self/fd"))
+        open += fs::read_symlink(link.path(), error).string().starts_with(start);
+    return open;
+}
+
 TEST_F(TempFiles, RaiseAnErrorWithoutADirectory)
 {
     QDir().rmdir(scratch.Path("Temp"));
     EXPECT_EQ(TsGetTempFileName(), "");
     EXPECT_THROW(TempFile("UND"), Error);
+    PagedFile space = PagedFile::Scratch("sort.ntx", 4096);
+    EXPECT_THROW(Spill(space), Error);
+}
+
+TEST_F(TempFiles, TakeWhatScratchSpaceSpills)
+{
+    // Neither beside the file that the space is named for nor in the system's folder.
+    const QByteArray outer = qgetenv("TMPDIR");
+    QDir().mkdir(scratch.Path("System"));
+    qputenv("TMPDIR", scratch.Path("System").toUtf8());
+    QDir().mkdir(scratch.Path("Data"));
+    for (const QString& name : {QString("sort.ntx"), scratch.Path("Data/sort.ntx")}) {
+        PagedFile space = PagedFile::Scratch(name, 4096);
+        Spill(space);
+        EXPECT_EQ(space.Read(4096, 3), "bbb");
+        EXPECT_EQ(OpenFilesIn(OwnFolder()), 1) << name;
+        EXPECT_EQ(OpenFilesIn(scratch.Path("System")) + OpenFilesIn(scratch.Path("Data")), 0) << name;
+    }
+    EXPECT_EQ(OpenFilesIn(OwnFolder()), 0);
+    EXPECT_THAT(scratch.Entries("System"), IsEmpty());
+    EXPECT_THAT(scratch.Entries("Data"), IsEmpty());
+    qputenv("TMPDIR", outer);
 }
 
 TEST_F(TempFiles, DoNotOutliveTheHost)
