@@ -86,8 +86,10 @@ bool Fiddler::Work(QDialog& dialog)
         QApplication::processEvents();
     }
     --depth_;
-    const bool confirm = alive && alive->isVisible() && below_(2) == 0;
-    confirmed_ = confirmed_ || confirm;
+    // A dialog that the work itself has closed, as a double click in a list may, counts as confirmed.
+    const bool closed = !alive || !alive->isVisible();
+    const bool confirm = !closed && below_(2) == 0;
+    confirmed_ = confirmed_ || confirm || closed;
     return confirm;
 }
 
@@ -106,10 +108,16 @@ void Fiddler::Act(QWidget& control)
         QListWidgetItem* item = list->item(below_(list->count()));
         list->scrollToItem(item);
         const QPoint point = list->visualItemRect(item).center();
-        if (below_(4) == 0)
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
-        else
+        if (below_(4) == 0) {
+            // The test library leaves the button down after a double click, and the user lets go of it,
+            // wherever the pointer is by then.
+            const QPointer<QWidget> viewport = list->viewport();
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
+            if (QWidget* under = viewport ? viewport.data() : QApplication::activeWindow())
+                QTest::mouseRelease(under, Qt::LeftButton, {}, viewport ? point : QPoint(1, 1));
+        } else {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        }
     } else if (qobject_cast<QComboBox*>(&control) || qobject_cast<QAbstractSpinBox*>(&control)) {
         control.setFocus();
         for (int presses = below_(3) + 1; presses > 0 && alive; --presses)
