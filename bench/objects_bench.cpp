@@ -1,9 +1,11 @@
-// What draw objects cost: printing the fields of a six-column list, and painting a crowded design canvas.
+// What draw objects cost: printing the fields of a six-column list, painting a crowded design canvas, reading
+// rich text and a graph of many columns.
 
 #include "api/startup.h"
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/print_context.h"
 #include "engine/drawobjects/rtf/rtf_document.h"
+#include "engine/graphs/graph.h"
 #include "engine/printing/gdi_object_cache.h"
 #include "engine/printing/ptr_device.h"
 #include "platform/graphics/device_context.h"
@@ -102,9 +104,23 @@ void ParseFontTable(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * fonts);
 }
 
+/// The argument is the number of columns that a graph is given and then lets go. The time per column should
+/// stay about the same as their number grows.
+void GraphColumns(benchmark::State& state)
+{
+    const auto columns = static_cast<int>(state.range(0));
+    while (state.KeepRunning()) {
+        tsGraph graph;
+        for (int column = 0; column < columns; ++column)
+            graph.AddColumn({"Amounts", {{"ORDERS.AMOUNT"}}});
+    }
+    state.SetItemsProcessed(state.iterations() * columns);
+}
+
 BENCHMARK(PrintRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintFields)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseFontTable)->Arg(15'000)->Arg(60'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GraphColumns)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tessaly

@@ -12,6 +12,7 @@
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
 #include "harness/sql_databases.h"
+#include "platform/odbc/sql_statement.h"
 
 #include <QFile>
 #include <gmock/gmock.h>
@@ -201,6 +202,37 @@ TEST_F(SqlReport, AConnectionLostAmongTheRowsAbortsTheRun)
         EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
         EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), HasSubstr("connection"));
     }
+}
+
+TEST_F(SqlReport, AfterTheServerHungUpTheNextRunConnectsAgainUnlessTheConnectionIsTheHosts)
+{
+    const PostgresDatabase database;
+    const QString file = ListFile(database);
+    TsReport own(nullptr, file, {}, {}, database.UserID(), database.Password());
+    TsReport hosts(nullptr, file);
+    const auto hostsConnection = database.Connect();
+    hosts.SetSQLConnection(hostsConnection);
+    for (TsReport* report : {&own, &hosts})
+        ASSERT_EQ(Printed(*report), "Al Bea Bea");
+
+    database.BreakConnections();
+    for (TsReport* report : {&own, &hosts}) {
+        EXPECT_EQ(Printed(*report), "");
+        EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), HasSubstr("connection"));
+    }
+    // While the server refuses it, each run tries again.
+    const auto setPassword = [admin = std::make_shared<SQLStatement>(database.Connect())](QString password) {
+        admin->SetSQLString("ALTER ROLE CURRENT_USER PASSWORD '" + password.replace("'", "''") + "'");
+        ASSERT_TRUE(Succeeded(admin->Execute()));
+    };
+    setPassword("changed");
+    EXPECT_EQ(Printed(own), "");
+    EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), HasSubstr("authentication"));
+    setPassword(database.Password());
+    EXPECT_EQ(Printed(own), "Al Bea Bea");
+    EXPECT_EQ(Printed(hosts), "");
+    EXPECT_TRUE(hostsConnection->Lost());
+    Prompted().errors.clear();
 }
 
 /// Each test runs on both databases, with a scrollable cursor and without.

@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <initializer_list>
 #include <limits>
 
 namespace tessaly::test {
@@ -221,6 +223,19 @@ TEST_F(HostedReport, ARequestThatStartsNoRunIsNotTakenForTheRunBefore)
         report.PrintExport(delivered);
         ASSERT_EQ(device.LastOutcome(), RunOutcome::Delivered);
         report.PrintExport(nothing);
+        EXPECT_EQ(device.LastOutcome(), RunOutcome::None);
+    }
+
+    // Nor is a run asked of a report without sections that shares the device.
+    TsReport empty(nullptr, scratch.Path("missing.rpt"), scratch.Path());
+    ASSERT_FALSE(empty.IsValid());
+    ASSERT_TRUE(empty.SetPrinterDevice(report.oPrinter));
+    for (const auto& request : std::initializer_list<std::function<void()>>{
+             [&] { empty.Print({.printFile = pdf}); }, [&] { empty.PrintExport(delivered); },
+             [&] { empty.PrintPreview(); }}) {
+        report.PrintExport(delivered);
+        ASSERT_EQ(device.LastOutcome(), RunOutcome::Delivered);
+        request();
         EXPECT_EQ(device.LastOutcome(), RunOutcome::None);
     }
 

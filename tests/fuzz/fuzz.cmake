@@ -8,7 +8,9 @@
 #
 # where CORPUS is an empty folder of one's own: new inputs go into the first folder named. The programs for
 # tables, memos and indexes start from the sample tables in tests/data/tables, and the one for reports from the
-# samples.
+# samples; give them as absolute paths, as the report program works in a folder of its own. To see memory
+# that runs away, add -rss_limit_mb and ASAN_OPTIONS=quarantine_size_mb=32: the sanitizer's quarantine alone
+# holds 256 MB by default, which in a long run passes any useful limit.
 
 set(seeds_report ${PROJECT_SOURCE_DIR}/samples/*.rpt)
 set(seeds_table ${PROJECT_SOURCE_DIR}/tests/data/tables/*/*.dbf)

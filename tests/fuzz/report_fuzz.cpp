@@ -1,4 +1,5 @@
-// A report file is read and, when that succeeds, printed to a PDF over the sample tables. Now and then a
+// A report file is read and, when that succeeds, printed to a PDF over the sample tables; one input in four
+// is exported to a web page instead, whose writer sees the report's texts and pictures too. Now and then a
 // mutation repeats what follows a count and raises the count to match, so that files with thousands of
 // tables, variables, sections or objects are tried too. For that, allow inputs of some hundred kilobytes with
 // -max_len, as the samples alone hold them to their own size.
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -36,7 +38,13 @@ void ReadAndPrint(QByteArray bytes)
     device.SetPrint2File(true);
     device.PromptForFile = false;
     report.cPrintFile = QDir::current().filePath("printed.pdf");
-    fuzz::Refusable([&] { report.Print(); });
+    if (qHash(bytes) % 4 == 0)
+        fuzz::Refusable([&] {
+            report.PrintExport(
+                {.target = QString("HTML"), .fileName = QDir::current().filePath("exported.html")});
+        });
+    else
+        fuzz::Refusable([&] { report.Print(); });
 }
 
 struct CountField {

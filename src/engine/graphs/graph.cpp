@@ -40,7 +40,9 @@ void tsGraph::InitLLGraph(ChartHandle graph)
 /// The axes, the legend and the fonts stay, and refer to nothing.
 void tsGraph::DestroyLLGraph()
 {
-    aCols.clear();
+    // The chart looks for a column to delete from its last one, so going from the back keeps this linear.
+    while (!aCols.empty())
+        aCols.pop_back();
     oDel(std::exchange(handle_, ChartHandle::None));
 }
 

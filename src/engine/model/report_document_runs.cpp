@@ -56,7 +56,8 @@ void ReportDocument::LeaveDevice()
 
 bool ReportDocument::PrepareRun()
 {
-    if (!ClaimDevice())
+    // A report without sections starts nothing either, whatever the device did last for another.
+    if (!oPrinter->Accepts() || !ClaimDevice())
         return false;
     oPrinter->ChangeForRun([this] { CopyPaperInfoFromSection(*oPrinter, *aSections.front()); });
     oPrinter->Support1ofN = lSupport1ofN;

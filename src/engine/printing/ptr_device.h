@@ -62,6 +62,10 @@ public:
     bool PrintExport(const ExportOptions& options = {});
     /// How the last run ended.
     RunOutcome LastOutcome() const { return state_.outcome; }
+    /// Whether a run may begin. A request that comes to nothing must not be taken for the last run, which
+    /// may have been delivered, so the outcome is forgotten; one that is refused while a run is going
+    /// leaves that run's alone.
+    bool Accepts();
 
     /// Lets the user choose an export type. It is `ExportObject` until an export run ends.
     bool ShowExportDlg();
@@ -145,10 +149,6 @@ public:
 
 private:
     bool MayChangePrinter() const override { return !InPrint() && !InPreview(); }
-    /// Whether a run may begin. A request that comes to nothing must not be taken for the last run, which
-    /// may have been delivered, so the outcome is forgotten; one that is refused while a run is going
-    /// leaves that run's alone.
-    bool Accepts();
     bool Working(const std::function<bool()>& work);
     bool ShowDialog(std::uint32_t flags);
 

@@ -100,9 +100,17 @@ bool ColumnBuffer::Logical() const
 
 Date ColumnBuffer::Day() const
 {
+    // Drivers write a year beyond 9999 with more digits, and one before the year 1 with an era after it.
+    constexpr std::string_view layout = "9999-99-99";
     const QByteArrayView text = Bytes();
-    if (text.size() < std::ssize(std::string_view("YYYY-MM-DD")))
+    const auto isDigit = [&](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+    if (text.size() < std::ssize(layout) || text.trimmed().endsWith("BC"))
         return {};
+    for (std::size_t at = 0; at <= layout.size(); ++at) {
+        const bool wanted = at < layout.size() && layout[at] == '9';
+        if (at < static_cast<std::size_t>(text.size()) && isDigit(at) != wanted)
+            return {};
+    }
     return {text.first(4).toInt(), text.sliced(5, 2).toInt(), text.sliced(8, 2).toInt()};
 }
 

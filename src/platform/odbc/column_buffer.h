@@ -30,7 +30,8 @@ public:
     double Number() const;
     /// The value of a bit column; false for null.
     bool Logical() const;
-    /// The day of a date or timestamp column; the empty date for null.
+    /// The day of a date or timestamp column; the empty date for null and for a day outside the years 1 to
+    /// 9999.
     Date Day() const;
     /// The value of any other column, not padded; empty for null. Binary bytes are taken as Windows-1252.
     QString Text() const;

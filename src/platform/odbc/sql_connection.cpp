@@ -42,6 +42,8 @@ bool IsRefusedLogin(const SQLErrorInfo& error)
 SQLConnection::SQLConnection() : environment_(NewEnvironment())
 {
     SQLAllocHandle(SQL_HANDLE_DBC, environment_, &connection_);
+    // Without a limit, a server that takes the connection and never answers would hold the caller for good.
+    SetConnectOption(SQLConnectOption::LoginTimeout, defaultLoginTimeout);
 }
 
 SQLConnection::~SQLConnection()
@@ -67,6 +69,7 @@ bool SQLConnection::Connect(const QString& dataSource, const QString& userId, co
         SQL_SUCCEEDED(SQLConnect(connection_, OdbcText(dataSource.trimmed()).Data(), SQL_NTS,
                                  OdbcText(userId).Data(), SQL_NTS, OdbcText(password).Data(), SQL_NTS));
     if (connected_) {
+        lost_ = false;
         userId_ = userId;
         password_ = password;
         return true;
@@ -90,6 +93,26 @@ void SQLConnection::Disconnect()
         SQLDisconnect(connection_);
     }
     connected_ = false;
+}
+
+bool SQLConnection::Lost() const
+{
+    if (lost_)
+        return true;
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    return connected_ &&
+           SQL_SUCCEEDED(
+               SQLGetConnectAttr(connection_, SQL_ATTR_CONNECTION_DEAD, &dead, sizeof dead, nullptr)) &&
+           dead == SQL_CD_TRUE;
+}
+
+bool SQLConnection::Reconnect()
+{
+    const QString dataSource = dataSource_;
+    const QString userId = userId_;
+    const QString password = password_;
+    lost_ = !Connect(dataSource, userId, password);
+    return !lost_;
 }
 
 QString SQLConnection::Info(SQLTextInfo type) const

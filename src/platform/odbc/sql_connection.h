@@ -14,7 +14,7 @@ namespace tessaly {
 
 class SQLStatement;
 
-enum class SQLConnectOption { AccessMode = 101 };
+enum class SQLConnectOption { AccessMode = 101, LoginTimeout = 103 };
 enum SQLAccessMode { SQLReadWrite = 0, SQLReadOnly = 1 };
 
 /// Facts about a driver that are texts.
@@ -27,6 +27,10 @@ enum SQLQualifierLocation { SQLQualifierAtStart = 1, SQLQualifierAtEnd = 2 };
 /// and leaves the reason in ErrInfo(). Statements share its ownership, so make it with std::make_shared.
 class SQLConnection {
 public:
+    /// How many seconds Connect() waits for a server that does not answer, unless the option LoginTimeout
+    /// says otherwise; 0 waits as long as the driver does.
+    static constexpr int defaultLoginTimeout = 30;
+
     SQLConnection();
     SQLConnection(const SQLConnection&) = delete;
     SQLConnection& operator=(const SQLConnection&) = delete;
@@ -41,6 +45,11 @@ public:
     /// Also drops the connection's statements; their later calls fail.
     void Disconnect();
     bool Connected() const { return connected_; }
+    /// Whether the driver has found that the server is gone, so that nothing more can be done with it, or
+    /// whether Reconnect() has failed since.
+    bool Lost() const;
+    /// Connects again with the data source and login of the last Connect() that succeeded.
+    bool Reconnect();
 
     /// The name last given to Connect(), whether or not that succeeded.
     const QString& DataSource() const { return dataSource_; }
@@ -67,6 +76,7 @@ private:
     SQLHandle environment_ = nullptr;
     SQLHandle connection_ = nullptr;
     bool connected_ = false;
+    bool lost_ = false;
     QString dataSource_;
     QString userId_;
     QString password_;

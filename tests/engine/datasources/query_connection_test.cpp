@@ -2,9 +2,17 @@
 #include "engine/datasources/sql/sql_field.h"
 #include "engine/expressions/evaluation.h"
 #include "harness/recording_prompts.h"
+#include "harness/scratch.h"
 #include "platform/dbf/work_areas.h"
+#include "platform/runtime/error.h"
 
+#include <QElapsedTimer>
 #include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tessaly::test {
 namespace {
@@ -96,6 +104,41 @@ TEST_F(QueryConnections, WithoutOneTheRunFailsWithTheDriversMessage)
     EXPECT_FALSE(Connect());
     EXPECT_EQ(Prompted().errors.size(), 1);
     EXPECT_TRUE(ErrorOf([&] { Start({}); }).contains("Nowhere"));
+}
+
+/// A port on the loopback that takes connections and never says a word.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        const auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket_, any, length) != 0 || listen(socket_, 8) != 0 ||
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw Error("Can't listen on the loopback");
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(socket_); }
+
+    int port = 0;
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST_F(QueryConnections, AServerThatNeverAnswersIsGivenUpAfterTheLoginTimeout)
+{
+    const ScratchSettings settings("[Engine]\nLoginTimeout=1\n");
+    const SilentServer silent;
+    const PostgresDatabase database({}, {"Servername=127.0.0.1", QString("Port=%1").arg(silent.port)});
+    AddQuery(database, "sales");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Connect());
+    EXPECT_LT(clock.elapsed(), 10'000);
+    EXPECT_THAT(Prompted().errors.join(' ').toStdString(), testing::HasSubstr("timeout"));
+    Prompted().errors.clear();
 }
 
 TEST_F(QueryConnections, OneThatIsLostAmongTheRowsIsAnErrorNotTheirEnd)

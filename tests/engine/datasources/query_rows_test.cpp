@@ -188,6 +188,22 @@ TEST_P(QueryRows, EachClauseChangesTheRows)
     EXPECT_THAT(Rows({first, "Sales.Code"}), ElementsAre("0|XX", "4|C1"));
 }
 
+TEST_P(QueryRows, UserColumnsAreCountedInTheResultNotInTheirText)
+{
+    tsSQLQuery& query = Query("sales", "id");
+    Connect();
+    const QString first = QString("TSDSGetField(%1,-1)").arg(query.nID);
+    // The star's first column is the id.
+    for (const auto& [columns, shown] : {std::pair{"*", ""}, {"/* a, b */ 'x'", "x"}}) {
+        query.cSQLUserCols = columns;
+        QStringList rows;
+        for (const auto& [id, amount] :
+             {std::pair{"1", "10.50"}, {"2", "-7.00"}, {"3", "NIL"}, {"4", "2.25"}})
+            rows << QString("%1|%2|%3").arg(*shown ? shown : id, amount, id);
+        EXPECT_EQ(Rows({first, "Sales.Amount", "Sales.Id"}), rows) << columns;
+    }
+}
+
 TEST_P(QueryRows, ItGoesToAnyRowAndPastTheEndToTheGhostRow)
 {
     tsSQLQuery& query = Query("sales", "id");
@@ -295,6 +311,20 @@ TEST_P(QueryRows, AWrongStatementRaisesTheDriversMessage)
     EXPECT_TRUE(ErrorOf([&] { Start({"Sales.Id"}); }).contains("nonsense"));
     query.cSQLOrderBy.clear();
     EXPECT_EQ(Rows({"Sales.Id"}).size(), 4);
+}
+
+TEST_F(QueryFixture, AWholeNumberThatNoIntegerHoldsStaysItself)
+{
+    // SQLite keeps any value in a column of any type.
+    const SqliteDatabase database;
+    database.Execute({"CREATE TABLE loose (n INTEGER, k INTEGER)",
+                      "INSERT INTO loose VALUES (1e300, 1), (-1e300, 2), (-7.5, 3), (-0.5, 4)"});
+    AddQuery(database, "loose").cSQLOrderBy = "k";
+    Connect();
+    EXPECT_THAT(Rows({"Loose.N > 0", "Str(Loose.N, 20)", "Loose.N"}),
+                ElementsAre(".T.|********************|" + QString("1").leftJustified(301, u'0'),
+                            ".F.|********************|-" + QString("1").leftJustified(301, u'0'), ".F.|-7|-7",
+                            ".F.|0|0"));
 }
 
 } // namespace

@@ -45,8 +45,9 @@ QByteArray StoredLine()
     return Count(3, 5) + "01" + Fields("10|10|200|1|1|0|0|0|0|1|0|0|0|0|1|0|0|0|0|1|0|0|0|0|13", 5);
 }
 
-/// A graph over the orders whose stored settings list `columns` columns that have no entries of their own.
-QByteArray StoredGraph(int columns)
+/// A graph over the orders whose stored settings list `columns` columns that have no entries of their own,
+/// and which has `records` columns of the amounts.
+QByteArray StoredGraph(int columns, int records = 1)
 {
     constexpr quint32 columnEntry = 0x0201'0000 | 1300;
     QByteArray entries;
@@ -62,8 +63,8 @@ QByteArray StoredGraph(int columns)
     for (qsizetype start = 0; start < joined.size(); start += blockSize)
         settings += Sized(joined.mid(start, blockSize));
     return Count(14, 5) + "01" + Fields("10|10|300|200", 5) + "01" + settings +
-           Counted({"01" + Fields("Amounts|ORDERS.AMOUNT|||")}) + "01" + Fields("ORDERS.ORDERNO") + "01" +
-           Fields("999") + "N";
+           Counted(QByteArrayList(records, "01" + Fields("Amounts|ORDERS.AMOUNT|||"))) + "01" +
+           Fields("ORDERS.ORDERNO") + "01" + Fields("999") + "N";
 }
 
 StoredSection WithBody(StoredSection section, const QByteArrayList& objects = {StoredLine()})
@@ -233,6 +234,18 @@ TEST_F(LargeReports, AGraphDropsTheSurplusColumnsOfItsSettings)
     const auto& graph = dynamic_cast<const tsGraph&>(*objects.front());
     EXPECT_EQ(graph.Columns().size(), 1);
     EXPECT_EQ(oWalk(graph.ComponentHandle()).size(), 1);
+}
+
+TEST_F(LargeReports, AGraphOfAHundredThousandColumnsIsReadAndLetGo)
+{
+    constexpr int columns = 100'000;
+    ASSERT_TRUE(ReadAndConnect(Version2File(WithBody(
+        {.dataSource = StoredSource(StoredTable("Orders", "ORDERS.DBF"))}, {StoredGraph(0, columns)}))));
+    const auto& graph =
+        dynamic_cast<const tsGraph&>(*report.Sections().front()->aBands.front()->aObjList.front());
+    EXPECT_EQ(graph.Columns().size(), columns);
+    EXPECT_EQ(oWalk(graph.ComponentHandle()).size(), columns);
+    report.DestroySections();
 }
 
 } // namespace

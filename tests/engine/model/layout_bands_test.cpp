@@ -61,6 +61,25 @@ TEST_F(BandLayout, VariablesAreUpdatedOnceForEachPrintedRow)
     EXPECT_EQ(Printed(), "a11 a11 b22 b22 | c31 c31");
 }
 
+/// Without columns, and in two columns across or down.
+struct RoomlessRepeats : BandLayout, testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(RoomlessRepeats, PrintOnce)
+{
+    // Asked for a billion times, each would land where the first did, and the page would never fill.
+    const auto [columns, across] = GetParam();
+    tsSection& section = Labels("ab", across, USERDEFINED_REPORT());
+    section.nColCount = columns;
+    section.nColsPerRec = 1'000'000'000;
+    section.nColWidth = section.nColHGap = section.nColHeight = 0;
+    Band(section, Body).nCanvasHeight = 0;
+    section.CalcBandPosition();
+    EXPECT_EQ(Placed(), "a@0,0 b@0,0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RoomlessRepeats,
+                         testing::Values(std::pair{0, false}, std::pair{2, false}, std::pair{2, true}));
+
 TEST_F(BandLayout, ABandTooTallForAnyPageIsPrintedBelowTheHeaders)
 {
     tsSection& section = Section("ab");

@@ -86,6 +86,21 @@ TEST_P(Odbc, DeliversEveryTypeAndNulls)
     EXPECT_EQ(statement.Fetch(), SQLResult::NoData);
 }
 
+TEST_P(Odbc, ADayOutsideTheCalendarIsTheEmptyDate)
+{
+    // What the drivers deliver for years before 1 and after 9999, beside two days that are in range.
+    const QString days = isSqlite
+                             ? "('2024-02-29 23:59:59'), ('1111111-11-11'), ('0044-03-15 BC'), ('0001-01-01')"
+                             : "('2024-02-29 23:59:59'), ('-infinity'), ('0044-03-15 BC'), ('0001-01-01')";
+    database->Execute({"CREATE TABLE t (at timestamp)", "INSERT INTO t VALUES " + days});
+    SQLStatement statement(database->Connect(), "SELECT at FROM t");
+    const Buffers row = Open(statement);
+    for (const Date day : {Date(2024, 2, 29), Date(), Date(), Date(1, 1, 1)}) {
+        ASSERT_TRUE(Succeeded(statement.Fetch())) << Message(statement.ErrInfo());
+        EXPECT_EQ(row[0]->Day(), day) << row[0]->Text().toStdString();
+    }
+}
+
 TEST_P(Odbc, ScrollsAndRunsAgain)
 {
     database->Execute({"CREATE TABLE t (k integer)", "INSERT INTO t VALUES (1), (2), (3)"});

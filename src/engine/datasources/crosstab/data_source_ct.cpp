@@ -11,7 +11,9 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tessaly {
 namespace {
@@ -203,12 +205,32 @@ Value tsDataSourceCT::ColumnValue(CrossTabValue wanted) const
 Tally tsDataSourceCT::TakeCell(const QString& rowText, int column)
 {
     Tally cell = table_.Cell(rowText, column);
-    if (!cell.IsEmpty()) {
-        lineTotal_.Add(cell);
-        grandTotal_.Add(cell);
-        columnTotals_[static_cast<std::size_t>(TranslateColumnRecord(column) - 1)].Add(cell);
-    }
+    if (!cell.IsEmpty())
+        AddToTotals(cell, TranslateColumnRecord(column));
     return cell;
+}
+
+void tsDataSourceCT::TakeCellsFrom(const QString& rowText, int position)
+{
+    const CrossTabWorkTable::Line* line = table_.FindLine(rowText);
+    if (!line)
+        return;
+    std::vector<std::pair<int, const Tally*>> cells;
+    for (const auto& [number, cell] : line->cells) {
+        if (const int at = TranslateColumnRecord(number); at >= position && !cell.IsEmpty())
+            cells.emplace_back(at, &cell);
+    }
+    // Sums of fractions depend on the order in which they are added.
+    std::ranges::sort(cells);
+    for (const auto& [at, cell] : cells)
+        AddToTotals(*cell, at);
+}
+
+void tsDataSourceCT::AddToTotals(const Tally& cell, int position)
+{
+    lineTotal_.Add(cell);
+    grandTotal_.Add(cell);
+    columnTotals_[static_cast<std::size_t>(position - 1)].Add(cell);
 }
 
 Tally tsDataSourceCT::TakeLineTotal()

@@ -90,6 +90,9 @@ public:
 
     /// Answers a cell, and adds it to the totals of the line, its column and the cross-tab.
     Tally TakeCell(const QString& rowText, int column);
+    /// Takes the line's cells from the column at this place on, in the columns' order, as `TakeCell` would
+    /// one by one; the time grows with the cells that hold a value, not with the columns.
+    void TakeCellsFrom(const QString& rowText, int position);
     /// Both answer the total and clear it.
     Tally TakeLineTotal();
     Tally TakeGrandTotal();
@@ -102,6 +105,7 @@ private:
     void TakeSummarySample(const Value& sample);
     void TakeTable(CrossTabWorkTable table);
     void ClearTotals();
+    void AddToTotals(const Tally& cell, int position);
     void EnterAllRows(CrossTabWorkTable& table);
     void EnterRow(CrossTabWorkTable& table);
     const CrossTabWorkTable::Line* CurrentLine() const;

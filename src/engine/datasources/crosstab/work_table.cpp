@@ -81,12 +81,17 @@ int CrossTabWorkTable::ColumnPosition(int number) const
 
 Tally CrossTabWorkTable::Cell(const QString& rowText, int column) const
 {
-    const auto index = lineIndexes_.constFind(rowText);
-    if (index == lineIndexes_.cend())
+    const Line* line = FindLine(rowText);
+    if (!line)
         return {};
-    const auto& cells = lines_[*index].cells;
-    const auto cell = cells.find(column);
-    return cell == cells.end() ? Tally() : cell->second;
+    const auto cell = line->cells.find(column);
+    return cell == line->cells.end() ? Tally() : cell->second;
+}
+
+const CrossTabWorkTable::Line* CrossTabWorkTable::FindLine(const QString& rowText) const
+{
+    const auto index = lineIndexes_.constFind(rowText);
+    return index == lineIndexes_.cend() ? nullptr : &lines_[*index];
 }
 
 } // namespace tessaly

@@ -54,6 +54,8 @@ public:
     int ColumnPosition(int number) const;
     /// Empty when no source row has fallen into it.
     Tally Cell(const QString& rowText, int column) const;
+    /// Null when there is none of that text.
+    const Line* FindLine(const QString& rowText) const;
 
 private:
     std::vector<Column> columns_;

@@ -7,7 +7,7 @@
 #include "platform/runtime/functions.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 
 namespace tessaly {
 namespace {
@@ -73,7 +73,9 @@ Value ColumnValue(const ColumnBuffer& buffer, int length)
     const SQLType type = buffer.Type();
     switch (ValueTypeOf(type)) {
     case ValueType::Number:
-        return IsWholeNumber(type) ? Value(static_cast<std::int64_t>(buffer.Number()))
+        // Without a cast, as a database that does not enforce column types may deliver a value that no
+        // integer holds; adding 0 turns the -0 of a cut -0.5 into 0.
+        return IsWholeNumber(type) ? Value(Number{std::trunc(buffer.Number()) + 0.0})
                                    : Value(buffer.Number());
     case ValueType::Date: return buffer.Day();
     case ValueType::Logical: return buffer.Logical();

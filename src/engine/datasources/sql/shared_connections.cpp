@@ -1,11 +1,22 @@
 #include "engine/datasources/sql/shared_connections.h"
 
+#include "engine/support/settings.h"
 #include "platform/odbc/sql_connection.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace tessaly {
+namespace {
+
+/// The setting `LoginTimeout`, in seconds, when it is given.
+int LoginTimeout()
+{
+    const bool given = !Settings().GetString("Engine", "LoginTimeout").isEmpty();
+    return given ? Settings().GetInt("Engine", "LoginTimeout") : SQLConnection::defaultLoginTimeout;
+}
+
+} // namespace
 
 void SharedConnections::AddHostConnection(std::shared_ptr<SQLConnection> connection)
 {
@@ -25,8 +36,17 @@ std::shared_ptr<SQLConnection> SharedConnections::Acquire(const QString& dataSou
     }
     auto connection = std::make_shared<SQLConnection>();
     connection->SetConnectOption(SQLConnectOption::AccessMode, SQLReadOnly);
+    connection->SetConnectOption(SQLConnectOption::LoginTimeout, LoginTimeout());
     entries_.push_back({connection, true, 1});
     return connection;
+}
+
+void SharedConnections::Revive(SQLConnection& connection)
+{
+    const auto entry =
+        std::ranges::find(entries_, &connection, [](const Entry& entry) { return entry.connection.get(); });
+    if (entry != entries_.end() && entry->owned && connection.Lost())
+        connection.Reconnect();
 }
 
 void SharedConnections::Release(const SQLConnection* connection)

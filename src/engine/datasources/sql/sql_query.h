@@ -144,6 +144,8 @@ private:
     void ExecuteSQLStatement(const PushDown& pushDown);
     SQLResult ExecuteAndWait();
     void BindColumns();
+    /// How many columns of the result come before the generated ones.
+    int UserColumnsDelivered();
     void BindUserColumns();
     void Bind(const std::shared_ptr<tsSQLField>& column);
     void ReleaseResult();

@@ -2,6 +2,7 @@
 
 #include "engine/datasources/field_names.h"
 #include "engine/datasources/open_table.h"
+#include "engine/datasources/report_context.h"
 #include "engine/datasources/sql/column_values.h"
 #include "engine/datasources/sql/sql_query.h"
 #include "engine/support/errors.h"
@@ -27,6 +28,8 @@ bool tsSQLQuery::PrepareData(bool reset, const PushDown& pushDown)
         return true;
     }
 
+    if (oConnection && oDataSource)
+        Report().aSQLConnections.Revive(*oConnection);
     nFetchMode = !oParent && Scrollable() ? FetchMode::Scrollable : FetchMode::ForwardOnly;
     ExecuteSQLStatement(pushDown);
     BindColumns();

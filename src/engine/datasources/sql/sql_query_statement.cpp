@@ -12,6 +12,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace tessaly {
 
 void tsSQLQuery::InitExpressions(ExpressionScope& section)
@@ -169,9 +171,21 @@ void tsSQLQuery::BindColumns()
     }
 }
 
+int tsSQLQuery::UserColumnsDelivered()
+{
+    const int listed = CalcUserColumns(cSQLUserCols);
+    if (listed == 0 || lSQLSelectAll)
+        return listed;
+    // The generated columns come last, so the rest are the user's, however the list was counted: a "*" among
+    // them, or a comma in a string that the server reads its own way, would otherwise shift every column.
+    const auto generated = std::ranges::count_if(aFlds, [](const auto& field) { return field->lUsed; });
+    const int delivered = oStatement->ColumnCount();
+    return delivered > generated ? static_cast<int>(delivered - generated) : listed;
+}
+
 void tsSQLQuery::BindUserColumns()
 {
-    const int count = CalcUserColumns(cSQLUserCols);
+    const int count = UserColumnsDelivered();
     for (int column = 1; column <= count; ++column) {
         const auto description = oStatement->DescribeCol(column);
         if (!description)

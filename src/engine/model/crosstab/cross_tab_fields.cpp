@@ -51,9 +51,11 @@ PrintContext TsCrossTabField::InColumn(const PrintContext& context, qint64 index
 {
     // Far beyond any paper, and short of overflowing a coordinate.
     constexpr qint64 farthest = 10'000'000;
-    const int step = AbsWidth() + std::max(0, LeftThickness - 1) + std::max(0, RightThickness - 1) - 1;
+    // No column stands left of the one before, so those past the margin are the last ones.
+    const int step =
+        std::max(0, AbsWidth() + std::max(0, LeftThickness - 1) + std::max(0, RightThickness - 1) - 1);
     PrintContext moved = context.MovedRight(static_cast<int>(std::min(index * step, farthest)));
-    // A cell that would cross the right margin is worked out, so that the totals hold it, but not shown.
+    // A cell that would cross the right margin is not shown; the totals hold it all the same.
     if (moved.xOffset + AbsRight() >= context.device.LogPrintAreaWidth())
         moved.draw = false;
     return moved;
@@ -64,15 +66,19 @@ PrintContext TsCrossTabField::InTotalColumn(const PrintContext& context) const
     return InColumn(context, std::ssize(Source().Columns()));
 }
 
-void TsCrossTabField::ForEachColumn(const PrintContext& context,
-                                    const std::function<void(const PrintContext&, int)>& print) const
+int TsCrossTabField::ForEachColumn(const PrintContext& context,
+                                   const std::function<void(const PrintContext&, int)>& print) const
 {
     tsDataSourceCT& source = Source();
     const QScopedValueRollback noColumn(source.nColRec, 0);
     for (const CrossTabWorkTable::Column& column : source.Columns()) {
+        const PrintContext copy = InColumn(context, source.nColRec);
+        if (!copy.draw)
+            return source.nColRec + 1;
         ++source.nColRec;
-        print(InColumn(context, source.nColRec - 1), column.number);
+        print(copy, column.number);
     }
+    return source.nColRec + 1;
 }
 
 int TsCrossTabField::PrintFigure(const PrintContext& context, const Value& figure)
@@ -131,9 +137,11 @@ int tsSumField::Print(const PrintContext& context)
             return PrintFigure(context, {});
 
         const QString rowText = source.RowText();
-        ForEachColumn(context, [&](const PrintContext& column, int number) {
+        const int undrawn = ForEachColumn(context, [&](const PrintContext& column, int number) {
             PrintFigure(column, aggregate(*this, number, rowText));
         });
+        // The cells past the margin are not shown, but the totals hold them.
+        Source().TakeCellsFrom(rowText, undrawn);
         return PrintFigure(InTotalColumn(context), aggregate(*this, lineTotalCode, rowText));
     });
 }

@@ -39,9 +39,10 @@ public:
 
 protected:
     /// Makes each column the current one in turn, and hands on its number and the context for its copy of the
-    /// field. Neighbouring copies overlap by one unit.
-    void ForEachColumn(const PrintContext& context,
-                       const std::function<void(const PrintContext&, int number)>& print) const;
+    /// field. Neighbouring copies overlap by one unit. It stops at the first column that is not drawn, as all
+    /// those after it are not either, and answers its place; one past the last when all were drawn.
+    int ForEachColumn(const PrintContext& context,
+                      const std::function<void(const PrintContext&, int number)>& print) const;
     /// The context for the copy behind the last column.
     PrintContext InTotalColumn(const PrintContext& context) const;
 

@@ -9,6 +9,7 @@
 #include "engine/support/texts/model.h"
 #include "platform/runtime/error.h"
 
+#include <tuple>
 #include <utility>
 
 namespace tessaly {
@@ -154,6 +155,7 @@ PrintAnswer tsSection::PrintPageBody()
 /// Prints the body as often as each row asks for. False when the page is full first.
 bool tsSection::PrintRow()
 {
+    const PrintState& state = oTsReport.printState;
     tsBand& body = *oBodyBand;
     do {
         SetReportVariables();
@@ -163,7 +165,12 @@ bool tsSection::PrintRow()
             return false;
         if (body.nPrintedOnRec == 0 && !body.lReprint)
             VariablesUpdate();
+        const auto place = std::tuple{nCol, state.nXPosition, state.nYPosition};
         PrintBand(body, true);
+        // Once a print takes no room and stays in its column, every further one of the row lands on it,
+        // however often the section asks, and the page never fills.
+        if (!body.lReprint && place == std::tuple{nCol, state.nXPosition, state.nYPosition})
+            break;
     } while (body.lReprint || body.nPrintedOnRec < nColsPerRec);
     body.nPrintedOnRec = 0;
     return true;

@@ -2,6 +2,8 @@
 #include "engine/datasources/sql/sql_query.h"
 #include "engine/datasources/sql/sql_table.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/printing.h"
 #include "harness/cross_tab_builder.h"
 #include "harness/dbf_writer.h"
 #include "harness/dialogs.h"
@@ -229,6 +231,25 @@ TEST_P(EachFunction, ShowsOnlyTheColumnsInsideTheMarginInAFrame)
     const QStringList once = sales.Lines(GetParam(), inside).join(u' ').split(u' ');
     EXPECT_EQ(FirstPageTexts(), once + once);
     report.PrintEnd(*report.oPrinter);
+}
+
+TEST_F(CrossTabPrint, ColumnsPastTheMarginCostOnlyTheCellsThatHoldAValue)
+{
+    // Every row has a column of its own. All pages are passed over, looking for one past the last, and that
+    // takes the totals all the same; looking up each column of each line for them took time with the square
+    // of the rows.
+    constexpr int rows = 20'000;
+    std::vector<Row> numbers;
+    for (int row = 1; row <= rows; ++row)
+        numbers.push_back({row});
+    MakeData("N N 5", numbers);
+    AddCrossTab(report, {"T.DBF", "T.N", "T.N", "1", SumFunction::Count, "9"});
+    PtrDevice& device = *report.oPrinter;
+    device.SetPageNums(true);
+    device.SetFromPage(rows);
+    device.SetToPage(rows);
+    EXPECT_THAT(Printed(), IsEmpty());
+    EXPECT_THAT(Prompted().Shown(), ElementsAre(tsLangString(Text::RangeBeyondReport)));
 }
 
 TEST_F(CrossTabPrint, TotalsOfAveragesAreAveragesOfTheValues)
