@@ -45,7 +45,7 @@ MenuDriver::MenuDriver(std::function<void(QMenu&)> script) : script_(std::move(s
 
 MenuDriver::~MenuDriver()
 {
-    EXPECT_TRUE(ran_) << "a menu that was expected did not open";
+    EXPECT_TRUE(ran_ || mayNotCome_) << "a menu that was expected did not open";
 }
 
 bool MenuDriver::eventFilter(QObject* watched, QEvent* event)

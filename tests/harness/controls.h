@@ -28,14 +28,18 @@ class MenuDriver : public QObject {
 public:
     explicit MenuDriver(std::function<void(QMenu&)> script);
 
-    /// Fails the test when no menu came.
+    /// Fails the test when no menu came, unless it was allowed not to.
     ~MenuDriver() override;
+
+    /// For a user who cannot tell whether the menu will come.
+    void MayNotCome() { mayNotCome_ = true; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::function<void(QMenu&)> script_;
     bool ran_ = false;
+    bool mayNotCome_ = false;
 };
 
 /// The captions without their "&", and "-" for each separator.

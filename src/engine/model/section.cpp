@@ -89,6 +89,9 @@ void tsSection::InheritPageSetUp(const tsSection& source)
     nPaperLength = source.nPaperLength;
     nPaperWidth = source.nPaperWidth;
     lLandscape = source.lLandscape;
+    // The background band covers the printable page, which may have changed.
+    if (oBkgndBand)
+        CalcBandPosition();
     for (const auto& child : aSections)
         child->InheritPageSetUp(source);
 }

@@ -4,12 +4,22 @@
 // changed reports. Whenever it saves, the file must load and save again to the same bytes. The frame lets
 // go of closed reports as the sample host does. TESSALY_WALK_STEPS sets the length (300 by default) and
 // TESSALY_WALK_SEED the seed; without one, seed 1 and the seeds that have found faults walk in turn.
+// TESSALY_WALK_FIRST=1 takes a seed on the first walk, which knows only what is named above.
+//
+// Beyond the first walk, the user also opens the popups of objects and bands and what their entries lead
+// to, edits objects with a double click, resizes bands, nudges objects with the keys, drops fields as from
+// the field wizard, turns pages and zooms in the preview and ends it in each way, prints on a queue of the
+// walk's own and may close the report meanwhile, and runs the other commands of the menus. Whatever dialog
+// comes unasked is worked at random before it is answered, the real expression builder and printer dialogs
+// among them; a modeless one may stay open, to be come back to.
 
 #include "api/wizards.h"
 #include "designer/datasourcedesign/data_source_tree.h"
 #include "designer/datasourcedesign/database_dlg.h"
+#include "designer/designsurface/band_bar.h"
 #include "designer/designsurface/tab_bar.h"
 #include "designer/graphwizard/gw_dlg.h"
+#include "designer/objectediting/field_drag.h"
 #include "designer/reportwindow/walk_helpers.h"
 #include "designer/sectiondialogs/group_dlg.h"
 #include "designer/sectiondialogs/section_type_dlg.h"
@@ -21,14 +31,17 @@
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/host.h"
+#include "harness/private_print_server.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "ui/help/help_window.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -46,8 +59,12 @@ int Setting(const char* name, int byDefault)
 
 class Walk {
 public:
-    explicit Walk(unsigned seed) : random_(seed)
+    /// The first walk, which the seeds that found faults before the rest was added still take.
+    enum class Kinds { First, All };
+
+    Walk(unsigned seed, Kinds kinds) : random_(seed), all_(kinds == Kinds::All)
     {
+        user_.realDialogs = all_;
         frame_.ReleaseClosedReports();
         frame_.StandardReportWizard = [this] { RunWizard(&StandardReportWizard); };
         frame_.LabelReportWizard = [this] { RunWizard(&LabelReportWizard); };
@@ -88,22 +105,35 @@ public:
             GraphWizard,
             SectionTree,
             Help,
-            Exit
+            Exit,
+            ObjectMenu,
+            EditObject,
+            BandMenu,
+            ResizeBand,
+            Nudge,
+            OtherCommand,
+            Print,
+            DropField,
+            OpenDialog,
         };
         // Each kind as often as the figure says.
         constexpr std::pair<Kind, int> weights[] = {
-            {Draw, 14},       {Move, 14}, {Select, 10},     {Cut, 5},           {Copy, 5},   {Paste, 8},
-            {Delete, 4},      {Group, 3}, {NewSection, 2},  {DeleteSection, 2}, {Undo, 12},  {Preview, 2},
-            {Save, 4},        {Close, 2}, {OpenAnother, 3}, {SwitchReport, 3},  {Wizard, 2}, {GraphWizard, 2},
-            {SectionTree, 3}, {Help, 3},  {Exit, 1},
+            {Draw, 14},        {Move, 14},        {Select, 10},     {Cut, 5},         {Copy, 5},
+            {Paste, 8},        {Delete, 4},       {Group, 3},       {NewSection, 2},  {DeleteSection, 2},
+            {Undo, 12},        {Preview, 2},      {Save, 4},        {Close, 2},       {OpenAnother, 3},
+            {SwitchReport, 3}, {Wizard, 2},       {GraphWizard, 2}, {SectionTree, 3}, {Help, 3},
+            {Exit, 1},         {ObjectMenu, 8},   {EditObject, 4},  {BandMenu, 3},    {ResizeBand, 3},
+            {Nudge, 3},        {OtherCommand, 6}, {Print, 2},       {DropField, 3},   {OpenDialog, 2},
         };
+        // The first walk knows only the kinds up to Exit.
+        const auto weightOf = [this](Kind kind, int weight) { return kind <= Exit || all_ ? weight : 0; };
         int total = 0;
         for (const auto& [kind, weight] : weights)
-            total += weight;
+            total += weightOf(kind, weight);
         int roll = Below(total);
         Kind kind = Draw;
         for (const auto& [candidate, weight] : weights) {
-            if ((roll -= weight) < 0) {
+            if ((roll -= weightOf(candidate, weight)) < 0) {
                 kind = candidate;
                 break;
             }
@@ -135,14 +165,25 @@ public:
         case SectionTree: EditTheSectionTree(); break;
         case Help: OpenAndCloseHelp(); break;
         case Exit: ExitAndStartAgain(); break;
+        case ObjectMenu: UseAnObjectMenu(); break;
+        case EditObject: EditAnObject(); break;
+        case BandMenu: UseABandMenu(); break;
+        case ResizeBand: ResizeABand(); break;
+        case Nudge: NudgeObjects(); break;
+        case OtherCommand: RunAnotherCommand(); break;
+        case Print: PrintTheReport(); break;
+        case DropField: DropAField(); break;
+        case OpenDialog: WorkAnOpenDialog(); break;
         }
         QApplication::processEvents();
+        // What the user confirmed in a dialog worked at random may rightly be refused.
+        worked_ = fiddler_.Confirmed() || worked_;
         // Fields pasted into a section without their tables or variables are rightly refused when the report
         // is next compiled, and so is whatever uses a table that the user has deleted, or one added without a
         // relation; any other error is a fault.
         const QString refused = tsLangString(Text::BadFieldExpression);
         for (const QString& error : std::exchange(User().errors, {}))
-            EXPECT_TRUE(error.contains(refused) || sourcesEdited_) << qPrintable(error);
+            EXPECT_TRUE(error.contains(refused) || sourcesEdited_ || worked_) << qPrintable(error);
     }
 
     /// What the walk did, for a message.
@@ -152,6 +193,7 @@ private:
     static constexpr const char* samples[] = {"order-list", "sales-by-region", "mailing-labels",
                                               "statements"};
     static constexpr int mostOpen = 3;
+    static constexpr char queue[] = "Walk";
 
     RecordingPrompts& User() { return user_; }
     ReportWindow& Window() const { return *report_->Window(); }
@@ -167,6 +209,13 @@ private:
     QPoint Anywhere() { return {Below(Canvas().width()), Below(Canvas().height())}; }
 
     void Note(const QString& what) { done_.append(what); }
+
+    /// After the user has confirmed a dialog worked at random, the report may rightly refuse to go on.
+    void ExpectUnlessWorked(DialogDriver& driver) const
+    {
+        if (worked_)
+            driver.MayNotCome();
+    }
 
     void Open(TsReport& report)
     {
@@ -256,11 +305,12 @@ private:
             return;
         Note("group");
         const bool keep = Below(3) != 0;
-        const auto grouping = Drive<tsGroupDlg>([keep](DialogWindow& dialog) {
+        auto grouping = Drive<tsGroupDlg>([keep](DialogWindow& dialog) {
             if (dialog.Get("AddBtn").isEnabled())
                 Click(dialog, "AddBtn");
             Click(dialog, keep ? "OkBtn" : "CancelBtn");
         });
+        ExpectUnlessWorked(grouping);
         RunCommand(Window(), Command::Group);
     }
 
@@ -284,14 +334,16 @@ private:
         Note("add-section");
         static constexpr const char* tables[] = {"ORDERS", "CUSTOMER", "ITEMS", "PRODUCTS"};
         const QString table = Pick(tables);
-        const auto choosingKind = Drive<tsSectionTypeDlg>([](DialogWindow& dialog) {
+        auto choosingKind = Drive<tsSectionTypeDlg>([](DialogWindow& dialog) {
             Choose(dialog, "SectionListBox", "Section");
             Click(dialog, "OkBtn");
         });
-        const auto choosingTable = Drive<tsDatabaseDlg>([table](DialogWindow& dialog) {
+        ExpectUnlessWorked(choosingKind);
+        auto choosingTable = Drive<tsDatabaseDlg>([table](DialogWindow& dialog) {
             Choose(dialog, "DBaseBox", table);
             Click(dialog, "OkBtn");
         });
+        ExpectUnlessWorked(choosingTable);
         ChooseOnTab(Below(report_->SectionCount()) + 1, "Add Section...");
         QApplication::processEvents();
     }
@@ -313,13 +365,333 @@ private:
             return;
         Note("preview");
         RunCommand(Window(), Command::PrintPreview);
-        PtrDevice& device = *report_->oPrinter;
+        // Shared, since the report may close while its preview runs.
+        const std::shared_ptr<PtrDevice> device = report_->oPrinter;
         // A report whose tables the walk has changed may rightly refuse to run.
-        const bool shown =
-            QTest::qWaitFor([&] { return device.InPreview() && device.MetaHandle() != nullptr; },
-                            sourcesEdited_ ? 500 : 5000);
-        EXPECT_TRUE(shown || sourcesEdited_) << "the preview did not show a page";
-        device._QuitPreview(false);
+        const bool mayRefuse = sourcesEdited_ || worked_;
+        const bool shown = QTest::qWaitFor(
+            [&] { return device->InPreview() && device->MetaHandle() != nullptr; }, mayRefuse ? 500 : 5000);
+        EXPECT_TRUE(shown || mayRefuse) << "the preview did not show a page";
+        if (all_ && shown)
+            WorkThePreview(*device);
+        device->_QuitPreview(false);
+    }
+
+    /// Turns pages, zooms and goes to a page, and ends the preview in one of the ways a user has: its Close
+    /// button or its close box, or closing the report's own window, at once or while a page is still
+    /// being made.
+    void WorkThePreview(PtrDevice& device)
+    {
+        QPointer<QWidget> window;
+        for (QWidget* candidate : frame_.findChildren<QWidget*>("tsPrintPreviewMDI")) {
+            if (candidate->isVisible())
+                window = candidate;
+        }
+        if (!window)
+            return;
+        const auto trigger = [&](const char* name) {
+            auto* action = window ? window->findChild<QAction*>(name) : nullptr;
+            if (action && action->isEnabled()) {
+                Note(QString("preview:") + name);
+                action->trigger();
+            }
+        };
+        static constexpr const char* commands[] = {"FirstPageBtn", "PrevPageBtn", "NextPageBtn",
+                                                   "LastPageBtn",  "GotoBtn",     "ZoomIn",
+                                                   "ZoomOut",      "PrintBtn"};
+        MakeRoomForAJob();
+        for (int actions = Below(6); actions > 0 && window; --actions) {
+            if (Below(4) == 0) {
+                Note("preview-key");
+                QTest::keyClick(window, Below(2) == 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+            } else {
+                trigger(Pick(commands));
+            }
+            if (Below(2) == 0)
+                QApplication::processEvents();
+        }
+        if (window && Below(3) == 0)
+            trigger("LastPageBtn"); // and close at once, while the pages are made
+        switch (window ? Below(4) : 0) {
+        case 0:
+            Note("preview-quit");
+            device._QuitPreview(false);
+            break;
+        case 1: trigger("CloseBtn"); break;
+        case 2:
+            Note("preview-close-box");
+            window->close();
+            break;
+        default:
+            Note("preview-report-closes");
+            AnswerForChanges(*report_);
+            const bool closed = Window().close();
+            EndAnswers();
+            if (!closed)
+                return; // the user thought better of it, and the preview goes on
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !device.InPreview(); }, 5000)) << "the preview did not end";
+        Reconsider();
+    }
+
+    /// A right click on an object or a free spot of the section, and one of the entries of its popup.
+    void UseAnObjectMenu()
+    {
+        if (!report_->Section())
+            return;
+        const std::vector<QRect> objects = Objects();
+        const QPoint at = objects.empty() || Below(5) == 0
+                              ? Anywhere()
+                              : objects[Below(static_cast<int>(objects.size()))].center();
+        Note("popup");
+        const auto choosing = ChoosingAnyItem();
+        QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
+        QApplication::processEvents();
+    }
+
+    /// For the next popup. It may not come after a click in a dialog worked at random, which may have taken
+    /// the release of a button.
+    std::unique_ptr<MenuDriver> ChoosingAnyItem()
+    {
+        auto driver = std::make_unique<MenuDriver>([this](QMenu& menu) { ChooseAnyItem(menu); });
+        if (worked_)
+            driver->MayNotCome();
+        return driver;
+    }
+
+    void ChooseAnyItem(QMenu& menu)
+    {
+        QStringList items;
+        for (const QAction* action : menu.actions()) {
+            if (!action->isSeparator() && action->isEnabled() && !action->menu())
+                items << action->text().remove(u'&');
+        }
+        if (items.empty())
+            return;
+        const QString item = items.at(Below(static_cast<int>(items.size())));
+        Note("item:" + item);
+        // Answers a question such as whether to delete, if one comes.
+        User().answers = {Answer::Yes};
+        ChooseItem(menu, item);
+    }
+
+    void EditAnObject()
+    {
+        const std::vector<QRect> objects = Objects();
+        if (objects.empty())
+            return;
+        Note("edit");
+        RunCommand(Window(), Command::ToolPointer);
+        QTest::mouseDClick(&Canvas(), Qt::LeftButton, {},
+                           objects[Below(static_cast<int>(objects.size()))].center());
+        if (QWidget* editing = QApplication::focusWidget(); editing && editing != &Canvas() && Below(2) == 0)
+            QTest::keyClicks(editing, "Walk");
+        QApplication::processEvents();
+        QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, Anywhere());
+    }
+
+    /// Where the bar beside the canvas shows the caption strip of a band, in the bar's own points, if it is
+    /// in sight.
+    std::optional<QPoint> AnyBandStrip()
+    {
+        const tsSection* section = report_->Section();
+        if (!section || section->aBands.empty())
+            return std::nullopt;
+        const tsBand& band = *section->aBands[Below(static_cast<int>(section->aBands.size()))];
+        const int row = (band.nCanvasBottom + band.nPosition) / 2 - section->nPixels2Top;
+        QWidget& bar = Window().BandBar();
+        return row > 0 && row < bar.height() ? std::optional(QPoint(bar.width() / 2, row)) : std::nullopt;
+    }
+
+    /// The popup of a band, from its strip on the canvas or from the bar beside it.
+    void UseABandMenu()
+    {
+        const std::optional<QPoint> strip = AnyBandStrip();
+        if (!strip)
+            return;
+        Note("band-popup");
+        const auto choosing = ChoosingAnyItem();
+        if (Below(2) == 0) {
+            QTest::mouseClick(&Window().BandBar(), Qt::RightButton, {}, *strip);
+        } else {
+            const QPoint onCanvas = Canvas().mapFromGlobal(Window().BandBar().mapToGlobal(*strip));
+            QTest::mouseClick(&Canvas(), Qt::RightButton, {}, QPoint(Below(Canvas().width()), onCanvas.y()));
+        }
+        QApplication::processEvents();
+    }
+
+    /// Drags the button of a band on the bar up or down.
+    void ResizeABand()
+    {
+        const std::optional<QPoint> strip = AnyBandStrip();
+        if (!strip)
+            return;
+        Note("band-size");
+        DragMouse(Window().BandBar(), *strip, *strip + QPoint(0, Below(121) - 60));
+    }
+
+    void NudgeObjects()
+    {
+        if (Objects().empty())
+            return;
+        SelectObjects();
+        Note("nudge");
+        static constexpr Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        const Qt::KeyboardModifiers modifiers = Below(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+        for (int presses = Below(8) + 1; presses > 0; --presses)
+            QTest::keyClick(&Canvas(), Pick(keys), modifiers);
+    }
+
+    /// Prints on the walk's own queue, confirming or cancelling the printer dialog as it is worked. Now and
+    /// then the user closes the report while its pages are made.
+    void PrintTheReport()
+    {
+        if (!IsEnabled(Window(), Command::Print))
+            return;
+        Note("print");
+        MakeRoomForAJob();
+        QTimer closing;
+        closing.setSingleShot(true);
+        closing.callOnTimeout([this, report = GuardedPtr<TsReport>(report_)] {
+            // Not behind a dialog, where the user could not reach the window.
+            if (!report || !report->Window() || QApplication::activeModalWidget())
+                return;
+            Note("close-while-printing");
+            AnswerForChanges(*report);
+            report->EndWindow();
+            EndAnswers();
+        });
+        if (Below(3) == 0)
+            closing.start(Below(40));
+        const bool confirm = Below(3) != 0;
+        DialogDriver printing([](QDialog& dialog) { return dialog.objectName() == "PrintDialog"; },
+                              [confirm](QDialog& dialog) {
+                                  Click(dynamic_cast<DialogWindow&>(dialog), confirm ? "OkBtn" : "CancelBtn");
+                              });
+        printing.MayNotCome();
+        RunCommand(Window(), Command::Print);
+        QApplication::processEvents();
+        Reconsider();
+    }
+
+    /// The queue refuses jobs once it holds a few, and is then made afresh.
+    void MakeRoomForAJob()
+    {
+        if (printers_->Jobs(queue).size() + 1 < PrivatePrintServer::jobsPerQueue)
+            return;
+        printers_->RemoveQueue(queue);
+        printers_->AddQueue(queue);
+        printers_->MakeDefault(queue);
+    }
+
+    static std::unique_ptr<PrivatePrintServer> StartPrinters()
+    {
+        auto server = std::make_unique<PrivatePrintServer>();
+        server->AddQueue(queue);
+        server->MakeDefault(queue);
+        return server;
+    }
+
+    /// Drags a field, as from the field wizard, over the canvas, and drops it there or takes it away again.
+    void DropAField()
+    {
+        tsSection* section = report_->Section();
+        if (!section)
+            return;
+        const bool drop = Below(3) != 0;
+        Note(drop ? "drop-field" : "drag-field-away");
+        const FieldDrag drag(*report_, {"RecNo()", section->ExpBlk("RecNo()")});
+        QWidget& frame = *Canvas().parentWidget();
+        QPoint point = Canvas().mapTo(&frame, Anywhere());
+        const auto send = [&](QEvent::Type type) {
+            if (type == QEvent::Drop) {
+                QDropEvent event(point, Qt::CopyAction, &drag, Qt::NoButton, {});
+                QApplication::sendEvent(&frame, &event);
+            } else {
+                QDragMoveEvent event(point, Qt::CopyAction, &drag, Qt::LeftButton, {}, type);
+                QApplication::sendEvent(&frame, &event);
+            }
+        };
+        send(QEvent::DragEnter);
+        for (int moves = Below(4) + 1; moves > 0; --moves) {
+            point = Canvas().mapTo(&frame, Anywhere());
+            send(QEvent::DragMove);
+        }
+        if (drop) {
+            send(QEvent::Drop);
+        } else {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(&frame, &leave);
+        }
+    }
+
+    /// Comes back to a modeless dialog that was left open, such as the field wizard, works it and may close
+    /// it.
+    void WorkAnOpenDialog()
+    {
+        std::vector<DialogWindow*> open;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = dynamic_cast<DialogWindow*>(window);
+                dialog && dialog->isVisible() && !dialog->isModal())
+                open.push_back(dialog);
+        }
+        if (open.empty())
+            return;
+        const QPointer<DialogWindow> dialog = open[Below(static_cast<int>(open.size()))];
+        Note("back-to:" + dialog->objectName());
+        fiddler_.Work(*dialog);
+        if (dialog && dialog->isVisible() && Below(3) == 0) {
+            Note("close-it");
+            dialog->close();
+        }
+    }
+
+    /// One of the commands that the other steps do not take; what dialog it opens is worked at random.
+    void RunAnotherCommand()
+    {
+        static constexpr Command commands[] = {
+            Command::Order,
+            Command::Filter,
+            Command::Variables,
+            Command::ConfigureReport,
+            Command::PrinterSetup,
+            Command::BringToFront,
+            Command::SendToBack,
+            Command::CenterObjects,
+            Command::SetFont,
+            Command::FieldWizard,
+            Command::ObjectInspector,
+            Command::Grid,
+            Command::Snap,
+            Command::ProofMode,
+            Command::SaveAs,
+            Command::About,
+            Command::UsingHelp,
+            Command::ToolPicture,
+            Command::ToolEmbeddedSection,
+        };
+        const Command command = Pick(commands);
+        if (!IsEnabled(Window(), command))
+            return;
+        Note(QString("command:%1").arg(static_cast<int>(command)));
+        if (command == Command::SaveAs)
+            SaveAsIfUntitled(true);
+        RunCommand(Window(), command);
+        // Proof mode leaves sections as they are; the user goes back to work after a look.
+        if (command == Command::ProofMode) {
+            QApplication::processEvents();
+            RunCommand(Window(), command);
+        }
+        if (command == Command::ToolPicture || command == Command::ToolEmbeddedSection) {
+            const QPoint from = Anywhere();
+            DragMouse(Canvas(), from, from + QPoint(Below(120) + 20, Below(60) + 20));
+            RunCommand(Window(), Command::ToolPointer);
+        }
+        QApplication::processEvents();
+        naming_.reset();
+        if (HelpWindow* viewer = ShownHelp(); viewer && Below(2) == 0)
+            CloseFromOutside(*viewer);
+        Reconsider();
     }
 
     void SaveIfChanged()
@@ -334,9 +706,10 @@ private:
     }
 
     /// A report without a name asks for one: given, or refused with Escape. Answers the name if given.
-    std::optional<QString> SaveAsIfUntitled()
+    /// Save As always asks.
+    std::optional<QString> SaveAsIfUntitled(bool always = false)
     {
-        if (!report_->cRptFile.isEmpty())
+        if (!always && !report_->cRptFile.isEmpty())
             return std::nullopt;
         const bool give = Below(3) != 0;
         const QString file = frame_.files.Path(QString("walk%1.rpt").arg(++saved_));
@@ -452,7 +825,7 @@ private:
         static constexpr const char* tables[] = {"CUSTOMER", "ORDERS", "PRODUCTS"};
         const QString table = Pick(tables);
         Note(finish ? "wizard" : "wizard-cancel");
-        const auto user = Drive<tsBaseWizardDlg>([this, finish, table](tsBaseWizardDlg& dialog) {
+        auto user = Drive<tsBaseWizardDlg>([this, finish, table](tsBaseWizardDlg& dialog) {
             const int pages = Below(4);
             for (int page = 0; page < 6 && dialog.isVisible(); ++page) {
                 if (dialog.Page(dialog.CurrentPage()).HasControl("Databases") &&
@@ -468,6 +841,7 @@ private:
             if (dialog.isVisible())
                 Click(dialog, "CancelBtn");
         });
+        ExpectUnlessWorked(user);
         if (std::unique_ptr<TsReport> made = wizard(frame_, SampleSources(), {.dataPath = SampleData()}))
             Open(frame_.Adopt(std::move(made)));
     }
@@ -497,7 +871,7 @@ private:
         if (!IsEnabled(Window(), Command::Sections))
             return;
         Note("section-tree");
-        const auto user = Drive<tsSectionCfgDlg>([this](DialogWindow& dialog) {
+        auto user = Drive<tsSectionCfgDlg>([this](DialogWindow& dialog) {
             auto& tree = dialog.Get<DataSourceTree>("DSListBox");
             for (int edits = Below(3); edits > 0 && tree.count() > 0; --edits) {
                 const int row = Below(tree.count());
@@ -505,7 +879,13 @@ private:
                 const QString table = Pick(tables);
                 int choice = Below(4);
                 std::unique_ptr<DialogDriver> picking;
+                // Beyond the first walk, any entry may be taken, and the dialogs it opens are worked.
+                const bool anyEntry = all_ && Below(2) == 0;
                 const MenuDriver choosing([&](QMenu& menu) {
+                    if (anyEntry) {
+                        sourcesEdited_ = true;
+                        return ChooseAnyItem(menu);
+                    }
                     const QStringList items = ItemsOf(menu);
                     for (const char* item : {"Add Table...", "Delete", "Delete Section", "Add Table..."}) {
                         if (items.contains(item) && choice-- <= 0) {
@@ -529,6 +909,7 @@ private:
                 OpenAndCloseHelp(&dialog);
             Click(dialog, "CloseBtn");
         });
+        ExpectUnlessWorked(user);
         RunCommand(Window(), Command::Sections);
     }
 
@@ -576,29 +957,35 @@ private:
 
     std::mt19937 random_;
     QStringList done_;
+    bool all_;
     ShowingErrors user_;
     ScopedPrompts inForce_{user_};
-    Sweeper sweeper_{done_, [this] { return Below(2) == 0; }};
+    Fiddler fiddler_{done_, [this](int bound) { return Below(bound); }};
+    Sweeper sweeper_{done_, [this] { return Below(2) == 0; }, all_ ? &fiddler_ : nullptr};
+    /// Before the frame, whose printer devices look for the default printer.
+    std::unique_ptr<PrivatePrintServer> printers_ = all_ ? StartPrinters() : nullptr;
     DesignerFrame frame_;
     TsReport* report_ = nullptr;
     std::optional<DialogDriver> naming_;
     int saved_ = 0;
     bool exited_ = false;
     bool sourcesEdited_ = false;
+    bool worked_ = false;
 };
 
 /// The first seed, and those that found faults, walked in CI. Seed 8 found a dialog destroyed with the help
-/// viewer that it had been given as its owner.
-constexpr unsigned foundFaults[] = {1, 8};
+/// viewer that it had been given as its owner, in the first walk, which it keeps.
+constexpr std::pair<unsigned, Walk::Kinds> foundFaults[] = {{1, Walk::Kinds::All}, {8, Walk::Kinds::First}};
 
 TEST(RandomWalk, EverySavedReportLoadsAndSavesToTheSameBytes)
 {
     const int steps = Setting("TESSALY_WALK_STEPS", 300);
-    std::vector<unsigned> seeds(std::begin(foundFaults), std::end(foundFaults));
+    std::vector seeds(std::begin(foundFaults), std::end(foundFaults));
     if (const int seed = Setting("TESSALY_WALK_SEED", 0))
-        seeds = {static_cast<unsigned>(seed)};
-    for (const unsigned seed : seeds) {
-        auto walk = std::make_unique<Walk>(seed);
+        seeds = {{static_cast<unsigned>(seed),
+                  Setting("TESSALY_WALK_FIRST", 0) ? Walk::Kinds::First : Walk::Kinds::All}};
+    for (const auto& [seed, kinds] : seeds) {
+        auto walk = std::make_unique<Walk>(seed, kinds);
         for (int step = 1; step <= steps && !testing::Test::HasFailure(); ++step) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step);
             walk->Step();

@@ -1,12 +1,22 @@
 #include "designer/reportwindow/walk_helpers.h"
 
 #include "designer/datasourcedesign/database_dlg.h"
+#include "engine/expressions/expression_request.h"
 #include "ui/help/help_window.h"
 #include "ui/prompts/dialog_prompts.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -27,14 +37,115 @@ void CloseFromOutside(QWidget& window)
     QApplication::sendEvent(window.windowHandle(), &close);
 }
 
-Sweeper::Sweeper(QStringList& trace, std::function<bool()> closesHelpFirst)
-    : trace_(trace), closesHelpFirst_(std::move(closesHelpFirst))
+namespace {
+
+/// The buttons that end a dialog, which are the sweeper's to press, and those that would send pages to a
+/// printer or a file or try a connection.
+bool IsLeftAlone(const QWidget& control)
+{
+    static const QStringList names{"OkBtn",    "OKBtn",     "CancelBtn", "CloseBtn",
+                                   "PrintBtn", "ExportBtn", "TestBtn"};
+    return names.contains(control.objectName());
+}
+
+bool IsWorkable(const QWidget& control)
+{
+    // A spin box takes its keys; typed into, it would take 9999 copies of a report as well.
+    if (!control.isVisible() || !control.isEnabled() || IsLeftAlone(control) ||
+        qobject_cast<const QAbstractSpinBox*>(control.parentWidget()))
+        return false;
+    return qobject_cast<const QAbstractButton*>(&control) || qobject_cast<const QComboBox*>(&control) ||
+           qobject_cast<const QListWidget*>(&control) || qobject_cast<const QLineEdit*>(&control) ||
+           qobject_cast<const QAbstractSpinBox*>(&control) || qobject_cast<const QTextEdit*>(&control) ||
+           qobject_cast<const QPlainTextEdit*>(&control);
+}
+
+} // namespace
+
+Fiddler::Fiddler(QStringList& trace, std::function<int(int)> below) : trace_(trace), below_(std::move(below))
+{
+}
+
+bool Fiddler::Work(QDialog& dialog)
+{
+    constexpr int deepest = 3;
+    if (!dynamic_cast<DialogWindow*>(&dialog) || depth_ >= deepest || below_(4) == 0)
+        return false;
+    const QPointer alive(&dialog);
+    ++depth_;
+    trace_.append("work");
+    for (int actions = below_(6) + 1; actions > 0 && alive && alive->isVisible(); --actions) {
+        QList<QWidget*> controls = dialog.findChildren<QWidget*>();
+        controls.removeIf([](const QWidget* control) { return !IsWorkable(*control); });
+        if (below_(12) == 0) {
+            trace_.append("f1");
+            Press(dialog, Qt::Key_F1);
+        } else if (!controls.empty()) {
+            Act(*controls.at(below_(static_cast<int>(controls.size()))));
+        }
+        QApplication::processEvents();
+    }
+    --depth_;
+    // A dialog that the work itself has closed, as a double click in a list may, counts as confirmed.
+    const bool closed = !alive || !alive->isVisible();
+    const bool confirm = !closed && below_(2) == 0;
+    confirmed_ = confirmed_ || confirm || closed;
+    return confirm;
+}
+
+void Fiddler::Act(QWidget& control)
+{
+    static constexpr const char* texts[] = {"1",       "0", "12",       "-3",  "Walk",
+                                            "RecNo()", "",  "99999999", "ab(", "\"\""};
+    trace_.append("act:" + control.objectName());
+    const QPointer alive(&control);
+    if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+        const int x = button->isCheckable() ? 6 : button->width() / 2;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(x, button->height() / 2));
+    } else if (auto* list = qobject_cast<QListWidget*>(&control)) {
+        if (list->count() == 0)
+            return;
+        QListWidgetItem* item = list->item(below_(list->count()));
+        list->scrollToItem(item);
+        const QPoint point = list->visualItemRect(item).center();
+        if (below_(4) == 0) {
+            // The test library leaves the button down after a double click, and the user lets go of it,
+            // wherever the pointer is by then.
+            const QPointer<QWidget> viewport = list->viewport();
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
+            if (QWidget* under = viewport ? viewport.data() : QApplication::activeWindow())
+                QTest::mouseRelease(under, Qt::LeftButton, {}, viewport ? point : QPoint(1, 1));
+        } else {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        }
+    } else if (qobject_cast<QComboBox*>(&control) || qobject_cast<QAbstractSpinBox*>(&control)) {
+        control.setFocus();
+        for (int presses = below_(3) + 1; presses > 0 && alive; --presses)
+            QTest::keyClick(&control, below_(3) == 0 ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+        control.setFocus();
+        QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
+        if (alive)
+            QTest::keyClicks(&control, texts[below_(std::size(texts))]);
+    }
+}
+
+Sweeper::Sweeper(QStringList& trace, std::function<bool()> closesHelpFirst, Fiddler* fiddler)
+    : trace_(trace), closesHelpFirst_(std::move(closesHelpFirst)), fiddler_(fiddler)
 {
     qApp->installEventFilter(this);
 }
 
 bool Sweeper::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* menu = event->type() == QEvent::Show ? qobject_cast<QMenu*>(watched) : nullptr;
+        menu && fiddler_ && fiddler_->Working()) {
+        QTimer::singleShot(0, this, [alive = QPointer(menu)] {
+            if (alive && alive->isVisible())
+                alive->close();
+        });
+        return false;
+    }
     auto* dialog =
         event->type() == QEvent::Show && !event->spontaneous() ? qobject_cast<QDialog*>(watched) : nullptr;
     if (!dialog || !dialog->isWindow() || dialog->property("driven").toBool() ||
@@ -59,11 +170,21 @@ void Sweeper::Answer(QDialog& dialog)
         if (!alive)
             return;
     }
+    if (fiddler_ && !dialog.isModal() && fiddler_->LeavesOpen()) {
+        trace_.append("left-open");
+        return;
+    }
     auto* form = dynamic_cast<DialogWindow*>(&dialog);
-    if (form && form->HasControl("CancelBtn") && form->Get("CancelBtn").isEnabled())
-        Click(*form, "CancelBtn");
-    else
-        dialog.reject();
+    // A confirmed dialog may refuse what the user entered, and is then given up.
+    for (const char* button : {fiddler_ && fiddler_->Work(dialog) ? "OkBtn" : "CancelBtn", "CancelBtn"}) {
+        if (!alive || !alive->isVisible())
+            return;
+        if (form && form->HasControl(button) && form->Get(button).isEnabled())
+            Click(*form, button);
+        else
+            dialog.reject();
+        QApplication::processEvents();
+    }
 }
 
 bool ShowingErrors::ShowError(const QString& message, bool offerSuppress)
@@ -79,6 +200,20 @@ Answer ShowingErrors::ShowMessage(QWidget* owner, MessageKind kind, const QStrin
     // fire.
     QApplication::processEvents();
     return RecordingPrompts::ShowMessage(owner, kind, caption, text);
+}
+
+std::optional<QString> ShowingErrors::BuildExpression(QWidget* owner, const ExpressionRequest& request)
+{
+    if (!realDialogs || !expressions.empty())
+        return RecordingPrompts::BuildExpression(owner, request);
+    offeredExpressions << request.expression;
+    return DialogPrompts().BuildExpression(owner, request);
+}
+
+bool ShowingErrors::EditPrinterSetup(QWidget* owner, PrintDialogBlock& block)
+{
+    return realDialogs ? DialogPrompts().EditPrinterSetup(owner, block)
+                       : Prompts::EditPrinterSetup(owner, block);
 }
 
 std::unique_ptr<DialogDriver> PickingLater(const QString& caption)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // What the designer walk needs beyond the harness: a user for dialogs that no script expects, and for help.
 
@@ -23,12 +24,37 @@ HelpWindow* ShownHelp();
 /// As the window manager does it, by way of the window.
 void CloseFromOutside(QWidget& window);
 
+/// Works one of our dialogs as a curious user does: a few clicks, ticks, picks, keys and texts at random,
+/// among them F1 for help. Nested dialogs that those open are worked in turn, to a small depth.
+class Fiddler {
+public:
+    Fiddler(QStringList& trace, std::function<int(int)> below);
+
+    /// Answers whether the user, having worked it, wants to confirm the dialog.
+    bool Work(QDialog& dialog);
+    /// Whether the user leaves a modeless dialog open while going on with other work.
+    bool LeavesOpen() { return below_(2) == 0; }
+    /// Whether a dialog is being worked; whatever menu then opens is closed again.
+    bool Working() const { return depth_ > 0; }
+    /// Whether a worked dialog has been confirmed since this was last asked.
+    bool Confirmed() { return std::exchange(confirmed_, false); }
+
+private:
+    void Act(QWidget& control);
+
+    QStringList& trace_;
+    std::function<int(int)> below_;
+    int depth_ = 0;
+    bool confirmed_ = false;
+};
+
 /// Answers whatever modal dialog no driver has taken, so that the walk never waits. A dialog is answered
-/// by its Cancel button, or as Escape would.
+/// by its Cancel button, or as Escape would; one that the fiddler has worked may be confirmed with OK, and a
+/// modeless one may be left open.
 class Sweeper : public QObject {
 public:
     /// Before some answers, the user closes an open help viewer from outside.
-    Sweeper(QStringList& trace, std::function<bool()> closesHelpFirst);
+    Sweeper(QStringList& trace, std::function<bool()> closesHelpFirst, Fiddler* fiddler = nullptr);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +62,7 @@ private:
 
     QStringList& trace_;
     std::function<bool()> closesHelpFirst_;
+    Fiddler* fiddler_;
 };
 
 /// Notes errors and answers questions as in every test, and shows the errors too, for the walk to answer.
@@ -45,6 +72,12 @@ public:
     /// Answers as scripted, but only after what comes due while a real box would wait for the user.
     Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                        const QString& text) override;
+    /// With `realDialogs`, the real expression builder once the scripted expressions are used up, and the
+    /// real printer setup, for the walk to work.
+    std::optional<QString> BuildExpression(QWidget* owner, const ExpressionRequest& request) override;
+    bool EditPrinterSetup(QWidget* owner, PrintDialogBlock& block) override;
+
+    bool realDialogs = false;
 };
 
 /// Picks the entry of that caption in the next table chooser, if one comes, for a command that runs later.

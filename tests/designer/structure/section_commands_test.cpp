@@ -151,6 +151,18 @@ TEST_F(SectionCommands, ThePageOfAParentReachesAllThatItTriggers)
     ChooseOnTab(3, "Own Page Header and Footer");
     EXPECT_THAT(leftMargins(), ElementsAre(2, 2, 2, 1));
     EXPECT_THAT(user.Shown(), IsEmpty()) << "empty bands go without a question";
+
+    // A background band covers the printable page of its section, as a saved report has it when it opens.
+    const auto typing = Drive<tsPageSetupDlg>([&](DialogWindow& dialog) {
+        Type(dialog, "TopMarginEdit", "3");
+        Click(dialog, "LandscapeBtn");
+        Click(dialog, "OkBtn");
+    });
+    ChooseOnTab(1, "Page Setup...");
+    for (const tsSection* section : report->Sections()) {
+        ASSERT_TRUE(section->oBkgndBand);
+        EXPECT_EQ(section->oBkgndBand->nCanvasHeight, section->VPrintAreaExtent()) << section->SectionNo();
+    }
 }
 
 TEST_F(SectionCommands, PageBandsTakeTheirObjectsOutOfTheSelectionAndTheEdit)
