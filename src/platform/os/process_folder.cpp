@@ -29,7 +29,9 @@ struct Held {
     char path[PATH_MAX] = {};
 };
 
-std::array<Held, 8> held;
+/// Enough for a temporary path that the settings change now and then; a folder that has gone gives up its
+/// slot.
+std::array<Held, 32> held;
 
 /// The folder open for reading, if it is a real folder of this user and not a link to one. A relative name
 /// is taken in the folder `at`.
@@ -90,15 +92,29 @@ void EmptyNow(int folder)
     }
 }
 
+/// A slot that is not in use; failing that, one whose folder has gone from its name, which is let go of.
+Held* FreeSlot()
+{
+    for (Held& slot : held) {
+        if (!slot.inUse)
+            return &slot;
+    }
+    for (Held& slot : held) {
+        if (slot.owner == getpid() && !StillThere(slot)) {
+            slot.inUse = 0;
+            EmptyNow(slot.descriptor);
+            close(slot.descriptor);
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString MakeProcessFolder(const QString& parent, const QString& stem)
 {
-    Held* slot = nullptr;
-    for (Held& each : held) {
-        if (!each.inUse && !slot)
-            slot = &each;
-    }
+    Held* slot = FreeSlot();
     if (!slot)
         return {};
 

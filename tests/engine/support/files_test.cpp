@@ -107,6 +107,27 @@ TEST_F(TempFiles, GoToANewFolderWhenTheirsIsReplaced)
                 testing::UnorderedElementsAre(FileNameOf(first), FileNameOf(second)));
 }
 
+TEST_F(TempFiles, KeepComingWhereverTheSettingHasPointedBefore)
+{
+    const auto madeIn = [&](const QString& parent) {
+        Settings().WriteString("Environment", "TempPath", parent);
+        return DirectoryOf(OwnFolder().chopped(1)) == WithSeparator(parent);
+    };
+    // A user who points the setting somewhere new, now and then, in a long session; a cleaner takes the old.
+    for (int round = 0; round < 40; ++round) {
+        const QString parent = scratch.Path(QString("gone%1").arg(round));
+        ASSERT_TRUE(QDir().mkdir(parent));
+        EXPECT_TRUE(madeIn(parent)) << round;
+        ASSERT_TRUE(QDir(parent).removeRecursively());
+    }
+    // Folders that stay are all held at once.
+    for (int round = 0; round < 20; ++round) {
+        const QString parent = scratch.Path(QString("kept%1").arg(round));
+        ASSERT_TRUE(QDir().mkdir(parent));
+        EXPECT_TRUE(madeIn(parent)) << round;
+    }
+}
+
 TEST_F(TempFiles, GoWhereTheSystemPutsThemWithoutASettingOrWhereTMPDIRIsNoFolder)
 {
     Settings().WriteString("Environment", "TempPath", {});
