@@ -8,6 +8,7 @@
 #include "engine/graphs/graph.h"
 #include "engine/printing/gdi_object_cache.h"
 #include "engine/printing/ptr_device.h"
+#include "harness/rtf_sources.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/recorded_page.h"
 #include "widgets_main.h"
@@ -91,13 +92,7 @@ void PaintFields(benchmark::State& state)
 void ParseFontTable(benchmark::State& state)
 {
     const auto fonts = static_cast<int>(state.range(0));
-    QString source = R"({\rtf1{\fonttbl)";
-    for (int font = 0; font < fonts; ++font)
-        source += QString(R"({\f%1\fswiss\fcharset238 Face%1;})").arg(font);
-    source += R"(}\fs20)";
-    for (int font = 0; font < fonts; ++font)
-        source += QString(R"(\f%1 x)").arg(font);
-    source += '}';
+    const QString source = test::RtfUsingEachFontOnce(fonts);
 
     while (state.KeepRunning())
         benchmark::DoNotOptimize(ParseRtf(source));

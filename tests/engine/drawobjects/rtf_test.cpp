@@ -1,5 +1,6 @@
 #include "engine/drawobjects/rtf/rtf.h"
 
+#include "harness/rtf_sources.h"
 #include "harness/scratch.h"
 
 #include <gmock/gmock.h>
@@ -106,13 +107,7 @@ TEST(Rtf, ReadsAndUsesAVeryLargeFontTable)
     // Each font is defined, named and used once; looking them up one by one took minutes. How the time grows
     // with the table is measured by the benchmark ParseFontTable.
     constexpr int fontCount = 60'000;
-    QString source = R"({\rtf1{\fonttbl)";
-    for (int font = 0; font < fontCount; ++font)
-        source += QString(R"({\f%1\fswiss\fcharset238 Face%1;})").arg(font);
-    source += R"(}\fs20)";
-    for (int font = 0; font < fontCount; ++font)
-        source += QString(R"(\f%1 x)").arg(font);
-    source += '}';
+    const QString source = test::RtfUsingEachFontOnce(fontCount);
 
     const RtfDocument document = ParseRtf(source);
     ASSERT_EQ(document.fonts.size(), std::size_t{fontCount});
