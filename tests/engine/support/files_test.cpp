@@ -126,6 +126,11 @@ TEST_F(TempFiles, KeepComingWhereverTheSettingHasPointedBefore)
         ASSERT_TRUE(QDir().mkdir(parent));
         EXPECT_TRUE(madeIn(parent)) << round;
     }
+    // Back where the setting pointed first: that folder's place went to another, so a new one is made.
+    const QString first = scratch.Path("gone0");
+    ASSERT_TRUE(QDir().mkdir(first));
+    EXPECT_TRUE(madeIn(first));
+    EXPECT_TRUE(QDir(OwnFolder()).exists());
 }
 
 TEST_F(TempFiles, GoWhereTheSystemPutsThemWithoutASettingOrWhereTMPDIRIsNoFolder)
