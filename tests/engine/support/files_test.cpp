@@ -113,7 +113,7 @@ TEST_F(TempFiles, KeepComingWhereverTheSettingHasPointedBefore)
         Settings().WriteString("Environment", "TempPath", parent);
         return DirectoryOf(OwnFolder().chopped(1)) == WithSeparator(parent);
     };
-    // A user who points the setting somewhere new, now and then, in a long session; a cleaner takes the old.
+    // A user who points the setting somewhere new now and then over a long day; a cleaner takes the old.
     for (int round = 0; round < 40; ++round) {
         const QString parent = scratch.Path(QString("gone%1").arg(round));
         ASSERT_TRUE(QDir().mkdir(parent));
