@@ -7,12 +7,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <span>
+
+#include <sys/stat.h>
 
 namespace tessaly {
 namespace {
@@ -65,19 +72,116 @@ struct Line {
     QString value;
 };
 
+/// What a file held when it was read.
+struct Contents {
+    bool unreadable = false;
+    QByteArray mark;
+    QByteArray lineEnd = "\n";
+    std::vector<Line> lines;
+};
+
+/// Larger than any settings file that people write, and small enough to read at once.
+constexpr qint64 largestFile = 4 << 20;
+
+std::shared_ptr<const Contents> Read(QFile& file)
+{
+    auto contents = std::make_shared<Contents>();
+    const Opening opening = OpenToRead(file);
+    // A missing file reads as empty; only one that is there but cannot be read refuses to be written.
+    contents->unreadable = opening == Opening::NotAFile || (opening == Opening::Failed && errno != ENOENT);
+    if (opening != Opening::Opened)
+        return contents;
+    const QByteArray bytes = file.read(largestFile + 1);
+    if (bytes.size() > largestFile || file.error() != QFileDevice::NoError) {
+        contents->unreadable = true;
+        return contents;
+    }
+    const qsizetype start = bytes.startsWith(byteOrderMark) ? 3 : 0;
+    contents->mark = bytes.first(start);
+    for (qsizetype at = start; at < bytes.size();) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        contents->lines.emplace_back(bytes.sliced(at, next - at));
+        at = next;
+    }
+    if (!contents->lines.empty() && contents->lines.front().bytes.endsWith("\r\n"))
+        contents->lineEnd = "\r\n";
+    return contents;
+}
+
+/// What tells that a file has changed: another file in its place, another size or another time.
+struct Identity {
+    dev_t device = 0;
+    ino_t node = 0;
+    off_t size = 0;
+    std::int64_t modified = 0; ///< in nanoseconds
+    std::int64_t changed = 0;
+
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) {
+        return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+    };
+    return Identity{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
+                    nanoseconds(status.st_ctim)};
+}
+
+struct Remembered {
+    Identity identity;
+    std::shared_ptr<const Contents> contents;
+};
+
+std::mutex rememberedGuard;
+QHash<QString, Remembered> remembered;
+
+/// The file as it is now. It is read again only when it has changed on disk since it was last read, which
+/// matters for a settings file that is consulted many times a page.
+std::shared_ptr<const Contents> Current(const QString& path)
+{
+    const QString resolved = ResolvePath(path);
+    const std::optional<Identity> before = IdentityOf(resolved);
+    const std::lock_guard lock(rememberedGuard);
+    if (const auto known = remembered.constFind(resolved);
+        before && known != remembered.cend() && known->identity == *before)
+        return known->contents;
+    remembered.remove(resolved);
+
+    const auto readAt = std::chrono::system_clock::now();
+    QFile file(resolved);
+    std::shared_ptr<const Contents> contents = Read(file);
+    // A change in the same tick of the file system's clock as the one seen would keep its time, so a file
+    // that changed that recently is read again the next time too.
+    constexpr std::int64_t clockTick = 2'000'000'000;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(readAt.time_since_epoch()).count();
+    if (before && before == IdentityOf(resolved) &&
+        std::max(before->modified, before->changed) < now - clockTick)
+        remembered.insert(resolved, {*before, contents});
+    return contents;
+}
+
+void Forget(const QString& path)
+{
+    const std::lock_guard lock(rememberedGuard);
+    remembered.remove(ResolvePath(path));
+}
+
 /// The lines of an INI file, to look things up in or to change and save.
 class IniText {
 public:
     explicit IniText(const QString& path) : path_(path)
     {
-        QFile file(ResolvePath(path));
-        unreadable_ = !file.open(QIODevice::ReadOnly) && file.exists();
-        if (file.isOpen() && file.peek(3) == byteOrderMark)
-            mark_ = file.read(3);
-        while (file.isOpen() && !file.atEnd())
-            lines_.emplace_back(file.readLine());
-        if (!lines_.empty() && lines_.front().bytes.endsWith("\r\n"))
-            lineEnd_ = "\r\n";
+        const std::shared_ptr<const Contents> contents = Current(path);
+        unreadable_ = contents->unreadable;
+        mark_ = contents->mark;
+        lineEnd_ = contents->lineEnd;
+        lines_ = contents->lines;
     }
 
     /// The section from its heading to its last entry: comments after that belong to what follows.
@@ -132,7 +236,9 @@ public:
                 content += lineEnd_;
             content += line.bytes;
         }
-        return !unreadable_ && ReplaceFile(path_, mark_ + content);
+        const bool saved = !unreadable_ && ReplaceFile(path_, mark_ + content);
+        Forget(path_);
+        return saved;
     }
 
 private:
@@ -166,7 +272,9 @@ tsIniFileSpec::tsIniFileSpec(const QString& fileName)
 
 bool tsIniFileSpec::Create() const
 {
-    return ParseWoExt(path_) != "WIN" && ReplaceFile(path_, {});
+    const bool created = ParseWoExt(path_) != "WIN" && ReplaceFile(path_, {});
+    Forget(path_);
+    return created;
 }
 
 QString tsIniFileSpec::GetString(const QString& section, const QString& key, const QString& fallback) const

@@ -53,7 +53,8 @@ QString MatchName(const QString& directory, const QString& name)
 
 QString ResolvePath(const QString& path)
 {
-    if (path.isEmpty() || Exists(path))
+    // A drive letter stands for the root: the name as written would be looked for in the current directory.
+    if (path.isEmpty() || (DriveLength(path) == 0 && Exists(path)))
         return path;
 
     const QString local = path.mid(DriveLength(path)).replace(u'\\', u'/');
@@ -76,6 +77,33 @@ std::optional<QString> FindFile(const QString& path)
 bool FileExists(const QString& path)
 {
     return FindFile(path).has_value();
+}
+
+Opening OpenToRead(QFile& file)
+{
+    const int handle =
+        open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return Opening::Failed;
+    struct stat status {};
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int cause = errno;
+        close(handle);
+        errno = cause;
+        return S_ISREG(status.st_mode) ? Opening::Failed : Opening::NotAFile;
+    }
+    fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(handle);
+        return Opening::Failed;
+    }
+    return Opening::Opened;
+}
+
+bool IsRegularFile(const QString& path)
+{
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool DirectoryExists(const QString& path)

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QFile;
+
 namespace tessaly {
 
 /// The local path for one that a report, a setting or a host gave in Windows or Unix form.
@@ -17,6 +19,16 @@ QString ResolvePath(const QString& path);
 std::optional<QString> FindFile(const QString& path);
 
 bool FileExists(const QString& path);
+
+/// How an attempt to open a file for reading went.
+enum class Opening { Opened, Failed, NotAFile };
+
+/// Opens the file of that exact name for reading without waiting for it: a pipe, a device or a folder is
+/// refused, as opening or reading one can wait or go on for ever. After a failure errno holds the reason.
+Opening OpenToRead(QFile& file);
+
+/// Whether the path names a file that `OpenToRead` would take, following links.
+bool IsRegularFile(const QString& path);
 bool DirectoryExists(const QString& path);
 
 /// Whether the path starts at a root or a drive.

@@ -29,8 +29,7 @@ bool RTF::LoadRTFFromDynaString(QStringView text)
 bool RTF::LoadRTFFromFile(const QString& fileName)
 {
     QFile file(ResolvePath(fileName));
-    const QByteArray bytes =
-        FileExists(fileName) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes = OpenToRead(file) == Opening::Opened ? file.readAll() : QByteArray();
     return !bytes.isEmpty() && Load(FromWindows1252(bytes));
 }
 
