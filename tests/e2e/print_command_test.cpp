@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <csignal>
@@ -272,6 +273,25 @@ TEST_F(PrintCommand, KeepsTheToolkitsMessagesOffStandardErrorAndInTheDebugLog)
     RunHost({"print", input.Path("picture.rpt"), "--output", pdf});
     qunsetenv("TESSALY_DEBUG_LOG");
     EXPECT_THAT(ReadFile(log).toStdString(), HasSubstr("QTgaHandler"));
+}
+
+TEST_F(PrintCommand, TheNextOutputRemovesTheCopyOfOneKilledWhileMovingItIntoPlace)
+{
+    // The tracer kills the host at its first rename, the one that would have moved the whole copy into place.
+    const QString tracer = QStandardPaths::findExecutable("strace");
+    if (tracer.isEmpty())
+        GTEST_SKIP() << "strace is needed to kill the host at that moment";
+    const QString calls = "rename,renameat,renameat2";
+    HostResult killed =
+        RunProgram(tracer, QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls, "-e",
+                                       "inject=" + calls + ":signal=SIGKILL", BuildPath("bin/tessaly")} +
+                               Sample("order-list") + toPdf);
+    EXPECT_NE(killed.exitCode, 0);
+    EXPECT_EQ(output.Read("out.pdf"), "earlier");
+    EXPECT_EQ(output.Entries().size(), 2) << output.Entries().join(' ').toStdString();
+
+    EXPECT_EQ(RunHost(Sample("order-list") + toPdf).exitCode, 0);
+    EXPECT_THAT(output.Entries(), ElementsAre("out.pdf"));
 }
 
 TEST_F(PrintCommand, TheNextRunRemovesWhatAKilledOneLeft)

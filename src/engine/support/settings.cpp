@@ -91,8 +91,9 @@ std::shared_ptr<const Contents> Read(QFile& file)
     contents->unreadable = opening == Opening::NotAFile || (opening == Opening::Failed && errno != ENOENT);
     if (opening != Opening::Opened)
         return contents;
-    const QByteArray bytes = file.read(largestFile + 1);
-    if (bytes.size() > largestFile || file.error() != QFileDevice::NoError) {
+    // Not read(largestFile), which would take that much memory for any file.
+    const QByteArray bytes = file.size() > largestFile ? QByteArray() : file.read(file.size() + 1);
+    if (file.size() > largestFile || bytes.size() > largestFile || file.error() != QFileDevice::NoError) {
         contents->unreadable = true;
         return contents;
     }
@@ -155,13 +156,13 @@ std::shared_ptr<const Contents> Current(const QString& path)
     const auto readAt = std::chrono::system_clock::now();
     QFile file(resolved);
     std::shared_ptr<const Contents> contents = Read(file);
-    // A change in the same tick of the file system's clock as the one seen would keep its time, so a file
-    // that changed that recently is read again the next time too.
+    // A change in the same tick of the file system's clock as the one seen could leave both its times as they
+    // were, so a file whose times are both that recent is read again the next time too.
     constexpr std::int64_t clockTick = 2'000'000'000;
     const std::int64_t now =
         std::chrono::duration_cast<std::chrono::nanoseconds>(readAt.time_since_epoch()).count();
     if (before && before == IdentityOf(resolved) &&
-        std::max(before->modified, before->changed) < now - clockTick)
+        std::min(before->modified, before->changed) < now - clockTick)
         remembered.insert(resolved, {*before, contents});
     return contents;
 }

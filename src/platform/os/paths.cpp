@@ -81,20 +81,27 @@ bool FileExists(const QString& path)
 
 Opening OpenToRead(QFile& file)
 {
-    const int handle =
-        open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
+    // Looked at first without waiting, then opened by name, so that the file keeps it.
+    const int probe = open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (probe < 0)
         return Opening::Failed;
-    struct stat status {};
-    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const int cause = errno;
-        close(handle);
+    struct stat probed {};
+    const bool regular = fstat(probe, &probed) == 0 && S_ISREG(probed.st_mode);
+    const int cause = errno;
+    close(probe);
+    if (!regular) {
         errno = cause;
-        return S_ISREG(status.st_mode) ? Opening::Failed : Opening::NotAFile;
+        return probed.st_mode == 0 ? Opening::Failed : Opening::NotAFile;
     }
-    fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        close(handle);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errno = file.error() == QFileDevice::PermissionsError ? EACCES : ENOENT;
+        return Opening::Failed;
+    }
+    struct stat opened {};
+    if (fstat(file.handle(), &opened) != 0 || opened.st_dev != probed.st_dev ||
+        opened.st_ino != probed.st_ino) {
+        file.close();
+        errno = ENOENT;
         return Opening::Failed;
     }
     return Opening::Opened;

@@ -2,11 +2,17 @@
 
 #include "platform/os/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessaly {
 namespace {
@@ -29,7 +35,133 @@ protected:
     }
 };
 
+/// The name that the new file takes for a moment before it is moved into place: ".NAME.~" and six letters or
+/// digits. A process that is killed in that moment leaves it behind.
+QString PiecePrefix(const QString& target)
+{
+    return DirectoryOf(target) + u'.' + FileNameOf(target) + QStringLiteral(".~");
+}
+
+constexpr int pieceSuffixLength = 6;
+
+QString NewPieceName(const QString& target)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = PiecePrefix(target);
+    for (int at = 0; at < pieceSuffixLength; ++at)
+        name += QChar(letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))]);
+    return name;
+}
+
+/// Removes what processes of this user left of their replacements of the file when they were killed. A
+/// replacement that is being written is locked by its writer, so it stays.
+void RemoveDeadPieces(const QString& target)
+{
+    const QString prefix = FileNameOf(PiecePrefix(target));
+    const QString directory = DirectoryOf(target);
+    const QDir folder(directory.isEmpty() ? QStringLiteral(".") : directory);
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!entry.startsWith(prefix) || entry.size() != prefix.size() + pieceSuffixLength)
+            continue;
+        const QByteArray path = QFile::encodeName(directory + entry);
+        const int piece = open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (piece < 0)
+            continue;
+        struct stat opened {};
+        struct stat named {};
+        if (fstat(piece, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
+            flock(piece, LOCK_EX | LOCK_NB) == 0 && lstat(path.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            unlink(path.constData());
+        close(piece);
+    }
+}
+
 } // namespace
+
+/// A new file beside the one that it replaces. Where the file system allows, it has no name until it is
+/// whole, and then only for as long as it takes to move it into place; its writer holds a lock on it all the
+/// time, by which the next save tells what a killed writer left.
+class SafeFile::Replacement : public ExplainedFile<QFile> {
+public:
+    explicit Replacement(const QString& target) : ExplainedFile<QFile>(target), target_(target) {}
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement() override { Abandon(); }
+
+    bool Begin()
+    {
+        RemoveDeadPieces(target_);
+        const QString directory = DirectoryOf(target_);
+        const QByteArray folder = QFile::encodeName(directory.isEmpty() ? QStringLiteral(".") : directory);
+        handle_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // File systems without unnamed files answer thus.
+        for (int attempt = 0; handle_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ||
+                                              (errno == EEXIST && attempt > 0));
+             ++attempt) {
+            piece_ = NewPieceName(target_);
+            handle_ =
+                ::open(QFile::encodeName(piece_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (handle_ < 0)
+                piece_.clear();
+        }
+        if (handle_ < 0) {
+            Note(errno);
+            return false;
+        }
+        flock(handle_, LOCK_EX);
+        struct stat existing {};
+        if (stat(QFile::encodeName(target_).constData(), &existing) == 0)
+            fchmod(handle_, existing.st_mode & 07777);
+        return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    }
+
+    bool Finish()
+    {
+        if (handle_ < 0 || !flush())
+            return false;
+        if (fsync(handle_) != 0)
+            return Fail();
+        while (piece_.isEmpty()) {
+            piece_ = NewPieceName(target_);
+            const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(handle_);
+            if (linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, QFile::encodeName(piece_).constData(),
+                       AT_SYMLINK_FOLLOW) == 0)
+                break;
+            piece_.clear();
+            if (errno != EEXIST)
+                return Fail();
+        }
+        if (::rename(QFile::encodeName(piece_).constData(), QFile::encodeName(target_).constData()) != 0)
+            return Fail();
+        piece_.clear();
+        Abandon();
+        return true;
+    }
+
+private:
+    bool Fail()
+    {
+        Note(errno);
+        return false;
+    }
+
+    void Abandon()
+    {
+        if (isOpen())
+            close();
+        if (handle_ >= 0)
+            ::close(handle_);
+        handle_ = -1;
+        if (!piece_.isEmpty())
+            unlink(QFile::encodeName(piece_).constData());
+        piece_.clear();
+    }
+
+    QString target_;
+    QString piece_; ///< the replacement's name while it has one
+    int handle_ = -1;
+};
 
 void SafeFile::Cause::Note(int code)
 {
@@ -50,10 +182,15 @@ SafeFile::SafeFile(const QString& path, NameMatch match)
     const QString target =
         match == NameMatch::AnyCase ? ResolvePath(path) : ResolvePath(DirectoryOf(path)) + FileNameOf(path);
     const QFileInfo existing(target);
-    if (existing.exists() && !existing.isFile())
+    if (existing.exists() && !existing.isFile()) {
         Take(std::make_unique<ExplainedFile<QFile>>(target));
-    else
-        Take(std::make_unique<ExplainedFile<QSaveFile>>(target));
+        return;
+    }
+    // A link stays, and the file that it leads to is replaced.
+    auto replacement =
+        std::make_unique<Replacement>(existing.isSymLink() ? existing.symLinkTarget() : target);
+    replacement_ = replacement.get();
+    Take(std::move(replacement));
 }
 
 template <class File>
@@ -65,17 +202,15 @@ void SafeFile::Take(std::unique_ptr<File> file)
 
 bool SafeFile::Open()
 {
-    return file_->open(QIODevice::WriteOnly);
+    return replacement_ ? replacement_->Begin() : file_->open(QIODevice::WriteOnly);
 }
 
 bool SafeFile::Commit()
 {
-    // QSaveFile::commit overlooks a failure of its own last flush, as on a full disk.
     if (!file_->isOpen() || file_->error() != QFileDevice::NoError)
         return false;
     errno = 0;
-    auto* replacement = qobject_cast<QSaveFile*>(file_.get());
-    if (file_->flush() && (!replacement || replacement->commit()))
+    if (replacement_ ? replacement_->Finish() : file_->flush())
         return true;
     cause_->Note(errno);
     return false;

@@ -11,7 +11,8 @@ namespace tessaly {
 QString FailureText(const QFileDevice& file);
 
 /// Replaces a file only once its successor is whole: the bytes go to a new file beside it, which `Commit`
-/// moves into place. Without that the old file stays and the new one is removed.
+/// moves into place. Without that the old file stays and the new one is removed; what a killed process of
+/// this user left of one goes with the next replacement of the same file.
 /// A device or a pipe cannot be replaced and is written directly.
 class SafeFile {
 public:
@@ -45,6 +46,8 @@ private:
 
     std::unique_ptr<QFileDevice> file_;
     Cause* cause_ = nullptr;
+    class Replacement;
+    Replacement* replacement_ = nullptr; ///< the file, unless it is written directly
 };
 
 /// Gives the file this content, or leaves it as it was and answers false.

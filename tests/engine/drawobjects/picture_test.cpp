@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace tessaly::test {
 namespace {
 
@@ -256,6 +258,24 @@ TEST_F(Pictures, AFileThatIsMissingOrUnreadableIsToldOnceInARun)
         named.Print(sheet.Output());
     }
     told(QStringList{gone, damaged});
+}
+
+TEST_F(Pictures, APipeOrADeviceIsRefusedWithoutWaiting)
+{
+    const QString pipe = folder.Path("pipe.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), S_IRUSR | S_IWUSR), 0);
+    for (const QString& path : {pipe, QString("/dev/zero"), folder.Path()}) {
+        tsImage image;
+        EXPECT_FALSE(image.LoadFromFile(path)) << path;
+    }
+    tsPicture named{{10, 20}, {200, 100}};
+    Read(named, CommonRecord() + StoredRecord("02", {"Row.Value", "  4", "N", "N", "Y"}));
+    named.InitExpressions(section);
+    named.PrintInit();
+    section.value = Value(pipe);
+    named.Print(sheet.Output());
+    EXPECT_EQ(Prompted().errors.size(), 1);
+    Prompted().errors.clear();
 }
 
 TEST_F(Pictures, TheBoxFollowsTheExtentThatChangedMore)

@@ -8,11 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QVersionNumber>
 #include <gmock/gmock.h>
 
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace tessaly::test {
 namespace {
@@ -80,6 +82,12 @@ TEST(Modules, WithARelativeNameComeFromTheSettingsFolderAndNeverFromTheCurrentOn
         EXPECT_FALSE(Module::Find(name, settings.Path())) << name;
     }
     EXPECT_EQ(ResolvePath("C:/sub/libgerman.so"), "/sub/libgerman.so");
+
+    // The loader would wait for ever on a pipe.
+    ASSERT_EQ(mkfifo(QFile::encodeName(settings.Path("libpipe.so")).constData(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_FALSE(Module::Load("PIPE.DLL", settings.Path()));
+    EXPECT_FALSE(Module::Find("PIPE.DLL", settings.Path()));
+    EXPECT_TRUE(Module::StatedVersion(settings.Path("libpipe.so")).isNull());
     QDir::setCurrent(outer);
 }
 
