@@ -173,7 +173,33 @@ void Forget(const QString& path)
     remembered.remove(ResolvePath(path));
 }
 
-/// The lines of an INI file, to look things up in or to change and save.
+/// The section from its heading to its last entry: comments after that belong to what follows.
+template <class Lines>
+auto SectionOf(Lines& lines, const QString& name)
+{
+    using Section = decltype(std::span(lines));
+    const auto first = std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
+        return line.IsHeading() && SameName(line.name, name);
+    });
+    if (first == lines.end())
+        return Section();
+    auto last = std::find_if(first + 1, lines.end(), std::mem_fn(&Line::IsHeading));
+    while (last[-1].kind == Line::Kind::Other)
+        --last;
+    return Section(first, last);
+}
+
+template <class Lines>
+auto EntryOf(Lines& lines, const QString& section, const QString& key)
+{
+    for (auto& line : SectionOf(lines, section)) {
+        if (line.IsEntry() && SameName(line.name, key))
+            return &line;
+    }
+    return decltype(&lines.front())(nullptr);
+}
+
+/// The lines of an INI file, to change and save.
 class IniText {
 public:
     explicit IniText(const QString& path) : path_(path)
@@ -185,28 +211,8 @@ public:
         lines_ = contents->lines;
     }
 
-    /// The section from its heading to its last entry: comments after that belong to what follows.
-    std::span<Line> Section(const QString& name)
-    {
-        const auto first = std::find_if(lines_.begin(), lines_.end(), [&](const Line& line) {
-            return line.IsHeading() && SameName(line.name, name);
-        });
-        if (first == lines_.end())
-            return {};
-        auto last = std::find_if(first + 1, lines_.end(), std::mem_fn(&Line::IsHeading));
-        while (last[-1].kind == Line::Kind::Other)
-            --last;
-        return {first, last};
-    }
-
-    Line* Find(const QString& section, const QString& key)
-    {
-        for (Line& line : Section(section)) {
-            if (line.IsEntry() && SameName(line.name, key))
-                return &line;
-        }
-        return nullptr;
-    }
+    std::span<Line> Section(const QString& name) { return SectionOf(lines_, name); }
+    Line* Find(const QString& section, const QString& key) { return EntryOf(lines_, section, key); }
 
     void Set(const QString& section, const QString& key, const QString& value)
     {
@@ -280,8 +286,8 @@ bool tsIniFileSpec::Create() const
 
 QString tsIniFileSpec::GetString(const QString& section, const QString& key, const QString& fallback) const
 {
-    IniText text(path_);
-    const Line* line = text.Find(section, key);
+    const std::shared_ptr<const Contents> contents = Current(path_);
+    const Line* line = EntryOf(contents->lines, section, key);
     return line ? line->value : fallback;
 }
 
@@ -301,9 +307,9 @@ int tsIniFileSpec::GetInt(const QString& section, const QString& key) const
 
 std::vector<tsIniFileSpec::Entry> tsIniFileSpec::GetSection(const QString& section) const
 {
-    IniText text(path_);
+    const std::shared_ptr<const Contents> contents = Current(path_);
     std::vector<Entry> entries;
-    for (const Line& line : text.Section(section)) {
+    for (const Line& line : SectionOf(contents->lines, section)) {
         if (line.IsEntry())
             entries.push_back({line.name, line.value});
     }
