@@ -44,14 +44,15 @@ Caption Caption::Within(double width) const
     if (metrics.Width(text) <= width + rounding)
         return *this;
 
-    QString fitting;
-    for (QTextBoundaryFinder end(QTextBoundaryFinder::Grapheme, text); end.toNextBoundary() > 0;) {
-        const QString longer = text.left(end.position()).trimmed() + ellipsis;
-        if (metrics.Width(longer) > width)
-            break;
-        fitting = longer;
-    }
-    return Saying(fitting);
+    // A longer start is never narrower, so the longest that fits is found in a few measurements, however
+    // long the text and however wide the room.
+    std::vector<qsizetype> ends;
+    for (QTextBoundaryFinder end(QTextBoundaryFinder::Grapheme, text); end.toNextBoundary() > 0;)
+        ends.push_back(end.position());
+    const auto shortened = [&](qsizetype end) { return text.left(end).trimmed() + ellipsis; };
+    const auto tooWide = std::partition_point(
+        ends.begin(), ends.end(), [&](qsizetype end) { return metrics.Width(shortened(end)) <= width; });
+    return Saying(tooWide == ends.begin() ? QString() : shortened(tooWide[-1]));
 }
 
 std::optional<std::pair<Caption, Caption>> Caption::InTwoLines() const
