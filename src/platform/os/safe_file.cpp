@@ -37,7 +37,7 @@ protected:
 
 /// Writes to a new file in the same folder, which `Commit` renames to the target.
 struct SafeFile::StrayName {
-    StrayName(const QString& target)
+    explicit StrayName(const QString& target)
         : folder(EncodeFileName(DirectoryOf(target))), name(EncodeFileName(FileNameOf(target)))
     {
     }
