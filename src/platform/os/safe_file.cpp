@@ -76,10 +76,13 @@ struct SafeFile::StrayName {
         }
     }
 
-    bool Commit()
+    /// Makes the written content durable, then puts it under the target's name.
+    bool Commit(int handle)
     {
         if (temporary.isEmpty())
             return true;
+        if (fsync(handle) != 0)
+            return false;
         if (renameat(folderHandle, temporary.constData(), folderHandle, name.constData()) != 0)
             return false;
         temporary.clear();
@@ -153,7 +156,8 @@ bool SafeFile::Commit()
         return false;
     errno = 0;
     auto* replacement = qobject_cast<QSaveFile*>(file_.get());
-    if (file_->flush() && (!replacement || replacement->commit()) && (!stray_ || stray_->Commit()))
+    if (file_->flush() && (!replacement || replacement->commit()) &&
+        (!stray_ || stray_->Commit(file_->handle())))
         return true;
     cause_->Note(errno);
     return false;
