@@ -2,6 +2,7 @@
 
 #include "engine/support/messages.h"
 #include "platform/os/paths.h"
+#include "platform/os/safe_file.h"
 
 #include <algorithm>
 #include <chrono>
@@ -48,7 +49,7 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMo
             reason = file->errorString();
         } else {
             opening = OpenToRead(*file);
-            reason = qt_error_string(errno);
+            reason = FailureText(*file);
         }
         return opening != Opening::Failed;
     };

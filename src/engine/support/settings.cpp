@@ -124,7 +124,7 @@ struct Identity {
 std::optional<Identity> IdentityOf(const QString& path)
 {
     struct stat status {};
-    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (stat(EncodeFileName(path).constData(), &status) != 0)
         return std::nullopt;
     const auto nanoseconds = [](const timespec& time) {
         return time.tv_sec * 1'000'000'000LL + time.tv_nsec;

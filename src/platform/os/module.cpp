@@ -62,7 +62,7 @@ Module Module::FindLoaded(const QString& name)
 std::optional<QString> Module::Find(const QString& name, const QString& base)
 {
     for (const QString& candidate : Candidates(name, base)) {
-        if (IsAbsolutePath(candidate) && IsRegularFile(candidate))
+        if (IsAbsolutePath(candidate) && IsPlainFile(candidate))
             return candidate;
     }
     return std::nullopt;
@@ -84,7 +84,7 @@ Module Module::Open(const QString& name, const QString& base, int flags)
     Module module;
     for (const QString& candidate : Candidates(name, base)) {
         // The loader would wait for ever on a pipe.
-        if (IsAbsolutePath(candidate) && !IsRegularFile(candidate))
+        if (IsAbsolutePath(candidate) && !IsPlainFile(candidate))
             continue;
         if (void* handle = dlopen(QFile::encodeName(candidate).constData(), flags)) {
             module.handle_.reset(handle, dlclose);

@@ -15,6 +15,18 @@ namespace tessaly {
 /// create a file. A relative path stays relative to the current directory.
 QString ResolvePath(const QString& path);
 
+/// A file's name as the system gives it. Bytes that are not UTF-8 become the characters U+DC80 to U+DCFF, so
+/// that `EncodeFileName` gives the same bytes back, which Qt's own conversion of names cannot do.
+QString DecodeFileName(const QByteArray& name);
+QByteArray EncodeFileName(const QString& name);
+
+/// Opens an existing file for reading, also one whose name holds bytes that are not UTF-8. After a failure
+/// `FailureText` has the system's words for it.
+bool OpenForReading(QFile& file);
+
+/// Whether the path names a regular file, or a link to one, also where it holds bytes that are not UTF-8.
+bool IsPlainFile(const QString& path);
+
 /// The resolved path of an existing file; nothing when it is missing or a directory.
 std::optional<QString> FindFile(const QString& path);
 
@@ -23,12 +35,11 @@ bool FileExists(const QString& path);
 /// How an attempt to open a file for reading went.
 enum class Opening { Opened, Failed, NotAFile };
 
-/// Opens the file of that exact name for reading without waiting for it: a pipe, a device or a folder is
-/// refused, as opening or reading one can wait or go on for ever. After a failure errno holds the reason.
+/// Opens the file of that exact name for reading without waiting for it, as `OpenForReading` does, but a
+/// pipe, a device or a folder is refused, as opening or reading one can wait or go on for ever. After a
+/// failure `FailureText` has the system's words for it.
 Opening OpenToRead(QFile& file);
 
-/// Whether the path names a file that `OpenToRead` would take, following links.
-bool IsRegularFile(const QString& path);
 bool DirectoryExists(const QString& path);
 
 /// Whether the path starts at a root or a drive.

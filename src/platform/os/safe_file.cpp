@@ -2,13 +2,14 @@
 
 #include "platform/os/paths.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -57,13 +58,17 @@ QString NewPieceName(const QString& target)
 /// replacement that is being written is locked by its writer, so it stays.
 void RemoveDeadPieces(const QString& target)
 {
-    const QString prefix = FileNameOf(PiecePrefix(target));
-    const QString directory = DirectoryOf(target);
-    const QDir folder(directory.isEmpty() ? QStringLiteral(".") : directory);
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!entry.startsWith(prefix) || entry.size() != prefix.size() + pieceSuffixLength)
+    // As the system has the names: Qt cannot list those that are no UTF-8.
+    const QByteArray prefix = EncodeFileName(FileNameOf(PiecePrefix(target)));
+    const QByteArray directory = EncodeFileName(DirectoryOf(target));
+    DIR* folder = opendir(directory.isEmpty() ? "." : directory.constData());
+    if (!folder)
+        return;
+    while (const dirent* entry = readdir(folder)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + pieceSuffixLength)
             continue;
-        const QByteArray path = QFile::encodeName(directory + entry);
+        const QByteArray path = directory + name.toByteArray();
         const int piece = open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (piece < 0)
             continue;
@@ -75,6 +80,7 @@ void RemoveDeadPieces(const QString& target)
             unlink(path.constData());
         close(piece);
     }
+    closedir(folder);
 }
 
 } // namespace
@@ -93,7 +99,7 @@ public:
     {
         RemoveDeadPieces(target_);
         const QString directory = DirectoryOf(target_);
-        const QByteArray folder = QFile::encodeName(directory.isEmpty() ? QStringLiteral(".") : directory);
+        const QByteArray folder = directory.isEmpty() ? QByteArray(".") : EncodeFileName(directory);
         handle_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         // File systems without unnamed files answer thus.
         for (int attempt = 0; handle_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ||
@@ -101,7 +107,7 @@ public:
              ++attempt) {
             piece_ = NewPieceName(target_);
             handle_ =
-                ::open(QFile::encodeName(piece_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                ::open(EncodeFileName(piece_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (handle_ < 0)
                 piece_.clear();
         }
@@ -111,7 +117,7 @@ public:
         }
         flock(handle_, LOCK_EX);
         struct stat existing {};
-        if (stat(QFile::encodeName(target_).constData(), &existing) == 0)
+        if (stat(EncodeFileName(target_).constData(), &existing) == 0)
             fchmod(handle_, existing.st_mode & 07777);
         return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     }
@@ -125,14 +131,14 @@ public:
         while (piece_.isEmpty()) {
             piece_ = NewPieceName(target_);
             const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(handle_);
-            if (linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, QFile::encodeName(piece_).constData(),
+            if (linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, EncodeFileName(piece_).constData(),
                        AT_SYMLINK_FOLLOW) == 0)
                 break;
             piece_.clear();
             if (errno != EEXIST)
                 return Fail();
         }
-        if (::rename(QFile::encodeName(piece_).constData(), QFile::encodeName(target_).constData()) != 0)
+        if (::rename(EncodeFileName(piece_).constData(), EncodeFileName(target_).constData()) != 0)
             return Fail();
         piece_.clear();
         Abandon();
@@ -154,7 +160,7 @@ private:
             ::close(handle_);
         handle_ = -1;
         if (!piece_.isEmpty())
-            unlink(QFile::encodeName(piece_).constData());
+            unlink(EncodeFileName(piece_).constData());
         piece_.clear();
     }
 
@@ -181,14 +187,20 @@ SafeFile::SafeFile(const QString& path, NameMatch match)
 {
     const QString target =
         match == NameMatch::AnyCase ? ResolvePath(path) : ResolvePath(DirectoryOf(path)) + FileNameOf(path);
-    const QFileInfo existing(target);
-    if (existing.exists() && !existing.isFile()) {
-        Take(std::make_unique<ExplainedFile<QFile>>(target));
+    struct stat existing {};
+    if (stat(EncodeFileName(target).constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        direct_ = target;
+        Take(std::make_unique<ExplainedFile<QFile>>());
         return;
     }
     // A link stays, and the file that it leads to is replaced.
+    char linked[PATH_MAX] = {};
+    const ssize_t length = readlink(EncodeFileName(target).constData(), linked, sizeof linked);
+    const QString leadsTo = DecodeFileName(QByteArray(linked, std::max<ssize_t>(length, 0)));
     auto replacement =
-        std::make_unique<Replacement>(existing.isSymLink() ? existing.symLinkTarget() : target);
+        std::make_unique<Replacement>(length <= 0 || length == sizeof linked ? target
+                                      : IsAbsolutePath(leadsTo)              ? leadsTo
+                                                                             : DirectoryOf(target) + leadsTo);
     replacement_ = replacement.get();
     Take(std::move(replacement));
 }
@@ -200,9 +212,21 @@ void SafeFile::Take(std::unique_ptr<File> file)
     file_ = std::move(file);
 }
 
+SafeFile::~SafeFile() = default;
+
 bool SafeFile::Open()
 {
-    return replacement_ ? replacement_->Begin() : file_->open(QIODevice::WriteOnly);
+    if (replacement_)
+        return replacement_->Begin();
+    // A device or a pipe is written as it is, opened by the system for names that Qt cannot pass on.
+    const int handle = ::open(EncodeFileName(direct_).constData(), O_WRONLY | O_CLOEXEC);
+    if (handle >= 0 &&
+        static_cast<QFile&>(*file_).open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    cause_->Note(errno != 0 ? errno : EIO);
+    if (handle >= 0)
+        ::close(handle);
+    return false;
 }
 
 bool SafeFile::Commit()

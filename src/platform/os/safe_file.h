@@ -22,6 +22,7 @@ public:
 
     /// The path is resolved as by `ResolvePath`.
     explicit SafeFile(const QString& path, NameMatch match = NameMatch::AnyCase);
+    ~SafeFile();
 
     [[nodiscard]] bool Open();
 
@@ -48,6 +49,7 @@ private:
     Cause* cause_ = nullptr;
     class Replacement;
     Replacement* replacement_ = nullptr; ///< the file, unless it is written directly
+    QString direct_;                     ///< the device or pipe that is written directly
 };
 
 /// Gives the file this content, or leaves it as it was and answers false.
