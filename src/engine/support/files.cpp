@@ -1,6 +1,7 @@
 #include "engine/support/files.h"
 
 #include "engine/support/messages.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 
 #include <algorithm>
@@ -39,8 +40,10 @@ QString WithReason(const QString& fileName, const QString& reason)
 std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMode mode)
 {
     auto file = std::make_unique<QFile>(ResolvePath(fileName));
-    if (WithRetries([&] { return file->open(mode | QIODevice::ExistingOnly); }))
+    if (WithRetries([&] { return file->open(mode | QIODevice::ExistingOnly); })) {
+        NoteInput(file->fileName());
         return file;
+    }
     ErrorMsg(nullptr, Text::FileErrorCaption,
              tsLangString(Text::CannotOpenFile) + WithReason(fileName, file->errorString()));
     return nullptr;

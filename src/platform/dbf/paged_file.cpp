@@ -1,6 +1,7 @@
 #include "platform/dbf/paged_file.h"
 
 #include "platform/dbf/file_error.h"
+#include "platform/os/file_identity.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,6 +73,7 @@ PagedFile PagedFile::Open(const QString& path)
     opened.file_ = std::make_unique<QFile>(path);
     if (!opened.file_->open(QIODevice::ReadOnly))
         RaiseFileError(path, "can't be opened: " + opened.file_->errorString());
+    NoteInput(path);
     opened.Refresh();
     return opened;
 }

@@ -1,5 +1,6 @@
 #include "platform/os/safe_file.h"
 
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 
 #include <QFile>
@@ -45,10 +46,9 @@ QString FailureText(const QFileDevice& file)
     return unexplained && cause != 0 ? qt_error_string(cause) : file.errorString();
 }
 
-SafeFile::SafeFile(const QString& path, NameMatch match)
+SafeFile::SafeFile(const QString& path, NameMatch match) : guarded_(match == NameMatch::Exact)
 {
-    const QString target =
-        match == NameMatch::AnyCase ? ResolvePath(path) : ResolvePath(DirectoryOf(path)) + FileNameOf(path);
+    const QString target = match == NameMatch::AnyCase ? ResolvePath(path) : path;
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile())
         Take(std::make_unique<ExplainedFile<QFile>>(target));
@@ -63,15 +63,26 @@ void SafeFile::Take(std::unique_ptr<File> file)
     file_ = std::move(file);
 }
 
+bool SafeFile::GoesOverInput()
+{
+    if (!guarded_ || !input_.isEmpty())
+        return !input_.isEmpty();
+    input_ = InputAt(file_->fileName()).value_or(QString());
+    return !input_.isEmpty();
+}
+
 bool SafeFile::Open()
 {
-    return file_->open(QIODevice::WriteOnly);
+    return !GoesOverInput() && file_->open(QIODevice::WriteOnly);
 }
 
 bool SafeFile::Commit()
 {
     // QSaveFile::commit overlooks a failure of its own last flush, as on a full disk.
     if (!file_->isOpen() || file_->error() != QFileDevice::NoError)
+        return false;
+    // Some inputs, such as pictures, are first read while the output is being made.
+    if (GoesOverInput())
         return false;
     errno = 0;
     auto* replacement = qobject_cast<QSaveFile*>(file_.get());
@@ -83,6 +94,8 @@ bool SafeFile::Commit()
 
 QString SafeFile::ErrorText() const
 {
+    if (!input_.isEmpty())
+        return "it is the file " + input_ + ", which is being read";
     return cause_->code != 0 ? qt_error_string(cause_->code) : FailureText(*file_);
 }
 
