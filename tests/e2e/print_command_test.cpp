@@ -1,4 +1,5 @@
 #include "api/version.h"
+#include "engine/datasources/rdd_table.h"
 #include "harness/dbf_writer.h"
 #include "harness/host.h"
 #include "harness/locations.h"
@@ -154,6 +155,14 @@ TEST_F(PrintCommand, WritesNothingOverAFileThatTheRunReads)
         input.Write(name, ReadFile(SampleData() + "/" + name));
     const QString stock = input.Write("stock.rpt", ReadFile(SampleReport("stock-valuation")));
     const QString notes = input.Write("notes.rpt", ReadFile(SampleReport("product-notes")));
+    const QString names =
+        MakeTable(input.Path("NAMES.DBF"), "DBFNTX", Structure("NAME C 8"), {{"Bea"}, {"Al"}});
+    MakeIndex(input.Path("NAMES.NTX"), "DBFNTX", names, {{"NAME", "NAME"}});
+    ReportDocument indexed;
+    tsSection& section = AddSection(indexed);
+    UseTable(section, "NAMES.DBF").cNtx = "NAMES.NTX";
+    AddField(Band(section, BandType::Body), "NAMES.NAME");
+    const QString ordered = input.Write("names.rpt", Saved(indexed));
     const QString link = output.Path("link.rpt");
     ASSERT_TRUE(QFile::link(stock, link));
     ASSERT_EQ(::link(QFile::encodeName(input.Path("PRODUCTS.DBF")).constData(),
@@ -171,6 +180,7 @@ TEST_F(PrintCommand, WritesNothingOverAFileThatTheRunReads)
                                         {stock, input.Path("PRODUCTS.DBF"), "PRODUCTS.DBF"},
                                         {stock, output.Path("hard.dbf"), "PRODUCTS.DBF"},
                                         {notes, input.Path("PRODUCTS.DBT"), "PRODUCTS.DBT"},
+                                        {ordered, input.Path("NAMES.NTX"), "NAMES.NTX"},
                                         {stock, input.Path("LOGO.BMP"), "LOGO.BMP"}}) {
         for (const QString& command : {QString("print"), QString("export")}) {
             const QStringList to = command == "print" ? QStringList{"--output", target}
@@ -187,8 +197,8 @@ TEST_F(PrintCommand, WritesNothingOverAFileThatTheRunReads)
     for (const QString& entry : input.Entries())
         after += input.Read(entry);
     EXPECT_EQ(after, before);
-    EXPECT_THAT(input.Entries(),
-                ElementsAre("LOGO.BMP", "PRODUCTS.DBF", "PRODUCTS.DBT", "notes.rpt", "stock.rpt"));
+    EXPECT_THAT(input.Entries(), ElementsAre("LOGO.BMP", "NAMES.DBF", "NAMES.NTX", "PRODUCTS.DBF",
+                                             "PRODUCTS.DBT", "names.rpt", "notes.rpt", "stock.rpt"));
     EXPECT_THAT(output.Entries(), ElementsAre("hard.dbf", "link.rpt", "out.pdf"));
 }
 
