@@ -1,7 +1,8 @@
 #include "platform/os/file_identity.h"
 
+#include "platform/os/paths.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <map>
@@ -15,7 +16,7 @@ namespace {
 std::optional<struct stat> StatusOf(const QString& path)
 {
     struct stat status {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (path.isEmpty() || ::stat(EncodeFileName(path).constData(), &status) != 0)
         return std::nullopt;
     return status;
 }

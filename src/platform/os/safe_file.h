@@ -21,6 +21,7 @@ public:
     enum class NameMatch { AnyCase, Exact };
 
     explicit SafeFile(const QString& path, NameMatch match = NameMatch::AnyCase);
+    ~SafeFile();
 
     /// False when the file cannot be written, or when it is an input that output must not go over.
     [[nodiscard]] bool Open();
@@ -50,8 +51,13 @@ private:
 
     bool GoesOverInput();
 
+    /// A name that Qt cannot pass on, with bytes that are not UTF-8, is replaced by the system's calls.
+    struct StrayName;
+
+    QString target_;
     std::unique_ptr<QFileDevice> file_;
     Cause* cause_ = nullptr;
+    std::unique_ptr<StrayName> stray_;
     bool guarded_ = false;
     QString input_;
 };
