@@ -161,6 +161,18 @@ TEST(ReportRuns, WriteNothingOverTheirReportOrTheSettings)
     }
     EXPECT_EQ(settings.Read("DADOV.INI") + settings.Read("own.rpt"), before);
     EXPECT_THAT(settings.Entries(), ElementsAre("DADOV.INI", "own.rpt"));
+
+    // Saving puts a new file in the old one's place, and under another name makes that the report's.
+    const QString other = settings.Path("other.rpt");
+    for (const QString& saved : {file, other}) {
+        ASSERT_TRUE(report.WriteRpt2File(saved));
+        const QByteArray kept = ReadFile(saved);
+        report.Print({.printFile = saved});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << saved;
+        EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(),
+                    HasSubstr("Nothing was written to " + saved.toStdString()));
+        EXPECT_TRUE(ReadFile(saved) == kept) << saved;
+    }
 }
 
 TEST(ReportRuns, TellOfAMissingPictureOnceEach)
