@@ -20,8 +20,10 @@
 namespace tessaly::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// Answers the question for a print file with what it offers, as a user who agrees would.
 struct AgreeingUser : RecordingPrompts {
@@ -156,8 +158,13 @@ TEST(ReportRuns, WriteNothingOverTheirReportOrTheSettings)
         EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << target;
         report.PrintExport({.target = QString("PDF"), .fileName = target});
         EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << target;
-        const QString told = std::exchange(Prompted().errors, {}).join('|');
-        EXPECT_EQ(told.count("Nothing was written to " + target + ": it is the file " + target), 2) << told;
+        const QStringList told = std::exchange(Prompted().errors, {});
+        ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+        for (auto [error, doing] : {std::pair{told[0], "printing"}, {told[1], "exporting"}})
+            EXPECT_THAT(error.toStdString(),
+                        AllOf(StartsWith(std::string("An error occurred while ") + doing + " the report"),
+                              HasSubstr(("Nothing was written to " + target + ": it is the file " + target)
+                                            .toStdString())));
     }
     EXPECT_EQ(settings.Read("DADOV.INI") + settings.Read("own.rpt"), before);
     EXPECT_THAT(settings.Entries(), ElementsAre("DADOV.INI", "own.rpt"));
