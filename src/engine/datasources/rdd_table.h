@@ -187,6 +187,12 @@ protected:
 
     /// The work area in which the node's expressions are evaluated; 0 for none.
     virtual int ExpressionArea() const { return nArea; }
+
+public:
+    /// A side of a relation as the node's key order sees it; a query's index cuts some of its columns.
+    virtual QString RelationKeyText(const QString& text) const { return text; }
+
+protected:
     /// Compiles the blocks of the relation from its two sides; reports a failure and leaves them empty.
     void CompileRelation(ExpressionScope& section, const QString& ownValue, const QString& parentValue);
     /// Orders the rows by the child's side of the relation, unless a stored tag does.
