@@ -54,6 +54,23 @@ TEST_P(DamagedFiles, TruncatedOrForeignOnesAreNamed)
     EXPECT_THAT([&] { ReadEverything(); }, RaisesErrorNaming(qPrintable(memos.toUpper().right(4))));
 }
 
+TEST_P(DamagedFiles, AHeaderLengthAByteOffOrARecordWithoutDeletionMarkIsNamed)
+{
+    // The samples end their headers with the terminator and, in some, a zero byte; either way a byte off
+    // would shift every field.
+    const QByteArray whole = scratch.Read(table);
+    const int headerLength = qFromLittleEndian<quint16>(whole.constData() + 8);
+    const int recordLength = qFromLittleEndian<quint16>(whole.constData() + 10);
+    for (const int off : {-1, 1}) {
+        QByteArray shifted = whole;
+        PutLittle(shifted, 8, 2, headerLength + off);
+        ExpectErrorNaming(table, shifted);
+    }
+    QByteArray unmarked = whole;
+    unmarked[headerLength + 200 * recordLength] = 'x';
+    ExpectErrorNaming(table, unmarked);
+}
+
 TEST_P(DamagedFiles, AnIndexOfAnotherTableIsNamed)
 {
     const QString other = MakeTable(scratch.Path("other.dbf"), driver, Structure("NAME C 30"), {{"Ann"}});
