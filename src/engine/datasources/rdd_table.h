@@ -198,7 +198,7 @@ protected:
     virtual int ExpressionArea() const { return nArea; }
 
 public:
-    /// A side of a relation as the node's key order sees it; a query's index cuts some of its columns.
+    /// A side of a relation as the key order of a query's child sees it, which cuts some columns.
     virtual QString RelationKeyText(const QString& text) const { return text; }
 
 protected:

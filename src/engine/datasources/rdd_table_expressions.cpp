@@ -32,8 +32,7 @@ void tsRDDTable::InitExpressions(ExpressionScope& section)
     CompileSeek(section);
     CompileWhile(section);
     if (oParent)
-        CompileRelation(section, InArea(nArea, RelationKeyText(cRelationExp)),
-                        InArea(oParent->ExpressionArea(), oParent->RelationKeyText(cParentExp)));
+        CompileRelation(section, InArea(nArea, cRelationExp), InArea(oParent->ExpressionArea(), cParentExp));
     for (const auto& child : aChildTables)
         child->InitExpressions(section);
 }
