@@ -21,6 +21,7 @@ public:
 
     /// The path is resolved as by `ResolvePath`.
     explicit SafeFile(const QString& path, NameMatch match = NameMatch::AnyCase);
+    ~SafeFile();
 
     [[nodiscard]] bool Open();
 
@@ -43,8 +44,12 @@ private:
     template <class File>
     void Take(std::unique_ptr<File> file);
 
+    /// A name that Qt cannot pass on, with bytes that are not UTF-8, is replaced by the system's calls.
+    struct StrayName;
+
     std::unique_ptr<QFileDevice> file_;
     Cause* cause_ = nullptr;
+    std::unique_ptr<StrayName> stray_;
 };
 
 /// Gives the file this content, or leaves it as it was and answers false.

@@ -11,6 +11,11 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <dirent.h>
+#include <unistd.h>
 
 #include <sys/resource.h>
 
@@ -121,6 +126,73 @@ TEST(SafeFiles, NoticeThatTheLastBytesDidNotFit)
     EXPECT_FALSE(replaced);
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_THAT(scratch.Entries(), ElementsAre("Report.rpt"));
+}
+
+TEST(Paths, KeepEveryByteOfAFileName)
+{
+    for (const QByteArray& name :
+         {QByteArray("plain.rpt"), QByteArray("caf\xc3\xa9 \xf0\x9f\x93\x84.rpt"),
+          QByteArray("\xf0\x90\x82\x80"), QByteArray("r\xe9sum\xe9.rpt"), QByteArray("\xc0\xaf"),
+          QByteArray("\xed\xa0\x80"), QByteArray("\xf4\x90\x80\x80"), QByteArray("cut \xe2\x82"),
+          QByteArray("\xff\xfe"), QByteArray("\x80.dbf")}) {
+        const QString decoded = DecodeFileName(name);
+        EXPECT_EQ(EncodeFileName(decoded), name) << name.toHex().constData();
+        // UTF-8 reads as Qt reads it; anything else is kept as it was rather than replaced.
+        if (QString::fromUtf8(name).toUtf8() == name)
+            EXPECT_EQ(decoded, QString::fromUtf8(name)) << name.toHex().constData();
+        else
+            EXPECT_FALSE(decoded.contains(QChar::ReplacementCharacter)) << name.toHex().constData();
+    }
+    EXPECT_EQ(DecodeFileName("r\xe9.rpt").size(), 6);
+}
+
+/// The names in a folder as the system has them, which Qt cannot list when they are no UTF-8.
+std::vector<QByteArray> SystemEntries(const QString& folder)
+{
+    std::vector<QByteArray> names;
+    if (DIR* directory = opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = readdir(directory)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
+        }
+        closedir(directory);
+    }
+    return names;
+}
+
+TEST(SafeFiles, ReadAndReplaceAFileWhoseNameIsNoUtf8)
+{
+    const ScratchDirectory scratch;
+    const QByteArray bytes = QFile::encodeName(scratch.Path()) + "Caf\xe9.rpt";
+    const QString name = DecodeFileName(bytes);
+    {
+        SafeFile created(name);
+        ASSERT_TRUE(created.Open());
+        created.Device().write("old");
+        ASSERT_TRUE(created.Commit());
+    }
+    {
+        SafeFile abandoned(name);
+        ASSERT_TRUE(abandoned.Open());
+        abandoned.Device().write("half");
+    }
+    EXPECT_THAT(SystemEntries(scratch.Path()), ElementsAre("Caf\xe9.rpt"));
+    EXPECT_TRUE(FileExists(name));
+    EXPECT_TRUE(IsPlainFile(name));
+    EXPECT_FALSE(IsPlainFile(scratch.Path()));
+
+    EXPECT_TRUE(ReplaceFile(name, "new"));
+    QFile file(name);
+    ASSERT_TRUE(OpenForReading(file));
+    EXPECT_EQ(file.readAll(), "new");
+    EXPECT_THAT(SystemEntries(scratch.Path()), ElementsAre("Caf\xe9.rpt"));
+
+    // Nor does a missing one become another that Qt would have chosen.
+    scratch.Write("Caf\ufffd.rpt", "other");
+    QFile missing(DecodeFileName(QFile::encodeName(scratch.Path()) + "Caf\xe8.rpt"));
+    EXPECT_FALSE(OpenForReading(missing));
+    EXPECT_EQ(FailureText(missing), qt_error_string(ENOENT));
+    EXPECT_EQ(unlink(bytes.constData()), 0);
 }
 
 TEST(GuardedPointers, StayWithTheOriginalAndBecomeNull)
