@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,13 +34,33 @@ protected:
     }
 };
 
+/// The file that a chain of links leads to, or the path itself when there is no link or no end to the chain.
+QByteArray FollowLinks(const QByteArray& path)
+{
+    constexpr int mostLinks = 128;
+    QByteArray followed = path;
+    for (int link = 0; link < mostLinks; ++link) {
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t size = readlink(followed.constData(), target.data(), target.size());
+        if (size < 0)
+            return followed;
+        target.truncate(size);
+        followed = target.startsWith('/') ? target : followed.left(followed.lastIndexOf('/') + 1) + target;
+    }
+    return path;
+}
+
 } // namespace
 
-/// Writes to a new file in the same folder, which `Commit` renames to the target.
+/// Writes to a new file in the same folder, which `Commit` renames to the target. Like `QSaveFile` it
+/// replaces what a link leads to rather than the link, and leaves alone a file that may not be written.
 struct SafeFile::StrayName {
     explicit StrayName(const QString& target)
-        : folder(EncodeFileName(DirectoryOf(target))), name(EncodeFileName(FileNameOf(target)))
     {
+        const QByteArray path = FollowLinks(EncodeFileName(target));
+        const qsizetype start = path.lastIndexOf('/') + 1;
+        folder = path.left(start);
+        name = path.mid(start);
     }
 
     ~StrayName()
@@ -60,6 +81,8 @@ struct SafeFile::StrayName {
         const bool exists = fstatat(folderHandle, name.constData(), &existing, 0) == 0;
         if (exists && !S_ISREG(existing.st_mode)) // a device or a pipe is written as it is
             return openat(folderHandle, name.constData(), O_WRONLY | O_CLOEXEC);
+        if (exists && faccessat(folderHandle, name.constData(), W_OK, 0) != 0)
+            return -1;
         for (int attempt = 0;; ++attempt) {
             const QByteArray candidate = QByteArray(".tessaly-") + QByteArray::number(getpid()) + '-' +
                                          QByteArray::number(attempt) + ".new";
