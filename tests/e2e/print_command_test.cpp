@@ -160,7 +160,8 @@ TEST_F(PrintCommand, NamesTheCauseOfAFailureAndLeavesTheFileAlone)
     ExpectFailure(RunHost(QStringList{"print", "missing.rpt"} + toPdf), "missing.rpt");
     ExpectFailure(RunHost(QStringList{"print", alone} + toPdf), "ORDERS.DBF");
     ExpectFailure(RunHost(Sample("sql-orders") + toPdf), "TessalySamples");
-    ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", "4-5"}), "ends before");
+    for (const char* pages : {"4-5", "4", "40000-"})
+        ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", pages}), "ends before");
     ExpectFailure(RunHost(list + QStringList{"--printer", "Nowhere"}), "Nowhere");
     ExpectFailure(RunHost(list), "--output");
     ExpectFailure(RunHost(list + QStringList{"--output", output.Path("no/out.pdf")}), "no/out.pdf");
