@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -285,6 +286,10 @@ TEST_F(PrintCommand, TakesFileNamesThatAreNoUtf8)
         RunHostWithBytes({"print", folder + "Notes \xe8t\xe8.rpt", "--output", printed});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_THAT(missing.errors.toStdString(), HasSubstr("No such file"));
+    const HostResult unwritable = RunHostWithBytes({"print", report, "--output", folder + "n\xe9/x.pdf"});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_THAT(unwritable.errors.toStdString(), HasSubstr("could not be written"));
+    EXPECT_EQ(unwritable.errors.count(QRegularExpression("[\r\n]")), 1) << "on one line";
 
     for (const QByteArray& file :
          {report, printed, exported, folder + "PRODUCTS.DBF", folder + "PRODUCTS.DBT"})
