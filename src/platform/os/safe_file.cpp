@@ -63,17 +63,23 @@ struct SafeFile::StrayName {
         name = path.mid(start);
     }
 
-    ~StrayName()
+    ~StrayName() { Release(); }
+
+    /// Removes the new file, unless it has taken the target's name, and lets go of the folder.
+    void Release()
     {
         if (folderHandle >= 0 && !temporary.isEmpty())
             unlinkat(folderHandle, temporary.constData(), 0);
         if (folderHandle >= 0)
             close(folderHandle);
+        temporary.clear();
+        folderHandle = -1;
     }
 
-    /// A handle of the new file, or -1 with the cause in errno.
+    /// A handle of the new file, or -1 with the cause in errno. Another attempt starts afresh.
     int Open()
     {
+        Release();
         folderHandle = open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folderHandle < 0)
             return -1;

@@ -261,6 +261,33 @@ TEST(SafeFiles, ReplaceAFileAsUsualWhateverItsName)
     }
 }
 
+/// How many files the process has open.
+size_t OpenHandles()
+{
+    return SystemEntries("/proc/self/fd/").size();
+}
+
+// Saving a report tries again after a failure, as another program may hold the file for a moment.
+TEST(SafeFiles, TryAgainAfterAFailureWithoutKeepingAnything)
+{
+    for (const QByteArray& name : {QByteArray("Caf\xc3\xa9"), QByteArray("Caf\xe9")}) {
+        SCOPED_TRACE(name.toHex().constData());
+        const ScratchDirectory scratch;
+        const QByteArray folder = QFile::encodeName(scratch.Path()) + name;
+        ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+        const size_t before = OpenHandles();
+        {
+            SafeFile file(DecodeFileName(folder));
+            for (int attempt = 0; attempt < 3; ++attempt)
+                EXPECT_FALSE(file.Open());
+            EXPECT_FALSE(file.ErrorText().isEmpty());
+        }
+        EXPECT_EQ(OpenHandles(), before);
+        EXPECT_EQ(SystemEntries(scratch.Path()).size(), 1);
+        EXPECT_EQ(rmdir(folder.constData()), 0);
+    }
+}
+
 TEST(GuardedPointers, StayWithTheOriginalAndBecomeNull)
 {
     struct Thing : Guarded {};
