@@ -1,6 +1,7 @@
 #include "engine/support/files.h"
 
 #include "engine/support/messages.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
 
@@ -44,8 +45,10 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMo
     auto file = std::make_unique<QFile>(ResolvePath(fileName));
     const bool reading = mode == QIODevice::ReadOnly;
     if (WithRetries(
-            [&] { return reading ? OpenForReading(*file) : file->open(mode | QIODevice::ExistingOnly); }))
+            [&] { return reading ? OpenForReading(*file) : file->open(mode | QIODevice::ExistingOnly); })) {
+        NoteInput(file->fileName());
         return file;
+    }
     const QString reason = FailureText(*file);
     ErrorMsg(nullptr, Text::FileErrorCaption,
              tsLangString(Text::CannotOpenFile) + WithReason(fileName, reason));

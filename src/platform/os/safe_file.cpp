@@ -1,5 +1,6 @@
 #include "platform/os/safe_file.h"
 
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 
 #include <QFile>
@@ -55,6 +56,7 @@ QByteArray FollowLinks(const QByteArray& path)
 /// Writes to a new file in the same folder, which `Commit` renames to the target. Like `QSaveFile` it
 /// replaces what a link leads to rather than the link, and leaves alone a file that may not be written.
 struct SafeFile::StrayName {
+    // Split at the system's separator only: a backslash is part of a name.
     explicit StrayName(const QString& target)
     {
         const QByteArray path = FollowLinks(EncodeFileName(target));
@@ -138,10 +140,10 @@ QString FailureText(const QFileDevice& file)
     return unexplained && cause != 0 ? qt_error_string(cause) : file.errorString();
 }
 
-SafeFile::SafeFile(const QString& path, NameMatch match)
+SafeFile::SafeFile(const QString& path, NameMatch match) : guarded_(match == NameMatch::Exact)
 {
-    const QString target =
-        match == NameMatch::AnyCase ? ResolvePath(path) : ResolvePath(DirectoryOf(path)) + FileNameOf(path);
+    target_ = match == NameMatch::AnyCase ? ResolvePath(path) : path;
+    const QString& target = target_;
     if (EncodeFileName(target) != QFile::encodeName(target)) {
         stray_ = std::make_unique<StrayName>(target);
         Take(std::make_unique<ExplainedFile<QFile>>());
@@ -163,8 +165,18 @@ void SafeFile::Take(std::unique_ptr<File> file)
 
 SafeFile::~SafeFile() = default;
 
+bool SafeFile::GoesOverInput()
+{
+    if (!guarded_ || !input_.isEmpty())
+        return !input_.isEmpty();
+    input_ = InputAt(target_).value_or(QString());
+    return !input_.isEmpty();
+}
+
 bool SafeFile::Open()
 {
+    if (GoesOverInput())
+        return false;
     if (!stray_)
         return file_->open(QIODevice::WriteOnly);
     errno = 0;
@@ -183,6 +195,9 @@ bool SafeFile::Commit()
     // QSaveFile::commit overlooks a failure of its own last flush, as on a full disk.
     if (!file_->isOpen() || file_->error() != QFileDevice::NoError)
         return false;
+    // Some inputs, such as pictures, are first read while the output is being made.
+    if (GoesOverInput())
+        return false;
     errno = 0;
     auto* replacement = qobject_cast<QSaveFile*>(file_.get());
     if (file_->flush() && (!replacement || replacement->commit()) &&
@@ -194,6 +209,8 @@ bool SafeFile::Commit()
 
 QString SafeFile::ErrorText() const
 {
+    if (!input_.isEmpty())
+        return "it is the file " + input_ + ", which is being read";
     return cause_->code != 0 ? qt_error_string(cause_->code) : FailureText(*file_);
 }
 

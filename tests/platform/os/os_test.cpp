@@ -1,5 +1,6 @@
 #include "harness/locations.h"
 #include "harness/scratch.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/guarded.h"
 #include "platform/os/module.h"
 #include "platform/os/paths.h"
@@ -26,6 +27,8 @@ namespace tessaly::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(Paths, ResolveWindowsNamesWithoutRegardToCase)
 {
@@ -286,6 +289,58 @@ TEST(SafeFiles, TryAgainAfterAFailureWithoutKeepingAnything)
         EXPECT_EQ(SystemEntries(scratch.Path()).size(), 1);
         EXPECT_EQ(rmdir(folder.constData()), 0);
     }
+}
+
+TEST(SafeFiles, WriteOutputUnderExactlyTheGivenName)
+{
+    const ScratchDirectory scratch;
+    scratch.Write("Sub/keep");
+    QDir(scratch.Path()).mkdir("a");
+    for (const QString name : {"a\\b.pdf", "sub/x.pdf"}) {
+        SafeFile output(scratch.Path(name), SafeFile::NameMatch::Exact);
+        EXPECT_EQ(output.Open() && output.Commit(), name != "sub/x.pdf") << name;
+    }
+    // Also where the system's calls stand in for Qt's.
+    SafeFile stray(DecodeFileName(QFile::encodeName(scratch.Path()) + "a\\c\xe9.pdf"),
+                   SafeFile::NameMatch::Exact);
+    EXPECT_TRUE(stray.Open() && stray.Commit());
+    EXPECT_THAT(SystemEntries(scratch.Path()),
+                testing::UnorderedElementsAre("Sub", "a", "a\\b.pdf", "a\\c\xe9.pdf"));
+    EXPECT_THAT(scratch.Entries("Sub"), ElementsAre("keep"));
+    EXPECT_THAT(scratch.Entries("a"), IsEmpty());
+}
+
+TEST(SafeFiles, NeverPutOutputOverAnInput)
+{
+    const ScratchDirectory scratch;
+    const QString table = scratch.Write("ORDERS.DBF", "table");
+    const QString picture = scratch.Write("LOGO.BMP", "picture");
+    ASSERT_EQ(
+        ::link(QFile::encodeName(table).constData(), QFile::encodeName(scratch.Path("hard")).constData()), 0);
+    ASSERT_TRUE(QFile::link(table, scratch.Path("soft")));
+    NoteInput(table);
+
+    for (const char* name : {"ORDERS.DBF", "hard", "soft"}) {
+        SafeFile output(scratch.Path(name), SafeFile::NameMatch::Exact);
+        EXPECT_FALSE(output.Open()) << name;
+        EXPECT_EQ(output.OverwrittenInput(), table) << name;
+        EXPECT_THAT(output.ErrorText().toStdString(), HasSubstr(table.toStdString())) << name;
+    }
+    // An input that is first read while the output is being made.
+    SafeFile output(picture, SafeFile::NameMatch::Exact);
+    ASSERT_TRUE(output.Open());
+    output.Device().write("pdf");
+    NoteInput(picture);
+    EXPECT_FALSE(output.Commit());
+    EXPECT_EQ(ReadFile(picture), "picture");
+
+    // Names that a setting or a report file stores are no user's output, and a settings file is saved so.
+    EXPECT_TRUE(ReplaceFile(table, "new table"));
+    // The name now leads to another file, which nothing has read.
+    SafeFile again(table, SafeFile::NameMatch::Exact);
+    EXPECT_TRUE(again.Open() && again.Commit());
+    EXPECT_THAT(scratch.Entries(), ElementsAre("LOGO.BMP", "ORDERS.DBF", "hard", "soft"));
+    EXPECT_EQ(scratch.Read("hard"), "table");
 }
 
 TEST(GuardedPointers, StayWithTheOriginalAndBecomeNull)
