@@ -76,6 +76,7 @@ struct SafeFile::StrayName {
             close(folderHandle);
         temporary.clear();
         folderHandle = -1;
+        direct = false;
     }
 
     /// A handle of the new file, or -1 with the cause in errno. Another attempt starts afresh.
@@ -87,43 +88,73 @@ struct SafeFile::StrayName {
             return -1;
         struct stat existing {};
         const bool exists = fstatat(folderHandle, name.constData(), &existing, 0) == 0;
-        if (exists && !S_ISREG(existing.st_mode)) // a device or a pipe is written as it is
+        direct = exists && !S_ISREG(existing.st_mode);
+        if (direct) // a device or a pipe is written as it is
             return openat(folderHandle, name.constData(), O_WRONLY | O_CLOEXEC);
         if (exists && faccessat(folderHandle, name.constData(), W_OK, 0) != 0)
             return -1;
+        // Like QSaveFile, a file without a name, of which nothing stays when the process dies. Not every
+        // file system has them, and naming one later takes its entry in /proc.
+        int handle = openat(folderHandle, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+        if (handle >= 0 && access(UnnamedPath(handle).constData(), F_OK) != 0) {
+            close(handle);
+            handle = -1;
+        }
+        if (handle < 0)
+            handle = NewName([&](const QByteArray& candidate) {
+                return openat(folderHandle, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              0666);
+            });
+        if (handle >= 0 && exists)
+            fchmod(handle, existing.st_mode & 07777);
+        return handle;
+    }
+
+    /// Makes the written content durable, then puts it under the target's name.
+    bool Commit(int handle)
+    {
+        if (direct)
+            return true;
+        if (fsync(handle) != 0)
+            return false;
+        const QByteArray unnamed = UnnamedPath(handle);
+        if (temporary.isEmpty() && NewName([&](const QByteArray& candidate) {
+                                       return linkat(AT_FDCWD, unnamed.constData(), folderHandle,
+                                                     candidate.constData(), AT_SYMLINK_FOLLOW);
+                                   }) < 0)
+            return false;
+        if (renameat(folderHandle, temporary.constData(), folderHandle, name.constData()) != 0)
+            return false;
+        temporary.clear();
+        direct = true; // the file has its name now
+        return true;
+    }
+
+    static QByteArray UnnamedPath(int handle) { return "/proc/self/fd/" + QByteArray::number(handle); }
+
+    /// Answers what `make` answers for the first name in the folder that is free, which becomes the
+    /// temporary one, or -1 with the cause in errno.
+    template <class Make>
+    int NewName(Make make)
+    {
         for (int attempt = 0;; ++attempt) {
             const QByteArray candidate = QByteArray(".tessaly-") + QByteArray::number(getpid()) + '-' +
                                          QByteArray::number(attempt) + ".new";
-            const int handle =
-                openat(folderHandle, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (handle >= 0) {
+            const int made = make(candidate);
+            if (made >= 0) {
                 temporary = candidate;
-                if (exists)
-                    fchmod(handle, existing.st_mode & 07777);
-                return handle;
+                return made;
             }
             if (errno != EEXIST)
                 return -1;
         }
     }
 
-    /// Makes the written content durable, then puts it under the target's name.
-    bool Commit(int handle)
-    {
-        if (temporary.isEmpty())
-            return true;
-        if (fsync(handle) != 0)
-            return false;
-        if (renameat(folderHandle, temporary.constData(), folderHandle, name.constData()) != 0)
-            return false;
-        temporary.clear();
-        return true;
-    }
-
     QByteArray folder;
     QByteArray name;
     QByteArray temporary;
     int folderHandle = -1;
+    bool direct = false; ///< Written under the target's own name.
 };
 
 void SafeFile::Cause::Note(int code)

@@ -22,6 +22,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace tessaly::test {
 namespace {
@@ -288,6 +289,31 @@ TEST(SafeFiles, TryAgainAfterAFailureWithoutKeepingAnything)
         EXPECT_EQ(OpenHandles(), before);
         EXPECT_EQ(SystemEntries(scratch.Path()).size(), 1);
         EXPECT_EQ(rmdir(folder.constData()), 0);
+    }
+}
+
+// As with Qt's own replacement, the new file has no name until it is whole.
+TEST(SafeFiles, LeaveNothingBehindWhenTheProcessDiesWhileWriting)
+{
+    for (const QByteArray& name : {QByteArray("Caf\xc3\xa9.rpt"), QByteArray("Caf\xe9.rpt")}) {
+        SCOPED_TRACE(name.toHex().constData());
+        const ScratchDirectory scratch;
+        const QByteArray path = QFile::encodeName(scratch.Path()) + name;
+        ASSERT_TRUE(ReplaceFile(DecodeFileName(path), "old"));
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            SafeFile file(DecodeFileName(path));
+            if (file.Open() && file.Device().write("half") == 4 && file.Device().flush())
+                raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(SystemRead(path), "old");
+        EXPECT_THAT(SystemEntries(scratch.Path()), ElementsAre(name));
+        unlink(path.constData());
     }
 }
 
