@@ -327,13 +327,14 @@ TEST(SafeFiles, WriteOutputUnderExactlyTheGivenName)
         EXPECT_EQ(output.Open() && output.Commit(), name != "sub/x.pdf") << name;
     }
     // Also where the system's calls stand in for Qt's.
-    SafeFile stray(DecodeFileName(QFile::encodeName(scratch.Path()) + "a\\c\xe9.pdf"),
-                   SafeFile::NameMatch::Exact);
+    const QByteArray strayName = QFile::encodeName(scratch.Path()) + "a\\c\xe9.pdf";
+    SafeFile stray(DecodeFileName(strayName), SafeFile::NameMatch::Exact);
     EXPECT_TRUE(stray.Open() && stray.Commit());
     EXPECT_THAT(SystemEntries(scratch.Path()),
                 testing::UnorderedElementsAre("Sub", "a", "a\\b.pdf", "a\\c\xe9.pdf"));
     EXPECT_THAT(scratch.Entries("Sub"), ElementsAre("keep"));
     EXPECT_THAT(scratch.Entries("a"), IsEmpty());
+    unlink(strayName.constData()); // which Qt could not name to remove it
 }
 
 TEST(SafeFiles, NeverPutOutputOverAnInput)
