@@ -1,12 +1,15 @@
 #include "engine/support/files.h"
 
 #include "engine/support/messages.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <unistd.h>
 
 namespace tessaly {
 namespace {
@@ -42,8 +45,10 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMo
     auto file = std::make_unique<QFile>(ResolvePath(fileName));
     const bool reading = mode == QIODevice::ReadOnly;
     if (WithRetries(
-            [&] { return reading ? OpenForReading(*file) : file->open(mode | QIODevice::ExistingOnly); }))
+            [&] { return reading ? OpenForReading(*file) : file->open(mode | QIODevice::ExistingOnly); })) {
+        NoteInput(file->fileName());
         return file;
+    }
     const QString reason = FailureText(*file);
     ErrorMsg(nullptr, Text::FileErrorCaption,
              tsLangString(Text::CannotOpenFile) + WithReason(fileName, reason));
@@ -74,7 +79,8 @@ bool ValidReportFile(const QString& fileName)
 
 bool tsDeleteFile(const QString& fileName)
 {
-    return !fileName.isEmpty() && QFile::remove(ResolvePath(fileName));
+    // Not QFile, which would remove another file where the name is not UTF-8.
+    return !fileName.isEmpty() && unlink(EncodeFileName(ResolvePath(fileName)).constData()) == 0;
 }
 
 bool ValidDir(const QString& drive, const QString& directory)
