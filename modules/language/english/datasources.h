@@ -18,9 +18,9 @@ inline constexpr Wording datasources[] = {
     {Text::ReadingDataSource, "reading a data source"},
     {Text::CompilingDataExpressions, "checking the expressions of a data source"},
 
-    {Text::InvalidFilter, "This filter is not a valid condition, so all rows are used: "},
+    {Text::InvalidFilter, "This filter is not a valid condition, so the report prints nothing: "},
     {Text::InvalidSeek, "This seek expression is not valid, so the rows start at the first one: "},
-    {Text::InvalidWhile, "This while expression is not a valid condition, so it is ignored: "},
+    {Text::InvalidWhile, "This while expression is not a valid condition, so the report prints nothing: "},
     {Text::InvalidRelation, "No rows can be matched, because the relation is not valid between "},
     {Text::RelationAnd, "and"},
     {Text::UnknownTableClass, "This program does not know the kind of table "},
@@ -28,6 +28,9 @@ inline constexpr Wording datasources[] = {
     {Text::TableNotOpen, "This table is not open. Check that its file exists and can be read: "},
     {Text::TablesTooDeep,
      "The tables of the report are linked more than 256 levels deep, which no report needs."},
+    {Text::UnreadFields, "These fields are of a type that cannot be read, so they print empty: "},
+    {Text::OrderNotSet,
+     "The rows of this table cannot be put in the order of its index, so the report prints nothing: "},
 
     {Text::LocateTable, "Locate Table"},
     {Text::TablePattern, "*.dbf"},

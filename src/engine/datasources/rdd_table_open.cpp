@@ -46,9 +46,17 @@ bool tsRDDTable::Connect2Source(const ConnectRequest& request)
         if (!hasConnected_)
             hostArea_->SaveTableEnv();
         SetIndexTag();
+    } else if (Connected() || FindAndUse(request) || AskForTable(request)) {
+        const QString index = cNtx;
+        const QString tag = cNtxTag;
+        complete = OpenIndex(request.dataPath, request.reportPath);
+        // The rows would print in another order than the report's, as if they were in its own.
+        if (!complete)
+            orderRefusal_.Set(tsLangString(Text::OrderNotSet) + cAbsName + " (" +
+                                  (tag.isEmpty() ? index : index + ", " + tag) + u')',
+                              false);
     } else {
-        complete = (Connected() || FindAndUse(request) || AskForTable(request)) &&
-                   OpenIndex(request.dataPath, request.reportPath);
+        complete = false;
     }
     hasConnected_ = true;
     return ConnectChildren(request) && complete;
@@ -102,11 +110,18 @@ bool tsRDDTable::TryToOpen(const QString& file, OpenFailure failure, QWidget* ow
 bool tsRDDTable::Use(const QString& driver, const QString& file, OpenFailure failure, QWidget* owner)
 {
     return TryToOpen(file, failure, owner, [&] {
-        const int area = OpenTable(driver, file, GetUniqueAlias()).Number();
+        const WorkArea& opened = OpenTable(driver, file, GetUniqueAlias());
+        const int area = opened.Number();
         ReleaseArea();
         nArea = area;
         cDriver = driver;
         cTable = file;
+        QStringList unread;
+        for (const FieldInfo& field : opened.Fields()) {
+            if (!IsReadType(field.type))
+                unread.append(QString("%1 (%2)").arg(field.name, QChar(static_cast<char>(field.type))));
+        }
+        unreadFields_ = unread.isEmpty() ? QString() : FileNameOf(file) + ": " + unread.join(", ");
     });
 }
 

@@ -25,6 +25,8 @@ enum DataSourceText {
     UnknownSortFields = 4145,
     TableNotOpen = 6500,
     TablesTooDeep = 6502,
+    OrderNotSet = 7700,
+    UnreadFields = 7701,
 
     LocateTable = 4015,
     TablePattern = 4016,
