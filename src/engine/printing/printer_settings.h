@@ -170,8 +170,8 @@ public:
     const PrintDialogBlock& DialogBlock() const { return block_; }
 
     /// For a run, which puts the paper of the section that it prints here: `copy` changes the settings, and
-    /// the report file keeps them as they were before the run's first change. A setter, a dialog or another
-    /// printer outside a run makes the settings as they are the ones that are saved again.
+    /// the report file keeps them as they were before the run's first change. A setter or a dialog outside a
+    /// run makes the settings as they are the ones that are saved again.
     void ChangeForRun(const std::function<void()>& copy);
 
     /// For a dialog that is to start from other paper: `start` puts that in, then `dialog` is shown. Unless
