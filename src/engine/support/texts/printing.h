@@ -33,6 +33,7 @@ enum PrintingText {
     ExportRefused = 6756,
     StoredFileRefused = 6757,
     NoOutputFileNamed = 7751,
+    OutputIsInput = 7650,
 };
 
 } // namespace tessaly::Text
