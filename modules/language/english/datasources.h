@@ -26,6 +26,8 @@ inline constexpr Wording datasources[] = {
     {Text::UnknownTableClass, "This program does not know the kind of table "},
     {Text::UnknownSortFields, "The rows cannot be sorted, because no table has any of these fields: "},
     {Text::TableNotOpen, "This table is not open. Check that its file exists and can be read: "},
+    {Text::DataFolderMissing, "The data folder %1 does not exist, or is not a folder."},
+    {Text::TableLookedFor, "It is in none of the folders where it was looked for: %1"},
     {Text::TablesTooDeep,
      "The tables of the report are linked more than 256 levels deep, which no report needs."},
     {Text::UnreadFields, "These fields are of a type that cannot be read, so they print empty: "},

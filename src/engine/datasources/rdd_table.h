@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tessaly {
@@ -250,6 +251,20 @@ private:
     /// The parent's side is an SQL column, whose text may lack padding but is never meant as a prefix.
     bool followsColumn_ = false;
     Block areaFilter_;
+    /// The names of the table's files and order as the report keeps them.
+    struct StoredNames {
+        QString table;
+        QString index;
+        QString tag;
+        bool operator==(const StoredNames&) const = default;
+    };
+    StoredNames Names() const { return {cTable, cNtx, cNtxTag}; }
+    /// What the report keeps: a name that opening the table changed, to the place where it was found or to
+    /// the order that it fell back on, is saved as it was before, until something else changes it.
+    StoredNames SavedNames() const;
+    void NoteOpening(const StoredNames& before);
+    /// The names before the first opening that changed them, and as that left them.
+    std::optional<std::pair<StoredNames, StoredNames>> namesBeforeOpening_;
     QString cTempNtx;
     QString whyRefused_; ///< what is wrong with a file that was found in a quiet attempt
     Refusal whileRefusal_;
