@@ -1,4 +1,5 @@
 #include "api/version.h"
+#include "engine/datasources/rdd_table.h"
 #include "engine/drawobjects/picture.h"
 #include "harness/dbf_writer.h"
 #include "harness/host.h"
@@ -10,7 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -19,10 +23,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tessaly::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -71,6 +77,7 @@ TEST(Host, TellsItsVersionAndItsCommands)
 
 TEST_F(PrintCommand, RefusesWrongUsage)
 {
+    std::vector<QStringList> usages;
     for (const char* words : {"print",
                               "print a b",
                               "print a --pages",
@@ -92,7 +99,13 @@ TEST_F(PrintCommand, RefusesWrongUsage)
                               "export  --type pdf --output b",
                               "design a  b",
                               "print -- "}) {
-        const HostResult result = RunHost(QString(words).split(' '));
+        usages.push_back(QString(words).split(' '));
+    }
+    usages.push_back({"print", "a", "--output", "  "});
+    usages.push_back({"export", "a", "--type", "html", "--output= "});
+    for (const QStringList& usage : usages) {
+        const std::string words = usage.join(' ').toStdString();
+        const HostResult result = RunHost(usage);
         EXPECT_EQ(result.exitCode, 2) << words;
         // Said in the program's own words, before Qt has anything to say.
         EXPECT_THAT(result.errors.toStdString(), testing::StartsWith("tessaly: ")) << words;
@@ -162,7 +175,8 @@ TEST_F(PrintCommand, NamesTheCauseOfAFailureAndLeavesTheFileAlone)
     ExpectFailure(RunHost(QStringList{"print", "missing.rpt"} + toPdf), "missing.rpt");
     ExpectFailure(RunHost(QStringList{"print", alone} + toPdf), "ORDERS.DBF");
     ExpectFailure(RunHost(Sample("sql-orders") + toPdf), "TessalySamples");
-    ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", "4-5"}), "ends before");
+    for (const char* pages : {"4-5", "4", "40000-"})
+        ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", pages}), "ends before");
     ExpectFailure(RunHost(list + QStringList{"--printer", "Nowhere"}), "Nowhere");
     ExpectFailure(RunHost(list), "--output");
     ExpectFailure(RunHost(list + QStringList{"--output", output.Path("no/out.pdf")}), "no/out.pdf");
@@ -179,6 +193,73 @@ TEST_F(PrintCommand, WritesTheFileOfExactlyThatName)
 {
     EXPECT_EQ(RunHost(Sample("order-list") + QStringList{"--output", output.Path("OUT.pdf")}).exitCode, 0);
     EXPECT_EQ(output.Read("out.pdf"), "earlier");
+
+    // Neither a backslash nor the case of a folder is taken for another name's.
+    output.Write("Sub/keep");
+    ASSERT_TRUE(QDir(output.Path()).mkdir("a"));
+    EXPECT_EQ(RunHost(Sample("order-list") + QStringList{"--output", output.Path("a\\b.pdf")}).exitCode, 0);
+    const HostResult result =
+        RunHost(Sample("order-list") + QStringList{"--output", output.Path("sub/x.pdf")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.errors.toStdString(), HasSubstr("sub/x.pdf"));
+    EXPECT_GT(Pdf(output.Path("a\\b.pdf")).PageCount(), 0);
+    EXPECT_THAT(output.Entries(), ElementsAre("OUT.pdf", "Sub", "a", "a\\b.pdf", "out.pdf"));
+    EXPECT_THAT(output.Entries("a"), testing::IsEmpty());
+    EXPECT_THAT(output.Entries("Sub"), ElementsAre("keep"));
+}
+
+TEST_F(PrintCommand, WritesNothingOverAFileThatTheRunReads)
+{
+    // Copies, which a faulty run would turn into PDFs.
+    for (const char* name : {"PRODUCTS.DBF", "PRODUCTS.DBT", "LOGO.BMP"})
+        input.Write(name, ReadFile(SampleData() + "/" + name));
+    const QString stock = input.Write("stock.rpt", ReadFile(SampleReport("stock-valuation")));
+    const QString notes = input.Write("notes.rpt", ReadFile(SampleReport("product-notes")));
+    const QString names =
+        MakeTable(input.Path("NAMES.DBF"), "DBFNTX", Structure("NAME C 8"), {{"Bea"}, {"Al"}});
+    MakeIndex(input.Path("NAMES.NTX"), "DBFNTX", names, {{"NAME", "NAME"}});
+    ReportDocument indexed;
+    tsSection& section = AddSection(indexed);
+    UseTable(section, "NAMES.DBF").cNtx = "NAMES.NTX";
+    AddField(Band(section, BandType::Body), "NAMES.NAME");
+    const QString ordered = input.Write("names.rpt", Saved(indexed));
+    const QString link = output.Path("link.rpt");
+    ASSERT_TRUE(QFile::link(stock, link));
+    ASSERT_EQ(::link(QFile::encodeName(input.Path("PRODUCTS.DBF")).constData(),
+                     QFile::encodeName(output.Path("hard.dbf")).constData()),
+              0);
+    const auto before = [&] {
+        QList<QByteArray> contents;
+        for (const QString& entry : input.Entries())
+            contents += input.Read(entry);
+        return contents;
+    }();
+
+    for (auto [report, target, read] : {std::tuple{stock, stock, "stock.rpt"},
+                                        {stock, link, "stock.rpt"},
+                                        {stock, input.Path("PRODUCTS.DBF"), "PRODUCTS.DBF"},
+                                        {stock, output.Path("hard.dbf"), "PRODUCTS.DBF"},
+                                        {notes, input.Path("PRODUCTS.DBT"), "PRODUCTS.DBT"},
+                                        {ordered, input.Path("NAMES.NTX"), "NAMES.NTX"},
+                                        {stock, input.Path("LOGO.BMP"), "LOGO.BMP"}}) {
+        for (const QString& command : {QString("print"), QString("export")}) {
+            const QStringList to = command == "print" ? QStringList{"--output", target}
+                                                      : QStringList{"--type", "html", "--output", target};
+            const HostResult result = RunHost(QStringList{command, report, "--data", input.Path()} + to);
+            EXPECT_EQ(result.exitCode, 1) << command << ' ' << target;
+            EXPECT_THAT(result.errors.toStdString(),
+                        AllOf(HasSubstr("Nothing was written to " + target.toStdString()),
+                              HasSubstr(input.Path(read).toStdString())))
+                << command;
+        }
+    }
+    QList<QByteArray> after;
+    for (const QString& entry : input.Entries())
+        after += input.Read(entry);
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(input.Entries(), ElementsAre("LOGO.BMP", "NAMES.DBF", "NAMES.NTX", "PRODUCTS.DBF",
+                                             "PRODUCTS.DBT", "names.rpt", "notes.rpt", "stock.rpt"));
+    EXPECT_THAT(output.Entries(), ElementsAre("hard.dbf", "link.rpt", "out.pdf"));
 }
 
 TEST_F(PrintCommand, FailsForAnExpressionThatDoesNotCompile)
@@ -286,6 +367,10 @@ TEST_F(PrintCommand, TakesFileNamesThatAreNoUtf8)
         RunHostWithBytes({"print", folder + "Notes \xe8t\xe8.rpt", "--output", printed});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_THAT(missing.errors.toStdString(), HasSubstr("No such file"));
+    const HostResult unwritable = RunHostWithBytes({"print", report, "--output", folder + "n\xe9/x.pdf"});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_THAT(unwritable.errors.toStdString(), HasSubstr("could not be written"));
+    EXPECT_EQ(unwritable.errors.count(QRegularExpression("[\r\n]")), 1) << "on one line";
 
     for (const QByteArray& file :
          {report, printed, exported, folder + "PRODUCTS.DBF", folder + "PRODUCTS.DBT"})

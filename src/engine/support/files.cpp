@@ -1,12 +1,15 @@
 #include "engine/support/files.h"
 
 #include "engine/support/messages.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <unistd.h>
 
 namespace tessaly {
 namespace {
@@ -53,8 +56,10 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMo
         }
         return opening != Opening::Failed;
     };
-    if (WithRetries(attempt) && opening == Opening::Opened)
+    if (WithRetries(attempt) && opening == Opening::Opened) {
+        NoteInput(file->fileName());
         return file;
+    }
     if (opening == Opening::NotAFile)
         reason = tsLangString(Text::NotAnOrdinaryFile);
     ErrorMsg(nullptr, Text::FileErrorCaption,
@@ -86,7 +91,8 @@ bool ValidReportFile(const QString& fileName)
 
 bool tsDeleteFile(const QString& fileName)
 {
-    return !fileName.isEmpty() && QFile::remove(ResolvePath(fileName));
+    // Not QFile, which would remove another file where the name is not UTF-8.
+    return !fileName.isEmpty() && unlink(EncodeFileName(ResolvePath(fileName)).constData()) == 0;
 }
 
 bool ValidDir(const QString& drive, const QString& directory)

@@ -1,6 +1,7 @@
 #include "engine/support/settings.h"
 
 #include "engine/support/file_names.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
 #include "platform/os/windows1252.h"
@@ -146,6 +147,7 @@ QHash<QString, Remembered> remembered;
 std::shared_ptr<const Contents> Current(const QString& path)
 {
     const QString resolved = ResolvePath(path);
+    NoteInput(resolved);
     const std::optional<Identity> before = IdentityOf(resolved);
     const std::lock_guard lock(rememberedGuard);
     if (const auto known = remembered.constFind(resolved);

@@ -1,6 +1,7 @@
 #include "platform/dbf/paged_file.h"
 
 #include "platform/dbf/file_error.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
 
@@ -73,6 +74,7 @@ PagedFile PagedFile::Open(const QString& path)
     opened.file_ = std::make_unique<QFile>(path);
     if (!OpenForReading(*opened.file_))
         RaiseFileError(path, "can't be opened: " + FailureText(*opened.file_));
+    NoteInput(path);
     opened.Refresh();
     return opened;
 }

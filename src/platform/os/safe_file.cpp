@@ -1,11 +1,11 @@
 #include "platform/os/safe_file.h"
 
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -36,92 +36,126 @@ protected:
     }
 };
 
-/// The name that the new file takes for a moment before it is moved into place: ".NAME.~" and six letters or
-/// digits. A process that is killed in that moment leaves it behind.
-QString PiecePrefix(const QString& target)
+/// The file that a chain of links leads to, or the path itself when there is no link or no end to the chain.
+QByteArray FollowLinks(const QByteArray& path)
 {
-    return DirectoryOf(target) + u'.' + FileNameOf(target) + QStringLiteral(".~");
+    constexpr int mostLinks = 128;
+    QByteArray followed = path;
+    for (int link = 0; link < mostLinks; ++link) {
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t size = readlink(followed.constData(), target.data(), target.size());
+        if (size < 0)
+            return followed;
+        target.truncate(size);
+        followed = target.startsWith('/') ? target : followed.left(followed.lastIndexOf('/') + 1) + target;
+    }
+    return path;
 }
 
+/// The name that a new file takes for a moment before it is moved into place: ".NAME.~" and six letters or
+/// digits. A process that is killed in that moment leaves it behind.
 constexpr int pieceSuffixLength = 6;
 
-QString NewPieceName(const QString& target)
+QByteArray PiecePrefix(const QByteArray& name)
+{
+    return '.' + name + ".~";
+}
+
+QByteArray NewPieceName(const QByteArray& name)
 {
     static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = PiecePrefix(target);
+    QByteArray piece = PiecePrefix(name);
     for (int at = 0; at < pieceSuffixLength; ++at)
-        name += QChar(letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))]);
-    return name;
+        piece += letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
+    return piece;
 }
 
 /// Removes what processes of this user left of their replacements of the file when they were killed. A
 /// replacement that is being written is locked by its writer, so it stays.
-void RemoveDeadPieces(const QString& target)
+void RemoveDeadPieces(int folder, const QByteArray& name)
 {
-    // As the system has the names: Qt cannot list those that are no UTF-8.
-    const QByteArray prefix = EncodeFileName(FileNameOf(PiecePrefix(target)));
-    const QByteArray directory = EncodeFileName(DirectoryOf(target));
-    DIR* folder = opendir(directory.isEmpty() ? "." : directory.constData());
-    if (!folder)
+    const int listed = dup(folder);
+    DIR* entries = listed < 0 ? nullptr : fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
         return;
-    while (const dirent* entry = readdir(folder)) {
-        const QByteArrayView name(entry->d_name);
-        if (!name.startsWith(prefix) || name.size() != prefix.size() + pieceSuffixLength)
+    }
+    const QByteArray prefix = PiecePrefix(name);
+    while (const dirent* entry = readdir(entries)) {
+        const QByteArrayView piece(entry->d_name);
+        if (!piece.startsWith(prefix) || piece.size() != prefix.size() + pieceSuffixLength)
             continue;
-        const QByteArray path = directory + name.toByteArray();
-        const int piece = open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (piece < 0)
+        const int handle = openat(folder, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (handle < 0)
             continue;
         struct stat opened {};
         struct stat named {};
-        if (fstat(piece, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
-            flock(piece, LOCK_EX | LOCK_NB) == 0 && lstat(path.constData(), &named) == 0 &&
+        if (fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
+            flock(handle, LOCK_EX | LOCK_NB) == 0 &&
+            fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            unlink(path.constData());
-        close(piece);
+            unlinkat(folder, entry->d_name, 0);
+        close(handle);
     }
-    closedir(folder);
+    closedir(entries);
 }
 
 } // namespace
 
-/// A new file beside the one that it replaces. Where the file system allows, it has no name until it is
-/// whole, and then only for as long as it takes to move it into place; its writer holds a lock on it all the
-/// time, by which the next save tells what a killed writer left.
+/// A new file beside the one that it replaces, for which the system's calls take the name as its bytes, so
+/// that names which are no UTF-8 are replaced too. Like `QSaveFile` it replaces what a link leads to rather
+/// than the link, and leaves alone a file that may not be written. Where the file system allows, the new file
+/// has no name until it is whole, and then only for as long as it takes to move it into place; its writer
+/// holds a lock on it all the while, by which the next save tells what a killed writer left.
 class SafeFile::Replacement : public ExplainedFile<QFile> {
 public:
-    explicit Replacement(const QString& target) : ExplainedFile<QFile>(target), target_(target) {}
+    // Split at the system's separator only: a backslash is part of a name.
+    explicit Replacement(const QString& target)
+    {
+        const QByteArray path = FollowLinks(EncodeFileName(target));
+        const qsizetype start = path.lastIndexOf('/') + 1;
+        folder_ = path.left(start);
+        name_ = path.mid(start);
+    }
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
-    ~Replacement() override { Abandon(); }
+    ~Replacement() override { Release(); }
 
+    /// Another attempt starts afresh.
     bool Begin()
     {
-        RemoveDeadPieces(target_);
-        const QString directory = DirectoryOf(target_);
-        const QByteArray folder = directory.isEmpty() ? QByteArray(".") : EncodeFileName(directory);
-        handle_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        // File systems without unnamed files answer thus.
-        for (int attempt = 0; handle_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ||
-                                              (errno == EEXIST && attempt > 0));
-             ++attempt) {
-            piece_ = NewPieceName(target_);
-            handle_ =
-                ::open(EncodeFileName(piece_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (handle_ < 0)
-                piece_.clear();
+        Release();
+        folderHandle_ =
+            ::open(folder_.isEmpty() ? "." : folder_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderHandle_ < 0)
+            return Fail();
+        RemoveDeadPieces(folderHandle_, name_);
+        struct stat existing {};
+        const bool exists = fstatat(folderHandle_, name_.constData(), &existing, 0) == 0;
+        if (exists && faccessat(folderHandle_, name_.constData(), W_OK, 0) != 0)
+            return Fail();
+        // Naming an unnamed file later takes its entry in /proc.
+        handle_ = openat(folderHandle_, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+        if (handle_ >= 0 && access(UnnamedPath().constData(), F_OK) != 0) {
+            ::close(handle_);
+            handle_ = -1;
         }
-        if (handle_ < 0) {
-            Note(errno);
-            return false;
+        while (handle_ < 0) {
+            const QByteArray piece = NewPieceName(name_);
+            handle_ = openat(folderHandle_, piece.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (handle_ >= 0)
+                piece_ = piece;
+            else if (errno != EEXIST)
+                return Fail();
         }
         flock(handle_, LOCK_EX);
-        struct stat existing {};
-        if (stat(EncodeFileName(target_).constData(), &existing) == 0)
+        if (exists)
             fchmod(handle_, existing.st_mode & 07777);
-        return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+        return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
     }
 
+    /// Makes the content durable, then puts it under the target's name.
     bool Finish()
     {
         if (handle_ < 0 || !flush())
@@ -129,43 +163,48 @@ public:
         if (fsync(handle_) != 0)
             return Fail();
         while (piece_.isEmpty()) {
-            piece_ = NewPieceName(target_);
-            const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(handle_);
-            if (linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, EncodeFileName(piece_).constData(),
+            const QByteArray piece = NewPieceName(name_);
+            if (linkat(AT_FDCWD, UnnamedPath().constData(), folderHandle_, piece.constData(),
                        AT_SYMLINK_FOLLOW) == 0)
-                break;
-            piece_.clear();
-            if (errno != EEXIST)
+                piece_ = piece;
+            else if (errno != EEXIST)
                 return Fail();
         }
-        if (::rename(EncodeFileName(piece_).constData(), EncodeFileName(target_).constData()) != 0)
+        if (renameat(folderHandle_, piece_.constData(), folderHandle_, name_.constData()) != 0)
             return Fail();
         piece_.clear();
-        Abandon();
+        Release();
         return true;
     }
 
 private:
-    bool Fail()
+    QByteArray UnnamedPath() const { return "/proc/self/fd/" + QByteArray::number(handle_); }
+
+    bool Fail(int cause = errno)
     {
-        Note(errno);
+        Note(cause);
         return false;
     }
 
-    void Abandon()
+    /// Removes the new file, unless it has taken the target's name, and lets go of the folder.
+    void Release()
     {
         if (isOpen())
             close();
         if (handle_ >= 0)
             ::close(handle_);
-        handle_ = -1;
-        if (!piece_.isEmpty())
-            unlink(EncodeFileName(piece_).constData());
+        if (folderHandle_ >= 0 && !piece_.isEmpty())
+            unlinkat(folderHandle_, piece_.constData(), 0);
+        if (folderHandle_ >= 0)
+            ::close(folderHandle_);
+        handle_ = folderHandle_ = -1;
         piece_.clear();
     }
 
-    QString target_;
-    QString piece_; ///< the replacement's name while it has one
+    QByteArray folder_;
+    QByteArray name_;
+    QByteArray piece_; ///< the new file's name while it has one
+    int folderHandle_ = -1;
     int handle_ = -1;
 };
 
@@ -183,24 +222,15 @@ QString FailureText(const QFileDevice& file)
     return unexplained && cause != 0 ? qt_error_string(cause) : file.errorString();
 }
 
-SafeFile::SafeFile(const QString& path, NameMatch match)
+SafeFile::SafeFile(const QString& path, NameMatch match) : guarded_(match == NameMatch::Exact)
 {
-    const QString target =
-        match == NameMatch::AnyCase ? ResolvePath(path) : ResolvePath(DirectoryOf(path)) + FileNameOf(path);
+    target_ = match == NameMatch::AnyCase ? ResolvePath(path) : path;
     struct stat existing {};
-    if (stat(EncodeFileName(target).constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        direct_ = target;
+    if (stat(EncodeFileName(target_).constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         Take(std::make_unique<ExplainedFile<QFile>>());
         return;
     }
-    // A link stays, and the file that it leads to is replaced.
-    char linked[PATH_MAX] = {};
-    const ssize_t length = readlink(EncodeFileName(target).constData(), linked, sizeof linked);
-    const QString leadsTo = DecodeFileName(QByteArray(linked, std::max<ssize_t>(length, 0)));
-    auto replacement =
-        std::make_unique<Replacement>(length <= 0 || length == sizeof linked ? target
-                                      : IsAbsolutePath(leadsTo)              ? leadsTo
-                                                                             : DirectoryOf(target) + leadsTo);
+    auto replacement = std::make_unique<Replacement>(target_);
     replacement_ = replacement.get();
     Take(std::move(replacement));
 }
@@ -214,12 +244,23 @@ void SafeFile::Take(std::unique_ptr<File> file)
 
 SafeFile::~SafeFile() = default;
 
+bool SafeFile::GoesOverInput()
+{
+    if (!guarded_ || !input_.isEmpty())
+        return !input_.isEmpty();
+    input_ = InputAt(target_).value_or(QString());
+    return !input_.isEmpty();
+}
+
 bool SafeFile::Open()
 {
+    if (GoesOverInput())
+        return false;
     if (replacement_)
         return replacement_->Begin();
     // A device or a pipe is written as it is, opened by the system for names that Qt cannot pass on.
-    const int handle = ::open(EncodeFileName(direct_).constData(), O_WRONLY | O_CLOEXEC);
+    errno = 0;
+    const int handle = ::open(EncodeFileName(target_).constData(), O_WRONLY | O_CLOEXEC);
     if (handle >= 0 &&
         static_cast<QFile&>(*file_).open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
         return true;
@@ -233,6 +274,9 @@ bool SafeFile::Commit()
 {
     if (!file_->isOpen() || file_->error() != QFileDevice::NoError)
         return false;
+    // Some inputs, such as pictures, are first read while the output is being made.
+    if (GoesOverInput())
+        return false;
     errno = 0;
     if (replacement_ ? replacement_->Finish() : file_->flush())
         return true;
@@ -242,6 +286,8 @@ bool SafeFile::Commit()
 
 QString SafeFile::ErrorText() const
 {
+    if (!input_.isEmpty())
+        return "it is the file " + input_ + ", which is being read";
     return cause_->code != 0 ? qt_error_string(cause_->code) : FailureText(*file_);
 }
 
