@@ -134,6 +134,8 @@ private:
     void Toggle(bool& setting);
     bool SaveTo(const QString& file);
     QString ReportName() const;
+    /// The title of a printed or exported document: the report's title, or else its file's name.
+    QString DocumentTitle() const;
 
     ReportDocument& report_;
     Owner owner_;

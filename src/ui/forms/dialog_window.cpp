@@ -103,7 +103,7 @@ bool DialogWindow::event(QEvent* event)
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && Table().helpContext)
-        HelpRequest(window(), Table().helpContext);
+        HelpRequest(this, Table().helpContext);
     else if (isWindow())
         QDialog::keyPressEvent(event);
     else

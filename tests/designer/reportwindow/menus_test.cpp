@@ -7,8 +7,10 @@
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/locations.h"
+#include "harness/pdf.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
+#include "harness/scratch.h"
 #include "platform/spooler/print_dialog_block.h"
 #include "ui/forms/help_request.h"
 #include "ui/help/help_pages.h"
@@ -328,6 +330,40 @@ TEST(DesignerPrinting, PaperChosenInEitherDialogGoesIntoTheReport)
         EXPECT_TRUE(report.RptUpdated());
         EXPECT_TRUE(IsEnabled(*report.Window(), Command::Print));
     }
+}
+
+TEST(DesignerPrinting, APrintFileIsProposedBesideTheReportAndTitledWithItsName)
+{
+    struct PrintingToFile : RecordingPrompts {
+        bool EditPrinterSetup(QWidget*, PrintDialogBlock& block) override
+        {
+            block.Set(PrintToFile, true);
+            return true;
+        }
+        QString GetPrintFileName(QWidget*, const QString& suggestion) override
+        {
+            offered << suggestion;
+            return chosen;
+        }
+        QStringList offered;
+        QString chosen;
+    };
+    ScratchDirectory folder;
+    DesignerFrame frame;
+    TsReport& report =
+        frame.Build([](ReportDocument& built) { AddText(Band(AddSection(built), BandType::Body), "Hello"); });
+    report.cRptFile = folder.Path("Orders Q3.rpt");
+    PrintingToFile user;
+    user.chosen = folder.Path("out.pdf");
+    const ScopedPrompts asking(user);
+
+    RunCommand(*report.Window(), Command::Print);
+    EXPECT_THAT(user.offered, ElementsAre(folder.Path("PRINT.PRN")));
+    EXPECT_EQ(Pdf(user.chosen).Title(), "Orders Q3");
+
+    report.cReportTitle = "Third Quarter";
+    RunCommand(*report.Window(), Command::Print);
+    EXPECT_EQ(Pdf(user.chosen).Title(), "Third Quarter");
 }
 
 TEST(DesignerPrinting, ACancelledDialogChangesNothing)

@@ -411,6 +411,26 @@ TEST_F(WizardReports, TotalACrossTabOfFilteredSqlRows)
                                                 "North 1010.25 20.00 1030.25", "Sum 1015.25 20.00 1035.25"));
 }
 
+TEST_F(WizardReports, CountInWholeNumbersWhatTheyWouldSumWithDecimals)
+{
+    const SqliteDatabase database;
+    database.Execute({"CREATE TABLE sales (region VARCHAR(8), quarter INTEGER, amount DOUBLE)",
+                      "INSERT INTO sales VALUES ('North', 1, 10.25), ('North', 2, 20), ('East', 1, 5), "
+                      "('North', 1, 1000)"});
+    sources = {{"sales", "Sales", database.DataSource(), true}};
+    Run(CrossTabReportWizard, [](WizardUser& user) {
+        user.SelectTable("Sales");
+        const QStringList fields = user.GoToPageWith("TypeBox").List("AvailableBox").Texts();
+        DialogWindow& page = user.GoToPageWith("RowExp");
+        Type(page, "RowExp", fields[0]);
+        Type(page, "ColumnExp", fields[1]);
+        Type(page, "SummaryExp", fields[2]);
+        Choose(page, "SummaryFunction", "Count");
+        user.Finish();
+    });
+    EXPECT_THAT(Printed().Lines(1), ElementsAre("1 2 Count", "East 1 0 1", "North 2 1 3", "Count 3 1 4"));
+}
+
 TEST_F(WizardReports, MayLeaveACrossTabToBeDefinedLater)
 {
     Run(CrossTabReportWizard, [](WizardUser& user) {

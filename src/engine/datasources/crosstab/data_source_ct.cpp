@@ -55,10 +55,12 @@ void tsDataSourceCT::TakeSummarySample(const Value& sample)
 
 QString tsDataSourceCT::CellPicture() const
 {
-    // A count would come out garbled through the picture that dates and logicals are given by default.
-    const bool garbles = (cSumType == 'D' && cSumPicture == _DefaultPicture(Date())) ||
-                         (cSumType == 'L' && cSumPicture == _DefaultPicture(true));
-    return nSumFunction == SumFunction::Count && garbles ? QString() : cSumPicture;
+    // A count would come out garbled through the picture that dates and logicals are given by default, and
+    // with decimals through that of fractional numbers; a picture of the user's own is kept.
+    const bool unfit = (cSumType == 'D' && cSumPicture == _DefaultPicture(Date())) ||
+                       (cSumType == 'L' && cSumPicture == _DefaultPicture(true)) ||
+                       (cSumType == 'N' && cSumPicture == _DefaultPicture(0.5));
+    return nSumFunction == SumFunction::Count && unfit ? QString() : cSumPicture;
 }
 
 bool tsDataSourceCT::PrepareData(bool quick)
