@@ -96,8 +96,9 @@ void HelpWindow::ShowTopic(const QString& context, const QString& part)
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     // The page is laid out anew for the width that it is shown at.
-    if (!part.isEmpty())
+    if (!part.isEmpty()) {
         Pages().scrollToAnchor(part);
+    }
     FollowModalWindow();
     raise();
     activateWindow();
