@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace tessaly::test {
 namespace {
 
@@ -136,6 +138,30 @@ TEST(DesignerMenus, OfferEveryEntryWithItsHelpPageToAHostThatDoesEverything)
             EXPECT_TRUE(QFile::exists(HelpDirectory() + HelpPageName(entry.helpContext)))
                 << entry.helpContext;
         }
+    }
+}
+
+TEST(DesignerMenus, GiveEachEntryOfAMenuItsOwnAccessKey)
+{
+    DesignerFrame frame;
+    frame.OpenSample("order-list");
+    std::function<void(const QMenu&)> check = [&](const QMenu& menu) {
+        std::map<QString, QString> keys;
+        for (const QAction* item : menu.actions()) {
+            if (item->isSeparator() || !item->isVisible())
+                continue;
+            const QString key = QKeySequence::mnemonic(item->text()).toString().toUpper();
+            EXPECT_TRUE(!key.isEmpty() || !item->isEnabled()) << qPrintable(item->text());
+            if (!key.isEmpty() && keys.contains(key))
+                ADD_FAILURE() << qPrintable(keys[key] + " and " + item->text() + " in " + menu.title());
+            keys[key] = item->text();
+            if (item->menu())
+                check(*item->menu());
+        }
+    };
+    for (const QAction* popup : frame.menuBar()->actions()) {
+        if (popup->menu())
+            check(*popup->menu());
     }
 }
 

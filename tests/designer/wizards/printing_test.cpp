@@ -6,6 +6,8 @@
 #include "engine/datasources/data_source.h"
 #include "engine/drawobjects/rectangle.h"
 #include "engine/model/band.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/common.h"
 #include "harness/host.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
@@ -311,6 +313,20 @@ TEST_F(WizardReports, SpaceLabelsAsTheirFormatSays)
         for (int column = 0; column < 3; ++column)
             EXPECT_NEAR(lefts[column], 96 * (stock.left + column * stock.across) + 3, 2) << column;
     }
+}
+
+TEST_F(WizardReports, OfferALabelFormatFirst)
+{
+    Run(LabelReportWizard, [&](WizardUser& user) {
+        user.SelectTable("CUSTOMER");
+        DialogWindow& page = user.GoToPageWith("LabelNameList");
+        EXPECT_EQ(page.List("LabelNameList").CurrentRow(), 1);
+        EXPECT_NE(page.TextValue("LabelNameList"), tsLangString(Text::StandardReportFormat));
+        EXPECT_TRUE(page.Get("ColsPerRecEdit").isEnabled());
+        user.ChooseFields({"Customer.Company"});
+        user.Finish();
+    });
+    EXPECT_NE(Section().cColLabelName.trimmed(), tsLangString(Text::StandardReportFormat));
 }
 
 TEST_F(WizardReports, KeepEveryLineOnALabelOfOneInch)
