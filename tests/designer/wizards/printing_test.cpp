@@ -6,6 +6,7 @@
 #include "engine/datasources/data_source.h"
 #include "engine/drawobjects/rectangle.h"
 #include "engine/model/band.h"
+#include "engine/model/crosstab/cross_tab_section.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/common.h"
 #include "harness/host.h"
@@ -445,6 +446,29 @@ TEST_F(WizardReports, CountInWholeNumbersWhatTheyWouldSumWithDecimals)
         user.Finish();
     });
     EXPECT_THAT(Printed().Lines(1), ElementsAre("1 2 Count", "East 1 0 1", "North 2 1 3", "Count 3 1 4"));
+}
+
+TEST_F(WizardReports, RefuseACrossTabOfATableThatWasNotChosenBeforeTheReportIsMade)
+{
+    Run(CrossTabReportWizard, [](WizardUser& user) {
+        user.SelectTable("ORDERS");
+        DialogWindow& page = user.GoToPageWith("RowExp");
+        Type(page, "RowExp", "Customer.Region");
+        Type(page, "ColumnExp", "Orders.ShipVia");
+        Type(page, "SummaryExp", "Orders.Amount");
+        user.Finish();
+        EXPECT_EQ(&user.Page(), &page);
+        EXPECT_EQ(page.focusWidget(), &page.Get("RowExp"));
+        ASSERT_EQ(Prompted().messages.size(), 1U);
+        EXPECT_THAT(Prompted().messages[0].text.toStdString(), testing::HasSubstr("row expression"));
+
+        Prompted().messages.clear();
+        Type(page, "RowExp", "Orders.Custno");
+        user.Finish();
+    });
+    ASSERT_TRUE(report);
+    EXPECT_EQ(dynamic_cast<tsCrossTabSection&>(Section()).cRowExp, "Orders.Custno");
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
 TEST_F(WizardReports, MayLeaveACrossTabToBeDefinedLater)
