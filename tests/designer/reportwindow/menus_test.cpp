@@ -4,6 +4,8 @@
 #include "designer/reportwindow/menu_layout.h"
 #include "engine/graphs/graph.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/canvas.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/locations.h"
@@ -93,6 +95,28 @@ TEST(DesignerMenus, AnObjectCopiedFromAClosedReportPastesIntoAnother)
     ASSERT_EQ(pasted.size(), 1);
     EXPECT_EQ(dynamic_cast<tsField&>(*pasted.front()).Expression, "ORDERS.AMOUNT");
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST(DesignerMenus, PastingObjectsThatNameAnotherTableSaysSoAtOnce)
+{
+    DesignerFrame frame;
+    TsReport& target = frame.Build([](ReportDocument& built) { AddSection(built, "CUSTOMER.DBF"); });
+    TsReport& source = frame.Build([](ReportDocument& built) {
+        tsBand& body = Band(AddSection(built, "ORDERS.DBF"), BandType::Body);
+        AddField(body, "Orders.Amount", {0, 0, 100, 20});
+        AddField(body, "Orders.Amount", {0, 30, 100, 20});
+        AddText(body, "Paid", {0, 60, 100, 20}).PrintWhenExp = "Orders.Paid";
+        AddField(body, "Date()", {0, 90, 100, 20});
+    });
+    Press(frame, Qt::Key_A, Qt::ControlModifier);
+    Press(frame, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(source.EndWindow());
+
+    Press(frame, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(target.Window()->CurrentEditor()->SelectedObjects().size(), 4U);
+    ASSERT_EQ(Prompted().messages.size(), 1U);
+    EXPECT_EQ(Prompted().messages[0].text,
+              tsLangString(Text::PastedExpressionsFail) + "\r\rOrders.Amount\rOrders.Paid");
 }
 
 TEST(DesignerMenus, OfferOnlyWhatTheHostDoes)
