@@ -1,5 +1,7 @@
 #include "ui/mdi/cascade.h"
 
+#include "harness/dialogs.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -34,6 +36,7 @@ TEST(Cascade, GivesEachWindowMostOfTheAreaAndShowsEveryTitle)
         area.setActiveSubWindow(windows[1 % count]);
 
         CascadeSubWindows(area);
+        SaveImage(area, QString("cascade-%1").arg(count));
         const QRect room(QPoint(0, 0), area.maximumViewportSize());
         std::set<int> tops;
         for (QMdiSubWindow* window : windows) {
