@@ -29,6 +29,8 @@ CommandLine::CommandLine(const QStringList& words, const Syntax& syntax)
         options_[name] = value;
     }
 
+    if (reports_.contains(QString()))
+        throw UsageError{"the name of a report is empty"};
     if (syntax.reports == Syntax::One && reports_.size() != 1)
         throw UsageError{reports_.isEmpty() ? "the report is missing" : "unexpected argument " + reports_[1]};
 }

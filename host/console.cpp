@@ -3,6 +3,7 @@
 #include "termination.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -59,6 +60,16 @@ private:
 };
 
 } // namespace
+
+void WarnOfAnotherType(const QString& file, const QString& type)
+{
+    const QString extension = QFileInfo(file).suffix().toUpper();
+    const bool html = type == "HTML";
+    if (extension.isEmpty() || extension == type || (html && extension == "HTM"))
+        return;
+    Say(QString("%1 gets %2, not what its extension says")
+            .arg(file, html ? "an HTML page" : "a PDF document"));
+}
 
 Console::Console()
 {

@@ -2,9 +2,12 @@
 
 #include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
+#include "engine/support/language.h"
 #include "engine/support/messages.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/texts/printing.h"
+#include "platform/os/file_identity.h"
+#include "platform/runtime/error.h"
 
 #include <QScopeGuard>
 
@@ -176,6 +179,22 @@ void DocumentRun::ClosePage()
 bool DocumentRun::MayAddPage() const
 {
     return !device_.PageNums() || device_.ToPage() == 0 || device_.ToPage() > state_.currentPage;
+}
+
+std::optional<QString> DocumentRun::OverwrittenInput(const QString& file)
+{
+    const auto input = InputAt(file);
+    return input ? std::optional(tsLangString(Text::OutputIsInput).arg(file, *input)) : std::nullopt;
+}
+
+bool DocumentRun::RefusesOutputOver(const QString& file)
+{
+    const auto refusal = OverwrittenInput(file);
+    if (refusal) {
+        device_.ShowErrorMsg(Error(*refusal));
+        refused_ = true;
+    }
+    return refusal.has_value();
 }
 
 void DocumentRun::Tell(TextId message)

@@ -1,7 +1,9 @@
 #include "engine/support/files.h"
 
 #include "engine/support/messages.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
+#include "platform/os/safe_file.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,10 +41,15 @@ QString WithReason(const QString& fileName, const QString& reason)
 std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMode mode)
 {
     auto file = std::make_unique<QFile>(ResolvePath(fileName));
-    if (WithRetries([&] { return file->open(mode | QIODevice::ExistingOnly); }))
+    const bool reading = mode == QIODevice::ReadOnly;
+    if (WithRetries(
+            [&] { return reading ? OpenForReading(*file) : file->open(mode | QIODevice::ExistingOnly); })) {
+        NoteInput(file->fileName());
         return file;
+    }
+    const QString reason = FailureText(*file);
     ErrorMsg(nullptr, Text::FileErrorCaption,
-             tsLangString(Text::CannotOpenFile) + WithReason(fileName, file->errorString()));
+             tsLangString(Text::CannotOpenFile) + WithReason(fileName, reason));
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/os/safe_file.h"
 
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 
 #include <QFile>
@@ -7,6 +8,10 @@
 #include <QSaveFile>
 
 #include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessaly {
 namespace {
@@ -31,6 +36,68 @@ protected:
 
 } // namespace
 
+/// Writes to a new file in the same folder, which `Commit` renames to the target.
+struct SafeFile::StrayName {
+    // Split at the system's separator only: a backslash is part of a name.
+    explicit StrayName(const QString& target)
+        : folder(EncodeFileName(target.left(target.lastIndexOf(u'/') + 1))),
+          name(EncodeFileName(target.mid(target.lastIndexOf(u'/') + 1)))
+    {
+    }
+
+    ~StrayName()
+    {
+        if (folderHandle >= 0 && !temporary.isEmpty())
+            unlinkat(folderHandle, temporary.constData(), 0);
+        if (folderHandle >= 0)
+            close(folderHandle);
+    }
+
+    /// A handle of the new file, or -1 with the cause in errno.
+    int Open()
+    {
+        folderHandle = open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderHandle < 0)
+            return -1;
+        struct stat existing {};
+        const bool exists = fstatat(folderHandle, name.constData(), &existing, 0) == 0;
+        if (exists && !S_ISREG(existing.st_mode)) // a device or a pipe is written as it is
+            return openat(folderHandle, name.constData(), O_WRONLY | O_CLOEXEC);
+        for (int attempt = 0;; ++attempt) {
+            const QByteArray candidate = QByteArray(".tessaly-") + QByteArray::number(getpid()) + '-' +
+                                         QByteArray::number(attempt) + ".new";
+            const int handle =
+                openat(folderHandle, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (handle >= 0) {
+                temporary = candidate;
+                if (exists)
+                    fchmod(handle, existing.st_mode & 07777);
+                return handle;
+            }
+            if (errno != EEXIST)
+                return -1;
+        }
+    }
+
+    /// Makes the written content durable, then puts it under the target's name.
+    bool Commit(int handle)
+    {
+        if (temporary.isEmpty())
+            return true;
+        if (fsync(handle) != 0)
+            return false;
+        if (renameat(folderHandle, temporary.constData(), folderHandle, name.constData()) != 0)
+            return false;
+        temporary.clear();
+        return true;
+    }
+
+    QByteArray folder;
+    QByteArray name;
+    QByteArray temporary;
+    int folderHandle = -1;
+};
+
 void SafeFile::Cause::Note(int code)
 {
     if (this->code == 0)
@@ -45,10 +112,15 @@ QString FailureText(const QFileDevice& file)
     return unexplained && cause != 0 ? qt_error_string(cause) : file.errorString();
 }
 
-SafeFile::SafeFile(const QString& path, NameMatch match)
+SafeFile::SafeFile(const QString& path, NameMatch match) : guarded_(match == NameMatch::Exact)
 {
-    const QString target =
-        match == NameMatch::AnyCase ? ResolvePath(path) : ResolvePath(DirectoryOf(path)) + FileNameOf(path);
+    target_ = match == NameMatch::AnyCase ? ResolvePath(path) : path;
+    const QString& target = target_;
+    if (EncodeFileName(target) != QFile::encodeName(target)) {
+        stray_ = std::make_unique<StrayName>(target);
+        Take(std::make_unique<ExplainedFile<QFile>>());
+        return;
+    }
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile())
         Take(std::make_unique<ExplainedFile<QFile>>(target));
@@ -63,9 +135,31 @@ void SafeFile::Take(std::unique_ptr<File> file)
     file_ = std::move(file);
 }
 
+SafeFile::~SafeFile() = default;
+
+bool SafeFile::GoesOverInput()
+{
+    if (!guarded_ || !input_.isEmpty())
+        return !input_.isEmpty();
+    input_ = InputAt(target_).value_or(QString());
+    return !input_.isEmpty();
+}
+
 bool SafeFile::Open()
 {
-    return file_->open(QIODevice::WriteOnly);
+    if (GoesOverInput())
+        return false;
+    if (!stray_)
+        return file_->open(QIODevice::WriteOnly);
+    errno = 0;
+    const int handle = stray_->Open();
+    if (handle >= 0 &&
+        static_cast<QFile&>(*file_).open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    cause_->Note(errno != 0 ? errno : EIO);
+    if (handle >= 0)
+        close(handle);
+    return false;
 }
 
 bool SafeFile::Commit()
@@ -73,9 +167,13 @@ bool SafeFile::Commit()
     // QSaveFile::commit overlooks a failure of its own last flush, as on a full disk.
     if (!file_->isOpen() || file_->error() != QFileDevice::NoError)
         return false;
+    // Some inputs, such as pictures, are first read while the output is being made.
+    if (GoesOverInput())
+        return false;
     errno = 0;
     auto* replacement = qobject_cast<QSaveFile*>(file_.get());
-    if (file_->flush() && (!replacement || replacement->commit()))
+    if (file_->flush() && (!replacement || replacement->commit()) &&
+        (!stray_ || stray_->Commit(file_->handle())))
         return true;
     cause_->Note(errno);
     return false;
@@ -83,6 +181,8 @@ bool SafeFile::Commit()
 
 QString SafeFile::ErrorText() const
 {
+    if (!input_.isEmpty())
+        return "it is the file " + input_ + ", which is being read";
     return cause_->code != 0 ? qt_error_string(cause_->code) : FailureText(*file_);
 }
 

@@ -114,6 +114,55 @@ TEST(StoredPrintFiles, OfBlanksNameNoFileForAnExport)
     QDir::setCurrent(outer);
 }
 
+TEST(StoredPrintFiles, KeepTheFolderTheyMeanWhenTheHostHandsThemOn)
+{
+    // The name comes from another system; any name of the host's own is written exactly as given.
+    const ScratchDirectory folder;
+    folder.Write("Out/keep");
+    ReportDocument written;
+    AddText(Band(AddSection(written), BandType::Body), "Confidential");
+    written.cPrintFile = folder.Path("OUT") + "\\Stored.pdf";
+    ReportDocument report;
+    Load(report, Saved(written));
+    report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+    report.oPrinter->PromptForFile = false;
+
+    report.Print({.printFile = report.cPrintFile});
+    EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+    EXPECT_TRUE(folder.Read("Out/Stored.pdf").startsWith("%PDF"));
+    report.PrintExport({.target = QString("HTML"), .fileName = report.cPrintFile});
+    EXPECT_TRUE(folder.Read("Out/Stored.pdf").startsWith("<!DOCTYPE"));
+    report.Print({.printFile = folder.Path("OUT/Given.pdf")});
+    EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed);
+    EXPECT_THAT(folder.Entries("Out"), ElementsAre("Stored.pdf", "keep"));
+    EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), HasSubstr("OUT/Given.pdf"));
+}
+
+TEST(ReportRuns, WriteNothingOverTheirReportOrTheSettings)
+{
+    const ScratchSettings settings("[Environment]\r\n");
+    ReportDocument written;
+    AddText(Band(AddSection(written), BandType::Body), "Confidential");
+    const QString file = settings.Write("own.rpt", Saved(written));
+    ReportDocument report;
+    report.cRptFile = file;
+    ASSERT_TRUE(report.ReadReport());
+    report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+    report.oPrinter->PromptForFile = false;
+
+    const QByteArray before = settings.Read("DADOV.INI") + settings.Read("own.rpt");
+    for (const QString& target : {file, settings.Path("DADOV.INI")}) {
+        report.Print({.printFile = target});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << target;
+        report.PrintExport({.target = QString("PDF"), .fileName = target});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << target;
+        const QString told = std::exchange(Prompted().errors, {}).join('|');
+        EXPECT_EQ(told.count("Nothing was written to " + target + ": it is the file " + target), 2) << told;
+    }
+    EXPECT_EQ(settings.Read("DADOV.INI") + settings.Read("own.rpt"), before);
+    EXPECT_THAT(settings.Entries(), ElementsAre("DADOV.INI", "own.rpt"));
+}
+
 TEST(ReportRuns, TellOfAMissingPictureOnceEach)
 {
     // The file is linked in the page header and in an embedded section that prints once for each card.
