@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <csignal>
 #include <cstdio>
@@ -23,11 +22,16 @@ void ShowStatus(const QString& status)
         std::fprintf(stderr, "\r\033[K%s", qUtf8Printable(status));
 }
 
-/// Messages are worded for boxes, in which blank lines set the cause apart.
+/// Messages are worded for boxes, in which blank lines set the cause apart. Not by a regular expression,
+/// which matches nothing in a message that names a file whose name is not UTF-8.
 void SayOnOneLine(const QString& message)
 {
     ShowStatus({});
-    Say(message.trimmed().replace(QRegularExpression("\\s*[\\r\\n]\\s*"), " "));
+    QStringList lines = QString(message).replace(u'\r', u'\n').split(u'\n');
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    Say(lines.join(u' '));
 }
 
 class StatusLine : public ProgressBox {

@@ -33,7 +33,7 @@ PageRange ParsePages(const QString& text)
     const auto match = QRegularExpression("^([0-9]{1,9})(-([0-9]{0,9}))?$").match(text);
     const int from = match.captured(1).toInt();
     const int to = !match.hasCaptured(2)         ? from
-                   : match.captured(3).isEmpty() ? openEndedPage
+                   : match.captured(3).isEmpty() ? std::max(from, openEndedPage)
                                                  : match.captured(3).toInt();
     if (from < 1 || to < from)
         throw UsageError{"--pages takes a page or a range such as 2, 2-5 or 2-, not " + text};

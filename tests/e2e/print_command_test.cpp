@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -164,7 +165,8 @@ TEST_F(PrintCommand, NamesTheCauseOfAFailureAndLeavesTheFileAlone)
     ExpectFailure(RunHost(QStringList{"print", "missing.rpt"} + toPdf), "missing.rpt");
     ExpectFailure(RunHost(QStringList{"print", alone} + toPdf), "ORDERS.DBF");
     ExpectFailure(RunHost(Sample("sql-orders") + toPdf), "TessalySamples");
-    ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", "4-5"}), "ends before");
+    for (const char* pages : {"4-5", "4", "40000-"})
+        ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", pages}), "ends before");
     ExpectFailure(RunHost(list + QStringList{"--printer", "Nowhere"}), "Nowhere");
     ExpectFailure(RunHost(list), "--output");
     ExpectFailure(RunHost(list + QStringList{"--output", output.Path("no/out.pdf")}), "no/out.pdf");
@@ -355,6 +357,10 @@ TEST_F(PrintCommand, TakesFileNamesThatAreNoUtf8)
         RunHostWithBytes({"print", folder + "Notes \xe8t\xe8.rpt", "--output", printed});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_THAT(missing.errors.toStdString(), HasSubstr("No such file"));
+    const HostResult unwritable = RunHostWithBytes({"print", report, "--output", folder + "n\xe9/x.pdf"});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_THAT(unwritable.errors.toStdString(), HasSubstr("could not be written"));
+    EXPECT_EQ(unwritable.errors.count(QRegularExpression("[\r\n]")), 1) << "on one line";
 
     for (const QByteArray& file :
          {report, printed, exported, folder + "PRODUCTS.DBF", folder + "PRODUCTS.DBT"})

@@ -122,6 +122,8 @@ void ReportDocument::UpdateSectionPaperSize(tsSection& section)
     for (tsSection* each : aSections) {
         if (all || each == &section) {
             each->TakePaperFrom(*oPrinter);
+            // Its background band and the sections that it triggers follow.
+            each->InheritPageSetUp(*each);
             each->CalcBandPosition();
         }
     }

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <thread>
 
+#include <unistd.h>
+
 namespace tessaly {
 namespace {
 
@@ -78,7 +80,8 @@ bool ValidReportFile(const QString& fileName)
 
 bool tsDeleteFile(const QString& fileName)
 {
-    return !fileName.isEmpty() && QFile::remove(ResolvePath(fileName));
+    // Not QFile, which would remove another file where the name is not UTF-8.
+    return !fileName.isEmpty() && unlink(EncodeFileName(ResolvePath(fileName)).constData()) == 0;
 }
 
 bool ValidDir(const QString& drive, const QString& directory)

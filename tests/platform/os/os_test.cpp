@@ -13,13 +13,16 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace tessaly::test {
 namespace {
@@ -199,6 +202,121 @@ TEST(SafeFiles, ReadAndReplaceAFileWhoseNameIsNoUtf8)
     EXPECT_EQ(unlink(bytes.constData()), 0);
 }
 
+/// The bytes of a file, read by the system's calls, or nothing when it cannot be read.
+std::optional<QByteArray> SystemRead(const QByteArray& path)
+{
+    const int handle = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return std::nullopt;
+    QByteArray content(4096, '\0');
+    const ssize_t size = read(handle, content.data(), content.size());
+    close(handle);
+    return size < 0 ? std::nullopt : std::optional(content.left(size));
+}
+
+// A name that is not UTF-8 takes another way to the system, which must treat the file as the usual one does.
+TEST(SafeFiles, ReplaceAFileAsUsualWhateverItsName)
+{
+    for (const QByteArray& name : {QByteArray("Caf\xc3\xa9.rpt"), QByteArray("Caf\xe9.rpt")}) {
+        SCOPED_TRACE(name.toHex().constData());
+        const ScratchDirectory scratch;
+        const QByteArray folder = QFile::encodeName(scratch.Path());
+        const QString path = DecodeFileName(folder + name);
+        const QByteArray link = folder + name;
+        const QByteArray kept = folder + "kept." + name;
+        ASSERT_TRUE(ReplaceFile(DecodeFileName(kept), "old"));
+
+        // A link is followed: the file it leads to gets the content, and the link stays.
+        ASSERT_EQ(symlink(("kept." + name).constData(), link.constData()), 0);
+        EXPECT_TRUE(ReplaceFile(path, "new"));
+        EXPECT_EQ(SystemRead(kept), "new");
+        struct stat status {};
+        ASSERT_EQ(lstat(link.constData(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode));
+        ASSERT_EQ(unlink(link.constData()), 0);
+
+        // The permissions stay, and a file that may not be written is left alone.
+        ASSERT_EQ(chmod(kept.constData(), 0640), 0);
+        EXPECT_TRUE(ReplaceFile(DecodeFileName(kept), "newer"));
+        ASSERT_EQ(stat(kept.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0640);
+        if (geteuid() != 0) { // nothing stops the superuser
+            ASSERT_EQ(chmod(kept.constData(), 0440), 0);
+            SafeFile locked(DecodeFileName(kept));
+            EXPECT_FALSE(locked.Open());
+            EXPECT_FALSE(locked.ErrorText().isEmpty());
+            EXPECT_EQ(SystemRead(kept), "newer");
+            ASSERT_EQ(chmod(kept.constData(), 0640), 0);
+        }
+
+        // A full disk leaves the old file and no other.
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{3, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool replaced = ReplaceFile(DecodeFileName(kept), "more than three bytes");
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(SystemRead(kept), "newer");
+        EXPECT_EQ(SystemEntries(scratch.Path()).size(), 1);
+        unlink(kept.constData()); // which Qt could not name to remove it
+    }
+}
+
+/// How many files the process has open.
+size_t OpenHandles()
+{
+    return SystemEntries("/proc/self/fd/").size();
+}
+
+// Saving a report tries again after a failure, as another program may hold the file for a moment.
+TEST(SafeFiles, TryAgainAfterAFailureWithoutKeepingAnything)
+{
+    for (const QByteArray& name : {QByteArray("Caf\xc3\xa9"), QByteArray("Caf\xe9")}) {
+        SCOPED_TRACE(name.toHex().constData());
+        const ScratchDirectory scratch;
+        const QByteArray folder = QFile::encodeName(scratch.Path()) + name;
+        ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+        const size_t before = OpenHandles();
+        {
+            SafeFile file(DecodeFileName(folder));
+            for (int attempt = 0; attempt < 3; ++attempt)
+                EXPECT_FALSE(file.Open());
+            EXPECT_FALSE(file.ErrorText().isEmpty());
+        }
+        EXPECT_EQ(OpenHandles(), before);
+        EXPECT_EQ(SystemEntries(scratch.Path()).size(), 1);
+        EXPECT_EQ(rmdir(folder.constData()), 0);
+    }
+}
+
+// As with Qt's own replacement, the new file has no name until it is whole.
+TEST(SafeFiles, LeaveNothingBehindWhenTheProcessDiesWhileWriting)
+{
+    for (const QByteArray& name : {QByteArray("Caf\xc3\xa9.rpt"), QByteArray("Caf\xe9.rpt")}) {
+        SCOPED_TRACE(name.toHex().constData());
+        const ScratchDirectory scratch;
+        const QByteArray path = QFile::encodeName(scratch.Path()) + name;
+        ASSERT_TRUE(ReplaceFile(DecodeFileName(path), "old"));
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            SafeFile file(DecodeFileName(path));
+            if (file.Open() && file.Device().write("half") == 4 && file.Device().flush())
+                raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(SystemRead(path), "old");
+        EXPECT_THAT(SystemEntries(scratch.Path()), ElementsAre(name));
+        unlink(path.constData());
+    }
+}
+
 TEST(SafeFiles, WriteOutputUnderExactlyTheGivenName)
 {
     const ScratchDirectory scratch;
@@ -209,13 +327,14 @@ TEST(SafeFiles, WriteOutputUnderExactlyTheGivenName)
         EXPECT_EQ(output.Open() && output.Commit(), name != "sub/x.pdf") << name;
     }
     // Also where the system's calls stand in for Qt's.
-    SafeFile stray(DecodeFileName(QFile::encodeName(scratch.Path()) + "a\\c\xe9.pdf"),
-                   SafeFile::NameMatch::Exact);
+    const QByteArray strayName = QFile::encodeName(scratch.Path()) + "a\\c\xe9.pdf";
+    SafeFile stray(DecodeFileName(strayName), SafeFile::NameMatch::Exact);
     EXPECT_TRUE(stray.Open() && stray.Commit());
     EXPECT_THAT(SystemEntries(scratch.Path()),
                 testing::UnorderedElementsAre("Sub", "a", "a\\b.pdf", "a\\c\xe9.pdf"));
     EXPECT_THAT(scratch.Entries("Sub"), ElementsAre("keep"));
     EXPECT_THAT(scratch.Entries("a"), IsEmpty());
+    unlink(strayName.constData()); // which Qt could not name to remove it
 }
 
 TEST(SafeFiles, NeverPutOutputOverAnInput)

@@ -32,6 +32,7 @@ enum PrintingText {
     ExportModuleRefused = 4171,
     ExportRefused = 6756,
     StoredFileRefused = 6757,
+    NoOutputFileNamed = 7751,
     OutputIsInput = 7650,
 };
 
