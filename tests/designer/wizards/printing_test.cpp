@@ -114,6 +114,11 @@ TEST_F(WizardReports, LayOutThePageHeaderAndTheInnermostGroupHeader)
     EXPECT_EQ(inner.nCanvasHeight, 9 + body.nCanvasHeight);
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(inner.aObjList[column]->WinLeft(), body.aObjList[column + 1]->WinLeft()) << column;
+
+    // The shading ends with the last column, short of the margin.
+    const tsRectangle &bar = *body.aObjList[0], &last = *body.aObjList.back();
+    EXPECT_EQ(bar.WinLeft() + bar.AbsWidth(), last.WinLeft() + last.AbsWidth());
+    EXPECT_LT(bar.AbsWidth(), width);
 }
 
 TEST_F(WizardReports, ShadeEveryOtherRowOfAWideTableBehindATitlePage)

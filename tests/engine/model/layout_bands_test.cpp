@@ -122,25 +122,25 @@ TEST_P(TallRows, ABandThatFitsOnTheNextPageIsNotForcedBelowAHeaderOfTheFirst)
     EXPECT_EQ(Placed(), "H@0,0 f1@0,844 | a@0,0 f2@0,844 | b@0,0 f3@0,844 | c@0,0 f4@0,844");
 }
 
-TEST_P(TallRows, AHeaderThatMightStayAwayButNeverDoesCostsOnePage)
+TEST_P(TallRows, AHeaderThatMightStayAwayButNeverDoesCostsNoPage)
 {
     Letter(700, "PgNo() > 0");
-    EXPECT_EQ(Printed(), "H f1 | H a f2 | H b f3 | H c f4");
+    EXPECT_EQ(Printed(), "H a f1 | H b f2 | H c f3");
 }
 
-TEST_P(TallRows, ABandTallerThanAnyPageWaitsForNoPage)
+TEST_P(TallRows, ABandTallerThanAnyPageStartsAtTheTopOfAPage)
 {
     Letter(900);
-    EXPECT_EQ(Printed(), "H a f1 | b f2 | c f3");
+    EXPECT_EQ(Printed(), "H f1 | a f2 | b f3 | c f4");
 }
 
-TEST_P(TallRows, AGroupHeaderOnEveryPageTakesRoomFromEveryPage)
+TEST_P(TallRows, ARowThatFitsNowhereGoesWhereItHasTheMostRoom)
 {
-    // Below the repeated header no page has room for the row, so it waits for none.
+    // Below the repeated header no page has room for the row; the second runs least into the footer.
     tsSection& section = Letter(820);
     AddGroup(section, "All", "1", 0);
     Show(section, GroupHeaderType(0), "'G'", 40).lPrintEveryPage = true;
-    EXPECT_EQ(Printed(), "H G a f1 | G b f2 | G c f3");
+    EXPECT_EQ(Printed(), "H G f1 | G a f2 | G b f3 | G c f4");
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedAndMeasured, TallRows, testing::Bool());

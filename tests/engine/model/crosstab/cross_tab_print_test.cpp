@@ -3,6 +3,7 @@
 #include "engine/datasources/sql/sql_table.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/language.h"
+#include "engine/support/texts/crosstab.h"
 #include "engine/support/texts/printing.h"
 #include "harness/cross_tab_builder.h"
 #include "harness/dbf_writer.h"
@@ -249,7 +250,10 @@ TEST_F(CrossTabPrint, ColumnsPastTheMarginCostOnlyTheCellsThatHoldAValue)
     device.SetFromPage(rows);
     device.SetToPage(rows);
     EXPECT_THAT(Printed(), IsEmpty());
-    EXPECT_THAT(Prompted().Shown(), ElementsAre(tsLangString(Text::RangeBeyondReport)));
+    // The user hears once of the columns that the page has no room for.
+    EXPECT_THAT(Prompted().Shown(),
+                ElementsAre(tsLangString(Text::CrossTabColumnsLeftOut).arg(rows - 9).arg(rows),
+                            tsLangString(Text::RangeBeyondReport)));
 }
 
 TEST_F(CrossTabPrint, TotalsOfAveragesAreAveragesOfTheValues)
