@@ -137,9 +137,11 @@ TEST_F(WizardReports, ShadeEveryOtherRowOfAWideTableBehindATitlePage)
     EXPECT_EQ(pdf.Lines(1).join(u' '), title);
     EXPECT_THAT(pdf.Lines(2).mid(0, 2).join(u' '), title);
 
-    // Along the right margin there is nothing but the shading.
-    const int rowHeight = Band(Section(), BandType::Body).nCanvasHeight;
-    const QImage edge = pdf.Render(2).copy(96 + Section().HPrintAreaExtent() - 2, 300, 1, 600);
+    // At the right end of the shading, which is that of the columns, there is nothing but the shading.
+    const tsBand& body = Band(Section(), BandType::Body);
+    const tsRectangle& bar = *body.aObjList[0];
+    const int rowHeight = body.nCanvasHeight;
+    const QImage edge = pdf.Render(2).copy(96 + bar.WinLeft() + bar.AbsWidth() - 2, 300, 1, 600);
     const std::vector<int> bars = InkStarts(edge, Qt::Vertical, 2);
     ASSERT_GT(bars.size(), 4U);
     EXPECT_NEAR(bars[3] - bars[2], 2 * rowHeight, 2);
