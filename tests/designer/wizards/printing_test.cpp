@@ -147,6 +147,30 @@ TEST_F(WizardReports, ShadeEveryOtherRowOfAWideTableBehindATitlePage)
     EXPECT_NEAR(bars[3] - bars[2], 2 * rowHeight, 2);
 }
 
+TEST_F(WizardReports, NeverEndAPageWithTheHeadingsAlone)
+{
+    Run(StandardReportWizard, [](WizardUser& user) {
+        user.SelectTable("CUSTOMER");
+        const auto picks = Picks("ORDERS");
+        user.ChooseInTree(1, "Add Table...");
+        user.ChooseFields(
+            {"Customer.Region", "Customer.Company", "Orders.Orderno", "Orders.Amount", "Orders.Shipvia"});
+        for (const char* field : {"Customer.Region", "Customer.Company"}) {
+            user.SortBy(field);
+            user.GroupBy(field);
+        }
+        user.Finish();
+    });
+    const Pdf pdf = Printed();
+    ASSERT_GT(pdf.PageCount(), 1);
+    for (int page = 1; page <= pdf.PageCount(); ++page) {
+        const QStringList lines = BelowHeader(pdf, page);
+        EXPECT_NE(lines.value(lines.size() - 1), "REGION COMPANY ORDERNO AMOUNT SHIPVIA")
+            << "page " << page << ":\n"
+            << lines.join('\n').toStdString();
+    }
+}
+
 TEST_F(WizardReports, PrintFormsInTheChosenFontWithTheWholeOfALastMemo)
 {
     Run(StandardReportWizard, [](WizardUser& user) {

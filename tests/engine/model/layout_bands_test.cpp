@@ -179,6 +179,37 @@ TEST_F(BandLayout, ColumnsDownHaveAFixedPitchUnlessTheyAreUserDefined)
     EXPECT_EQ(Placed(), "a@0,0 b@0,30 c@0,60 d@96,0 e@96,30 f@96,60 | g@0,0");
 }
 
+TEST_F(BandLayout, AClosingBandAfterLabelsAcrossStartsTheNextPageAtTheTop)
+{
+    Show(Labels("abcdef", true, "Format"), PostBody, "'post'", 50);
+    EXPECT_EQ(Placed(), "a@0,0 b@96,0 c@0,30 d@96,30 e@0,60 f@96,60 | post@0,0");
+}
+
+TEST_F(BandLayout, AColumnWithoutRoomSendsTheBandToAPageWithRoom)
+{
+    tsSection& section = Labels("ab", false, USERDEFINED_REPORT());
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    Show(section, GroupFooterType(0), "ROWS.KEY + '>'", 50);
+    Show(section, PageHeader, "'H'", 60).cPrintWhen = "PgNo() == 1";
+    FixedBand(section, Body, 20);
+    // The second column would have run into the footer just as the first.
+    EXPECT_EQ(Placed(), "H@0,0 a@0,60 | a>@0,0 b@0,50 b>@96,0");
+}
+
+TEST_F(BandLayout, RepeatedHeadersStayOutOfTheColumns)
+{
+    tsSection& section = Labels("ab", false, USERDEFINED_REPORT());
+    Show(section, PageHeader, "'H'", 40);
+    for (int level = 0; level < 2; ++level) {
+        AddGroup(section, QString("G%1").arg(level), "1", 0);
+        Show(section, GroupHeaderType(level), QString("'G%1'").arg(level), 30 + 10 * level).lPrintEveryPage =
+            true;
+    }
+    FixedBand(section, Body, 20);
+    // The inner header finds no room on any page, and opens its group where it began.
+    EXPECT_EQ(Placed(), "H@0,0 G0@0,40 G1@0,70 a@96,70 | H@0,0 G0@0,40 b@0,70");
+}
+
 TEST_F(BandLayout, WhatFollowsALaterColumnStartsANewPage)
 {
     Labels("abc", false, "Format");

@@ -97,10 +97,10 @@ Layout Random(std::mt19937& random)
     if (!layout.bodyFixed && chance(30) && layout.body >= 40)
         layout.lines = pick(1, 40);
     layout.colsPerRec = chance(10) ? 2 : 1;
-    // Group bands in columns take a place of their own, which the checks do not follow.
-    if (layout.groups.empty() && chance(25)) {
+    if (chance(25)) {
         layout.columns = 2;
-        layout.across = chance(50);
+        // Group bands in labels across take a place of their own, which the checks do not follow.
+        layout.across = layout.groups.empty() && chance(50);
         // Labels of a fixed pitch move every band on by the label's height, which the checks do not follow.
         layout.labelFormat = layout.across && chance(50);
     }
@@ -290,8 +290,11 @@ struct LayoutRun {
             const int page = static_cast<int>(index) + 1;
             const std::vector<Placed>& bands = pages[index];
             int top = 0;
+            // The page's head is what comes before its first band of the rows.
             for (const Placed& band : bands) {
-                if (IsPageHead(layout, band.tag) && band.tag != "F")
+                if (!IsPageHead(layout, band.tag))
+                    break;
+                if (band.tag != "F")
                     top = std::max(top, band.y + HeightOf(layout, band.tag));
             }
             bool onlyHeads = true;
@@ -306,7 +309,12 @@ struct LayoutRun {
                 const bool known = band.tag != "~" && (band.tag != "r" || layout.lines == 0);
                 if (!known || band.y <= 0 || height <= 0 || band.y + height <= limit)
                     continue;
-                if (band.y != top)
+                // Only the first band of a column may be put there, as the head of the page leaves it no
+                // more room.
+                const bool heads = std::ranges::find_if(bands, [&](const Placed& other) {
+                                       return other.x == band.x && !IsPageHead(layout, other.tag);
+                                   })->y == band.y;
+                if (band.y != top && !heads)
                     faults += QString("page %1: %2:%3 at %4 crosses the footer below other bands")
                                   .arg(page)
                                   .arg(band.tag)

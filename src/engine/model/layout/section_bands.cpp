@@ -31,9 +31,10 @@ bool tsSection::BandWillFit(const tsBand& band)
 
     if (state.nYPosition <= 0 || height <= 0 || state.nYPosition + height <= limit)
         return true;
-    // The top of the next column may have no room either; the next page then decides.
+    // The top of the next column may have no room either. It is then weighed against the next pages as
+    // the head of a bare page is.
     if (PrintsColumnsDown() && SetNextPrintColumn(state))
-        return state.nYPosition + height <= limit;
+        return state.nYPosition + height <= limit || MustForce(band, height, limit);
     return state.pageIsBare && MustForce(band, height, limit);
 }
 
@@ -97,9 +98,12 @@ bool tsSection::PendingHeadersFitWithBody()
         return true;
     if (oBodyBand->IsDue())
         height += oBodyBand->MeasuredHeight(ContextFor(*oBodyBand, 0, oBodyBand->nCanvasTop, limit));
-    if (state.nYPosition + height <= limit)
-        return true;
-    return PrintsColumnsDown() && SetNextPrintColumn(state);
+    // The top of a later column may have no room for them either.
+    while (state.nYPosition + height > limit) {
+        if (!PrintsColumnsDown() || !SetNextPrintColumn(state))
+            return false;
+    }
+    return true;
 }
 
 void tsSection::PrintBand(tsBand& band, bool inColumns)

@@ -62,6 +62,10 @@ void tsSection::PrintPageGroupHeaders()
     for (tsBand* header : RepeatedHeaders(this)) {
         if (!header->OK2Print())
             continue;
+        // Columns down begin below the head of the page: a header that finds no room ends the head rather
+        // than move on to a column.
+        if (PrintsColumnsDown())
+            nColumnTop = oTsReport.printState.nYPosition;
         if (!BandWillFit(*header))
             return;
         const WithoutEject staying(*header);
