@@ -1,5 +1,5 @@
 // Random layouts, each printed and then checked page by page. TESSALY_LAYOUTS sets how many, and
-// TESSALY_LAYOUT_SEED the first one's seed.
+// TESSALY_LAYOUT_SEED the first one's seed; with TESSALY_LAYOUT_SHOW set, the bands of each page are listed.
 
 #include "engine/model/fixed_names.h"
 #include "engine/model/layout_fixture.h"
@@ -147,6 +147,8 @@ struct Placed {
     int x = 0;
 };
 
+constexpr int maxPages = 2000;
+
 /// One layout, printed into its own report over its own table.
 struct LayoutRun {
     ScratchDirectory scratch;
@@ -229,8 +231,12 @@ struct LayoutRun {
         section.CalcBandPosition();
     }
 
+    /// A run that never ends would stop at the last page asked for, and fail.
     void Print()
     {
+        report.oPrinter->SetPageNums(true);
+        report.oPrinter->SetFromPage(1);
+        report.oPrinter->SetToPage(maxPages);
         report.oPrinter->PromptForFile = false;
         report.Print({.printFile = scratch.Path("out.pdf")});
     }
@@ -401,7 +407,7 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
         run.Build(layout);
         run.Print();
         ASSERT_EQ(Prompted().Shown().join('\n').toStdString(), "") << "seed " << seed;
-        ASSERT_LT(run.report.pages.size(), 2000u)
+        ASSERT_LT(run.report.pages.size(), std::size_t{maxPages})
             << "seed " << seed << ": " << Describe(layout).toStdString();
         const QStringList faults = run.Check(layout);
         if (qEnvironmentVariableIsSet("TESSALY_LAYOUT_SHOW")) {
