@@ -75,9 +75,10 @@ int tsField::ForeseenBottom(const PrintContext& context) const
     if (!VertShrink || RTFStream || !ExpBlk)
         return AbsTop();
     const QString text = ExecuteTransformCodeBlock(ExpBlk, Picture).value_or(QString());
+    const PlainTextFormat format = PrintFormat();
     DrawTextRecord request = TextRequest(context);
     request.pszText = TrimTrailingBlanks(text);
-    PrintFormat().Attach(request);
+    format.Attach(request);
     request.nPosition = 1;
     return FitToText(context, request).AbsTop();
 }

@@ -11,7 +11,6 @@ using enum BandType;
 
 /// Letter with margins of 0.75 in: 912 pixels to print on, 892 of them above the footer of 20.
 struct PageFit : LayoutTest, testing::WithParamInterface<bool> {
-    static constexpr int limit = 892;
     static constexpr int rowHeight = 700;
 
     tsSection& Letter(const QString& keys = "abcdefghijkl", int bodyHeight = rowHeight)
