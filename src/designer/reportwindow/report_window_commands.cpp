@@ -278,9 +278,13 @@ QString ReportWindow::ReportName() const
 void ReportWindow::Menu_Print()
 {
     EndTextEdit();
-    if (report_.ShowPrintDlg())
-        report_.Print(
-            {.jobName = windowTitle(), .statusCaption = tsLangString(Text::PrintingCaption) + ReportName()});
+    if (!report_.ShowPrintDlg())
+        return;
+    // The settings that the dialog confirmed are saved with the report: an Undo must not take them back.
+    if (lAllowUndo)
+        undo_.RetakeLatest();
+    report_.Print(
+        {.jobName = windowTitle(), .statusCaption = tsLangString(Text::PrintingCaption) + ReportName()});
 }
 
 void ReportWindow::Menu_PrintPreview()

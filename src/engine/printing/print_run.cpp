@@ -38,7 +38,7 @@ bool PrintRun::Prepare()
         refused_ = true;
         return false;
     }
-    return !printFile_.isEmpty();
+    return !printFile_.isEmpty() && !(toFile_ && RefusesOutputOver(printFile_));
 }
 
 bool PrintRun::Collect()
@@ -76,7 +76,8 @@ void PrintRun::AbortDoc()
 QString PrintRun::Explain(const Error& cause) const
 {
     if (toFile_)
-        return tsLangString(Text::CannotWriteOutput).arg(printFile_, cause.Message());
+        return OverwrittenInput(printFile_)
+            .value_or(tsLangString(Text::CannotWriteOutput).arg(printFile_, cause.Message()));
     return tsLangString(Text::CannotPrintOn).arg(device_.PrinterName(), cause.Message());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/printing/export_run.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/printing.h"
+#include "platform/runtime/error.h"
 
 #include <utility>
 
@@ -25,21 +26,34 @@ bool PtrDevice::PrintExport(const ExportOptions& options)
 {
     if (!Accepts())
         return false;
+    // An export that does not start ends as a print does: refused is failed, and a question declined is
+    // cancelled.
+    const auto end = [this](RunOutcome outcome) {
+        state_.outcome = outcome;
+        return false;
+    };
     return Working([&] {
         const auto library = tsCheckExportDLL();
         if (!library)
-            return false;
+            return end(RunOutcome::Failed);
         ExportCaption = options.caption;
         ExportMessage = options.message.value_or(tsLangString(Text::PleaseWait));
         if (!TakeExportTarget(options, library))
-            return false;
+            return end(std::holds_alternative<QString>(options.target) ? RunOutcome::Failed
+                                                                       : RunOutcome::Cancelled);
         const bool offered = options.fileNameOffered && std::holds_alternative<QString>(options.target);
         if (offered && !PromptForFile) {
             RefuseStoredFile(state_.exportObject->FileName);
-            return false;
+            return end(RunOutcome::Failed);
         }
         if ((offered || state_.exportObject->FileName.isEmpty()) && PromptForFile && !AskExportFile())
-            return false;
+            return end(RunOutcome::Cancelled);
+        // A target of the export module writes a file; one of the host's may not need any.
+        if (std::holds_alternative<QString>(options.target) &&
+            state_.exportObject->FileName.trimmed().isEmpty()) {
+            ShowErrorMsg(Error(tsLangString(Text::NoOutputFileNamed)));
+            return end(RunOutcome::Failed);
+        }
         ExportRun(*this, state_,
                   {.title = options.title, .preBody = options.preBody, .postBody = options.postBody})
             .StartExport(*library);

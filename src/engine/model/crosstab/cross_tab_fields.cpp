@@ -99,13 +99,14 @@ int TsCrossTabField::PrintFigures(const PrintContext& context,
                                   const std::function<int(const tsDataSourceCT&)>& print)
 {
     const tsDataSourceCT& source = Source();
+    // The cells take the summary's picture for the run only: the field stores its own.
+    const QScopedValueRollback picture(Picture, source.CellPicture());
     if (context.reprint)
         return Reprint(context);
     // On a page that is passed over the figures are taken all the same, or a later page would show another
     // figure in the preview than in print.
     if (!context.draw && !source.lSummary)
         return AbsTop();
-    Picture = source.CellPicture();
     return print(source);
 }
 
