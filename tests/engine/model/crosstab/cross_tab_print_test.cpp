@@ -251,9 +251,29 @@ TEST_F(CrossTabPrint, ColumnsPastTheMarginCostOnlyTheCellsThatHoldAValue)
     device.SetToPage(rows);
     EXPECT_THAT(Printed(), IsEmpty());
     // The user hears once of the columns that the page has no room for.
-    EXPECT_THAT(Prompted().Shown(),
-                ElementsAre(tsLangString(Text::CrossTabColumnsLeftOut).arg(rows - 9).arg(rows),
-                            tsLangString(Text::RangeBeyondReport)));
+    const QStringList told = Prompted().Shown();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].contains(QString(" of its %1 columns").arg(rows))) << told[0].toStdString();
+    EXPECT_EQ(told[1], tsLangString(Text::RangeBeyondReport));
+}
+
+TEST_F(CrossTabPrint, TellsOnceARunHowManyColumnsThePageLeavesOut)
+{
+    constexpr int columns = 40;
+    std::vector<Row> numbers;
+    for (int row = 1; row <= columns; ++row)
+        numbers.push_back({row});
+    MakeData("N N 5", numbers);
+    AddCrossTab(report, {"T.DBF", "'x'", "T.N", "1", SumFunction::Count, "9"});
+    const QStringList lines = Printed();
+    ASSERT_FALSE(lines.isEmpty());
+    const auto shown = lines.front().split(' ', Qt::SkipEmptyParts).size();
+    ASSERT_LT(shown, columns);
+    const QString told = tsLangString(Text::CrossTabColumnsLeftOut).arg(columns - shown).arg(columns);
+    EXPECT_THAT(Prompted().Shown(), ElementsAre(told));
+    // The next run tells again.
+    Printed();
+    EXPECT_THAT(Prompted().Shown(), ElementsAre(told, told));
 }
 
 TEST_F(CrossTabPrint, TotalsOfAveragesAreAveragesOfTheValues)
