@@ -1,3 +1,4 @@
+#include "designer/designsurface/tab_bar.h"
 #include "engine/drawobjects/picture.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/designer.h"
@@ -11,8 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTest>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace tessaly::test {
 namespace {
@@ -209,6 +213,68 @@ TEST(DesignerDataFolder, NamesNoTableOrPictureByWhereItWasFound)
         RunCommand(*report.Window(), Command::Grid);
         RunCommand(*report.Window(), Command::Undo);
         EXPECT_EQ(Saved(report), opened) << sample;
+    }
+}
+
+/// Where two saved files part, with a little of each from there on: whole files would say nothing.
+testing::AssertionResult SameBytes(const QByteArray& saved, const QByteArray& before)
+{
+    if (saved == before)
+        return testing::AssertionSuccess();
+    qsizetype at = 0;
+    while (at < saved.size() && at < before.size() && saved[at] == before[at])
+        ++at;
+    const auto near = [at](const QByteArray& bytes) {
+        return bytes.mid(std::max<qsizetype>(at - 20, 0), 60).toPercentEncoding(" ").toStdString();
+    };
+    return testing::AssertionFailure() << "they part at byte " << at << ": now \"" << near(saved)
+                                       << "\", before \"" << near(before) << '"';
+}
+
+/// Shows each section's tab and scrolls it through from top to bottom.
+void ViewEverySection(ReportWindow& window)
+{
+    tsTabBar& tabs = window.TabBar();
+    for (const QRect& tab : tabs.Tabs()) {
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tab.center());
+        for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+            if (bar->orientation() != Qt::Vertical)
+                continue;
+            for (int at = bar->minimum(); at <= bar->maximum(); at += std::max(bar->pageStep(), 1)) {
+                bar->setValue(at);
+                window.Canvas().grab();
+            }
+            // Where a section is scrolled to is kept with it, as the designer left it.
+            bar->setValue(bar->minimum());
+        }
+    }
+}
+
+TEST(DesignView, ShowingAndPreviewingChangesNothingSaved)
+{
+    // Painting draws a graph at the scale that it chooses for an automatic axis; the report keeps the one
+    // that it stores.
+    for (const char* sample :
+         {"credit-limits", "large-orders", "mailing-labels", "order-cards", "order-list", "payment-status",
+          "product-leaflets", "product-notes", "quarterly-sales", "sales-by-region", "sales-graphs",
+          "small-accounts", "statements", "stock-valuation"}) {
+        // One sample is protected, and the designer asks for its password.
+        struct KnowingThePassword : RecordingPrompts {
+            bool AskReportPassword(QWidget*, const QByteArray&) override { return true; }
+        } user;
+        const ScopedPrompts asking(user);
+        DesignerFrame frame;
+        TsReport& report = frame.OpenSample(sample);
+        const QByteArray opened = Saved(report);
+        ReportWindow& window = *report.Window();
+        ViewEverySection(window);
+        EXPECT_TRUE(SameBytes(Saved(report), opened)) << sample << ", viewed";
+
+        RunCommand(window, Command::PrintPreview);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return report.oPrinter->MetaHandle() != nullptr; })) << sample;
+        report.oPrinter->_QuitPreview(false);
+        ViewEverySection(window);
+        EXPECT_TRUE(SameBytes(Saved(report), opened)) << sample << ", previewed";
     }
 }
 
