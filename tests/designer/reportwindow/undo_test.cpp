@@ -7,6 +7,7 @@
 #include "harness/page_records.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
+#include "harness/sql_databases.h"
 #include "platform/odbc/sql_connection.h"
 
 #include <QDir>
@@ -254,10 +255,13 @@ TEST(DesignView, ShowingAndPreviewingChangesNothingSaved)
 {
     // Painting draws a graph at the scale that it chooses for an automatic axis; the report keeps the one
     // that it stores.
+    const SqliteDatabase database{"TessalySamples"};
+    database.Execute(
+        QString::fromUtf8(ReadFile(SampleData() + "/trading.sql")).split(";\n", Qt::SkipEmptyParts));
     for (const char* sample :
-         {"credit-limits", "large-orders", "mailing-labels", "order-cards", "order-list", "payment-status",
-          "product-leaflets", "product-notes", "quarterly-sales", "sales-by-region", "sales-graphs",
-          "small-accounts", "statements", "stock-valuation"}) {
+         {"sql-orders", "credit-limits", "large-orders", "mailing-labels", "order-cards", "order-list",
+          "payment-status", "product-leaflets", "product-notes", "quarterly-sales", "sales-by-region",
+          "sales-graphs", "small-accounts", "statements", "stock-valuation"}) {
         // One sample is protected, and the designer asks for its password.
         struct KnowingThePassword : RecordingPrompts {
             bool AskReportPassword(QWidget*, const QByteArray&) override { return true; }
@@ -275,6 +279,15 @@ TEST(DesignView, ShowingAndPreviewingChangesNothingSaved)
         report.oPrinter->_QuitPreview(false);
         ViewEverySection(window);
         EXPECT_TRUE(SameBytes(Saved(report), opened)) << sample << ", previewed";
+
+        PtrDevice& device = *report.oPrinter;
+        device.PromptForFile = false;
+        report.Print({.printFile = frame.files.Path("run.pdf")});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return device.LastOutcome() == RunOutcome::Delivered; })) << sample;
+        report.PrintExport({.target = QString("HTML"), .fileName = frame.files.Path("run.html")});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return device.LastOutcome() == RunOutcome::Delivered; })) << sample;
+        ViewEverySection(window);
+        EXPECT_TRUE(SameBytes(Saved(report), opened)) << sample << ", printed and exported";
     }
 }
 
