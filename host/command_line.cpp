@@ -24,7 +24,8 @@ CommandLine::CommandLine(const QStringList& words, const Syntax& syntax)
         if (options_.contains(name))
             throw UsageError{name + " is given twice"};
         const QString value = word.contains(u'=') ? word.section(u'=', 1) : words.value(++at);
-        if (value.isEmpty())
+        // Blanks are no value either: a print file of blanks would be written as PRINT.PRN.
+        if (value.trimmed().isEmpty())
             throw UsageError{name + " needs a value"};
         options_[name] = value;
     }

@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tessaly::test {
 namespace {
@@ -74,6 +75,7 @@ TEST(Host, TellsItsVersionAndItsCommands)
 
 TEST_F(PrintCommand, RefusesWrongUsage)
 {
+    std::vector<QStringList> usages;
     for (const char* words : {"print",
                               "print a b",
                               "print a --pages",
@@ -95,7 +97,13 @@ TEST_F(PrintCommand, RefusesWrongUsage)
                               "export  --type pdf --output b",
                               "design a  b",
                               "print -- "}) {
-        const HostResult result = RunHost(QString(words).split(' '));
+        usages.push_back(QString(words).split(' '));
+    }
+    usages.push_back({"print", "a", "--output", "  "});
+    usages.push_back({"export", "a", "--type", "html", "--output= "});
+    for (const QStringList& usage : usages) {
+        const std::string words = usage.join(' ').toStdString();
+        const HostResult result = RunHost(usage);
         EXPECT_EQ(result.exitCode, 2) << words;
         // Said in the program's own words, before Qt has anything to say.
         EXPECT_THAT(result.errors.toStdString(), testing::StartsWith("tessaly: ")) << words;

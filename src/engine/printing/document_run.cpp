@@ -75,7 +75,7 @@ bool DocumentRun::MakeDocument()
         return !empty_;
     };
     const auto report = [this](const Error& cause) {
-        SetTessalyState(kind_ == RunKind::Print ? Text::PrintingReport : Text::ExportingReport);
+        SetTessalyState(Activity());
         device_.ShowErrorMsg(Error(Explain(cause)));
     };
 
@@ -181,6 +181,11 @@ bool DocumentRun::MayAddPage() const
     return !device_.PageNums() || device_.ToPage() == 0 || device_.ToPage() > state_.currentPage;
 }
 
+TextId DocumentRun::Activity() const
+{
+    return kind_ == RunKind::Print ? Text::PrintingReport : Text::ExportingReport;
+}
+
 std::optional<QString> DocumentRun::OverwrittenInput(const QString& file)
 {
     const auto input = InputAt(file);
@@ -191,6 +196,8 @@ bool DocumentRun::RefusesOutputOver(const QString& file)
 {
     const auto refusal = OverwrittenInput(file);
     if (refusal) {
+        // Said before the run names what it does, which would otherwise be whatever was done last.
+        SetTessalyState(Activity());
         device_.ShowErrorMsg(Error(*refusal));
         refused_ = true;
     }

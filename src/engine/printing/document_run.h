@@ -52,6 +52,8 @@ private:
     bool MayAddPage() const override;
 
     void Perform();
+    /// What the user is told the run was doing when it fails.
+    TextId Activity() const;
     bool StartReport(bool alreadyStarted);
     bool MakeDocument();
     bool SeekFirstPage(Pages pages);

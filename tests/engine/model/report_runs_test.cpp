@@ -21,8 +21,10 @@
 namespace tessaly::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// Answers the question for a print file with what it offers, as a user who agrees would.
 struct AgreeingUser : RecordingPrompts {
@@ -157,11 +159,28 @@ TEST(ReportRuns, WriteNothingOverTheirReportOrTheSettings)
         EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << target;
         report.PrintExport({.target = QString("PDF"), .fileName = target});
         EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << target;
-        const QString told = std::exchange(Prompted().errors, {}).join('|');
-        EXPECT_EQ(told.count("Nothing was written to " + target + ": it is the file " + target), 2) << told;
+        const QStringList told = std::exchange(Prompted().errors, {});
+        ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+        for (auto [error, doing] : {std::pair{told[0], "printing"}, {told[1], "exporting"}})
+            EXPECT_THAT(error.toStdString(),
+                        AllOf(StartsWith(std::string("An error occurred while ") + doing + " the report"),
+                              HasSubstr(("Nothing was written to " + target + ": it is the file " + target)
+                                            .toStdString())));
     }
     EXPECT_EQ(settings.Read("DADOV.INI") + settings.Read("own.rpt"), before);
     EXPECT_THAT(settings.Entries(), ElementsAre("DADOV.INI", "own.rpt"));
+
+    // Saving puts a new file in the old one's place, and under another name makes that the report's.
+    const QString other = settings.Path("other.rpt");
+    for (const QString& saved : {file, other}) {
+        ASSERT_TRUE(report.WriteRpt2File(saved));
+        const QByteArray kept = ReadFile(saved);
+        report.Print({.printFile = saved});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << saved;
+        EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(),
+                    HasSubstr("Nothing was written to " + saved.toStdString()));
+        EXPECT_TRUE(ReadFile(saved) == kept) << saved;
+    }
 }
 
 TEST(ReportRuns, TellOfAMissingPictureOnceEach)
