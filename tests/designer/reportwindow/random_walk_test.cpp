@@ -1193,14 +1193,14 @@ TEST(RandomWalk, EverySavedReportLoadsAndSavesToTheSameBytes)
     WalkThrough({std::begin(foundFaults), std::end(foundFaults)}, Setting("TESSALY_WALK_STEPS", 300));
 }
 
-/// Leaving by each way from the menus of each report in turn. Seed 3 found a report destroyed, with its
-/// menus, by the queued release of the frame while the question about the next one ran its event loop, and
-/// while the key press in its File menu that started the exit was still being handled.
+/// Leaving by each way from the menus of each report in turn. Seed 12 found a report destroyed, with its
+/// menus, by the frame's queued release while the question about the next report ran its event loop, and
+/// while the key press in the File menu that started the exit was still being handled.
 TEST(RandomWalk, LeavesTheDesignerByEveryWayFromEveryWindow)
 {
     if (Setting("TESSALY_WALK_SEED", 0) && !Setting("TESSALY_WALK_LEAVING", 0))
         GTEST_SKIP() << "the walk of the seed given is the other one";
-    WalkThrough({{3, Walk::Kinds::Leaving}}, Setting("TESSALY_WALK_STEPS", 40));
+    WalkThrough({{12, Walk::Kinds::Leaving}}, Setting("TESSALY_WALK_STEPS", 40));
 }
 
 } // namespace
