@@ -825,9 +825,9 @@ private:
 
     /// Leaves the designer with two or three reports open, some of them changed, once one of them has been
     /// brought to the front through the Window menu: by File > Exit with the keys or the mouse, by the
-    /// frame's close box, or as the host closes the frame. The questions come in real boxes and are answered
-    /// there with a key or a click. Once the designer is gone it starts again; after a cancel it is still
-    /// open.
+    /// frame's close box, or as the host closes the frame; or closes only that report by File > Close. The
+    /// questions come in real boxes and are answered there with a key or a click. Once the designer is gone
+    /// it starts again; after a cancel it is still open.
     void LeaveTheDesigner()
     {
         const auto wanted = static_cast<std::size_t>(Below(2) + 2);
@@ -841,8 +841,9 @@ private:
         if (!BringToFront(*open[Below(static_cast<int>(open.size()))]))
             return;
 
-        static constexpr const char* ways[] = {"leave-keys", "leave-mouse", "leave-close-box", "leave-host"};
-        const int way = Below(4);
+        static constexpr const char* ways[] = {"leave-keys", "leave-mouse", "leave-close-box", "leave-host",
+                                               "leave-one"};
+        const int way = Below(5);
         Note(ways[way]);
         answerer_.on = user_.realQuestions = true;
         switch (way) {
@@ -852,7 +853,11 @@ private:
                 ChooseInMenu(*file, "Exit", way == 0);
             break;
         case 2: CloseFromOutside(frame_); break;
-        default: frame_.close();
+        case 3: frame_.close(); break;
+        default:
+            // Or only the report in front, from its own menu.
+            if (QMenu* file = OpenFromBar("File", Below(2) == 0))
+                ChooseInMenu(*file, "Close", Below(2) == 0);
         }
         QApplication::processEvents();
         answerer_.on = user_.realQuestions = false;
