@@ -12,6 +12,12 @@
 // walk's own and may close the report meanwhile, and runs the other commands of the menus. Whatever dialog
 // comes unasked is worked at random before it is answered, the real expression builder and printer dialogs
 // among them; a modeless one may stay open, to be come back to.
+//
+// Beyond the first walk, and in a shorter one that only changes reports and leaves (TESSALY_WALK_LEAVING=1),
+// the user also leaves the designer with several reports open, some changed, from the menus of each in
+// turn: the menu bar, the Window menu and the questions are worked with keys and clicks that go through the
+// window system, as a person's do, so that a menu's own handler is on the stack while what it started runs.
+// Freed memory that Qt writes to shows only under valgrind or as an abort of the release build.
 
 #include "api/wizards.h"
 #include "designer/datasourcedesign/data_source_tree.h"
