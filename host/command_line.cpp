@@ -24,11 +24,14 @@ CommandLine::CommandLine(const QStringList& words, const Syntax& syntax)
         if (options_.contains(name))
             throw UsageError{name + " is given twice"};
         const QString value = word.contains(u'=') ? word.section(u'=', 1) : words.value(++at);
-        if (value.isEmpty())
+        // Blanks are no value either: a print file of blanks would be written as PRINT.PRN.
+        if (value.trimmed().isEmpty())
             throw UsageError{name + " needs a value"};
         options_[name] = value;
     }
 
+    if (reports_.contains(QString()))
+        throw UsageError{"the name of a report is empty"};
     if (syntax.reports == Syntax::One && reports_.size() != 1)
         throw UsageError{reports_.isEmpty() ? "the report is missing" : "unexpected argument " + reports_[1]};
 }

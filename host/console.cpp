@@ -3,7 +3,7 @@
 #include "termination.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
+#include <QFileInfo>
 
 #include <csignal>
 #include <cstdio>
@@ -22,11 +22,16 @@ void ShowStatus(const QString& status)
         std::fprintf(stderr, "\r\033[K%s", qUtf8Printable(status));
 }
 
-/// Messages are worded for boxes, in which blank lines set the cause apart.
+/// Messages are worded for boxes, in which blank lines set the cause apart. Not by a regular expression,
+/// which matches nothing in a message that names a file whose name is not UTF-8.
 void SayOnOneLine(const QString& message)
 {
     ShowStatus({});
-    Say(message.trimmed().replace(QRegularExpression("\\s*[\\r\\n]\\s*"), " "));
+    QStringList lines = QString(message).replace(u'\r', u'\n').split(u'\n');
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    Say(lines.join(u' '));
 }
 
 class StatusLine : public ProgressBox {
@@ -59,6 +64,16 @@ private:
 };
 
 } // namespace
+
+void WarnOfAnotherType(const QString& file, const QString& type)
+{
+    const QString extension = QFileInfo(file).suffix().toUpper();
+    const bool html = type == "HTML";
+    if (extension.isEmpty() || extension == type || (html && extension == "HTM"))
+        return;
+    Say(QString("%1 gets %2, not what its extension says")
+            .arg(file, html ? "an HTML page" : "a PDF document"));
+}
 
 Console::Console()
 {

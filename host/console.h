@@ -28,4 +28,7 @@ private:
     bool errorReported_ = false;
 };
 
+/// Warns when the extension of the file's name is not that of the type written into it, "PDF" or "HTML".
+void WarnOfAnotherType(const QString& file, const QString& type);
+
 } // namespace tessaly::host

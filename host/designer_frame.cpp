@@ -10,6 +10,7 @@
 #include "source_catalogue.h"
 #include "tiling.h"
 #include "ui/controls/file_dialogs.h"
+#include "ui/mdi/cascade.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -103,7 +104,7 @@ void DesignerFrame::AnswerDesigner()
     OpenRptFile = [this](const QString& file) { Open(file); };
     RemoveChild = [this](ReportDocument& report) { Release(report); };
     FileExit = [this] { close(); };
-    WindowCascade = [this] { MdiArea().cascadeSubWindows(); };
+    WindowCascade = [this] { CascadeSubWindows(MdiArea()); };
     WindowTile = [this] { Tile(MdiArea(), Qt::Horizontal); };
     WindowTileHorizontal = [this] { Tile(MdiArea(), Qt::Vertical); };
 }

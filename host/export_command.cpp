@@ -19,6 +19,7 @@ ExitCode Export(const CommandLine& line)
     const auto report = LoadReport(line.Report(), line.Option("--data").value_or(QString()));
     if (!report)
         return Failure;
+    WarnOfAnotherType(*output, type);
     report->PrintExport({.target = type, .fileName = *output, .title = NameOf(*report)});
     return console.Conclude(report->PrinterDevice());
 }

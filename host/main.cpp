@@ -3,6 +3,7 @@
 #include "api/tessaly.h"
 #include "commands.h"
 #include "environment.h"
+#include "platform/os/paths.h"
 #include "termination.h"
 #include "ui/forms/artwork.h"
 
@@ -113,7 +114,7 @@ int main(int argc, char* argv[])
 
     QStringList words;
     for (int at = 1; at < argc; ++at)
-        words += QString::fromLocal8Bit(argv[at]);
+        words += tessaly::DecodeFileName(argv[at]); // a report's name need not be UTF-8
     try {
         return Run(argv[0], words);
     } catch (const UsageError& error) {

@@ -27,13 +27,16 @@ struct PrintRequest {
     std::optional<int> copies = {};
 };
 
+/// "2" is one page, "2-5" a range, and "2-" runs to the end, as in the print dialog.
 PageRange ParsePages(const QString& text)
 {
-    const auto match = QRegularExpression("^([0-9]{1,9})-([0-9]{1,9})$").match(text);
+    const auto match = QRegularExpression("^([0-9]{1,9})(-([0-9]{0,9}))?$").match(text);
     const int from = match.captured(1).toInt();
-    const int to = match.captured(2).toInt();
+    const int to = !match.hasCaptured(2)         ? from
+                   : match.captured(3).isEmpty() ? std::max(from, openEndedPage)
+                                                 : match.captured(3).toInt();
     if (from < 1 || to < from)
-        throw UsageError{"--pages takes a range such as 2-5, not " + text};
+        throw UsageError{"--pages takes a page or a range such as 2, 2-5 or 2-, not " + text};
     return {std::min(from, openEndedPage), std::min(to, openEndedPage)};
 }
 
@@ -105,6 +108,8 @@ ExitCode Print(const CommandLine& line)
         device.SetToPage(request.pages->to);
     }
 
+    if (request.output)
+        WarnOfAnotherType(*request.output, "PDF");
     report->Print({.jobName = NameOf(*report), .printFile = request.output});
     return console.Conclude(device);
 }
@@ -118,7 +123,7 @@ const HostCommand printCommand{
     "  --data DIR         look for the report's tables here first\n"
     "  --output FILE.pdf  write a PDF instead of printing\n"
     "  --printer NAME     print on this printer\n"
-    "  --pages FROM-TO    print only these pages\n"
+    "  --pages FROM-TO    print only these pages; 2 is page 2 alone, and 2- runs to the end\n"
     "  --copies N         print this many collated copies\n",
     {Syntax::One, "--data --output --printer --pages --copies"},
     false,

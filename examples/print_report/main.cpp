@@ -10,8 +10,10 @@ int main(int argc, char* argv[])
     const tessaly::ScopedPrompts inForce(unattended);
     const QStringList words = QApplication::arguments();
     tessaly::TsReport report(nullptr, words.value(1), words.value(2));
-    if (!report.IsValid() || !report.SetFilterExpression(words.value(3)))
+    if (!report.IsValid())
         return 1;
+    // A filter that is not a valid condition is reported, and the run then prints nothing and fails.
+    report.SetFilterExpression(words.value(3));
     tessaly::PtrDevice& device = report.PrinterDevice();
     device.SetPrinterByName(tessaly::BuiltInPrinter().name);
     device.PromptForFile = false;

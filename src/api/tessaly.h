@@ -12,6 +12,7 @@
 #include "designer/reportwindow/report_window.h"
 #include "designer/reportwindow/splash.h"
 #include "engine/expressions/evaluation.h"
+#include "engine/printing/preview_window.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/dll_version.h"
 #include "engine/support/environment_settings.h"

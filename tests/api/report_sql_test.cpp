@@ -118,6 +118,23 @@ TEST_F(SqlReport, AStatementThatIsRefusedAbortsTheRun)
     EXPECT_EQ(Prompted().errors.size(), 1);
 }
 
+TEST_F(SqlReport, WritesNothingOverTheFileOfItsDatabase)
+{
+    const SqliteDatabase database;
+    TsReport report(nullptr, ListFile(database));
+    ASSERT_EQ(Printed(report), "Al Bea Bea");
+    const QString file = database.File();
+    const QByteArray before = ReadFile(file);
+    report.Print({.printFile = file});
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+    report.PrintExport({.target = QString("HTML"), .fileName = file});
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+    EXPECT_TRUE(ReadFile(file) == before);
+    const QString told = std::exchange(Prompted().errors, {}).join('|');
+    EXPECT_EQ(told.count("Nothing was written to " + file + ": it is the file " + file), 2) << told;
+    EXPECT_EQ(Printed(report), "Al Bea Bea");
+}
+
 TEST_F(SqlReport, AHostsConnectionIsUsedAndStaysOpen)
 {
     const PostgresDatabase database;

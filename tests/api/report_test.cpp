@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace tessaly::test {
 namespace {
@@ -218,13 +219,17 @@ TEST_F(HostedReport, ARequestThatStartsNoRunIsNotTakenForTheRunBefore)
     TsReport report(nullptr, ListFile(), scratch.Path());
     const PtrDevice& device = report.PrinterDevice();
     const ExportOptions delivered{.target = QString("PDF"), .fileName = pdf};
-    for (const ExportOptions& nothing : {ExportOptions{.target = QString("XLS"), .fileName = pdf},
-                                         ExportOptions{.target = QString("PDF"), .fileName = "  "}}) {
+    // As a print does, an export that is refused fails, and one whose file is asked for and not given is
+    // cancelled.
+    for (const auto& [nothing, outcome] :
+         {std::pair{ExportOptions{.target = QString("XLS"), .fileName = pdf}, RunOutcome::Failed},
+          std::pair{ExportOptions{.target = QString("PDF"), .fileName = "  "}, RunOutcome::Cancelled}}) {
         report.PrintExport(delivered);
         ASSERT_EQ(device.LastOutcome(), RunOutcome::Delivered);
         report.PrintExport(nothing);
-        EXPECT_EQ(device.LastOutcome(), RunOutcome::None);
+        EXPECT_EQ(device.LastOutcome(), outcome);
     }
+    Prompted().errors.clear();
 
     // Nor is a run asked of a report without sections that shares the device.
     TsReport empty(nullptr, scratch.Path("missing.rpt"), scratch.Path());

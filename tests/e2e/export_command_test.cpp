@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+#include <tuple>
+
 namespace tessaly::test {
 namespace {
 
@@ -45,6 +47,25 @@ TEST(ExportCommand, WritesExactlyTheFileThatIsNamed)
     output.Write("out.html", "earlier");
     EXPECT_EQ(RunHost(ExportOrders("html", output.Path("OUT.html"))).exitCode, 0);
     EXPECT_EQ(output.Read("out.html"), "earlier");
+}
+
+TEST(ExportCommand, WarnsOfAFileNameThatSaysAnotherType)
+{
+    const ScratchDirectory output;
+    for (const auto& [type, name, warning] : {std::tuple{"html", "out.pdf", "gets an HTML page"},
+                                              {"pdf", "out.html", "gets a PDF document"},
+                                              {"html", "out.htm", ""},
+                                              {"html", "out.HTML", ""},
+                                              {"pdf", "out.pdf", ""}}) {
+        const HostResult result = RunHost(ExportOrders(type, output.Path(name)));
+        EXPECT_EQ(result.exitCode, 0) << name;
+        if (*warning)
+            EXPECT_THAT(result.errors.toStdString(),
+                        HasSubstr(output.Path(name).toStdString() + " " + warning));
+        else
+            EXPECT_EQ(result.errors, "") << name;
+        EXPECT_EQ(output.Read(name).startsWith("%PDF-"), QString(type) == "pdf") << name;
+    }
 }
 
 TEST(PreviewCommand, SaysWhenThereIsNoDisplay)

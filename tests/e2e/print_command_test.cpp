@@ -1,4 +1,5 @@
 #include "api/version.h"
+#include "engine/datasources/rdd_table.h"
 #include "harness/dbf_writer.h"
 #include "harness/host.h"
 #include "harness/locations.h"
@@ -9,7 +10,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -17,10 +21,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tessaly::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -69,15 +75,70 @@ TEST(Host, TellsItsVersionAndItsCommands)
 
 TEST_F(PrintCommand, RefusesWrongUsage)
 {
-    for (const char* words :
-         {"print", "print a b", "print a --pages", "print a --pages 3-2", "print a --pages 0-1",
-          "print a --pages 2", "print a --copies 0", "print a --copies two", "print a --output b --printer c",
-          "print a --data b --data=c", "print a --password secret", "prnt a", "--colour", "preview",
-          "design --output a"}) {
-        const HostResult result = RunHost(QString(words).split(' '));
+    std::vector<QStringList> usages;
+    for (const char* words : {"print",
+                              "print a b",
+                              "print a --pages",
+                              "print a --pages 3-2",
+                              "print a --pages 0-1",
+                              "print a --pages -2",
+                              "print a --pages 2-3-4",
+                              "print a --pages 0",
+                              "print a --copies 0",
+                              "print a --copies two",
+                              "print a --output b --printer c",
+                              "print a --data b --data=c",
+                              "print a --password secret",
+                              "prnt a",
+                              "--colour",
+                              "preview",
+                              "design --output a",
+                              "print ",
+                              "export  --type pdf --output b",
+                              "design a  b",
+                              "print -- "}) {
+        usages.push_back(QString(words).split(' '));
+    }
+    usages.push_back({"print", "a", "--output", "  "});
+    usages.push_back({"export", "a", "--type", "html", "--output= "});
+    for (const QStringList& usage : usages) {
+        const std::string words = usage.join(' ').toStdString();
+        const HostResult result = RunHost(usage);
         EXPECT_EQ(result.exitCode, 2) << words;
-        EXPECT_THAT(result.errors.toStdString(), HasSubstr("Usage:"));
+        // Said in the program's own words, before Qt has anything to say.
+        EXPECT_THAT(result.errors.toStdString(), testing::StartsWith("tessaly: ")) << words;
+        EXPECT_THAT(result.errors.toStdString(), HasSubstr("\nUsage:")) << words;
+        EXPECT_EQ(result.errors.count("tessaly: "), 1) << words;
         EXPECT_EQ(result.output, "");
+    }
+}
+
+TEST_F(PrintCommand, TakesOnePageAndARangeToTheEnd)
+{
+    ASSERT_EQ(RunHost(Sample("product-notes") + toPdf).exitCode, 0);
+    const QStringList all = Pdf(pdf).PageTexts();
+    ASSERT_GE(all.size(), 3);
+    for (const auto& [pages, wanted] :
+         {std::pair{"2", all.mid(1, 1)}, {"2-", all.mid(1)}, {"3-", all.mid(2)}, {"1-99999", all}}) {
+        ASSERT_EQ(RunHost(Sample("product-notes") + toPdf + QStringList{"--pages", pages}).exitCode, 0)
+            << pages;
+        EXPECT_EQ(Pdf(pdf).PageTexts(), wanted) << pages;
+    }
+}
+
+TEST_F(PrintCommand, WarnsOfAFileNameThatSaysAnotherType)
+{
+    for (const auto& [name, warned] : {std::pair{"out.html", true},
+                                       {"out.txt", true},
+                                       {"out.pdf", false},
+                                       {"OUT.PDF", false},
+                                       {"out", false}}) {
+        const QString file = output.Path(name);
+        const HostResult result = RunHost(Sample("order-list") + QStringList{"--output", file});
+        EXPECT_EQ(result.exitCode, 0) << name;
+        EXPECT_EQ(result.errors.contains(file + " gets a PDF document, not what its extension says"), warned)
+            << name << ": " << result.errors.toStdString();
+        EXPECT_TRUE(output.Read(name).startsWith("%PDF-")) << name;
     }
 }
 
@@ -112,7 +173,8 @@ TEST_F(PrintCommand, NamesTheCauseOfAFailureAndLeavesTheFileAlone)
     ExpectFailure(RunHost(QStringList{"print", "missing.rpt"} + toPdf), "missing.rpt");
     ExpectFailure(RunHost(QStringList{"print", alone} + toPdf), "ORDERS.DBF");
     ExpectFailure(RunHost(Sample("sql-orders") + toPdf), "TessalySamples");
-    ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", "4-5"}), "ends before");
+    for (const char* pages : {"4-5", "4", "40000-"})
+        ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", pages}), "ends before");
     ExpectFailure(RunHost(list + QStringList{"--printer", "Nowhere"}), "Nowhere");
     ExpectFailure(RunHost(list), "--output");
     ExpectFailure(RunHost(list + QStringList{"--output", output.Path("no/out.pdf")}), "no/out.pdf");
@@ -129,6 +191,73 @@ TEST_F(PrintCommand, WritesTheFileOfExactlyThatName)
 {
     EXPECT_EQ(RunHost(Sample("order-list") + QStringList{"--output", output.Path("OUT.pdf")}).exitCode, 0);
     EXPECT_EQ(output.Read("out.pdf"), "earlier");
+
+    // Neither a backslash nor the case of a folder is taken for another name's.
+    output.Write("Sub/keep");
+    ASSERT_TRUE(QDir(output.Path()).mkdir("a"));
+    EXPECT_EQ(RunHost(Sample("order-list") + QStringList{"--output", output.Path("a\\b.pdf")}).exitCode, 0);
+    const HostResult result =
+        RunHost(Sample("order-list") + QStringList{"--output", output.Path("sub/x.pdf")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.errors.toStdString(), HasSubstr("sub/x.pdf"));
+    EXPECT_GT(Pdf(output.Path("a\\b.pdf")).PageCount(), 0);
+    EXPECT_THAT(output.Entries(), ElementsAre("OUT.pdf", "Sub", "a", "a\\b.pdf", "out.pdf"));
+    EXPECT_THAT(output.Entries("a"), testing::IsEmpty());
+    EXPECT_THAT(output.Entries("Sub"), ElementsAre("keep"));
+}
+
+TEST_F(PrintCommand, WritesNothingOverAFileThatTheRunReads)
+{
+    // Copies, which a faulty run would turn into PDFs.
+    for (const char* name : {"PRODUCTS.DBF", "PRODUCTS.DBT", "LOGO.BMP"})
+        input.Write(name, ReadFile(SampleData() + "/" + name));
+    const QString stock = input.Write("stock.rpt", ReadFile(SampleReport("stock-valuation")));
+    const QString notes = input.Write("notes.rpt", ReadFile(SampleReport("product-notes")));
+    const QString names =
+        MakeTable(input.Path("NAMES.DBF"), "DBFNTX", Structure("NAME C 8"), {{"Bea"}, {"Al"}});
+    MakeIndex(input.Path("NAMES.NTX"), "DBFNTX", names, {{"NAME", "NAME"}});
+    ReportDocument indexed;
+    tsSection& section = AddSection(indexed);
+    UseTable(section, "NAMES.DBF").cNtx = "NAMES.NTX";
+    AddField(Band(section, BandType::Body), "NAMES.NAME");
+    const QString ordered = input.Write("names.rpt", Saved(indexed));
+    const QString link = output.Path("link.rpt");
+    ASSERT_TRUE(QFile::link(stock, link));
+    ASSERT_EQ(::link(QFile::encodeName(input.Path("PRODUCTS.DBF")).constData(),
+                     QFile::encodeName(output.Path("hard.dbf")).constData()),
+              0);
+    const auto before = [&] {
+        QList<QByteArray> contents;
+        for (const QString& entry : input.Entries())
+            contents += input.Read(entry);
+        return contents;
+    }();
+
+    for (auto [report, target, read] : {std::tuple{stock, stock, "stock.rpt"},
+                                        {stock, link, "stock.rpt"},
+                                        {stock, input.Path("PRODUCTS.DBF"), "PRODUCTS.DBF"},
+                                        {stock, output.Path("hard.dbf"), "PRODUCTS.DBF"},
+                                        {notes, input.Path("PRODUCTS.DBT"), "PRODUCTS.DBT"},
+                                        {ordered, input.Path("NAMES.NTX"), "NAMES.NTX"},
+                                        {stock, input.Path("LOGO.BMP"), "LOGO.BMP"}}) {
+        for (const QString& command : {QString("print"), QString("export")}) {
+            const QStringList to = command == "print" ? QStringList{"--output", target}
+                                                      : QStringList{"--type", "html", "--output", target};
+            const HostResult result = RunHost(QStringList{command, report, "--data", input.Path()} + to);
+            EXPECT_EQ(result.exitCode, 1) << command << ' ' << target;
+            EXPECT_THAT(result.errors.toStdString(),
+                        AllOf(HasSubstr("Nothing was written to " + target.toStdString()),
+                              HasSubstr(input.Path(read).toStdString())))
+                << command;
+        }
+    }
+    QList<QByteArray> after;
+    for (const QString& entry : input.Entries())
+        after += input.Read(entry);
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(input.Entries(), ElementsAre("LOGO.BMP", "NAMES.DBF", "NAMES.NTX", "PRODUCTS.DBF",
+                                             "PRODUCTS.DBT", "names.rpt", "notes.rpt", "stock.rpt"));
+    EXPECT_THAT(output.Entries(), ElementsAre("hard.dbf", "link.rpt", "out.pdf"));
 }
 
 TEST_F(PrintCommand, FailsForAnExpressionThatDoesNotCompile)
@@ -174,6 +303,77 @@ TEST_F(PrintCommand, TellsOfARefusedLanguageModuleWithoutWaitingForAnAnswer)
     EXPECT_THAT(host.readAllStandardError().toStdString(),
                 HasSubstr("File is not an TS 2.6 Language File: libm.so.6"));
     EXPECT_GT(Pdf(pdf).PageCount(), 0);
+}
+
+/// The host, given words as the system's bytes, which need not be UTF-8.
+HostResult RunHostWithBytes(std::vector<QByteArray> words)
+{
+    const QByteArray program = QFile::encodeName(BuildPath("bin/tessaly"));
+    std::vector<char*> arguments{const_cast<char*>(program.constData())};
+    for (QByteArray& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    // QProcess passes its words on as UTF-8, so the new process starts the host by itself.
+    return HostProcess({}, [&] { execv(arguments[0], arguments.data()); }).Finish();
+}
+
+void CopyTo(const QString& from, const QByteArray& to)
+{
+    const QByteArray content = ReadFile(from);
+    const int file = open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0) << to.constData();
+    EXPECT_EQ(write(file, content.constData(), content.size()), content.size());
+    close(file);
+}
+
+/// Which Qt cannot do for a name that is no UTF-8.
+QByteArray ReadBytes(const QByteArray& path)
+{
+    QFile file;
+    const int handle = open(path.constData(), O_RDONLY);
+    if (handle < 0 || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {};
+    return file.readAll();
+}
+
+TEST_F(PrintCommand, TakesFileNamesThatAreNoUtf8)
+{
+    // A folder and a report named in Latin-1, with the report's tables and memos beside it.
+    const QByteArray folder = QFile::encodeName(input.Path()) + "D\xe9p\xf4t/";
+    ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+    const QByteArray report = folder + "Notes \xe9t\xe9.rpt";
+    CopyTo(SampleReport("product-notes"), report);
+    for (const char* table : {"PRODUCTS.DBF", "PRODUCTS.DBT"})
+        CopyTo(SampleData() + "/" + table, folder + table);
+
+    ASSERT_EQ(
+        RunHost({"print", SampleReport("product-notes"), "--data", SampleData(), "--output", pdf}).exitCode,
+        0);
+    const QStringList wanted = Pdf(pdf).PageTexts();
+    const QByteArray printed = folder + "\xe9t\xe9.pdf";
+    const HostResult result = RunHostWithBytes({"print", report, "--output", printed});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    output.Write("copy.pdf", ReadBytes(printed));
+    EXPECT_EQ(Pdf(output.Path("copy.pdf")).PageTexts(), wanted);
+
+    const QByteArray exported = folder + "\xe9t\xe9.html";
+    EXPECT_EQ(RunHostWithBytes({"export", report, "--type", "html", "--output", exported}).exitCode, 0);
+    EXPECT_TRUE(ReadBytes(exported).contains("<html"));
+
+    // A missing one is named as it was given, rather than taken for another.
+    const HostResult missing =
+        RunHostWithBytes({"print", folder + "Notes \xe8t\xe8.rpt", "--output", printed});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_THAT(missing.errors.toStdString(), HasSubstr("No such file"));
+    const HostResult unwritable = RunHostWithBytes({"print", report, "--output", folder + "n\xe9/x.pdf"});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_THAT(unwritable.errors.toStdString(), HasSubstr("could not be written"));
+    EXPECT_EQ(unwritable.errors.count(QRegularExpression("[\r\n]")), 1) << "on one line";
+
+    for (const QByteArray& file :
+         {report, printed, exported, folder + "PRODUCTS.DBF", folder + "PRODUCTS.DBT"})
+        EXPECT_EQ(unlink(file.constData()), 0) << file.constData();
+    EXPECT_EQ(rmdir(folder.constData()), 0) << "the host left files of its own";
 }
 
 /// Puts the temporary files of the hosts that a test starts into a folder of its own.

@@ -54,6 +54,8 @@ public:
     ~SqliteDatabase() override;
 
     QString SlowQuery() const override;
+    /// The file that holds the database.
+    const QString& File() const { return file_; }
 
 private:
     QString file_;

@@ -43,6 +43,12 @@ if(NOT output MATCHES "Page 1 of 1[^0-9]")
     fail("The example printed:\n${output}")
 endif()
 
+execute_process(COMMAND ${scratch}/build/print_report ${report} ${data} "Orders.Amont > 1000" ${scratch}/typo.pdf
+                RESULT_VARIABLE failed ERROR_VARIABLE output)
+if(NOT failed OR EXISTS ${scratch}/typo.pdf OR NOT output MATCHES "Orders.Amont > 1000")
+    fail("With a filter that does not compile the example answered ${failed} and said: ${output}")
+endif()
+
 # Exporting takes the export module, and an error's wording the language module.
 run(${prefix}/bin/tessaly export ${report} --data ${data} --type html --output ${scratch}/orders.html)
 execute_process(COMMAND ${scratch}/build/print_report missing.rpt ERROR_VARIABLE output)

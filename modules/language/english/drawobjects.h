@@ -30,6 +30,7 @@ inline constexpr Wording drawobjects[] = {
     {Text::CompilingPicture, "compiling the expressions of a picture"},
     {Text::CompilingRectangle, "compiling the print condition of a rectangle"},
     {Text::CompilingText, "compiling the print condition of a text"},
+    {Text::PrintingPicture, "printing a picture"},
 
     {Text::PrintWhen, "Print When"},
     {Text::PrintWhenHelp, "Print the selected objects only when a condition is true"},

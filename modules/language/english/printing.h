@@ -38,6 +38,12 @@ inline constexpr Wording printing[] = {
     {Text::StoredFileRefused, "The report asks for its output to be written to %1, and only the program that "
                               "runs it or you can decide "
                               "that. Name the file, or let it be asked for."},
+    {Text::NoOutputFileNamed,
+     "No file is named for the output, so nothing was written. Name the file, or let it "
+     "be asked for."},
+    {Text::OutputIsInput,
+     "Nothing was written to %1: it is the file %2, which the report reads. Name another "
+     "file for the output."},
 };
 
 } // namespace tessaly::english

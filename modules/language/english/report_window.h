@@ -17,6 +17,10 @@ inline constexpr Wording report_window[] = {
     {Text::SaveChangesQuestion, "Do you want to save the changes?"},
     {Text::UndoCaption, "Undo"},
     {Text::CannotKeepSnapshot, "The report could not be copied for Undo."},
+    {Text::SaveOverCaption, "Save Report"},
+    {Text::ChangedElsewhereQuestion, "%1 has been changed by another program since it was opened or last "
+                                     "saved here.\rDo you want to save over "
+                                     "those changes?"},
 
     {Text::UnitCentimetres, "&Centimetres"},
     {Text::UnitCentimetresHint, "Measure in centimetres"},

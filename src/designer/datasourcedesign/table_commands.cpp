@@ -27,6 +27,7 @@ void TakeIndex(tsRDDTable& table, const QString& file, const QString& tag)
     table.cNtxTag = tag;
     table.UseIndex();
     table.SetIndexTag();
+    table.AcceptOrder();
 }
 
 std::optional<QString> AskForRange(const tsRDDTable& table, QWidget* owner, TextId caption,

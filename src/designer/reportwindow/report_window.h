@@ -4,6 +4,7 @@
 #include "designer/context/source_set.h"
 #include "designer/reportwindow/child_menu.h"
 #include "designer/reportwindow/undo_ring.h"
+#include "platform/os/file_identity.h"
 #include "ui/mdi/mdi_child_window.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tessaly {
 
@@ -133,7 +135,10 @@ private:
     void OpenRecentFile(std::size_t row);
     void Toggle(bool& setting);
     bool SaveTo(const QString& file);
+    bool MaySaveOver(const QString& file);
     QString ReportName() const;
+    /// The title of a printed or exported document: the report's title, or else its file's name.
+    QString DocumentTitle() const;
 
     ReportDocument& report_;
     Owner owner_;
@@ -141,6 +146,8 @@ private:
     UndoRing undo_;
     std::unique_ptr<TSChildMenu> menu_;
     bool wasShown_ = false;
+    /// The report file as it was read or last saved here, to notice another program's change to it.
+    std::optional<FileStamp> fileStamp_;
 
     DesignCanvas* canvas_ = nullptr;
     tsRulerBar* oRulerBar = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/support/messages.h"
 #include "engine/support/settings.h"
 #include "engine/support/texts/report_window.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "ui/controls/file_dialogs.h"
 #include "ui/mdi/host_shell_window.h"
@@ -51,6 +52,7 @@ void ReportWindow::ResetReport()
     undo_.Clear();
 
     report_.cRptFile.clear();
+    fileStamp_.reset();
     report_.cReportPassword.clear();
     report_.cReportTitle.clear();
     report_.cReportComments.clear();
@@ -70,6 +72,8 @@ bool ReportWindow::LoadRpt(const QString& file)
 {
     ResetReport();
     report_.cRptFile = file;
+    // Taken first, so that a change while the file is read counts as one.
+    fileStamp_ = StampOf(ResolvePath(file));
     if (!report_.ReadReport()) {
         ResetReport();
         return false;
@@ -110,7 +114,18 @@ bool ReportWindow::StartNewReport(const NewReportSteps& steps)
 
 bool ReportWindow::Menu_RptSave()
 {
-    return report_.cRptFile.isEmpty() ? Menu_RptSaveAs() : SaveTo(report_.cRptFile);
+    if (report_.cRptFile.isEmpty())
+        return Menu_RptSaveAs();
+    return MaySaveOver(report_.cRptFile) && SaveTo(report_.cRptFile);
+}
+
+/// Another designer, or another program, may have saved the file since this one read it.
+bool ReportWindow::MaySaveOver(const QString& file)
+{
+    const auto now = StampOf(ResolvePath(file));
+    if (!fileStamp_ || !now || *now == *fileStamp_)
+        return true;
+    return YesNo(this, Text::SaveOverCaption, tsLangString(Text::ChangedElsewhereQuestion).arg(file));
 }
 
 bool ReportWindow::Menu_RptSaveAs()
@@ -124,6 +139,7 @@ bool ReportWindow::SaveTo(const QString& file)
     EndTextEdit();
     if (!report_.WriteRpt2File(file))
         return false;
+    fileStamp_ = StampOf(ResolvePath(file));
     if (file != report_.cRptFile) {
         report_.cRptFile = file;
         SetCaption(file);

@@ -14,6 +14,20 @@
 
 namespace tessaly {
 
+void UndoRing::RetakeLatest()
+{
+    if (aUndo.empty())
+        return;
+    const QString latest = aUndo.back();
+    aUndo.pop_back();
+    const std::size_t before = aUndo.size();
+    TakeSnapshot();
+    if (aUndo.size() > before)
+        QFile::remove(latest);
+    else
+        aUndo.push_back(latest);
+}
+
 void UndoRing::TakeSnapshot()
 {
     QString fileName;

@@ -23,6 +23,9 @@ public:
 
     /// Records the report as it is now. When that fails the user is told, and the ring stays as it was.
     void TakeSnapshot();
+    /// Records the report as it is now in place of the latest state, for a change that is kept and yet is
+    /// no step of its own, so that going back to it later keeps the change too.
+    void RetakeLatest();
 
     bool CanUndo() const { return aUndo.size() > 1; }
 

@@ -135,6 +135,7 @@ bool tsDataSource::SetIndex(const QString& indexFile, const QString& tag)
 {
     if (!oPrimary || !oPrimary->SetIndexTag(tag, indexFile))
         return false;
+    oPrimary->AcceptOrder();
     // Natural order must be remembered too, or the next run would return to the stored tag.
     if (tag.isEmpty())
         oPrimary->cNtxTag.clear();
@@ -204,6 +205,7 @@ void tsDataSource::CompileFilter(ExpressionScope& section)
 {
     cOptimizedFilter.clear();
     bFilterBlk = {};
+    filterRefusal_.Clear();
     if (!oPrimary || cFilterExp.trimmed().isEmpty())
         return;
     if (lOptimizeFilter)
@@ -212,10 +214,26 @@ void tsDataSource::CompileFilter(ExpressionScope& section)
         return;
 
     const Block filter = section.ExpBlk(cFilterExp);
-    if (ExecuteCodeBlock(filter).IsLogical())
+    if (ExecuteCodeBlock(filter).IsLogical()) {
         bFilterBlk = filter;
-    else
-        ShowError(Error(tsLangString(Text::InvalidFilter) + cFilterExp));
+        return;
+    }
+    // Every row would print where the host or the user asked for some.
+    const QString message = tsLangString(Text::InvalidFilter) + cFilterExp;
+    ShowError(Error(message));
+    filterRefusal_.Set(message, true);
+}
+
+void tsDataSource::NewRun()
+{
+    filterRefusal_.NewRun();
+    if (oPrimary)
+        oPrimary->NewRun();
+}
+
+bool tsDataSource::CheckForRun()
+{
+    return filterRefusal_.Refuses() || (oPrimary && oPrimary->CheckForRun());
 }
 
 void tsDataSource::OptimizeSort()

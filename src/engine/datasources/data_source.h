@@ -4,6 +4,7 @@
 #include "engine/datasources/data_source_options.h"
 #include "engine/datasources/foreign_sort_table.h"
 #include "engine/datasources/rdd_table.h"
+#include "engine/datasources/refusal.h"
 #include "engine/datasources/sort_order.h"
 #include "engine/datasources/table_swap.h"
 #include "engine/expressions/expression_scope.h"
@@ -109,10 +110,16 @@ public:
     void ExecuteExpressions();
 
     /// Hands `cFilterExp` to the primary, or else compiles it. One that does not give a logical is reported
-    /// and lets every row through.
+    /// and keeps every run from starting.
     void CompileFilter();
     /// Renews `cOptimizedSort`.
     void OptimizeSort();
+
+    /// Each run tells again of what keeps runs from starting.
+    void NewRun();
+    /// Tells what the user must know before a run, and answers whether a condition or an order of the tree
+    /// keeps it from starting.
+    bool CheckForRun();
 
     // Rows
 
@@ -153,6 +160,7 @@ private:
     std::vector<ExpressionTable*> aTables;
     FieldList aFlds;
     Block bFilterBlk; ///< empty when every row of the primary passes
+    Refusal filterRefusal_;
     std::unique_ptr<ForeignSortTable> oForeignSort;
 };
 

@@ -141,7 +141,8 @@ void tsRDDTable::ApplySwaps(const TableSwapList& swaps)
 void tsRDDTable::ExportCfg(RecordWriter& file) const
 {
     Payload payload;
-    payload.Text(cDriver).Text(cTable).Text(cAbsName).Text(cNtx).Text(cNtxTag);
+    const StoredNames names = SavedNames();
+    payload.Text(cDriver).Text(names.table).Text(cAbsName).Text(names.index).Text(names.tag);
     payload.Number(nStartRec, startRecordWidth).Text(cSeekExp).Text(cWhileExp).Text(cFilterExp);
     payload.Text(cRelationExp).Text(cParentExp).Text(cJoinType);
 
@@ -157,6 +158,7 @@ void tsRDDTable::ImportCfg(RecordReader& file, const TableSwapList& swaps)
     Record record = file.ReadRecord(sourceLengthWidth);
     for (QString* text : {&cDriver, &cTable, &cAbsName, &cNtx, &cNtxTag})
         *text = record.Text();
+    namesBeforeOpening_.reset();
     nStartRec = record.Number();
     for (QString* text : {&cSeekExp, &cWhileExp, &cFilterExp, &cRelationExp, &cParentExp, &cJoinType})
         *text = record.Text();

@@ -2,6 +2,7 @@
 
 #include "engine/datasources/connect_request.h"
 #include "engine/datasources/open_table.h"
+#include "engine/datasources/refusal.h"
 #include "engine/datasources/sort_order.h"
 #include "engine/datasources/table_swap.h"
 #include "engine/expressions/expression_scope.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tessaly {
@@ -124,6 +126,14 @@ public:
     bool SetIndexTag() { return SetIndexTag(cNtxTag, cNtx); }
     /// Takes the production index as the table's index. True when there is none.
     bool SetDfltIndex();
+    /// The order that the table has now is the one wanted, even where its index could not be opened.
+    void AcceptOrder() { orderRefusal_.Clear(); }
+
+    /// Each run tells again of what keeps runs from starting.
+    void NewRun();
+    /// Tells of fields that print empty, as they are of a type that is not read. Answers whether a while
+    /// condition or an order of the subtree keeps the run from starting, and tells the user why.
+    bool CheckForRun();
 
     // Expressions
 
@@ -187,6 +197,12 @@ protected:
 
     /// The work area in which the node's expressions are evaluated; 0 for none.
     virtual int ExpressionArea() const { return nArea; }
+
+public:
+    /// A side of a relation as the key order of a query's child sees it, which cuts some columns.
+    virtual QString RelationKeyText(const QString& text) const { return text; }
+
+protected:
     /// Compiles the blocks of the relation from its two sides; reports a failure and leaves them empty.
     void CompileRelation(ExpressionScope& section, const QString& ownValue, const QString& parentValue);
     /// Orders the rows by the child's side of the relation, unless a stored tag does.
@@ -235,8 +251,25 @@ private:
     /// The parent's side is an SQL column, whose text may lack padding but is never meant as a prefix.
     bool followsColumn_ = false;
     Block areaFilter_;
+    /// The names of the table's files and order as the report keeps them.
+    struct StoredNames {
+        QString table;
+        QString index;
+        QString tag;
+        bool operator==(const StoredNames&) const = default;
+    };
+    StoredNames Names() const { return {cTable, cNtx, cNtxTag}; }
+    /// What the report keeps: a name that opening the table changed, to the place where it was found or to
+    /// the order that it fell back on, is saved as it was before, until something else changes it.
+    StoredNames SavedNames() const;
+    void NoteOpening(const StoredNames& before);
+    /// The names before the first opening that changed them, and as that left them.
+    std::optional<std::pair<StoredNames, StoredNames>> namesBeforeOpening_;
     QString cTempNtx;
     QString whyRefused_; ///< what is wrong with a file that was found in a quiet attempt
+    Refusal whileRefusal_;
+    QString unreadFields_; ///< those of the open file whose type is not read, with their type letters
+    Refusal orderRefusal_;
     std::size_t nChildCount = 0;
     RecordNumber nSavedRecNo = 0;
     std::unique_ptr<HostArea> hostArea_; ///< null when the work area is the node's own

@@ -6,6 +6,8 @@
 #include "engine/expressions/evaluation.h"
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
+#include "engine/support/messages.h"
+#include "engine/support/texts/common.h"
 #include "engine/support/texts/datasources.h"
 
 namespace tessaly {
@@ -45,10 +47,30 @@ void tsRDDTable::CompileSeek(ExpressionScope& section)
 void tsRDDTable::CompileWhile(ExpressionScope& section)
 {
     bWhileBlk = CompileIn(ExpressionArea(), section, cWhileExp);
+    whileRefusal_.Clear();
     if (!ExecuteCodeBlock(bWhileBlk).IsLogical() && !cWhileExp.trimmed().isEmpty()) {
         bWhileBlk = {};
-        ShowError(Error(tsLangString(Text::InvalidWhile) + cWhileExp));
+        const QString message = tsLangString(Text::InvalidWhile) + cWhileExp;
+        ShowError(Error(message));
+        whileRefusal_.Set(message, true);
     }
+}
+
+void tsRDDTable::NewRun()
+{
+    whileRefusal_.NewRun();
+    orderRefusal_.NewRun();
+    for (const auto& child : aChildTables)
+        child->NewRun();
+}
+
+bool tsRDDTable::CheckForRun()
+{
+    if (!unreadFields_.isEmpty())
+        InfoMsg(nullptr, Text::FileErrorCaption, tsLangString(Text::UnreadFields) + unreadFields_);
+    if (whileRefusal_.Refuses() || orderRefusal_.Refuses())
+        return true;
+    return std::ranges::any_of(aChildTables, [](const auto& child) { return child->CheckForRun(); });
 }
 
 void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& ownValue,

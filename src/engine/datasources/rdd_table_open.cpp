@@ -13,6 +13,10 @@
 #include "platform/dbf/work_areas.h"
 #include "platform/os/paths.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
 #include <functional>
 
 namespace tessaly {
@@ -36,6 +40,12 @@ QString ProductionIndexOf(const WorkArea& area)
     return file && !area.Orders(*file).empty() ? *file : QString();
 }
 
+/// The folder that a file name points into, as the user would look for it.
+QString FolderOf(const QString& file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+}
+
 } // namespace
 
 bool tsRDDTable::Connect2Source(const ConnectRequest& request)
@@ -47,11 +57,52 @@ bool tsRDDTable::Connect2Source(const ConnectRequest& request)
             hostArea_->SaveTableEnv();
         SetIndexTag();
     } else {
-        complete = (Connected() || FindAndUse(request) || AskForTable(request)) &&
-                   OpenIndex(request.dataPath, request.reportPath);
+        StoredNames before = Names();
+        bool opened = Connected() || FindAndUse(request);
+        if (!opened && AskForTable(request)) {
+            // The file that the user points to is the report's from now on.
+            opened = true;
+            before.table = cTable;
+        }
+        complete = opened;
+        if (opened) {
+            const QString index = cNtx;
+            const QString tag = cNtxTag;
+            complete = OpenIndex(request.dataPath, request.reportPath);
+            // The rows would print in another order than the report's, as if they were in its own.
+            if (!complete)
+                orderRefusal_.Set(tsLangString(Text::OrderNotSet) + cAbsName + " (" +
+                                      (tag.isEmpty() ? index : index + ", " + tag) + u')',
+                                  false);
+        }
+        NoteOpening(before);
     }
     hasConnected_ = true;
     return ConnectChildren(request) && complete;
+}
+
+void tsRDDTable::NoteOpening(const StoredNames& before)
+{
+    const StoredNames after = Names();
+    if (after == before)
+        return;
+    if (namesBeforeOpening_ && namesBeforeOpening_->second == before)
+        namesBeforeOpening_->second = after;
+    else
+        namesBeforeOpening_.emplace(before, after);
+}
+
+tsRDDTable::StoredNames tsRDDTable::SavedNames() const
+{
+    StoredNames saved = Names();
+    if (!namesBeforeOpening_)
+        return saved;
+    const auto& [before, after] = *namesBeforeOpening_;
+    for (auto name : {&StoredNames::table, &StoredNames::index, &StoredNames::tag}) {
+        if (saved.*name == after.*name)
+            saved.*name = before.*name;
+    }
+    return saved;
 }
 
 bool tsRDDTable::ConnectChildren(const ConnectRequest& request)
@@ -64,9 +115,31 @@ bool tsRDDTable::ConnectChildren(const ConnectRequest& request)
 
 bool tsRDDTable::FindAndUse(const ConnectRequest& request)
 {
-    return OpenAnywhere(
-        cTable, request.dataPath, request.reportPath,
-        [&](const QString& file, OpenFailure failure) { return Use(cDriver, file, failure, request.owner); });
+    // A file that is found and refused is named as it is; a missing one by the folders that were searched.
+    QString refused;
+    QStringList searched;
+    const bool opened =
+        OpenAnywhere(cTable, request.dataPath, request.reportPath, [&](const QString& file, OpenFailure) {
+            searched += FolderOf(file);
+            if (Use(cDriver, file, OpenFailure::Quiet, request.owner))
+                return true;
+            if (refused.isEmpty() && !whyRefused_.isEmpty())
+                refused = file;
+            return false;
+        });
+    if (opened)
+        return true;
+    if (!refused.isEmpty()) {
+        ShowOpenFailure(request.owner, refused, whyRefused_);
+    } else {
+        const bool noDataFolder = !request.dataPath.isEmpty() && !QFileInfo(request.dataPath).isDir();
+        searched.removeDuplicates();
+        ShowOpenFailure(request.owner, FileNameOf(cTable),
+                        noDataFolder ? tsLangString(Text::DataFolderMissing).arg(request.dataPath)
+                                     : tsLangString(Text::TableLookedFor).arg(searched.join(", ")));
+    }
+    whyRefused_.clear();
+    return false;
 }
 
 bool tsRDDTable::AskForTable(const ConnectRequest& request)
@@ -102,11 +175,18 @@ bool tsRDDTable::TryToOpen(const QString& file, OpenFailure failure, QWidget* ow
 bool tsRDDTable::Use(const QString& driver, const QString& file, OpenFailure failure, QWidget* owner)
 {
     return TryToOpen(file, failure, owner, [&] {
-        const int area = OpenTable(driver, file, GetUniqueAlias()).Number();
+        const WorkArea& opened = OpenTable(driver, file, GetUniqueAlias());
+        const int area = opened.Number();
         ReleaseArea();
         nArea = area;
         cDriver = driver;
         cTable = file;
+        QStringList unread;
+        for (const FieldInfo& field : opened.Fields()) {
+            if (!IsReadType(field.type))
+                unread.append(QString("%1 (%2)").arg(field.name, QChar(static_cast<char>(field.type))));
+        }
+        unreadFields_ = unread.isEmpty() ? QString() : FileNameOf(file) + ": " + unread.join(", ");
     });
 }
 

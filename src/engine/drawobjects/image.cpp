@@ -2,6 +2,7 @@
 
 #include "engine/expressions/evaluation.h"
 #include "platform/graphics/device_context.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
 #include "platform/os/windows1252.h"
@@ -70,6 +71,7 @@ bool tsImage::LoadFromFile(const QString& fileName)
     if (fileName.isEmpty())
         return Conclude(ErrorCode::Unreadable);
     QFile file(ResolvePath(fileName));
+    NoteInput(file.fileName());
     return Read(file);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/drawobjects/units.h"
 #include "engine/expressions/evaluation.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/errors.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/drawobjects.h"
 #include "platform/graphics/device_context.h"
@@ -64,13 +65,18 @@ void tsPicture::LoadImage()
     }
 
     const std::optional<tsImage> embedded = HoldsEmbeddedSource() ? std::optional(image_) : std::nullopt;
-    if (!LoadImageFromFile(cSource) && embedded)
+    if (!LoadImageFromFile(LinkedFile()) && embedded)
         image_ = *embedded;
 }
 
 bool tsPicture::HoldsEmbeddedSource() const
 {
-    return lEmbedPicture && !lExpression && loadedFrom_ == cSource;
+    return lEmbedPicture && !lExpression && (loadedFrom_ == cSource || loadedFrom_ == LinkedFile());
+}
+
+QString tsPicture::LinkedFile() const
+{
+    return linked_ && linked_->first == cSource ? linked_->second : cSource;
 }
 
 void tsPicture::LoadFromExpression()
@@ -145,8 +151,11 @@ void tsPicture::Draw(const PrintContext& context)
 {
     if (lExpression && !IsBlankText(cSource))
         LoadFromExpression();
-    if (const QString file = UnreadableFile(); !file.isEmpty())
+    if (const QString file = UnreadableFile(); !file.isEmpty()) {
+        const TextId outer = SetTessalyState(Text::PrintingPicture);
         context.device.WarnOnce(tsLangString(Text::PictureFileUnreadable) + file);
+        SetTessalyState(outer);
+    }
     PrintFrame(context, oBoundingBox);
 
     // The image starts at least one unit in, which must not push it over a thin border on the far side.

@@ -3,6 +3,9 @@
 #include "engine/drawobjects/image.h"
 #include "engine/drawobjects/rectangle.h"
 
+#include <optional>
+#include <utility>
+
 class QWidget;
 
 namespace tessaly {
@@ -72,7 +75,10 @@ public:
     void _SetPictureSpec(const PictureSettings& settings) override;
     void BindExpressions(ExpressionScope* section) override;
 
-    QString cSource; ///< The file name, or with `lExpression` the expression.
+    QString cSource; ///< The file name as stored, or with `lExpression` the expression.
+    /// Where the file that `cSource` names was found when the report was read: in the data folder, where it
+    /// was stored, or beside the report. The report keeps the name as it was stored.
+    QString LinkedFile() const;
     Block bSourceExp;
     bool lExpression = false;
     bool lExpIsFile = false;
@@ -102,6 +108,8 @@ private:
     tsImage image_;
     /// The file that the image is a copy of, or the expression's value that it was made from.
     std::optional<QString> loadedFrom_;
+    /// The stored name and the file that it was found as.
+    std::optional<std::pair<QString, QString>> linked_;
 };
 
 /// Whether the file is a BMP file; if not, tells the user.

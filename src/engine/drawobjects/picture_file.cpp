@@ -74,8 +74,8 @@ bool tsPicture::ImportCfg(const ReadContext& context)
         usable = ReadEmbeddedImage(context.file, record.Version());
         loadedFrom_ = cSource;
     } else if (!lExpression) {
-        cSource = LocateLinkedFile(cSource, context);
-        LoadImageFromFile(cSource);
+        linked_.emplace(cSource, LocateLinkedFile(cSource, context));
+        LoadImageFromFile(LinkedFile());
     }
     AutoSize();
     return usable;

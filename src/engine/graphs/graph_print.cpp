@@ -9,11 +9,51 @@
 #include "engine/support/texts/graphs.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 // A graph's expressions, the rows that they give, and their way to the page.
 
 namespace tessaly {
+namespace {
+
+/// What a drawing writes into the chart, which keeps it with the settings that the report stores: the box,
+/// the counts, and the scale that it chose for an automatic axis.
+class DrawnProperties {
+public:
+    explicit DrawnProperties(ChartHandle graph)
+    {
+        using enum ChartPropertyId;
+        for (const ChartPropertyId property : {GraphDeviceContext, GraphLeft, GraphTop, GraphRight,
+                                               GraphBottom, GraphColumnCount, GraphRowCount})
+            Keep(graph, property);
+        for (const ChartPropertyId side : {GraphAxisYLeft, GraphAxisYRight}) {
+            const auto axis = ChartProperty<ChartHandle>(graph, side);
+            if (axis == ChartHandle::None)
+                continue;
+            for (const ChartPropertyId property : {AxisYMin, AxisYMax, AxisYStepMajor, AxisYStepMinor})
+                Keep(axis, property);
+        }
+    }
+    DrawnProperties(const DrawnProperties&) = delete;
+    DrawnProperties& operator=(const DrawnProperties&) = delete;
+    ~DrawnProperties()
+    {
+        for (const auto& [object, property, value] : kept_)
+            oAssign(object, property, value);
+    }
+
+private:
+    void Keep(ChartHandle object, ChartPropertyId property)
+    {
+        kept_.emplace_back(object, property, oAccess(object, property));
+    }
+
+    std::vector<std::tuple<ChartHandle, ChartPropertyId, ChartValue>> kept_;
+};
+
+} // namespace
 
 bool tsGraph::InitExpressions(ExpressionScope& section)
 {
@@ -112,6 +152,8 @@ void tsGraph::Draw(const PrintContext& context)
     tsRectangle::Draw(context);
     const int left = context.xOffset + WinLeft() + 1;
     const int top = context.yOffset + WinTop() + 1;
+    // A run leaves the chart as the report stores it. The design view shows the scale that it chose.
+    const DrawnProperties drawn(handle_);
     Display(context.device.DeviceContext(), {left, top, left + AbsWidth(), top + AbsHeight()});
 }
 

@@ -9,8 +9,21 @@
 #include "engine/support/messages.h"
 #include "engine/support/texts/model.h"
 #include "engine/support/texts/printing.h"
+#include "platform/os/paths.h"
 
 namespace tessaly {
+namespace {
+
+/// A print file that the report stores comes from another system, so its folder is found as a stored name
+/// is; the file itself keeps its name. Any other name is the host's, which is written as it is.
+QString OutputFile(const ReportDocument& report, const QString& given)
+{
+    if (given != report.cPrintFile || !report.PrintFileIsStored())
+        return given;
+    return ResolvePath(DirectoryOf(given)) + FileNameOf(given);
+}
+
+} // namespace
 
 // The device is held for the length of a run, in which the host may give the report another or close it.
 
@@ -32,6 +45,8 @@ void ReportDocument::PrintExport(ExportOptions options)
     if (options.fileName.isEmpty()) {
         options.fileName = cPrintFile;
         options.fileNameOffered = PrintFileIsStored();
+    } else {
+        options.fileName = OutputFile(*this, options.fileName);
     }
     if (const auto device = oPrinter; PrepareRun())
         device->PrintExport(options);
@@ -61,13 +76,14 @@ bool ReportDocument::PrepareRun()
         return false;
     oPrinter->ChangeForRun([this] { CopyPaperInfoFromSection(*oPrinter, *aSections.front()); });
     oPrinter->Support1ofN = lSupport1ofN;
+    oPrinter->HomeFolder = ReportFolder();
     return true;
 }
 
 PrintOptions ReportDocument::PrintOptionsFor(const RunTexts& texts) const
 {
     return {.title = texts.jobName.value_or(PrintOptions().title),
-            .printFile = texts.printFile.value_or(cPrintFile),
+            .printFile = texts.printFile ? OutputFile(*this, *texts.printFile) : cPrintFile,
             .printFileOffered = !texts.printFile && PrintFileIsStored(),
             .caption = texts.statusCaption.value_or(tsLangString(Text::PrintingCaption) + cRptFile),
             .message = texts.statusText.value_or(tsLangString(Text::PleaseWait))};
@@ -106,6 +122,8 @@ void ReportDocument::UpdateSectionPaperSize(tsSection& section)
     for (tsSection* each : aSections) {
         if (all || each == &section) {
             each->TakePaperFrom(*oPrinter);
+            // Its background band and the sections that it triggers follow.
+            each->InheritPageSetUp(*each);
             each->CalcBandPosition();
         }
     }

@@ -2,9 +2,12 @@
 
 #include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
+#include "engine/support/language.h"
 #include "engine/support/messages.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/texts/printing.h"
+#include "platform/os/file_identity.h"
+#include "platform/runtime/error.h"
 
 #include <QScopeGuard>
 
@@ -72,7 +75,7 @@ bool DocumentRun::MakeDocument()
         return !empty_;
     };
     const auto report = [this](const Error& cause) {
-        SetTessalyState(kind_ == RunKind::Print ? Text::PrintingReport : Text::ExportingReport);
+        SetTessalyState(Activity());
         device_.ShowErrorMsg(Error(Explain(cause)));
     };
 
@@ -176,6 +179,29 @@ void DocumentRun::ClosePage()
 bool DocumentRun::MayAddPage() const
 {
     return !device_.PageNums() || device_.ToPage() == 0 || device_.ToPage() > state_.currentPage;
+}
+
+TextId DocumentRun::Activity() const
+{
+    return kind_ == RunKind::Print ? Text::PrintingReport : Text::ExportingReport;
+}
+
+std::optional<QString> DocumentRun::OverwrittenInput(const QString& file)
+{
+    const auto input = InputAt(file);
+    return input ? std::optional(tsLangString(Text::OutputIsInput).arg(file, *input)) : std::nullopt;
+}
+
+bool DocumentRun::RefusesOutputOver(const QString& file)
+{
+    const auto refusal = OverwrittenInput(file);
+    if (refusal) {
+        // Said before the run names what it does, which would otherwise be whatever was done last.
+        SetTessalyState(Activity());
+        device_.ShowErrorMsg(Error(*refusal));
+        refused_ = true;
+    }
+    return refusal.has_value();
 }
 
 void DocumentRun::Tell(TextId message)

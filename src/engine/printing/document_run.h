@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tessaly {
 
 class Error;
@@ -28,6 +30,12 @@ protected:
     /// `Prepare` called the run off after telling the user why, which makes it a failure.
     bool refused_ = false;
 
+    /// Whether the output would go over a file that is read, such as the report file or a table. The
+    /// user is told so, and the run is refused.
+    bool RefusesOutputOver(const QString& file);
+    /// The words for a failure to write the output, where the cause is that it is an input.
+    static std::optional<QString> OverwrittenInput(const QString& file);
+
 private:
     /// The last chance to call the run off before the owner hears of it.
     virtual bool Prepare() { return true; }
@@ -44,6 +52,8 @@ private:
     bool MayAddPage() const override;
 
     void Perform();
+    /// What the user is told the run was doing when it fails.
+    TextId Activity() const;
     bool StartReport(bool alreadyStarted);
     bool MakeDocument();
     bool SeekFirstPage(Pages pages);

@@ -67,9 +67,15 @@ void ExportRun::AbortDoc()
     target_->AbortDoc();
 }
 
+bool ExportRun::Prepare()
+{
+    return !RefusesOutputOver(target_->FileName);
+}
+
 QString ExportRun::Explain(const Error& cause) const
 {
-    return tsLangString(Text::CannotWriteOutput).arg(target_->FileName, cause.Message());
+    return OverwrittenInput(target_->FileName)
+        .value_or(tsLangString(Text::CannotWriteOutput).arg(target_->FileName, cause.Message()));
 }
 
 } // namespace tessaly

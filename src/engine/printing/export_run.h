@@ -19,6 +19,7 @@ public:
     void StartExport(ExportLibrary& library);
 
 private:
+    bool Prepare() override;
     bool Collect() override;
     void StartDoc() override;
     void StartPage() override;

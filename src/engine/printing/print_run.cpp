@@ -1,6 +1,7 @@
 #include "engine/printing/print_run.h"
 
 #include "engine/printing/ptr_device.h"
+#include "engine/support/file_folders.h"
 #include "engine/support/language.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/prompts.h"
@@ -32,13 +33,14 @@ void PrintRun::StartPrint()
 bool PrintRun::Prepare()
 {
     if (toFile_ && device_.PromptForFile) {
-        printFile_ = CurrentPrompts().GetPrintFileName(device_.WindowOwner(), printFile_);
+        printFile_ = CurrentPrompts().GetPrintFileName(
+            device_.WindowOwner(), ProposedPath(FileKind::PrintFile, printFile_, device_.HomeFolder));
     } else if (toFile_ && options_.printFileOffered) {
         device_.RefuseStoredFile(printFile_);
         refused_ = true;
         return false;
     }
-    return !printFile_.isEmpty();
+    return !printFile_.isEmpty() && !(toFile_ && RefusesOutputOver(printFile_));
 }
 
 bool PrintRun::Collect()
@@ -76,7 +78,8 @@ void PrintRun::AbortDoc()
 QString PrintRun::Explain(const Error& cause) const
 {
     if (toFile_)
-        return tsLangString(Text::CannotWriteOutput).arg(printFile_, cause.Message());
+        return OverwrittenInput(printFile_)
+            .value_or(tsLangString(Text::CannotWriteOutput).arg(printFile_, cause.Message()));
     return tsLangString(Text::CannotPrintOn).arg(device_.PrinterName(), cause.Message());
 }
 

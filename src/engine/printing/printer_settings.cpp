@@ -140,9 +140,9 @@ void PrinterSettings::SetYPrinterRes(int dotsPerInch)
 
 void PrinterSettings::ChangeForRun(const std::function<void()>& copy)
 {
-    DevMode before = settingsBeforeRun_.value_or(block_.devMode);
+    KeptBlock before = Kept();
     copy();
-    settingsBeforeRun_ = std::move(before);
+    kept_ = std::move(before);
 }
 
 bool PrinterSettings::ChangeIfConfirmed(const std::function<void()>& start,
@@ -150,13 +150,13 @@ bool PrinterSettings::ChangeIfConfirmed(const std::function<void()>& start,
 {
     bool confirmed = false;
     const auto restore = qScopeGuard([this, &confirmed, printer = PrinterName(), settings = block_.devMode,
-                                      beforeRun = settingsBeforeRun_, margins = aMargins] {
+                                      beforeRun = kept_, margins = aMargins] {
         if (confirmed)
             return;
         aMargins = margins;
         if (PrinterName() == printer) {
             block_.devMode = settings;
-            settingsBeforeRun_ = beforeRun;
+            kept_ = beforeRun;
         }
     });
     start();

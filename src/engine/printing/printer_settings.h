@@ -40,8 +40,10 @@ public:
     QString PrinterPort() const { return block_.printer.port; }
     static std::vector<DevNames> GetPrinters() { return InstalledPrinters(); }
 
-    /// These take the printer with its own settings. Names and ports match whatever their case. The answer is
-    /// false, and nothing changes, when there is no such printer or a print or preview run is going.
+    /// These take the printer with its own settings, for the runs: the report file keeps the printer that it
+    /// had, until a setter or a dialog changes the settings. Names and ports match whatever their case. The
+    /// answer is false, and nothing changes, when there is no such printer or a print or preview run is
+    /// going.
     bool SetPrinterByName(const QString& name, const std::optional<QString>& port = {});
     bool SetPrinterByPort(const QString& port, const std::optional<QString>& name = {});
     bool SetPrinterTo(const QString& name, const QString& driver, const QString& port);
@@ -168,8 +170,8 @@ public:
     const PrintDialogBlock& DialogBlock() const { return block_; }
 
     /// For a run, which puts the paper of the section that it prints here: `copy` changes the settings, and
-    /// the report file keeps them as they were before the run's first change. A setter, a dialog or another
-    /// printer outside a run makes the settings as they are the ones that are saved again.
+    /// the report file keeps them as they were before the run's first change. A setter or a dialog outside a
+    /// run makes the settings as they are the ones that are saved again.
     void ChangeForRun(const std::function<void()>& copy);
 
     /// For a dialog that is to start from other paper: `start` puts that in, then `dialog` is shown. Unless
@@ -189,7 +191,7 @@ private:
     /// The settings, for a change that is to be saved.
     DevMode& ChangedSettings()
     {
-        settingsBeforeRun_.reset();
+        kept_.reset();
         return block_.devMode;
     }
     void SetMargin(Margin margin, double inches) { aMargins[margin] = savedMargins_[margin] = inches; }
@@ -199,7 +201,13 @@ private:
     int unitsPerInchX_;
     int unitsPerInchY_;
     std::array<double, 4> savedMargins_ = aMargins;
-    std::optional<DevMode> settingsBeforeRun_;
+    /// What the report file keeps while a run or a host's choice of printer has put other settings here.
+    struct KeptBlock {
+        DevMode settings;
+        DevNames printer;
+    };
+    KeptBlock Kept() const { return kept_.value_or(KeptBlock{block_.devMode, block_.printer}); }
+    std::optional<KeptBlock> kept_;
 };
 
 } // namespace tessaly

@@ -34,8 +34,9 @@ QByteArray ReadBlock(RecordReader& file)
 void PrinterSettings::ExportCfg(RecordWriter& file) const
 {
     file.FileWriteNoEncrypt(version);
-    WriteBlock(file, settingsBeforeRun_.value_or(block_.devMode).ToBlock());
-    WriteBlock(file, block_.printer.ToBlock());
+    const KeptBlock kept = Kept();
+    WriteBlock(file, kept.settings.ToBlock());
+    WriteBlock(file, kept.printer.ToBlock());
     for (const Margin margin : storedMargins)
         file.FileWriteNoEncrypt(StoredDecimal(savedMargins_[margin]));
 }

@@ -38,7 +38,13 @@ bool PrinterSettings::SetPrinterByPort(const QString& port, const std::optional<
 
 bool PrinterSettings::SetPrinterTo(const QString& name, const QString& driver, const QString& port)
 {
-    return MayChangePrinter() && TakePrinter({name, driver, port});
+    if (!MayChangePrinter())
+        return false;
+    KeptBlock before = Kept();
+    if (!TakePrinter({name, driver, port}))
+        return false;
+    kept_ = std::move(before);
+    return true;
 }
 
 bool PrinterSettings::GetDefaultPrinter()
@@ -80,7 +86,7 @@ Dimension PrinterSettings::MinMaxPaperSize(bool largest) const
 void PrinterSettings::SetDialogBlock(const PrintDialogBlock& block)
 {
     block_ = block;
-    settingsBeforeRun_.reset();
+    kept_.reset();
     if (auto capabilities = CapabilitiesOf(PrinterName()))
         capabilities_ = std::move(capabilities);
 }

@@ -2,8 +2,10 @@
 
 #include "engine/printing/export_library.h"
 #include "engine/printing/export_run.h"
+#include "engine/support/file_folders.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/printing.h"
+#include "platform/runtime/error.h"
 
 #include <utility>
 
@@ -25,21 +27,34 @@ bool PtrDevice::PrintExport(const ExportOptions& options)
 {
     if (!Accepts())
         return false;
+    // An export that does not start ends as a print does: refused is failed, and a question declined is
+    // cancelled.
+    const auto end = [this](RunOutcome outcome) {
+        state_.outcome = outcome;
+        return false;
+    };
     return Working([&] {
         const auto library = tsCheckExportDLL();
         if (!library)
-            return false;
+            return end(RunOutcome::Failed);
         ExportCaption = options.caption;
         ExportMessage = options.message.value_or(tsLangString(Text::PleaseWait));
         if (!TakeExportTarget(options, library))
-            return false;
+            return end(std::holds_alternative<QString>(options.target) ? RunOutcome::Failed
+                                                                       : RunOutcome::Cancelled);
         const bool offered = options.fileNameOffered && std::holds_alternative<QString>(options.target);
         if (offered && !PromptForFile) {
             RefuseStoredFile(state_.exportObject->FileName);
-            return false;
+            return end(RunOutcome::Failed);
         }
         if ((offered || state_.exportObject->FileName.isEmpty()) && PromptForFile && !AskExportFile())
-            return false;
+            return end(RunOutcome::Cancelled);
+        // A target of the export module writes a file; one of the host's may not need any.
+        if (std::holds_alternative<QString>(options.target) &&
+            state_.exportObject->FileName.trimmed().isEmpty()) {
+            ShowErrorMsg(Error(tsLangString(Text::NoOutputFileNamed)));
+            return end(RunOutcome::Failed);
+        }
         ExportRun(*this, state_,
                   {.title = options.title, .preBody = options.preBody, .postBody = options.postBody})
             .StartExport(*library);
@@ -79,9 +94,10 @@ bool PtrDevice::TakeExportTarget(const ExportOptions& options, const std::shared
 
 bool PtrDevice::AskExportFile()
 {
+    QString& fileName = state_.exportObject->FileName;
+    const QString given = std::exchange(fileName, ProposedPath(FileKind::Export, fileName, HomeFolder));
     const QString name = state_.exportObject->GetFileName(windowOwner_);
-    if (!name.isEmpty())
-        state_.exportObject->FileName = name;
+    fileName = name.isEmpty() ? given : name;
     return !name.isEmpty();
 }
 

@@ -1,11 +1,15 @@
 #include "engine/support/files.h"
 
 #include "engine/support/messages.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
+#include "platform/os/safe_file.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <unistd.h>
 
 namespace tessaly {
 namespace {
@@ -39,10 +43,15 @@ QString WithReason(const QString& fileName, const QString& reason)
 std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMode mode)
 {
     auto file = std::make_unique<QFile>(ResolvePath(fileName));
-    if (WithRetries([&] { return file->open(mode | QIODevice::ExistingOnly); }))
+    const bool reading = mode == QIODevice::ReadOnly;
+    if (WithRetries(
+            [&] { return reading ? OpenForReading(*file) : file->open(mode | QIODevice::ExistingOnly); })) {
+        NoteInput(file->fileName());
         return file;
+    }
+    const QString reason = FailureText(*file);
     ErrorMsg(nullptr, Text::FileErrorCaption,
-             tsLangString(Text::CannotOpenFile) + WithReason(fileName, file->errorString()));
+             tsLangString(Text::CannotOpenFile) + WithReason(fileName, reason));
     return nullptr;
 }
 
@@ -64,13 +73,15 @@ bool ValidReportFile(const QString& fileName)
     const QByteArray signature = file->read(reportSignatureSize);
     if (std::ranges::any_of(knownSignatures, [&](const char* known) { return signature == known; }))
         return true;
-    ErrorMsg(nullptr, Text::InvalidFileCaption, Text::NotAReportFile);
+    // Chosen in a dialog, the file may be one of several that look alike.
+    ErrorMsg(nullptr, Text::InvalidFileCaption, tsLangString(Text::NotAReportFile) + "\r\r" + fileName);
     return false;
 }
 
 bool tsDeleteFile(const QString& fileName)
 {
-    return !fileName.isEmpty() && QFile::remove(ResolvePath(fileName));
+    // Not QFile, which would remove another file where the name is not UTF-8.
+    return !fileName.isEmpty() && unlink(EncodeFileName(ResolvePath(fileName)).constData()) == 0;
 }
 
 bool ValidDir(const QString& drive, const QString& directory)

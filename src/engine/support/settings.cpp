@@ -1,6 +1,7 @@
 #include "engine/support/settings.h"
 
 #include "engine/support/file_names.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
 #include "platform/os/windows1252.h"
@@ -72,6 +73,7 @@ public:
     {
         QFile file(ResolvePath(path));
         unreadable_ = !file.open(QIODevice::ReadOnly) && file.exists();
+        NoteInput(file.fileName());
         if (file.isOpen() && file.peek(3) == byteOrderMark)
             mark_ = file.read(3);
         while (file.isOpen() && !file.atEnd())

@@ -124,6 +124,8 @@ DbfTable::DbfTable(const QString& path) : file_(PagedFile::Open(path))
     if (encrypted)
         RaiseFileError(path, "is encrypted");
     ReadRecordCount();
+    if (recordCount_ > 0)
+        CheckDeletionMark(1);
     OpenMemoFile(version);
     emptyRecord_.fill(' ', recordLength_);
 }
@@ -131,9 +133,10 @@ DbfTable::DbfTable(const QString& path) : file_(PagedFile::Open(path))
 void DbfTable::ReadFields(std::uint8_t version)
 {
     const Bytes header = file_.Read(0, headerLength_);
-    for (int at = fixedHeaderSize; at + descriptorSize <= headerLength_ && header[at] != descriptorsEnd;
-         at += descriptorSize)
+    int at = fixedHeaderSize;
+    for (; at + descriptorSize <= headerLength_ && header[at] != descriptorsEnd; at += descriptorSize)
         fields_.push_back(FieldFrom(header.sliced(at, descriptorSize), *codePage_));
+    CheckHeaderEnd(header, at);
     WidenCharacterFields(fields_, recordLength_);
 
     int end = 1;
@@ -147,6 +150,28 @@ void DbfTable::ReadFields(std::uint8_t version)
         RaiseDamaged(FileName(), "its fields don't make up a record");
 }
 
+/// A header length that is a byte off would shift every field. Behind the terminator writers put nothing, a
+/// zero byte or a further block, but the byte before the first record is never that of a record.
+void DbfTable::CheckHeaderEnd(Bytes header, int terminator)
+{
+    const auto length = static_cast<int>(header.size());
+    const bool terminated = terminator < length && header[terminator] == descriptorsEnd;
+    const char last = length > 0 ? header[length - 1] : '\0';
+    const bool padded = terminator == length - 1 || (last != ' ' && last != '*');
+    if (length < headerLength_ || !terminated || !padded)
+        RaiseDamaged(FileName(), "its header does not end where it says");
+}
+
+void DbfTable::CheckDeletionMark(RecordNumber record)
+{
+    if (record == markedRecord_)
+        return;
+    const char mark = file_.Read(headerLength_ + std::int64_t{record - 1} * recordLength_, 1)[0];
+    if (mark != ' ' && mark != '*')
+        RaiseDamaged(FileName(), QString("its record %1 does not begin with a deletion mark").arg(record));
+    markedRecord_ = record;
+}
+
 void DbfTable::ReadRecordCount()
 {
     const Bytes header = file_.Read(0, fixedHeaderSize);
@@ -156,6 +181,7 @@ void DbfTable::ReadRecordCount()
     if (headerLength_ + std::int64_t{count} * recordLength_ > file_.Size())
         RaiseDamaged(FileName(), QString("it is too short for its %1 records").arg(count));
     recordCount_ = count;
+    markedRecord_ = 0;
     checkedGeneration_ = file_.Generation();
 }
 
@@ -186,6 +212,7 @@ Bytes DbfTable::Stored(RecordNumber record, int offset, int length)
 {
     if (!Holds(record))
         return QByteArrayView(emptyRecord_).first(length);
+    CheckDeletionMark(record);
     return file_.Read(headerLength_ + std::int64_t{record - 1} * recordLength_ + offset, length);
 }
 

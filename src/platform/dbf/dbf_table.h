@@ -24,6 +24,8 @@ public:
 private:
     void ReadRecordCount();
     void ReadFields(std::uint8_t version);
+    void CheckHeaderEnd(Bytes header, int terminator);
+    void CheckDeletionMark(RecordNumber record);
     void OpenMemoFile(std::uint8_t version);
 
     Bytes Stored(RecordNumber record, int offset, int length);
@@ -31,6 +33,7 @@ private:
 
     PagedFile file_;
     unsigned checkedGeneration_ = 0;
+    RecordNumber markedRecord_ = 0; ///< the last record whose first byte was found to be a deletion mark
     std::optional<MemoFile> memos_;
     const CodePage* codePage_ = nullptr;
     int headerLength_ = 0;

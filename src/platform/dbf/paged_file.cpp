@@ -1,9 +1,11 @@
 #include "platform/dbf/paged_file.h"
 
 #include "platform/dbf/file_error.h"
+#include "platform/os/file_identity.h"
+#include "platform/os/paths.h"
+#include "platform/os/safe_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <sys/stat.h>
@@ -66,12 +68,13 @@ PagedFile::~PagedFile() = default;
 
 PagedFile PagedFile::Open(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    if (!IsPlainFile(path))
         RaiseFileError(path, "was not found");
     PagedFile opened(path, defaultCacheBytes);
     opened.file_ = std::make_unique<QFile>(path);
-    if (!opened.file_->open(QIODevice::ReadOnly))
-        RaiseFileError(path, "can't be opened: " + opened.file_->errorString());
+    if (!OpenForReading(*opened.file_))
+        RaiseFileError(path, "can't be opened: " + FailureText(*opened.file_));
+    NoteInput(path);
     opened.Refresh();
     return opened;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/odbc/odbc_api.h"
 #include "platform/odbc/sql_statement.h"
+#include "platform/os/file_identity.h"
 
 #include <QRegularExpression>
 
@@ -72,6 +73,8 @@ bool SQLConnection::Connect(const QString& dataSource, const QString& userId, co
         lost_ = false;
         userId_ = userId;
         password_ = password;
+        // A driver that keeps its tables in one file, as SQLite's does, names that file here.
+        NoteInput(Info(SQLTextInfo::DatabaseName));
         return true;
     }
 

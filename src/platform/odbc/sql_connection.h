@@ -18,7 +18,12 @@ enum class SQLConnectOption { AccessMode = 101, LoginTimeout = 103 };
 enum SQLAccessMode { SQLReadWrite = 0, SQLReadOnly = 1 };
 
 /// Facts about a driver that are texts.
-enum class SQLTextInfo { PatternEscape = 14, IdentifierQuote = 29, QualifierSeparator = 41 };
+enum class SQLTextInfo {
+    PatternEscape = 14,
+    DatabaseName = 16,
+    IdentifierQuote = 29,
+    QualifierSeparator = 41
+};
 /// Facts about a driver that are numbers.
 enum class SQLNumberInfo { FetchDirections = 8, QualifierLocation = 114, AsyncMode = 10021 };
 enum SQLQualifierLocation { SQLQualifierAtStart = 1, SQLQualifierAtEnd = 2 };

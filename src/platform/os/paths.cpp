@@ -33,7 +33,56 @@ qsizetype FileNameStart(const QString& path)
 // Not QFileInfo, which takes a leading colon for one of our own resources.
 bool Exists(const QString& path)
 {
-    return access(QFile::encodeName(path).constData(), F_OK) == 0;
+    return access(EncodeFileName(path).constData(), F_OK) == 0;
+}
+
+/// Where the characters begin that stand for the bytes 0x80 to 0xFF of a name that are not UTF-8.
+constexpr char16_t strayByteBase = 0xDC00;
+
+bool IsContinuation(char byte, unsigned char least = 0x80, unsigned char most = 0xBF)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= least && value <= most;
+}
+
+/// The length of the well-formed UTF-8 sequence at the start of the bytes, or 0.
+qsizetype SequenceLength(QByteArrayView bytes)
+{
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const auto continued = [&](qsizetype length, unsigned char least = 0x80, unsigned char most = 0xBF) {
+        if (bytes.size() < length || !IsContinuation(bytes[1], least, most))
+            return qsizetype(0);
+        for (qsizetype at = 2; at < length; ++at) {
+            if (!IsContinuation(bytes[at]))
+                return qsizetype(0);
+        }
+        return length;
+    };
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continued(2);
+    if (lead >= 0xE0 && lead <= 0xEF) // neither overlong nor a surrogate
+        return continued(3, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF);
+    if (lead >= 0xF0 && lead <= 0xF4) // neither overlong nor beyond U+10FFFF
+        return continued(4, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF);
+    return 0;
+}
+
+bool IsStrayByte(const QString& name, qsizetype at)
+{
+    const char16_t character = name[at].unicode();
+    return character >= strayByteBase + 0x80 && character <= strayByteBase + 0xFF &&
+           !(at > 0 && name[at - 1].isHighSurrogate());
+}
+
+bool HasStrayBytes(const QString& name)
+{
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        if (IsStrayByte(name, at))
+            return true;
+    }
+    return false;
 }
 
 QString MatchName(const QString& directory, const QString& name)
@@ -50,6 +99,57 @@ QString MatchName(const QString& directory, const QString& name)
 }
 
 } // namespace
+
+QString DecodeFileName(const QByteArray& name)
+{
+    QString decoded;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < name.size();) {
+        if (const qsizetype length = SequenceLength(QByteArrayView(name).sliced(at))) {
+            at += length;
+            continue;
+        }
+        decoded += QString::fromUtf8(name.sliced(start, at - start));
+        decoded += QChar(char16_t(strayByteBase + static_cast<unsigned char>(name[at])));
+        start = ++at;
+    }
+    return decoded + QString::fromUtf8(name.sliced(start));
+}
+
+QByteArray EncodeFileName(const QString& name)
+{
+    QByteArray encoded;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        if (IsStrayByte(name, at)) {
+            encoded += QStringView(name).sliced(start, at - start).toUtf8();
+            encoded += char(name[at].unicode() - strayByteBase);
+            start = at + 1;
+        }
+    }
+    return encoded + QStringView(name).sliced(start).toUtf8();
+}
+
+bool OpenForReading(QFile& file)
+{
+    const QString name = file.fileName();
+    if (!HasStrayBytes(name))
+        return file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly);
+    // Qt would open the file of another name.
+    const int handle = ::open(EncodeFileName(name).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(handle);
+    return false;
+}
+
+bool IsPlainFile(const QString& path)
+{
+    struct stat status {};
+    return !path.isEmpty() && stat(EncodeFileName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 QString ResolvePath(const QString& path)
 {

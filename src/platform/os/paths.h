@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QFile;
+
 namespace tessaly {
 
 /// The local path for one that a report, a setting or a host gave in Windows or Unix form.
@@ -12,6 +14,18 @@ namespace tessaly {
 /// to case, an exact match first. Names that match nothing stay as written, so the result also serves to
 /// create a file. A relative path stays relative to the current directory.
 QString ResolvePath(const QString& path);
+
+/// A file's name as the system gives it. Bytes that are not UTF-8 become the characters U+DC80 to U+DCFF, so
+/// that `EncodeFileName` gives the same bytes back, which Qt's own conversion of names cannot do.
+QString DecodeFileName(const QByteArray& name);
+QByteArray EncodeFileName(const QString& name);
+
+/// Opens an existing file for reading, also one whose name holds bytes that are not UTF-8. After a failure
+/// `FailureText` has the system's words for it.
+bool OpenForReading(QFile& file);
+
+/// Whether the path names a regular file, or a link to one, also where it holds bytes that are not UTF-8.
+bool IsPlainFile(const QString& path);
 
 /// The resolved path of an existing file; nothing when it is missing or a directory.
 std::optional<QString> FindFile(const QString& path);

@@ -15,20 +15,26 @@ QString FailureText(const QFileDevice& file);
 /// A device or a pipe cannot be replaced and is written directly.
 class SafeFile {
 public:
-    /// Whether an existing file whose name differs only in case is the one to replace. It is not for output
-    /// that the user has named.
+    /// How the path is taken. A name that a file of the report or a setting stores is resolved as by
+    /// `ResolvePath`. Output that a user or a host has named is written under exactly that name, and never
+    /// over a file that this process reads (`NoteInput`).
     enum class NameMatch { AnyCase, Exact };
 
-    /// The path is resolved as by `ResolvePath`.
     explicit SafeFile(const QString& path, NameMatch match = NameMatch::AnyCase);
+    ~SafeFile();
 
+    /// False when the file cannot be written, or when it is an input that output must not go over.
     [[nodiscard]] bool Open();
 
     /// Where to write between `Open` and `Commit`.
     QFileDevice& Device() { return *file_; }
 
-    /// False, with the old file untouched, when this or any earlier write failed.
+    /// False, with the old file untouched, when this or any earlier write failed, or when the file has
+    /// become an input since it was opened.
     [[nodiscard]] bool Commit();
+
+    /// The input that output was to go over, by the name that it was read under; empty when none.
+    const QString& OverwrittenInput() const { return input_; }
 
     /// The system's words for the first failure.
     QString ErrorText() const;
@@ -43,8 +49,17 @@ private:
     template <class File>
     void Take(std::unique_ptr<File> file);
 
+    bool GoesOverInput();
+
+    /// A name that Qt cannot pass on, with bytes that are not UTF-8, is replaced by the system's calls.
+    struct StrayName;
+
+    QString target_;
     std::unique_ptr<QFileDevice> file_;
     Cause* cause_ = nullptr;
+    std::unique_ptr<StrayName> stray_;
+    bool guarded_ = false;
+    QString input_;
 };
 
 /// Gives the file this content, or leaves it as it was and answers false.

@@ -10,7 +10,10 @@
 #include "ui/prompts/dialog_prompts.h"
 #include "ui/prompts/report_log_dlg.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <gmock/gmock.h>
 
@@ -187,6 +190,58 @@ TEST(Saving, AsksBeforeReplacingTheFileThatGetsTheExtension)
         EXPECT_EQ(ReadFile(existing) == "precious", answer == Answer::No);
     }
     EXPECT_THAT(Prompted().messages, SizeIs(2));
+}
+
+TEST(Saving, AsksBeforeGoingOverWhatAnotherDesignerSaved)
+{
+    DesignerFrame frame;
+    TsReport& first = frame.OpenSample("order-list");
+    const QString file = first.cRptFile;
+    TsReport& second = frame.AddReport();
+    ASSERT_TRUE(second.LoadRpt(file));
+    DialogPrompts dialogs;
+    const ScopedPrompts asking(dialogs);
+
+    // Saves a change in the designer, answering a question about the file with `button` if one comes.
+    const auto save = [](TsReport& report, QMessageBox::StandardButton button) {
+        QString asked;
+        {
+            auto user = Drive<QMessageBox>([&](QMessageBox& box) {
+                asked = box.windowTitle() + ": " + box.text();
+                box.button(button)->click();
+            });
+            user.MayNotCome();
+            RunCommand(*report.Window(), Command::Grid);
+            RunCommand(*report.Window(), Command::Save);
+        }
+        return asked;
+    };
+
+    EXPECT_EQ(save(first, QMessageBox::No), "");
+    const QByteArray firsts = ReadFile(file);
+    const std::string question = "Save Report: " + file.toStdString() +
+                                 " has been changed by another program since it was opened or last saved "
+                                 "here.\nDo you want to save over those changes?";
+    EXPECT_EQ(save(second, QMessageBox::No).toStdString(), question);
+    EXPECT_EQ(ReadFile(file), firsts);
+    EXPECT_TRUE(second.RptUpdated());
+    EXPECT_TRUE(IsEnabled(*second.Window(), Command::Save));
+
+    EXPECT_EQ(save(second, QMessageBox::Yes).toStdString(), question);
+    EXPECT_EQ(ReadFile(file), Saved(second));
+    EXPECT_FALSE(second.RptUpdated());
+    EXPECT_EQ(save(second, QMessageBox::No), "");
+    EXPECT_EQ(ReadFile(file), Saved(second));
+
+    // A program that writes the file in place, keeping its inode.
+    QFile other(file);
+    ASSERT_TRUE(other.open(QIODevice::Append));
+    other.write("\r\n");
+    other.close();
+    EXPECT_EQ(save(second, QMessageBox::No).toStdString(), question);
+    EXPECT_EQ(save(first, QMessageBox::Yes).toStdString(), question);
+    EXPECT_EQ(ReadFile(file), Saved(first));
+    second.SetRptUpdated(false);
 }
 
 TEST(Closing, AsksAboutUnsavedChanges)

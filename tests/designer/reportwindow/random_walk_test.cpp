@@ -742,7 +742,12 @@ private:
             return;
         Note("save");
         const std::optional<QString> untitled = SaveAsIfUntitled();
+        // Another report of the walk may have the same file, which opening a sample writes anew.
+        User().answers = {Answer::Yes};
         RunCommand(Window(), Command::Save);
+        if (User().answers.empty())
+            Note("save-over");
+        User().answers.clear();
         if (!report_->cRptFile.isEmpty() && report_->cRptFile == untitled.value_or(report_->cRptFile))
             ExpectStable(report_->cRptFile);
     }

@@ -2,6 +2,7 @@
 #include "engine/printing/ptr_device.h"
 #include "harness/designer.h"
 #include "harness/dialogs.h"
+#include "harness/host.h"
 #include "harness/page_records.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
@@ -188,6 +189,49 @@ TEST(UndoOfPictures, NeverLooksInTheTemporaryDirectory)
 
     ASSERT_TRUE(report.Window()->Menu_Undo());
     EXPECT_EQ(Saved(report), loaded);
+}
+
+} // namespace
+} // namespace tessaly::test
+
+namespace tessaly::test {
+namespace {
+
+TEST(DesignerDataFolder, NamesNoTableOrPictureByWhereItWasFound)
+{
+    // The designer looks in the data folder first; the report keeps the names that it gives, also after an
+    // Undo, which reads them again.
+    for (const char* sample : {"order-list", "stock-valuation"}) {
+        DesignerFrame frame;
+        TsReport& report = frame.OpenSample(sample);
+        const QByteArray opened = Saved(report);
+        EXPECT_FALSE(opened.contains(QDir::toNativeSeparators(SampleData()).toUtf8())) << sample;
+        RunCommand(*report.Window(), Command::Grid);
+        RunCommand(*report.Window(), Command::Undo);
+        EXPECT_EQ(Saved(report), opened) << sample;
+    }
+}
+
+TEST(UndoAfterPrinting, KeepsWhatThePrintDialogConfirmed)
+{
+    // The dialog names the form of the paper, which the report keeps; a later change and its Undo keep it
+    // too.
+    struct Confirming : RecordingPrompts {
+        bool EditPrinterSetup(QWidget*, PrintDialogBlock&) override { return true; }
+    };
+    DesignerFrame frame;
+    TsReport& report = frame.OpenSample("small-accounts");
+    ReportWindow& window = *report.Window();
+    {
+        Confirming user;
+        const ScopedPrompts asking(user);
+        RunCommand(window, Command::Print);
+    }
+    const QByteArray printed = Saved(report);
+    ASSERT_TRUE(printed.contains("Letter / ANSI A"));
+    RunCommand(window, Command::Grid);
+    RunCommand(window, Command::Undo);
+    EXPECT_EQ(Saved(report), printed);
 }
 
 } // namespace

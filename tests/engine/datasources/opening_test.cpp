@@ -75,7 +75,7 @@ TEST_F(Opening, ATableThatStaysMissingFailsTheRunButNotItsNeighbours)
     BuildTree();
     orders->cTable = "gone.dbf";
     EXPECT_FALSE(Connect());
-    EXPECT_TRUE(Prompted().messages.front().text.endsWith("gone.dbf"));
+    EXPECT_TRUE(Prompted().messages.front().text.startsWith("Cannot open the file gone.dbf\r"));
     EXPECT_TRUE(orders->aChildTables.front()->Connected());
     EXPECT_TRUE(ErrorOf([&] { Start({}); }).endsWith("gone.dbf"));
     EXPECT_TRUE(source.PrepareData(true));

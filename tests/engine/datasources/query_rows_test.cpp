@@ -287,6 +287,28 @@ TEST_P(QueryRows, ATimestampReadAsTextIsAKeyOfTwentyCharactersEvenWhenNull)
     EXPECT_THAT(Rows({"Sales.Id"}), ElementsAre("1", "2", "4"));
 }
 
+TEST_P(QueryRows, ATimestampReadAsTextRelatesTwoQueriesAtEveryLength)
+{
+    const auto asText = qScopeGuard([before = tsDateTimeAsDate(false)] { tsDateTimeAsDate(before); });
+    database->Execute(
+        {"CREATE TABLE p (id INTEGER, ts TIMESTAMP, k TEXT)",
+         "CREATE TABLE c (pid INTEGER, ts TIMESTAMP, v INTEGER, k TEXT)",
+         "INSERT INTO p VALUES (1, '2024-01-02 03:04:05', 'A'), (2, '2024-02-03 04:05:06.7', 'B'),"
+         " (3, '2024-03-04 05:06:07.123456', 'C'), (4, NULL, 'D')",
+         "INSERT INTO c VALUES (1, '2024-01-02 03:04:05', 11, 'A'), (1, '2024-01-02 03:04:05', 12, "
+         "'A'), (2, '2024-02-03 04:05:06.7', 21, 'B'), (2, '2024-02-03 04:05:06.7', 22, 'B'),"
+         " (3, '2024-03-04 05:06:07.123456', 31, 'C'), (3, '2024-03-04 05:06:07.123456', 32, 'C'),"
+         " (4, NULL, 41, 'D'), (4, NULL, 42, 'D')"});
+    tsSQLQuery& child = Query("c", "v", &Query("p", "id"));
+    for (const auto& [own, parent] : {std::pair{"C.Ts", "P.Ts"}, {"C.Ts + C.K", "P.Ts + P.K"}}) {
+        Relate(child, own, parent);
+        Connect();
+        EXPECT_THAT(Rows({"P.Id", "C.V"}),
+                    ElementsAre("1|11", "1|12", "2|21", "2|22", "3|31", "3|32", "4|41", "4|42"))
+            << own;
+    }
+}
+
 TEST_P(QueryRows, AnUnpaddedOrNullParentKeyIsNoPrefix)
 {
     database->Execute({"CREATE TABLE owners (n INTEGER, code TEXT)",

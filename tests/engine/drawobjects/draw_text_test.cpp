@@ -78,8 +78,9 @@ TEST_F(TextLayoutTest, BreaksLines)
         {"end\t", {"end"}, 1},
         {"end ", {"end "}, 1},
         {"a overlongwordsplit b", {"a", "overlon", "gwordsp", "lit b"}, 4},
-        {"first\tsecond", {"first", "second"}, 2},
-        {"\toverlongword", {"overlo", "ngword"}, 2},
+        // A tab reaches 8 characters, past the box: it keeps a line of its own.
+        {"first\tsecond", {"first", "second"}, 3},
+        {"\toverlongword", {"overlon", "gword"}, 3},
     };
     for (const auto& [text, lines, count] : cases) {
         const DrawTextRecord done = Draw(text, Box(7));
@@ -197,6 +198,33 @@ TEST_F(TextLayoutTest, TabsStepToTheirStops)
 
     Draw("a\tb", Box(40, 10), 0, 900);
     EXPECT_EQ(Origins().back() - Origins().front(), QPoint(0, -8 * Char));
+}
+
+TEST_F(TextLayoutTest, ATabWithoutStopsTakesTheRoomThatItIsDrawnWith)
+{
+    // Measured as one character, tabs kept words on lines that were drawn past the box and clipped away.
+    QStringList cells;
+    for (int cell = 0; cell < 30; ++cell)
+        cells.append(QString("c%1").arg(cell, 2, 10, QChar(u'0')));
+    const QString tabbed = cells.join(u'\t');
+    const QString spread =
+        "start" + QString(20, u'\t') + "middle words here and more" + QString(20, u'\t') + "end";
+    const auto drawnInside = [this](const QString& text) {
+        QStringList words;
+        for (const TextOutRecord& piece : test::RecordsOf<TextOutRecord>(page)) {
+            EXPECT_LE(piece.origin.x() - Left + Char * piece.text.size(), 40 * Char)
+                << piece.text << " of " << text;
+            words.append(piece.text.split(u' ', Qt::SkipEmptyParts));
+        }
+        return words.join(u' ');
+    };
+    for (const QString& text : {tabbed, spread}) {
+        const DrawTextRecord done = Draw(text, Box(40));
+        EXPECT_EQ(done.nPosition, text.size() + 1);
+        EXPECT_EQ(drawnInside(text), QString(text).replace(u'\t', u' ').simplified());
+    }
+    DrawRich(R"(\pard head\par )" + QString(tabbed).replace("\t", R"(\tab )"), Box(40));
+    EXPECT_EQ(drawnInside(tabbed), "head " + cells.join(u' '));
 }
 
 TEST_F(TextLayoutTest, IndentsEachParagraphByItsOwnRecord)

@@ -145,7 +145,8 @@ TEST_F(Pictures, LinkedFilesAreLookedForInTheDataFolderFirst)
         tsPicture read;
         EXPECT_TRUE(
             Read(read, Written(picture), {.dataFolder = dataFolder, .reportFolder = folder.Path("reports")}));
-        EXPECT_EQ(read.cSource, found);
+        EXPECT_EQ(read.LinkedFile(), found);
+        EXPECT_EQ(read.cSource, stored) << "what is saved again";
         EXPECT_EQ(read.Image().IsValid(), QFile::exists(found));
     }
     EXPECT_THAT(Prompted().Shown(), IsEmpty());

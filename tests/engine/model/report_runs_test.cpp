@@ -4,6 +4,7 @@
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/pdf.h"
+#include "harness/put_bytes.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
@@ -20,8 +21,10 @@
 namespace tessaly::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// Answers the question for a print file with what it offers, as a user who agrees would.
 struct AgreeingUser : RecordingPrompts {
@@ -114,6 +117,72 @@ TEST(StoredPrintFiles, OfBlanksNameNoFileForAnExport)
     QDir::setCurrent(outer);
 }
 
+TEST(StoredPrintFiles, KeepTheFolderTheyMeanWhenTheHostHandsThemOn)
+{
+    // The name comes from another system; any name of the host's own is written exactly as given.
+    const ScratchDirectory folder;
+    folder.Write("Out/keep");
+    ReportDocument written;
+    AddText(Band(AddSection(written), BandType::Body), "Confidential");
+    written.cPrintFile = folder.Path("OUT") + "\\Stored.pdf";
+    ReportDocument report;
+    Load(report, Saved(written));
+    report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+    report.oPrinter->PromptForFile = false;
+
+    report.Print({.printFile = report.cPrintFile});
+    EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+    EXPECT_TRUE(folder.Read("Out/Stored.pdf").startsWith("%PDF"));
+    report.PrintExport({.target = QString("HTML"), .fileName = report.cPrintFile});
+    EXPECT_TRUE(folder.Read("Out/Stored.pdf").startsWith("<!DOCTYPE"));
+    report.Print({.printFile = folder.Path("OUT/Given.pdf")});
+    EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed);
+    EXPECT_THAT(folder.Entries("Out"), ElementsAre("Stored.pdf", "keep"));
+    EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(), HasSubstr("OUT/Given.pdf"));
+}
+
+TEST(ReportRuns, WriteNothingOverTheirReportOrTheSettings)
+{
+    const ScratchSettings settings("[Environment]\r\n");
+    ReportDocument written;
+    AddText(Band(AddSection(written), BandType::Body), "Confidential");
+    const QString file = settings.Write("own.rpt", Saved(written));
+    ReportDocument report;
+    report.cRptFile = file;
+    ASSERT_TRUE(report.ReadReport());
+    report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+    report.oPrinter->PromptForFile = false;
+
+    const QByteArray before = settings.Read("DADOV.INI") + settings.Read("own.rpt");
+    for (const QString& target : {file, settings.Path("DADOV.INI")}) {
+        report.Print({.printFile = target});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << target;
+        report.PrintExport({.target = QString("PDF"), .fileName = target});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << target;
+        const QStringList told = std::exchange(Prompted().errors, {});
+        ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+        for (auto [error, doing] : {std::pair{told[0], "printing"}, {told[1], "exporting"}})
+            EXPECT_THAT(error.toStdString(),
+                        AllOf(StartsWith(std::string("An error occurred while ") + doing + " the report"),
+                              HasSubstr(("Nothing was written to " + target + ": it is the file " + target)
+                                            .toStdString())));
+    }
+    EXPECT_EQ(settings.Read("DADOV.INI") + settings.Read("own.rpt"), before);
+    EXPECT_THAT(settings.Entries(), ElementsAre("DADOV.INI", "own.rpt"));
+
+    // Saving puts a new file in the old one's place, and under another name makes that the report's.
+    const QString other = settings.Path("other.rpt");
+    for (const QString& saved : {file, other}) {
+        ASSERT_TRUE(report.WriteRpt2File(saved));
+        const QByteArray kept = ReadFile(saved);
+        report.Print({.printFile = saved});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed) << saved;
+        EXPECT_THAT(std::exchange(Prompted().errors, {}).join('|').toStdString(),
+                    HasSubstr("Nothing was written to " + saved.toStdString()));
+        EXPECT_TRUE(ReadFile(saved) == kept) << saved;
+    }
+}
+
 TEST(ReportRuns, TellOfAMissingPictureOnceEach)
 {
     // The file is linked in the page header and in an embedded section that prints once for each card.
@@ -132,6 +201,99 @@ TEST(ReportRuns, TellOfAMissingPictureOnceEach)
     }
     for (const QString& error : std::exchange(Prompted().errors, {}))
         EXPECT_THAT(error.toStdString(), HasSubstr(folder.Path("gone.bmp").toStdString()));
+}
+
+TEST(ReportRuns, TellOnceEachOfFieldsWhoseTypeIsNotRead)
+{
+    // Fields NAME C 4 and QTY I 4, of which the integer prints empty.
+    QByteArray table(32 + 2 * 32 + 1, '\0');
+    PutLittle(table, 0, 1, 0x03);
+    PutLittle(table, 4, 4, 1);
+    PutLittle(table, 8, 2, table.size());
+    PutLittle(table, 10, 2, 9);
+    for (const auto& [at, name, type] : {std::tuple{32, "NAME", 'C'}, {64, "QTY", 'I'}}) {
+        table.replace(at, qstrlen(name), name);
+        table[at + 11] = type;
+        PutLittle(table, at + 16, 1, 4);
+    }
+    table[96] = '\r';
+    table += QByteArray(" Ann ") + QByteArray("\x07\0\0\0", 4);
+
+    const ScratchDirectory folder;
+    ReportDocument report;
+    AddField(Band(AddSection(report, folder.Write("stock.dbf", table)), BandType::Body), "Stock.Name");
+    report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+    report.oPrinter->PromptForFile = false;
+    for (int run = 1; run <= 2; ++run) {
+        report.Print({.printFile = folder.Path("stock.pdf")});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+        ASSERT_EQ(Prompted().Shown().size(), 1) << Prompted().Shown().join("|").toStdString();
+        EXPECT_THAT(Prompted().Shown().front().toStdString(), HasSubstr("stock.dbf: QTY (I)"));
+        Prompted().messages.clear();
+    }
+}
+
+/// The sample list of orders, printed over the output of an earlier run.
+struct RefusedRun : testing::Test {
+    RefusedRun()
+    {
+        EXPECT_TRUE(ReadSample(report, "order-list"));
+        report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+        report.oPrinter->PromptForFile = false;
+    }
+
+    /// The errors that the run showed, after asserting that it printed nothing and failed.
+    std::vector<std::string> Refused()
+    {
+        report.Print({.printFile = earlier});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed);
+        EXPECT_TRUE(folder.Read("out.pdf") == "earlier");
+        std::vector<std::string> shown;
+        for (const QString& text : Prompted().Shown())
+            shown.push_back(text.toStdString());
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        return shown;
+    }
+
+    void Delivered()
+    {
+        report.Print({.printFile = earlier});
+        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+        EXPECT_THAT(Prompted().Shown(), testing::IsEmpty());
+        folder.Write("out.pdf", "earlier");
+    }
+
+    tsSection& Orders() { return *report.Sections().front(); }
+
+    ScratchDirectory folder;
+    const QString earlier = folder.Write("out.pdf", "earlier");
+    ReportDocument report;
+};
+
+TEST_F(RefusedRun, WhenTheIndexCannotBeOpened)
+{
+    Orders().DataSource()->oPrimary->cNtx = "MISSING.NTX";
+    EXPECT_THAT(Refused(),
+                testing::UnorderedElementsAre(HasSubstr("open the file"), HasSubstr("Orders (MISSING.NTX)")));
+    EXPECT_THAT(Refused(), ElementsAre(HasSubstr("Orders (MISSING.NTX)"))) << "every run tells why";
+    ASSERT_TRUE(Orders().SetIndex("", ""));
+    Delivered();
+}
+
+TEST_F(RefusedRun, WhenAFilterOrAWhileConditionDoesNotCompile)
+{
+    using Setter = bool (tsSection::*)(const QString&);
+    const std::string typo = "Orders.Amont > 1000";
+    for (const Setter set : {&tsSection::SetFilterExpression, &tsSection::SetWhileExpression}) {
+        // Once the tables are connected, the condition is compiled, and told of, as it is set.
+        EXPECT_TRUE((Orders().*set)(QString::fromStdString(typo)));
+        Prompted().errors.clear();
+        EXPECT_THAT(Refused(), ElementsAre(HasSubstr(typo))) << "told once in each run";
+        EXPECT_THAT(Refused(), ElementsAre(HasSubstr(typo)));
+        EXPECT_TRUE((Orders().*set)(""));
+        Delivered();
+    }
 }
 
 /// A report whose section has other margins and paper than its printer block, which a run or a dialog takes

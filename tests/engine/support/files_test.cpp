@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -267,8 +268,27 @@ TEST(ReportFiles, AreKnownByTheirSignature)
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
     for (const char* start : {"TSW_V", "TSW_V02.002_RPT_FILE"})
         EXPECT_FALSE(ValidReportFile(scratch.Write("other.rpt", start)));
-    EXPECT_THAT(Prompted().Shown(), testing::Each(tsLangString(Text::NotAReportFile)));
+    EXPECT_THAT(Prompted().Shown(),
+                testing::Each(tsLangString(Text::NotAReportFile) + "\r\r" + scratch.Path("other.rpt")));
     EXPECT_EQ(Prompted().messages.size(), 2u);
+}
+
+TEST(ReportFiles, AreDeletedByTheNameThatTheSystemGives)
+{
+    const ScratchDirectory scratch;
+    const QString other = scratch.Write("Caf\ufffd.rpt", "other");
+    const QByteArray bytes = QFile::encodeName(scratch.Path()) + "Caf\xe9.rpt";
+    const int file = open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(file, 0);
+    close(file);
+
+    EXPECT_TRUE(tsDeleteFile(DecodeFileName(bytes)));
+    EXPECT_NE(access(bytes.constData(), F_OK), 0);
+    EXPECT_TRUE(QFile::exists(other)) << "another file went instead";
+    EXPECT_FALSE(tsDeleteFile(DecodeFileName(bytes)));
+    EXPECT_FALSE(tsDeleteFile({}));
+    EXPECT_FALSE(tsDeleteFile(scratch.Path()));
+    unlink(bytes.constData());
 }
 
 TEST(ReportFiles, ThatCannotBeOpenedOrMadeAreReportedWithTheReason)

@@ -173,12 +173,16 @@ TEST_F(Export, TellsWhyAFileCannotBeWritten)
     device.PromptForFile = false;
     for (const char* type : {"PDF", "HTML"}) {
         for (const auto& [path, cause] : {std::pair{scratch.Path("nowhere/out"), "No such file or directory"},
-                                          {"/dev/full", "No space left"},
-                                          {"", "could not be written"}}) {
+                                          {"/dev/full", "No space left"}}) {
             Prompted() = {};
             EXPECT_EQ(To(type, path), RunOutcome::Failed) << type << cause;
             EXPECT_THAT(Prompted().Shown().join(' ').toStdString(), HasSubstr(cause)) << type;
         }
+        // Without a name the export does not start, and says so in place of naming an empty file.
+        Prompted() = {};
+        EXPECT_FALSE(device.PrintExport({.target = QString(type), .fileName = "  "}));
+        EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed);
+        EXPECT_THAT(Prompted().Shown().join(' ').toStdString(), HasSubstr("No file is named for the output"));
     }
     EXPECT_THAT(scratch.Entries(), IsEmpty());
 }

@@ -54,6 +54,36 @@ TEST_P(DamagedFiles, TruncatedOrForeignOnesAreNamed)
     EXPECT_THAT([&] { ReadEverything(); }, RaisesErrorNaming(qPrintable(memos.toUpper().right(4))));
 }
 
+TEST_P(DamagedFiles, AHeaderLengthAByteOffOrARecordWithoutDeletionMarkIsNamed)
+{
+    // Headers end with the terminator and, in some samples, a zero byte; either way a length a byte off would
+    // shift every field of a table without memos, and nothing else would show it.
+    const QString plain = MakeTable(scratch.Path("plain.dbf"), driver, Structure("ID N 3, NAME C 10"),
+                                    {{1, "Name 001"}, {2, "Name 002"}});
+    for (const QString& name : {table, QString("plain.dbf")}) {
+        const QByteArray whole = scratch.Read(name);
+        const int headerLength = qFromLittleEndian<quint16>(whole.constData() + 8);
+        const int recordLength = qFromLittleEndian<quint16>(whole.constData() + 10);
+        std::vector<QByteArray> damaged(3, whole);
+        PutLittle(damaged[0], 8, 2, headerLength - 1);
+        PutLittle(damaged[1], 8, 2, headerLength + 1);
+        damaged[2][headerLength + recordLength] = 'x';
+        const auto readRecords = [&] {
+            WorkArea& area = OpenTable(driver, scratch.Path(name), "DAMAGED", 1);
+            for (RecordNumber record = 1; record <= area.LastRec(); ++record) {
+                area.GoTo(record);
+                for (int field = 1; field <= area.FieldCount(); ++field)
+                    area.FieldGet(field);
+            }
+        };
+        for (const QByteArray& bytes : damaged) {
+            scratch.Write(name, bytes);
+            EXPECT_THAT(readRecords, RaisesErrorNaming(qPrintable(name)));
+        }
+        scratch.Write(name, whole);
+    }
+}
+
 TEST_P(DamagedFiles, AnIndexOfAnotherTableIsNamed)
 {
     const QString other = MakeTable(scratch.Path("other.dbf"), driver, Structure("NAME C 30"), {{"Ann"}});

@@ -39,8 +39,7 @@ bool tsDataSourceCT::_RefreshIndices()
 {
     if (!bRowBlk)
         return false;
-    if (IsBlankText(cRowPicture))
-        cRowPicture = _DefaultPicture(ExecuteCodeBlock(bRowBlk));
+    rowDefault_ = IsBlankText(cRowPicture) ? _DefaultPicture(ExecuteCodeBlock(bRowBlk)) : QString();
 
     TakeSummarySample(ExecuteCodeBlock(bSumBlk));
     return true;
@@ -48,17 +47,19 @@ bool tsDataSourceCT::_RefreshIndices()
 
 void tsDataSourceCT::TakeSummarySample(const Value& sample)
 {
-    if (IsBlankText(cSumPicture))
-        cSumPicture = _DefaultPicture(sample);
+    sumDefault_ = IsBlankText(cSumPicture) ? _DefaultPicture(sample) : QString();
     cSumType = sample.TypeLetter();
 }
 
 QString tsDataSourceCT::CellPicture() const
 {
-    // A count would come out garbled through the picture that dates and logicals are given by default.
-    const bool garbles = (cSumType == 'D' && cSumPicture == _DefaultPicture(Date())) ||
-                         (cSumType == 'L' && cSumPicture == _DefaultPicture(true));
-    return nSumFunction == SumFunction::Count && garbles ? QString() : cSumPicture;
+    // A count would come out garbled through the picture that dates and logicals are given by default, and
+    // with decimals through that of fractional numbers; a picture of the user's own is kept.
+    const QString picture = SumPicture();
+    const bool unfit = (cSumType == 'D' && picture == _DefaultPicture(Date())) ||
+                       (cSumType == 'L' && picture == _DefaultPicture(true)) ||
+                       (cSumType == 'N' && picture == _DefaultPicture(0.5));
+    return nSumFunction == SumFunction::Count && unfit ? QString() : picture;
 }
 
 bool tsDataSourceCT::PrepareData(bool quick)
@@ -109,15 +110,16 @@ void tsDataSourceCT::EnterRow(CrossTabWorkTable& table)
     if (cSumType == 'U')
         TakeSummarySample(summary);
 
-    QString valueText = Transform(summary, cSumPicture);
+    const QString sumPicture = SumPicture();
+    QString valueText = Transform(summary, sumPicture);
     if (cSumType == 'C')
         valueText = valueText.leftJustified(summarisedTextLength, u' ', true);
 
-    Tally& cell = table.Enter(Transform(row, cRowPicture), table.tsColumnAddDiscard(columnText),
+    Tally& cell = table.Enter(Transform(row, RowPicture()), table.tsColumnAddDiscard(columnText),
                               {xValue2String(row), valueText});
     // A date would lose its century in a picture with two digits for the year.
     const Value value =
-        summary.IsDate() && cSumType == 'D' ? summary : Unformat(valueText, cSumPicture, cSumType);
+        summary.IsDate() && cSumType == 'D' ? summary : Unformat(valueText, sumPicture, cSumType);
     if (value.IsNil() && cSumType == 'N')
         cell.AddOverflow();
     else

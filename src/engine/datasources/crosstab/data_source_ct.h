@@ -5,6 +5,7 @@
 #include "engine/datasources/data_source.h"
 #include "engine/datasources/field_access.h"
 #include "engine/expressions/expression_scope.h"
+#include "platform/runtime/text_rules.h"
 
 #include <QString>
 
@@ -49,14 +50,18 @@ public:
     Block bColumnBlk;
     Block bSumBlk;
     SumFunction nSumFunction = SumFunction::Count;
+    /// As the report stores them: a run leaves them as they are, also when they are empty.
     QString cRowPicture;
     QString cColumnPicture;
     QString cSumPicture; ///< Numbers are summarised as this picture shows them, so it also rounds them.
     char cSumType = 'U'; ///< The type letter of the values; while it is 'U', each row is sampled.
 
-    /// Takes `cSumType` from the current source row, and from it too the row and summary pictures if they are
-    /// empty. False, and nothing is done, without a row block.
+    /// Takes `cSumType` from the current source row, and from it too the row and summary pictures that a run
+    /// uses in place of empty ones. False, and nothing is done, without a row block.
     bool _RefreshIndices();
+    /// The pictures that a run uses.
+    QString RowPicture() const { return IsBlankText(cRowPicture) ? rowDefault_ : cRowPicture; }
+    QString SumPicture() const { return IsBlankText(cSumPicture) ? sumDefault_ : cSumPicture; }
     /// The function's name.
     QString _GetSumText() const { return SumFunctionName(nSumFunction); }
     /// The picture that cells and totals are printed with.
@@ -112,6 +117,8 @@ private:
     QString ValueText() const;
     Value ColumnValue(CrossTabValue wanted) const;
 
+    QString rowDefault_;
+    QString sumDefault_;
     CrossTabWorkTable table_;
     std::size_t line_ = 0;
     bool steppedBack_ = false; ///< It stands on the line's last source row, not on its first.

@@ -32,8 +32,6 @@ const Converter& ConverterFor(SQLType type)
     return found == std::end(converters) ? textConverter : *found;
 }
 
-constexpr int timestampKeyLength = 20;
-
 constexpr int ValueField(int column)
 {
     return 2 * column - 1;
@@ -51,7 +49,6 @@ Value Convert(SQLType type, WorkArea& table, int valueField, int length)
     ColumnBuffer buffer(type, stored);
     LoadColumn(buffer, table, valueField / 2 + 1);
     Value value = ColumnValue(buffer, length);
-    // A timestamp that is read as text is a key of one width, blank when it is null.
     if (type == SQLType::Timestamp && value.IsText())
         return value.AsText().leftJustified(timestampKeyLength, u' ', true);
     return value;

@@ -18,6 +18,9 @@ class WorkArea;
 /// Longer columns hold texts of any length rather than padded ones.
 inline constexpr int maxPaddedLength = 256;
 
+/// A timestamp read as text is a key of this many characters, blank when it is null.
+inline constexpr int timestampKeyLength = 20;
+
 /// The kind of value that a column gives. For timestamps that depends on `tsDateTimeAsDate`.
 ValueType ValueTypeOf(SQLType type);
 

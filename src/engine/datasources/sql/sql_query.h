@@ -99,6 +99,7 @@ public:
     // The statement
 
     void InitExpressions(ExpressionScope& section) override;
+    QString RelationKeyText(const QString& text) const override;
     /// Only column names are translated: all else reaches the server as it is written.
     QString BuildOptimizedFilter(const QString& filter) override;
     QString BuildOptimizedSort(const SortOrder& order) override;

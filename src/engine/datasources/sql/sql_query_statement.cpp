@@ -2,7 +2,9 @@
 
 #include "engine/datasources/data_source.h"
 #include "engine/datasources/field_names.h"
+#include "engine/datasources/sql/column_values.h"
 #include "engine/datasources/sql/sql_query.h"
+#include "engine/expressions/report_functions.h"
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
 #include "engine/support/prompts.h"
@@ -19,9 +21,22 @@ namespace tessaly {
 void tsSQLQuery::InitExpressions(ExpressionScope& section)
 {
     if (oParent)
-        CompileRelation(section, u'(' + cRelationExp + u')', u'(' + cParentExp + u')');
+        CompileRelation(section, u'(' + RelationKeyText(cRelationExp) + u')',
+                        u'(' + oParent->RelationKeyText(cParentExp) + u')');
     for (const auto& child : aChildTables)
         child->InitExpressions(section);
+}
+
+QString tsSQLQuery::RelationKeyText(const QString& text) const
+{
+    if (tsDateTimeAsDate())
+        return text;
+    // The key order holds a timestamp read as text as the converter gives it, so both sides must.
+    const FieldList own(aFlds.begin(), aFlds.end());
+    return ReplaceFieldNames(text, own, ExpBlk_Search4LocalField, [](const ExpressionField& field) {
+        const bool stamp = static_cast<const tsSQLField&>(field).nODBCType == SQLType::Timestamp;
+        return stamp ? QString("PadR(%1,%2)").arg(field.cAbsName).arg(timestampKeyLength) : field.cAbsName;
+    });
 }
 
 Value tsSQLQuery::FieldGet(int selector)

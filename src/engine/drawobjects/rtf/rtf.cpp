@@ -5,6 +5,7 @@
 #include "engine/printing/gdi_object_cache.h"
 #include "engine/printing/ptr_device.h"
 #include "platform/graphics/device_context.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/windows1252.h"
 
@@ -29,6 +30,7 @@ bool RTF::LoadRTFFromDynaString(QStringView text)
 bool RTF::LoadRTFFromFile(const QString& fileName)
 {
     QFile file(ResolvePath(fileName));
+    NoteInput(file.fileName());
     const QByteArray bytes =
         FileExists(fileName) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     return !bytes.isEmpty() && Load(FromWindows1252(bytes));

@@ -93,8 +93,8 @@ void TextLayout::tsCreateFont(const ChrPropEntry& run)
         record_.pGDICache->SetTextColor(context_, record_.pColorTable[index]);
 }
 
-/// Extends what was measured of a line by a range. Only in a paragraph with stops is a tab more than a
-/// character.
+/// Extends what was measured of a line by a range. A tab reaches the next stop, as `tsTabbedTextOut` draws
+/// it, so that a line measured as fitting is drawn inside the box.
 TextLayout::Extent TextLayout::tsCalcTextWidth(Extent before, int from, int to)
 {
     Extent extent = before;
@@ -102,8 +102,7 @@ TextLayout::Extent TextLayout::tsCalcTextWidth(Extent before, int from, int to)
         const FontMetrics& metrics = context_.Metrics();
         extent.height = std::max(extent.height, metrics.Height());
         extent.descent = std::max(extent.descent, metrics.Descent());
-        for (qsizetype tab = 0; tabCount_ > 0 && (tab = piece.indexOf(u'\t')) >= 0;
-             piece = piece.sliced(tab + 1)) {
+        for (qsizetype tab = 0; (tab = piece.indexOf(u'\t')) >= 0; piece = piece.sliced(tab + 1)) {
             const double x = room_.leftIndent + extent.width + metrics.Width(piece.first(tab));
             extent.width = NextTabStop(x) - room_.leftIndent;
         }

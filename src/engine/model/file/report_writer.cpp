@@ -11,6 +11,8 @@
 #include "engine/support/record_writer.h"
 #include "engine/support/scrambler.h"
 #include "engine/support/texts/model.h"
+#include "platform/os/file_identity.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/text_rules.h"
 
 #include <QScopeGuard>
@@ -78,7 +80,11 @@ bool ReportDocument::WriteRpt2File(const QString& fileName) const
         ErrorMsg(oWindow, Text::SaveErrorCaption,
                  tsLangString(Text::CannotSaveReport) + "\r" + error.Message());
     };
-    return file && Protected([&] { Save(*this, *file); }, complain);
+    if (!file || !Protected([&] { Save(*this, *file); }, complain))
+        return false;
+    // The saved file is a new one, and is guarded from output as the one that was read.
+    NoteInput(ResolvePath(fileName));
+    return true;
 }
 
 } // namespace tessaly

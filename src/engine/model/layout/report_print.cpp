@@ -1,5 +1,6 @@
 // The report's side of a run: which section prints next, and where a page ends.
 
+#include "engine/datasources/data_source.h"
 #include "engine/model/layout/paper_setup.h"
 #include "engine/model/report_document.h"
 #include "engine/model/report_observer.h"
@@ -39,14 +40,26 @@ PrintAnswer ReportDocument::PrintStart(PtrDevice&)
     expressions.PrintSectionEOF = false;
     expressions.PrintGroups = nullptr;
 
-    const auto start = [this] {
+    bool refused = false;
+    const auto start = [this, &refused] {
+        for (tsSection* section : aSections) {
+            if (section->DataSource())
+                section->DataSource()->NewRun();
+        }
         if (!lConnected)
             ConnectForRun();
         ExecuteExpressions();
+        // Rows that are not the ones asked for would be taken for them.
+        refused = std::ranges::any_of(aSections, [](const tsSection* section) {
+            return section->DataSource() && section->DataSource()->CheckForRun();
+        });
+        if (refused)
+            return;
         for (tsSection* section : aSections)
             section->PrintStart();
     };
-    return Protected(start, [this](const Error& error) { ReportFailure(error); }) ? PrintGoOn : PrintAbort;
+    const bool started = Protected(start, [this](const Error& error) { ReportFailure(error); });
+    return started && !refused ? PrintGoOn : PrintAbort;
 }
 
 /// A missing table ends the run before each expression that names it is blamed, and the next run looks again.

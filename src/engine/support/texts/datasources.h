@@ -24,7 +24,11 @@ enum DataSourceText {
     UnknownTableClass = 4035,
     UnknownSortFields = 4145,
     TableNotOpen = 6500,
+    DataFolderMissing = 7752,
+    TableLookedFor = 7753,
     TablesTooDeep = 6502,
+    OrderNotSet = 7700,
+    UnreadFields = 7701,
 
     LocateTable = 4015,
     TablePattern = 4016,

@@ -28,6 +28,7 @@ enum DrawObjectText {
     CompilingPicture = 4137,
     CompilingRectangle = 4138,
     CompilingText = 4140,
+    PrintingPicture = 7750,
 
     // Entries of the context menu. Dialogs take their titles from these too.
     PrintWhen = 4751,

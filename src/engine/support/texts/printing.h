@@ -32,6 +32,8 @@ enum PrintingText {
     ExportModuleRefused = 4171,
     ExportRefused = 6756,
     StoredFileRefused = 6757,
+    NoOutputFileNamed = 7751,
+    OutputIsInput = 7650,
 };
 
 } // namespace tessaly::Text

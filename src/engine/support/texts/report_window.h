@@ -16,6 +16,8 @@ enum ReportWindowText {
     SaveChangesQuestion = 4683,
     UndoCaption = 7201,
     CannotKeepSnapshot = 7202,
+    SaveOverCaption = 7651,
+    ChangedElsewhereQuestion = 7652,
 
     UnitCentimetres = 4699,
     UnitCentimetresHint = 4700,

@@ -1,0 +1,106 @@
+#include "platform/os/file_identity.h"
+
+#include "platform/os/paths.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include <sys/stat.h>
+
+namespace tessaly {
+namespace {
+
+std::optional<struct stat> StatusOf(const QString& path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::stat(EncodeFileName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+FileIdentity IdentityIn(const struct stat& status)
+{
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+/// Inputs by identity. A name counts only while it still leads to the same file: one that has been
+/// removed may have passed its inode on to a file that is no input at all.
+class Inputs {
+public:
+    void Note(const QString& path)
+    {
+        const auto status = StatusOf(path);
+        if (!status || !S_ISREG(status->st_mode))
+            return;
+        const std::lock_guard lock(mutex_);
+        names_[IdentityIn(*status)] = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
+        if (names_.size() > 2 * sizeAfterPruning_)
+            Prune();
+    }
+
+    std::optional<QString> At(const QString& path)
+    {
+        const auto identity = IdentityOf(path);
+        if (!identity)
+            return std::nullopt;
+        const std::lock_guard lock(mutex_);
+        const auto found = names_.find(*identity);
+        if (found == names_.end())
+            return std::nullopt;
+        if (IdentityOf(found->second) == identity)
+            return found->second;
+        names_.erase(found);
+        return std::nullopt;
+    }
+
+private:
+    /// Temporary files come and go, and would otherwise pile up in a host that runs for long.
+    void Prune()
+    {
+        std::erase_if(names_, [](const auto& entry) { return IdentityOf(entry.second) != entry.first; });
+        sizeAfterPruning_ = std::max<std::size_t>(names_.size(), minimumPruningSize);
+    }
+
+    static constexpr std::size_t minimumPruningSize = 256;
+    std::mutex mutex_;
+    std::map<FileIdentity, QString> names_;
+    std::size_t sizeAfterPruning_ = minimumPruningSize;
+};
+
+Inputs& TheInputs()
+{
+    static Inputs inputs;
+    return inputs;
+}
+
+} // namespace
+
+std::optional<FileIdentity> IdentityOf(const QString& path)
+{
+    const auto status = StatusOf(path);
+    return status ? std::optional(IdentityIn(*status)) : std::nullopt;
+}
+
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    const auto status = StatusOf(path);
+    if (!status)
+        return std::nullopt;
+    return FileStamp{IdentityIn(*status), status->st_size,
+                     status->st_mtim.tv_sec * 1'000'000'000LL + status->st_mtim.tv_nsec};
+}
+
+void NoteInput(const QString& path)
+{
+    TheInputs().Note(path);
+}
+
+std::optional<QString> InputAt(const QString& path)
+{
+    return TheInputs().At(path);
+}
+
+} // namespace tessaly

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace tessaly {
+
+/// Which file a path leads to, after links: two names of one file have the same identity.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+
+/// Nothing when the path leads to no file.
+std::optional<FileIdentity> IdentityOf(const QString& path);
+
+/// A file as it stands, to tell later whether anything has been written to it or put in its place.
+struct FileStamp {
+    FileIdentity identity;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+/// Nothing when the path leads to no file.
+std::optional<FileStamp> StampOf(const QString& path);
+
+/// Notes that this process reads the file, so that no output that a user or a host names goes over it.
+void NoteInput(const QString& path);
+
+/// The name by which an input was read that is the same file as `path`; nothing when `path` is none.
+std::optional<QString> InputAt(const QString& path);
+
+} // namespace tessaly
