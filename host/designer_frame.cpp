@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>

@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
