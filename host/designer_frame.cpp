@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -192,9 +191,10 @@ void DesignerFrame::Release(const ReportDocument& report)
 {
     const auto found = std::ranges::find(reports_, &report, &std::unique_ptr<TsReport>::get);
     if (found != reports_.end()) {
-        // The report is still busy closing, so it goes with this call from the event loop.
-        QTimer::singleShot(0, this, [closed = std::shared_ptr(std::move(*found))] {});
+        // The report is still busy closing, and its own menu may have started that.
+        std::unique_ptr<TsReport> closed = std::move(*found);
         reports_.erase(found);
+        DestroyLater(std::move(closed), *this);
     }
     if (reports_.empty())
         SetPermanentText({});
