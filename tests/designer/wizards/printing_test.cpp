@@ -117,6 +117,11 @@ TEST_F(WizardReports, LayOutThePageHeaderAndTheInnermostGroupHeader)
     EXPECT_EQ(inner.nCanvasHeight, 9 + body.nCanvasHeight);
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(inner.aObjList[column]->WinLeft(), body.aObjList[column + 1]->WinLeft()) << column;
+
+    // The shading ends with the last column, short of the margin.
+    const tsRectangle &bar = *body.aObjList[0], &last = *body.aObjList.back();
+    EXPECT_EQ(bar.WinLeft() + bar.AbsWidth(), last.WinLeft() + last.AbsWidth());
+    EXPECT_LT(bar.AbsWidth(), width);
 }
 
 TEST_F(WizardReports, ShadeEveryOtherRowOfAWideTableBehindATitlePage)
@@ -135,12 +140,38 @@ TEST_F(WizardReports, ShadeEveryOtherRowOfAWideTableBehindATitlePage)
     EXPECT_EQ(pdf.Lines(1).join(u' '), title);
     EXPECT_THAT(pdf.Lines(2).mid(0, 2).join(u' '), title);
 
-    // Along the right margin there is nothing but the shading.
-    const int rowHeight = Band(Section(), BandType::Body).nCanvasHeight;
-    const QImage edge = pdf.Render(2).copy(96 + Section().HPrintAreaExtent() - 2, 300, 1, 600);
+    // At the right end of the shading, which is that of the columns, there is nothing but the shading.
+    const tsBand& body = Band(Section(), BandType::Body);
+    const tsRectangle& bar = *body.aObjList[0];
+    const int rowHeight = body.nCanvasHeight;
+    const QImage edge = pdf.Render(2).copy(96 + bar.WinLeft() + bar.AbsWidth() - 2, 300, 1, 600);
     const std::vector<int> bars = InkStarts(edge, Qt::Vertical, 2);
     ASSERT_GT(bars.size(), 4U);
     EXPECT_NEAR(bars[3] - bars[2], 2 * rowHeight, 2);
+}
+
+TEST_F(WizardReports, NeverEndAPageWithTheHeadingsAlone)
+{
+    Run(StandardReportWizard, [](WizardUser& user) {
+        user.SelectTable("CUSTOMER");
+        const auto picks = Picks("ORDERS");
+        user.ChooseInTree(1, "Add Table...");
+        user.ChooseFields(
+            {"Customer.Region", "Customer.Company", "Orders.Orderno", "Orders.Amount", "Orders.Shipvia"});
+        for (const char* field : {"Customer.Region", "Customer.Company"}) {
+            user.SortBy(field);
+            user.GroupBy(field);
+        }
+        user.Finish();
+    });
+    const Pdf pdf = Printed();
+    ASSERT_GT(pdf.PageCount(), 1);
+    for (int page = 1; page <= pdf.PageCount(); ++page) {
+        const QStringList lines = BelowHeader(pdf, page);
+        EXPECT_NE(lines.value(lines.size() - 1), "REGION COMPANY ORDERNO AMOUNT SHIPVIA")
+            << "page " << page << ":\n"
+            << lines.join('\n').toStdString();
+    }
 }
 
 TEST_F(WizardReports, PrintFormsInTheChosenFontWithTheWholeOfALastMemo)
