@@ -173,7 +173,9 @@ TEST_F(PrintCommand, NamesTheCauseOfAFailureAndLeavesTheFileAlone)
     const QString alone = input.Write("alone.rpt", ReadFile(SampleReport("order-list")));
     const QStringList list = Sample("order-list");
     ExpectFailure(RunHost(QStringList{"print", "missing.rpt"} + toPdf), "missing.rpt");
-    ExpectFailure(RunHost(QStringList{"print", alone} + toPdf), "ORDERS.DBF");
+    // The lines of a message box become sentences of one line.
+    ExpectFailure(RunHost(QStringList{"print", alone} + toPdf),
+                  "Cannot open the file ORDERS.DBF. It is in none");
     ExpectFailure(RunHost(Sample("sql-orders") + toPdf), "TessalySamples");
     for (const char* pages : {"4-5", "4", "40000-"})
         ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", pages}), "ends before");
