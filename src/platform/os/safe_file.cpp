@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 
@@ -84,7 +86,9 @@ void RemoveDeadPieces(int folder, const QByteArray& name)
     const QByteArray prefix = PiecePrefix(name);
     while (const dirent* entry = readdir(entries)) {
         const QByteArrayView piece(entry->d_name);
-        if (!piece.startsWith(prefix) || piece.size() != prefix.size() + pieceSuffixLength)
+        if (!piece.startsWith(prefix) || piece.size() != prefix.size() + pieceSuffixLength ||
+            !std::all_of(piece.begin() + prefix.size(), piece.end(),
+                         [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); }))
             continue;
         const int handle = openat(folder, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (handle < 0)
@@ -105,7 +109,8 @@ void RemoveDeadPieces(int folder, const QByteArray& name)
 
 /// A new file beside the one that it replaces, for which the system's calls take the name as its bytes, so
 /// that names which are no UTF-8 are replaced too. Like `QSaveFile` it replaces what a link leads to rather
-/// than the link, and leaves alone a file that may not be written. Where the file system allows, the new file
+/// than the link, keeps the permissions and, where it may, the owner, and leaves alone a file that may not be
+/// written. Where the file system allows, the new file
 /// has no name until it is whole, and then only for as long as it takes to move it into place; its writer
 /// holds a lock on it all the while, by which the next save tells what a killed writer left.
 class SafeFile::Replacement : public ExplainedFile<QFile> {
@@ -150,8 +155,13 @@ public:
                 return Fail();
         }
         flock(handle_, LOCK_EX);
-        if (exists)
+        if (exists) {
+            // Only the superuser may give a file away; for anyone else a group of theirs may stay. Changing
+            // the owner clears some permissions, so these are set after it.
+            if (existing.st_uid != geteuid() || existing.st_gid != getegid())
+                (void)!fchown(handle_, existing.st_uid, existing.st_gid);
             fchmod(handle_, existing.st_mode & 07777);
+        }
         return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
     }
 

@@ -232,6 +232,19 @@ std::optional<QByteArray> SystemRead(const QByteArray& path)
     return size < 0 ? std::nullopt : std::optional(content.left(size));
 }
 
+// What a killed save left goes with the next save of the same file; a file that only looks like it stays.
+TEST(SafeFiles, RemoveOnlyWhatAKilledSaveLeft)
+{
+    const ScratchDirectory scratch;
+    const QString path = scratch.Write("Report.rpt", "old");
+    scratch.Write(".Report.rpt.~Ab3dEF", "left by a killed save");
+    scratch.Write(".Report.rpt.~my.bak", "a user's");
+    scratch.Write(".Other.rpt.~Ab3dEF", "another file's");
+    EXPECT_TRUE(ReplaceFile(path, "new"));
+    EXPECT_THAT(SystemEntries(scratch.Path()),
+                testing::UnorderedElementsAre(".Other.rpt.~Ab3dEF", ".Report.rpt.~my.bak", "Report.rpt"));
+}
+
 // A name that is not UTF-8 takes another way to the system, which must treat the file as the usual one does.
 TEST(SafeFiles, ReplaceAFileAsUsualWhateverItsName)
 {
@@ -258,6 +271,15 @@ TEST(SafeFiles, ReplaceAFileAsUsualWhateverItsName)
         EXPECT_TRUE(ReplaceFile(DecodeFileName(kept), "newer"));
         ASSERT_EQ(stat(kept.constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, 0640);
+        // The superuser's save keeps a user's file theirs.
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(kept.constData(), 4321, 4322), 0);
+            EXPECT_TRUE(ReplaceFile(DecodeFileName(kept), "newer"));
+            ASSERT_EQ(stat(kept.constData(), &status), 0);
+            EXPECT_EQ(status.st_uid, 4321);
+            EXPECT_EQ(status.st_gid, 4322);
+            EXPECT_EQ(status.st_mode & 07777, 0640);
+        }
         if (geteuid() != 0) { // nothing stops the superuser
             ASSERT_EQ(chmod(kept.constData(), 0440), 0);
             SafeFile locked(DecodeFileName(kept));
