@@ -90,6 +90,7 @@ public:
         : random_(seed), all_(kinds == Kinds::All), onlyLeaving_(kinds == Kinds::Leaving)
     {
         user_.realDialogs = all_;
+        user_.keyedAnswers = true;
         frame_.ReleaseClosedReports();
         frame_.StandardReportWizard = [this] { RunWizard(&StandardReportWizard); };
         frame_.LabelReportWizard = [this] { RunWizard(&LabelReportWizard); };

@@ -271,6 +271,29 @@ void Sweeper::Answer(QDialog& dialog)
     }
 }
 
+namespace {
+
+/// With Return for the default button, Escape for the one that cancels, and else with Tab and Space.
+void PressAnswer(QMessageBox& box, Answer answer)
+{
+    const auto standard = answer == Answer::Yes  ? QMessageBox::Yes
+                          : answer == Answer::No ? QMessageBox::No
+                          : answer == Answer::Ok ? QMessageBox::Ok
+                                                 : QMessageBox::Cancel;
+    QAbstractButton* button = box.button(standard);
+    ASSERT_NE(button, nullptr) << "the box has no button for the answer " << static_cast<int>(answer);
+    if (button == box.escapeButton())
+        return PressKey(box, Qt::Key_Escape);
+    if (button == box.defaultButton())
+        return PressKey(box, Qt::Key_Return);
+    for (int tries = static_cast<int>(box.buttons().size()) + 2; !button->hasFocus() && tries > 0; --tries)
+        PressKey(box, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus()) << "Tab does not reach " << qPrintable(button->text());
+    PressKey(box, Qt::Key_Space);
+}
+
+} // namespace
+
 bool ShowingErrors::ShowError(const QString& message, bool offerSuppress)
 {
     RecordingPrompts::ShowError(message, offerSuppress);
@@ -282,6 +305,15 @@ Answer ShowingErrors::ShowMessage(QWidget* owner, MessageKind kind, const QStrin
 {
     if (realQuestions)
         return DialogPrompts().ShowMessage(owner, kind, caption, text);
+    if (keyedAnswers && kind != MessageKind::Error && kind != MessageKind::Information) {
+        const Answer scripted = RecordingPrompts::ShowMessage(owner, kind, caption, text);
+        DialogDriver answering(
+            [](QDialog& dialog) { return qobject_cast<QMessageBox*>(&dialog) != nullptr; },
+            [scripted](QDialog& dialog) { PressAnswer(static_cast<QMessageBox&>(dialog), scripted); });
+        const Answer given = DialogPrompts().ShowMessage(owner, kind, caption, text);
+        EXPECT_EQ(given, scripted) << "the box of " << qPrintable(caption) << " took another answer";
+        return given;
+    }
     // The box of the next report's question runs its own event loop, where timers of the last one's close
     // fire.
     QApplication::processEvents();
