@@ -10,6 +10,7 @@
 #include "source_catalogue.h"
 #include "tiling.h"
 #include "ui/controls/file_dialogs.h"
+#include "ui/mdi/cascade.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -103,7 +103,7 @@ void DesignerFrame::AnswerDesigner()
     OpenRptFile = [this](const QString& file) { Open(file); };
     RemoveChild = [this](ReportDocument& report) { Release(report); };
     FileExit = [this] { close(); };
-    WindowCascade = [this] { MdiArea().cascadeSubWindows(); };
+    WindowCascade = [this] { CascadeSubWindows(MdiArea()); };
     WindowTile = [this] { Tile(MdiArea(), Qt::Horizontal); };
     WindowTileHorizontal = [this] { Tile(MdiArea(), Qt::Vertical); };
 }
@@ -191,9 +191,10 @@ void DesignerFrame::Release(const ReportDocument& report)
 {
     const auto found = std::ranges::find(reports_, &report, &std::unique_ptr<TsReport>::get);
     if (found != reports_.end()) {
-        // The report is still busy closing, so it goes with this call from the event loop.
-        QTimer::singleShot(0, this, [closed = std::shared_ptr(std::move(*found))] {});
+        // The report is still busy closing, and its own menu may have started that.
+        std::unique_ptr<TsReport> closed = std::move(*found);
         reports_.erase(found);
+        DestroyLater(std::move(closed), *this);
     }
     if (reports_.empty())
         SetPermanentText({});

@@ -2,6 +2,7 @@
 
 #include "engine/printing/export_library.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/file_folders.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/exporting.h"
 #include "export_dialogs.h"
@@ -29,7 +30,10 @@ public:
     {
         if (!DialogsAreShown())
             return {};
-        return SaveFileName32(owner, Text::ExportFileCaption, FileName, {Title()}, {type_.filePatterns});
+        const QString chosen =
+            SaveFileName32(owner, Text::ExportFileCaption, FileName, {Title()}, {type_.filePatterns});
+        NoteChosenFile(FileKind::Export, chosen);
+        return chosen;
     }
 
     bool StartDoc(PtrDevice& device, int, int) override

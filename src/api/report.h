@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAction;
+class QObject;
 class QWidget;
 
 namespace tessaly {
@@ -209,5 +210,11 @@ private:
     std::unique_ptr<QObject> windowWatch_; ///< Ends the watching with the report.
     std::vector<const QWidget*> watched_;
 };
+
+/// Destroys a report that its host lets go of, such as one whose window has closed, once control is back in
+/// the event loop that runs now. Not in the loop of a question or a dialog that opens meanwhile: the key or
+/// the click in the report's own menu that closed it may still be handled under that. Until then `keeper`
+/// holds it, and destroys it with itself at the latest.
+void DestroyLater(std::unique_ptr<TsReport> report, QObject& keeper);
 
 } // namespace tessaly

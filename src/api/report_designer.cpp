@@ -36,7 +36,26 @@ bool StartWith(ReportWindow* window, std::function<bool(tsSection&)> chooseLayou
     return window && Contained([&] { return window->StartNewReport(steps); }).value_or(false);
 }
 
+/// Holds a report that has been let go of until its deferred deletion, which Qt holds back while a nested
+/// event loop runs.
+class ReportKeeper : public QObject {
+public:
+    ReportKeeper(std::unique_ptr<TsReport> report, QObject& parent)
+        : QObject(&parent), report_(std::move(report))
+    {
+    }
+
+private:
+    std::unique_ptr<TsReport> report_;
+};
+
 } // namespace
+
+void DestroyLater(std::unique_ptr<TsReport> report, QObject& keeper)
+{
+    if (report)
+        (new ReportKeeper(std::move(report), keeper))->deleteLater();
+}
 
 TsReport::TsReport(HostShellWindow& frame, DesignerSourceSet sources, const QString& dataPath,
                    TableSwapList tableSwaps, std::optional<QString> userId, std::optional<QString> password)

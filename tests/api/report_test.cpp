@@ -253,6 +253,30 @@ TEST_F(HostedReport, ARequestThatStartsNoRunIsNotTakenForTheRunBefore)
     EXPECT_EQ(device.LastOutcome(), RunOutcome::Delivered);
 }
 
+TEST_F(HostedReport, AConditionThatDoesNotCompileFailsEveryKindOfRunAndLeavesTheEarlierFile)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    const PtrDevice& device = report.PrinterDevice();
+    report.PrinterDevice().PromptForFile = false;
+    const std::vector<std::function<void()>> runs = {
+        [&] { report.Print({.printFile = pdf}); },
+        [&] { report.PrintExport({.target = QString("PDF"), .fileName = pdf}); },
+        [&] { report.PrintExport({.target = QString("HTML"), .fileName = pdf}); }};
+    using Setter = bool (TsReport::*)(const QString&, int);
+    for (const Setter set : {&TsReport::SetFilterExpression, &TsReport::SetWhileExpression}) {
+        ASSERT_TRUE((report.*set)("PEOPLE.AGX > 1", 0));
+        for (const auto& run : runs) {
+            scratch.Write("out.pdf", "earlier");
+            run();
+            EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed);
+            EXPECT_EQ(scratch.Read("out.pdf"), "earlier");
+        }
+        ASSERT_TRUE((report.*set)("", 0));
+        EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
+    }
+    Prompted().errors.clear();
+}
+
 TEST_F(HostedReport, PaperAndMarginsOfAnySizeStillLayOut)
 {
     for (const double inches :

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -295,6 +296,63 @@ TEST(DesignCommand, LeavesOnlyOnceEachChangedReportIsAnswered)
     host.Press("alt+n");
     EXPECT_EQ(host.AwaitExit(), 0);
     EXPECT_NE(ReadFile(orders), ReadFile(SampleReport("order-list"))) << "the first was saved";
+}
+
+/// File > Exit from the menu of an unchanged report that is brought to the front while a changed one is
+/// behind it. The unchanged ones close first, the first under its own menu, and the question about the
+/// changed one runs while that menu's key or click is still being handled. Escape keeps the designer open
+/// with the changed report; No then leaves it.
+TEST(DesignCommand, LeavesFromTheMenuOfAReportThatClosesFirst)
+{
+    const ScratchDirectory files;
+    QStringList reports;
+    for (const char* sample : {"order-list", "sales-by-region", "statements"})
+        reports << files.Write(sample + QString(".rpt"), ReadFile(SampleReport(sample)));
+
+    struct Leaving {
+        int open;
+        bool byKeys;
+        bool escapeFirst;
+    };
+    for (const auto& [open, byKeys, escapeFirst] : {Leaving{2, true, false},
+                                                    {2, false, false},
+                                                    {3, true, false},
+                                                    {3, false, false},
+                                                    {2, true, true},
+                                                    {2, false, true},
+                                                    {3, true, true},
+                                                    {3, false, true}}) {
+        SCOPED_TRACE(testing::Message() << open << " reports, " << (byKeys ? "keys" : "mouse")
+                                        << (escapeFirst ? ", Escape first" : ""));
+        const QStringList opened = reports.mid(reports.size() - open);
+        LiveHost host(opened + QStringList{"--data", SampleData()});
+        const QPoint place = host.AwaitChild("statements").bands.front().area.topLeft() + QPoint(40, 5);
+        host.Choose({"Rectangle"});
+        const auto objects = host.State().objects.size();
+        host.Drag(place, place + QPoint(60, 20));
+        host.Await("the rectangle", [&](const ScreenState& state) { return state.objects.size() > objects; });
+
+        host.Press("alt+w");
+        host.Press("1");
+        host.AwaitChild(QFileInfo(opened.front()).baseName());
+        if (byKeys) {
+            host.Press("alt+f");
+            host.Press("x");
+        } else {
+            host.Choose({"File", "Exit"});
+        }
+        AwaitQuestionFor(host, "statements");
+        if (escapeFirst) {
+            host.Press("Escape");
+            host.AwaitChild("statements");
+            // The unchanged ones have gone; now from the menu of the changed one.
+            host.Press("alt+f");
+            host.Press("x");
+            AwaitQuestionFor(host, "statements");
+        }
+        host.Press("alt+n");
+        EXPECT_EQ(host.AwaitExit(), 0);
+    }
 }
 
 } // namespace

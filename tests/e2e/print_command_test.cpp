@@ -1,4 +1,5 @@
 #include "api/version.h"
+#include "engine/datasources/data_source.h"
 #include "engine/datasources/rdd_table.h"
 #include "harness/dbf_writer.h"
 #include "harness/host.h"
@@ -18,6 +19,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -265,6 +267,30 @@ TEST_F(PrintCommand, FailsForAnExpressionThatDoesNotCompile)
     const HostResult result = RunHost(List("NAMES.AGE", {{"Al"}}) + toPdf);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.errors.toStdString(), HasSubstr("NAMES.AGE"));
+}
+
+TEST_F(PrintCommand, RefusesAReportWhoseConditionOrIndexCannotBeUsed)
+{
+    // Each of them would print other rows, or in another order, than the report asks for.
+    const auto broken = [this](const std::function<void(tsSection&)>& spoil) {
+        MakeTable(input.Path("NAMES.DBF"), "DBFNTX", Structure("NAME C 8"), {{"Al"}, {"Bo"}});
+        ReportDocument report;
+        tsSection& section = AddSection(report, "NAMES.DBF");
+        AddField(Band(section, BandType::Body), "NAMES.NAME");
+        spoil(section);
+        return input.Write("broken.rpt", Saved(report));
+    };
+    const std::vector<std::pair<std::function<void(tsSection&)>, const char*>> faults = {
+        {[](tsSection& s) { s.SetFilterExpression("NAMES.NAMX = 'Al'"); }, "NAMES.NAMX = 'Al'"},
+        {[](tsSection& s) { s.SetWhileExpression("NAMES.NAMX = 'Al'"); }, "NAMES.NAMX = 'Al'"},
+        {[](tsSection& s) { s.DataSource()->oPrimary->cNtx = "MISSING.NTX"; }, "MISSING.NTX"},
+    };
+    for (const auto& [spoil, cause] : faults) {
+        const QString report = broken(spoil);
+        ExpectFailure(RunHost(QStringList{"print", report} + toPdf), cause);
+        for (const char* type : {"pdf", "html"})
+            ExpectFailure(RunHost(QStringList{"export", report, "--type", type} + toPdf), cause);
+    }
 }
 
 TEST_F(PrintCommand, SaysSoWhenThereIsNothingToPrint)

@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -82,8 +81,9 @@ void DesignerFrame::ReleaseClosedReports()
     RemoveChild = [this](ReportDocument& report) {
         const auto found = std::ranges::find(reports_, &report, &std::unique_ptr<TsReport>::get);
         if (found != reports_.end()) {
-            QTimer::singleShot(0, this, [closed = std::shared_ptr(std::move(*found))] {});
+            std::unique_ptr<TsReport> closed = std::move(*found);
             reports_.erase(found);
+            DestroyLater(std::move(closed), *this);
         }
     };
 }

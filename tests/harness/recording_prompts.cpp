@@ -1,6 +1,7 @@
 #include "harness/recording_prompts.h"
 
 #include "engine/expressions/expression_request.h"
+#include "engine/support/progress_box.h"
 
 namespace tessaly::test {
 
@@ -8,6 +9,13 @@ bool RecordingPrompts::ShowError(const QString& message, bool offerSuppress)
 {
     errors << message;
     return offerSuppress && ticksSuppress;
+}
+
+std::unique_ptr<ProgressBox> RecordingPrompts::OpenProgressBox(QWidget* owner, const QString& caption,
+                                                               const QString& message)
+{
+    progressCaptions << caption;
+    return Prompts::OpenProgressBox(owner, caption, message);
 }
 
 Answer RecordingPrompts::ShowMessage(QWidget*, MessageKind kind, const QString& caption, const QString& text)

@@ -22,6 +22,8 @@ public:
     Answer ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                        const QString& text) override;
     std::optional<QString> BuildExpression(QWidget* owner, const ExpressionRequest& request) override;
+    std::unique_ptr<ProgressBox> OpenProgressBox(QWidget* owner, const QString& caption,
+                                                 const QString& message) override;
 
     /// The texts of all errors and messages, for `EXPECT_THAT(Prompted().Shown(), IsEmpty())` and the like.
     QStringList Shown() const;
@@ -36,6 +38,7 @@ public:
     /// What the user enters in the coming expression builders. Once they are used up, it is cancelled.
     std::deque<QString> expressions;
     QStringList offeredExpressions; ///< The texts that those were opened with.
+    QStringList progressCaptions;   ///< Of the progress boxes opened.
 };
 
 /// The prompts in force in every test; each test starts with new ones.

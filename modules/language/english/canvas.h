@@ -25,6 +25,11 @@ inline constexpr Wording canvas[] = {
 
     {Text::FieldExpressionCaption, "Field Expression"},
     {Text::EjectWhenCaption, "Force Eject When"},
+
+    {Text::PasteCaption, "Paste"},
+    {Text::PastedExpressionsFail,
+     "These expressions of the pasted objects name what this section does not have, "
+     "and the report will not print until they are changed:"},
 };
 
 } // namespace tessaly::english

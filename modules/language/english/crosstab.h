@@ -21,6 +21,10 @@ inline constexpr Wording crosstab[] = {
      "A cross-tab can sum or average only numbers. Change its summary expression or its function."},
     {Text::NoCrossTabSource, "A part of a cross-tab has no cross-tab data source."},
     {Text::CrossTabLacksBands, "A cross-tab needs a header, a body, a footer and a post-body band."},
+    {Text::CrossTabColumnsLeftOut, "The cross-tab is wider than the page: %1 of its %2 columns, and the "
+                                   "totals of its lines, are left out."},
+    {Text::CrossTabTotalsLeftOut,
+     "The cross-tab is wider than the page: the totals of its lines are left out."},
 
     {Text::CrossTabColumnField, "Column"},
     {Text::CrossTabRowField, "Row"},

@@ -46,16 +46,19 @@ bool HasTags(const QString& driverOrFile)
 
 IndexProbe::IndexProbe(const tsRDDTable& table) : twin_(nullptr, table.cDriver)
 {
-    if (const WorkArea* area = FindArea(table.nArea))
+    if (const WorkArea* area = FindArea(table.nArea)) {
         twin_.Use(DriverName(area->Driver()), area->FileName(), OpenFailure::Quiet);
+        tableFolder_ = DirectoryOf(area->FileName());
+    }
 }
 
 QString IndexProbe::AskForFile(QWidget* owner, const QString& caption, const QString& kindName)
 {
     const QString filterName = kindName + u' ' + tsLangString(Text::IndexFiles);
     // The complaint belongs over the file dialog, which is the active window by then.
-    return OpenFileName32(owner, caption, WithSeparator(DefaultReportPath()), {filterName},
-                          {"*." + Extension()}, [this](const QString& file) { return Test(nullptr, file); });
+    const QString folder = tableFolder_.isEmpty() ? WithSeparator(DefaultReportPath()) : tableFolder_;
+    return OpenFileName32(owner, caption, folder, {filterName}, {"*." + Extension()},
+                          [this](const QString& file) { return Test(nullptr, file); });
 }
 
 std::vector<OrderInfo> IndexProbe::Orders(const QString& file) const

@@ -40,6 +40,7 @@ public:
 
 private:
     tsRDDTable twin_;
+    QString tableFolder_; ///< Where the index files of a table usually lie.
 };
 
 } // namespace tessaly

@@ -30,6 +30,13 @@ bool AddTableBelow(tsDataSource& source, tsRDDTable* parent, CommandWindow& wind
     tsRDDTable* table = AddTable(source, window.Widget(), parent);
     if (!table)
         return false;
+    // Without a field of the same name in both, the relation is a guess that seldom holds; the user is the
+    // one to say, before a report is made over it, and without an answer the table is not added.
+    if (parent && !table->AutoSelectRelation() && !Menu_SetRelationship(*table, window)) {
+        DestroyChild(*table);
+        source.RebuildTableList();
+        return false;
+    }
     window.AddChild(HolderOf(source, parent), table, std::nullopt, !parent);
     NoteTablesChanged(source);
     return true;

@@ -72,7 +72,10 @@ void CanvasMouse::MouseButtonDown(SectionDesigner& designer, const QMouseEvent& 
 void CanvasMouse::MouseLButtonDown(SectionDesigner& designer, QPoint point, bool shift)
 {
     const WorkTool tool = canvas_.Tool();
-    if (auto* text = dynamic_cast<tsText*>(designer.HitTest(point)); text && tool == WorkTool::Text) {
+    // The margin that makes a thin object easy to grab would make the text tool add to a text beside the
+    // press, so that tool edits only a text that the press is on.
+    if (auto* text = dynamic_cast<tsText*>(designer.HitTest(point));
+        text && tool == WorkTool::Text && text->oBoundingBox.AbsPointInside(point)) {
         designer.DeselectAllObjects();
         designer.StartTextEdit(*text);
         return;

@@ -113,7 +113,8 @@ private:
     void DeleteSelectedObjects(EditActionCode action);
     void Restack(void (BandDesigner::*reorder)());
     QPoint PasteOffset() const;
-    void PasteObject(const tsRectangle& original, QPoint offset);
+    /// Answers the expressions of the pasted object that the section cannot compile.
+    QStringList PasteObject(const tsRectangle& original, QPoint offset);
 
     DesignCanvas& canvas_;
     GuardedPtr<tsSection> section_;

@@ -7,15 +7,40 @@
 #include "designer/objectediting/clipboard.h"
 #include "designer/objectediting/object_commands.h"
 #include "designer/objectediting/placement.h"
+#include "engine/drawobjects/field.h"
+#include "engine/drawobjects/picture.h"
 #include "engine/drawobjects/rectangle.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
+#include "engine/support/language.h"
+#include "engine/support/messages.h"
+#include "engine/support/texts/canvas.h"
+#include "platform/runtime/text_rules.h"
 
 #include <utility>
 
 // The commands of the Edit menu.
 
 namespace tessaly {
+namespace {
+
+/// The expressions of an object that its section could not compile.
+QStringList ExpressionsThatFail(const tsRectangle& object)
+{
+    QStringList failing;
+    const auto check = [&](const QString& text, const Block& block) {
+        if (!IsBlankText(text) && !block)
+            failing << text.trimmed();
+    };
+    check(object.PrintWhenExp, object.PrintWhenBlk);
+    if (const auto* field = dynamic_cast<const tsField*>(&object))
+        check(field->Expression, field->ExpBlk);
+    if (const auto* picture = dynamic_cast<const tsPicture*>(&object); picture && picture->lExpression)
+        check(picture->cSource, picture->bSourceExp);
+    return failing;
+}
+
+} // namespace
 
 void SectionDesigner::Menu_CutSelectedObjects()
 {
@@ -50,12 +75,20 @@ void SectionDesigner::Menu_PasteObjects()
 
     ClearSelection();
     const QPoint offset = PasteOffset();
+    QStringList failing;
     for (const auto& original : GetClipBoard()) {
         if (original->CanPerformEditAction(EditActionCode::Paste))
-            PasteObject(*original, offset);
+            failing << PasteObject(*original, offset);
     }
     SelectionChanged();
     Report().SetRptUpdated(true);
+    // Objects copied from another report or section may name tables that are not here. They are pasted all
+    // the same, to be changed, but the user hears of it now rather than when the report fails to print.
+    failing.removeDuplicates();
+    if (!failing.isEmpty()) {
+        ErrorMsg(&canvas_, Text::PasteCaption,
+                 tsLangString(Text::PastedExpressionsFail) + "\r\r" + failing.join("\r"));
+    }
 }
 
 QPoint SectionDesigner::PasteOffset() const
@@ -71,7 +104,7 @@ QPoint SectionDesigner::PasteOffset() const
     return XlateCVPoint2Obj(*oButtonDownPoint) - QPoint(group.AbsLeft() + 1, group.AbsBottom()) + aside;
 }
 
-void SectionDesigner::PasteObject(const tsRectangle& original, QPoint offset)
+QStringList SectionDesigner::PasteObject(const tsRectangle& original, QPoint offset)
 {
     tsSection& section = Section();
     std::unique_ptr<tsRectangle> object = original.Clone();
@@ -80,10 +113,12 @@ void SectionDesigner::PasteObject(const tsRectangle& original, QPoint offset)
 
     const bool fits = DistanceOntoPage(section, object->oBoundingBox).isNull();
     tsBand* band = GetBandFromPointAbsolute(section, object->Origin());
-    if (fits && band) {
-        object->BindExpressions(&section);
-        selection_.Add(band->AddDrawObject(std::move(object)));
-    }
+    if (!fits || !band)
+        return {};
+    object->BindExpressions(&section);
+    QStringList failing = ExpressionsThatFail(*object);
+    selection_.Add(band->AddDrawObject(std::move(object)));
+    return failing;
 }
 
 void SectionDesigner::Menu_DeleteSelectedObjects()

@@ -48,9 +48,13 @@ GraphWizardOutcome GraphWizard(QWidget* owner, tsSection& section, tsGraph& grap
         noSnapshots.emplace(designer->lAllowUndo, false);
 
     const std::optional<QByteArray> before = Stored(graph);
+    // The sample page draws into the graph itself; what it chose for an axis that stays automatic is not the
+    // user's.
+    const tsGraph::DrawnSettings drawn(graph);
     EditedGraph edited(section, graph);
     const bool accepted = tsGWDlg(owner, edited).Show() == QDialog::Accepted;
     edited.Finish(accepted);
+    drawn.Restore();
     // What the report file would keep tells: a command that was taken back or a choice made again is no
     // change.
     const bool changed = !before || Stored(graph) != before;

@@ -2,6 +2,9 @@
 
 #include "designer/objectdialogs/edit_expression.h"
 #include "engine/drawobjects/picture.h"
+#include "engine/model/report_document.h"
+#include "engine/model/section.h"
+#include "engine/support/file_folders.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/object_dialogs.h"
 #include "ui/controls/file_dialogs.h"
@@ -23,7 +26,7 @@ constexpr struct {
     {Text::PictureFiles, Text::PicturePatterns},
 };
 
-void GetSourceFile(QWidget* owner, tsPicture& picture)
+void GetSourceFile(QWidget* owner, const tsSection& section, tsPicture& picture)
 {
     QStringList names;
     QStringList patterns;
@@ -31,7 +34,10 @@ void GetSourceFile(QWidget* owner, tsPicture& picture)
         names << tsLangString(kind.name);
         patterns << tsLangString(kind.patterns);
     }
-    if (const QString file = OpenFileName32(owner, Text::ChoosePicture, {}, names, patterns); !file.isEmpty())
+    const QString start = ProposedPath(FileKind::Picture, {}, section.oTsReport.ReportFolder());
+    const QString file = OpenFileName32(owner, Text::ChoosePicture, start, names, patterns);
+    NoteChosenFile(FileKind::Picture, file);
+    if (!file.isEmpty())
         picture.SetPictureFile(owner, file);
 }
 
@@ -48,7 +54,7 @@ void GetSource(QWidget* owner, tsSection& section, tsPicture& picture)
     if (picture.lExpression)
         GetSourceExpression(owner, section, picture);
     else
-        GetSourceFile(owner, picture);
+        GetSourceFile(owner, section, picture);
 }
 
 } // namespace tessaly

@@ -137,6 +137,8 @@ private:
     bool SaveTo(const QString& file);
     bool MaySaveOver(const QString& file);
     QString ReportName() const;
+    /// The title of a printed or exported document: the report's title, or else its file's name.
+    QString DocumentTitle() const;
 
     ReportDocument& report_;
     Owner owner_;

@@ -18,6 +18,7 @@
 #include "engine/support/language.h"
 #include "engine/support/texts/printing.h"
 #include "engine/support/texts/report_window.h"
+#include "platform/os/paths.h"
 #include "ui/forms/help_request.h"
 #include "ui/forms/wait_pointer.h"
 #include "ui/help/help_pages.h"
@@ -275,6 +276,14 @@ QString ReportWindow::ReportName() const
     return report_.cRptFile.isEmpty() ? tsLangString(Text::UntitledReport) : report_.cRptFile;
 }
 
+QString ReportWindow::DocumentTitle() const
+{
+    if (!report_.cReportTitle.isEmpty())
+        return report_.cReportTitle;
+    return report_.cRptFile.isEmpty() ? tsLangString(Text::UntitledReport)
+                                      : WithExtension(FileNameOf(report_.cRptFile), {});
+}
+
 void ReportWindow::Menu_Print()
 {
     EndTextEdit();
@@ -284,15 +293,17 @@ void ReportWindow::Menu_Print()
     if (lAllowUndo)
         undo_.RetakeLatest();
     report_.Print(
-        {.jobName = windowTitle(), .statusCaption = tsLangString(Text::PrintingCaption) + ReportName()});
+        {.jobName = DocumentTitle(), .statusCaption = tsLangString(Text::PrintingCaption) + ReportName()});
 }
 
 void ReportWindow::Menu_PrintPreview()
 {
     EndTextEdit();
     report_.PrintPreview(
-        {.jobName = windowTitle(), .statusCaption = tsLangString(Text::PreviewOfCaption) + ReportName()},
-        {.zoom = ZoomStep::WholePage, .window = PreviewWindowKind::MdiChild});
+        {.jobName = DocumentTitle(), .statusCaption = tsLangString(Text::PreviewOfCaption) + ReportName()},
+        {.zoom = ZoomStep::WholePage,
+         .window = PreviewWindowKind::MdiChild,
+         .printCaption = tsLangString(Text::PrintingCaption) + ReportName()});
 }
 
 void ReportWindow::Menu_PrintExport()
@@ -302,7 +313,7 @@ void ReportWindow::Menu_PrintExport()
         return;
     const std::shared_ptr<ExportObject> target = report_.oPrinter->ExportObject();
     report_.PrintExport({.target = target,
-                         .title = windowTitle(),
+                         .title = DocumentTitle(),
                          .caption = target->Title(),
                          .message = tsLangString(Text::PleaseWait)});
 }

@@ -62,6 +62,15 @@ void tsColSetupDlg::SetSection(const tsSection& section)
                 section.nColCount, section.nPaperWidth, section.nPaperLength});
 }
 
+void tsColSetupDlg::StartOnALabel()
+{
+    ListControl list = List("LabelNameList");
+    if (list.CurrentRow() > 0 || list.Count() < 2)
+        return;
+    list.SelectRow(1);
+    FormatChosen();
+}
+
 void tsColSetupDlg::LoadLabelList(const tsSection& section)
 {
     formats_.clear();

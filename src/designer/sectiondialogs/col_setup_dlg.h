@@ -22,6 +22,8 @@ public:
 
     /// Shows the section's layout. Only a top-level section is offered the table of label formats.
     void SetSection(const tsSection& section);
+    /// Offers the first label format in place of the layout without columns, as a report of labels needs.
+    void StartOnALabel();
 
     // What the controls hold now, unchecked. Lengths are in inches.
 

@@ -162,6 +162,13 @@ bool tsCrossTabDlg::Validate(const Part& part)
     return false;
 }
 
+bool tsCrossTabDlg::IsValid() const
+{
+    return std::ranges::all_of(parts, [this](const Part& part) {
+        return values_.*part.block || IsBlankText((values_.*part.expression).value_or(QString()));
+    });
+}
+
 bool tsCrossTabDlg::ValidateCrossTab()
 {
     return std::ranges::all_of(parts, [this](const Part& part) { return Validate(part); });

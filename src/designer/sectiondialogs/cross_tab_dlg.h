@@ -23,6 +23,8 @@ public:
 
     /// False after telling the user of the first changed expression that does not compile.
     bool ValidateCrossTab();
+    /// The same without a word to the user.
+    bool IsValid() const;
 
 protected:
     void OnOkBtn() override;

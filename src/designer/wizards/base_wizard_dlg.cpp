@@ -14,6 +14,7 @@
 #include "ui/controls/tab_control.h"
 #include "ui/forms/form_registry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessaly {
@@ -102,7 +103,7 @@ bool tsBaseWizardDlg::HasTable() const
 
 void tsBaseWizardDlg::PageChange(int page)
 {
-    if (!PreChange())
+    if (!PreChange() || (page > nCurrentPage && !MayGoOn(false)))
         Get<tsTabControl>("TabBar").RestorePage(nCurrentPage);
     else
         SetCurrentPage(page > dataSourcePage && !HasTable() ? dataSourcePage : page);
@@ -138,8 +139,14 @@ void tsBaseWizardDlg::OnNextBtn()
 {
     if (!OnLastPage())
         PageChange(nCurrentPage + 1);
-    else if (PreChange())
+    else if (PreChange() && MayGoOn(true))
         EndDialog(Accepted);
+}
+
+void tsBaseWizardDlg::GoToPage(const DialogWindow& page)
+{
+    if (const auto found = std::ranges::find(aPages, &page); found != aPages.end())
+        SetCurrentPage(static_cast<int>(found - aPages.begin()));
 }
 
 tsSection& tsBaseWizardDlg::HandOverSection()

@@ -43,6 +43,10 @@ protected:
     /// Hands a new section, or one with other tables, to the subclass's pages.
     virtual void DataSourceChanged(tsSection& section) = 0;
     virtual bool CanFinish() const { return true; }
+    /// Whether the user may go on from the page on view to a later one or, with `finishing`, have the report
+    /// made. If not, the user has been told why.
+    virtual bool MayGoOn(bool /*finishing*/) { return true; }
+    void GoToPage(const DialogWindow& page);
     /// Fills the section, which by now has its filter and is the report's only one.
     virtual void ProduceReport(tsSection& section) = 0;
 

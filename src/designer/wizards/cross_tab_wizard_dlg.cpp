@@ -27,6 +27,16 @@ void tsCrossTabWizardDlg::DataSourceChanged(tsSection& section)
     oSFPageFormDlg.SetSection(section);
 }
 
+bool tsCrossTabWizardDlg::MayGoOn(bool finishing)
+{
+    if (!finishing && &Page(CurrentPage()) != &oSFXTabFormDlg)
+        return true;
+    if (oSFXTabFormDlg.IsValid())
+        return true;
+    GoToPage(oSFXTabFormDlg);
+    return oSFXTabFormDlg.ValidateCrossTab();
+}
+
 void tsCrossTabWizardDlg::ProduceReport(tsSection& section)
 {
     auto& crossTab = dynamic_cast<tsCrossTabSection&>(section);

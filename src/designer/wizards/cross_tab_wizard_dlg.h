@@ -18,6 +18,7 @@ private:
     std::unique_ptr<tsSection> NewSection() const override;
     void DataSourceChanged(tsSection& section) override;
     void ProduceReport(tsSection& section) override;
+    bool MayGoOn(bool finishing) override;
 
     tsCrossTabDlg oSFXTabFormDlg;
     tsPageSetupDlg oSFPageFormDlg;

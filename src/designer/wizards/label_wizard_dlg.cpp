@@ -92,6 +92,7 @@ void tsLabelWizardDlg::DataSourceChanged(tsSection& section)
 {
     ListingWizardDlg::DataSourceChanged(section);
     oSFColSetupDlg.SetSection(section);
+    oSFColSetupDlg.StartOnALabel();
 }
 
 void tsLabelWizardDlg::LayOut(tsSection& section, const tsRWFieldsDlg& fields)

@@ -145,9 +145,13 @@ void AddGreenBar(tsSection& section)
     parity.cUpdateExp = "_tsGreenBar + iif ( _tsGreenBar = 0, 1, -1 )";
     parity.InitExpressions(section);
 
+    // The shading ends with the last column.
     tsBand& body = BandOf(section, BandType::Body);
+    int width = 0;
+    for (const auto& object : body.aObjList)
+        width = std::max(width, object->WinLeft() + object->AbsWidth());
     auto bar = std::make_unique<tsRectangle>(QPoint(0, body.nCanvasTop),
-                                             QSize(RowWidth(section), body.nCanvasHeight));
+                                             QSize(std::min(width, RowWidth(section)), body.nCanvasHeight));
     bar->SetThickness(0);
     bar->BackStyle = BrushStyle::Solid;
     bar->BackColor = Colors::LightGrey;

@@ -199,7 +199,8 @@ protected:
     virtual int ExpressionArea() const { return nArea; }
 
 public:
-    /// A side of a relation as the key order of a query's child sees it, which cuts some columns.
+    /// A side of a relation as the key order of a query's child sees it, which cuts some columns; the text
+    /// itself where it names none of them.
     virtual QString RelationKeyText(const QString& text) const { return text; }
 
 protected:

@@ -43,7 +43,7 @@ QString ProductionIndexOf(const WorkArea& area)
 /// The folder that a file name points into, as the user would look for it.
 QString FolderOf(const QString& file)
 {
-    return QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    return QDir::toNativeSeparators(QFileInfo(ResolvePath(file)).absolutePath());
 }
 
 } // namespace
@@ -212,8 +212,28 @@ bool tsRDDTable::OpenIndex(const QString& dataPath, const QString& reportPath)
 
 bool tsRDDTable::FindAndUseIndex(const QString& dataPath, const QString& reportPath)
 {
-    return OpenAnywhere(cNtx, dataPath, reportPath,
-                        [this](const QString& file, OpenFailure failure) { return UseIndex(file, failure); });
+    // As for the table: a file that is found and refused is named as it is, a missing one by the folders
+    // that were searched.
+    const QString name = FileNameOf(cNtx);
+    QString refused;
+    QStringList searched;
+    const bool opened = OpenAnywhere(cNtx, dataPath, reportPath, [&](const QString& file, OpenFailure) {
+        searched += FolderOf(file);
+        if (UseIndex(file, OpenFailure::Quiet))
+            return true;
+        if (refused.isEmpty() && !whyRefused_.isEmpty())
+            refused = file;
+        return false;
+    });
+    if (!opened) {
+        searched.removeDuplicates();
+        if (refused.isEmpty())
+            ShowOpenFailure(nullptr, name, tsLangString(Text::TableLookedFor).arg(searched.join(", ")));
+        else
+            ShowOpenFailure(nullptr, refused, whyRefused_);
+    }
+    whyRefused_.clear();
+    return opened;
 }
 
 bool tsRDDTable::UseIndex(const QString& file, OpenFailure failure)

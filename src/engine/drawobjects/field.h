@@ -29,6 +29,10 @@ public:
     /// `Print`, with `value` in place of the expression's when one is given.
     int PrintValue(const PrintContext& context, const std::optional<QString>& value);
 
+    /// The lowest row that printing the present value anew would use, found without printing it. A text that
+    /// grows counts with its lines; rich text with its designed height.
+    int ForeseenBottom(const PrintContext& context) const;
+
     /// The value that is being printed, or was printed last.
     const QString& PrintText() const { return printText_; }
     /// How many of its characters are printed while more is pending; otherwise -1.

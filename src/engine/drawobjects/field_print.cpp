@@ -70,6 +70,19 @@ int tsField::PrintValue(const PrintContext& context, const std::optional<QString
     return PrintPendingText(context);
 }
 
+int tsField::ForeseenBottom(const PrintContext& context) const
+{
+    if (!VertShrink || RTFStream || !ExpBlk)
+        return AbsTop();
+    const QString text = ExecuteTransformCodeBlock(ExpBlk, Picture).value_or(QString());
+    const PlainTextFormat format = PrintFormat();
+    DrawTextRecord request = TextRequest(context);
+    request.pszText = TrimTrailingBlanks(text);
+    format.Attach(request);
+    request.nPosition = 1;
+    return FitToText(context, request).AbsTop();
+}
+
 void tsField::StartValue(const std::optional<QString>& value)
 {
     resumePos_ = 0;

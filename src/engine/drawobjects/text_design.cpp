@@ -38,8 +38,11 @@ bool tsText::AutoSize(std::optional<int> printAreaWidth)
     const bool blank = IsBlankText(TextValue);
     const QString sample = blank ? QString(blankSampleLength, u' ') : TextValue;
 
-    // Rounding the width down would wrap the last word.
-    int width = RoundToUnits(std::ceil(metrics.Width(sample)));
+    // Rounding the width down would wrap the last word. Measured unwrapped, a tab reaches its stop as it is
+    // drawn, and the widest line counts.
+    constexpr int unbounded = 1 << 30;
+    int width = blank ? RoundToUnits(std::ceil(metrics.Width(sample)))
+                      : RoundToUnits(metrics.WrappedExtent(sample, unbounded).width() + 1);
     if (printAreaWidth)
         width = std::max(std::min(width, *printAreaWidth - WinLeft() - sideRoom), 1);
     const QSize text = blank ? QSize(width, CharacterCell().height()) : metrics.WrappedExtent(sample, width);

@@ -9,6 +9,7 @@
 #include "engine/graphs/graph_properties.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tessaly {
@@ -78,6 +79,31 @@ public:
 
     /// Draws the rows into the box and leaves the context's state as it was. False without the component.
     bool Display(DeviceContext& context, const Edges& box) const;
+    /// Draws as `Display` does, but leaves the chart with the settings that the report stores, not with the
+    /// box and the scale that the drawing chose: what a run or the design view shows is never saved.
+    bool DisplayAsStored(DeviceContext& context, const Edges& box) const;
+
+    /// What a drawing writes into the chart besides the picture: the device context, the box, the counts,
+    /// and the scale that it chose for an automatic axis. None of it is the user's.
+    class DrawnSettings {
+    public:
+        explicit DrawnSettings(const tsGraph& graph);
+        /// Puts back what the chart held when this was taken. The scale goes back only on an axis that is
+        /// the same and still automatic: one that the user has fixed keeps the values on view.
+        void Restore() const;
+
+    private:
+        struct Kept {
+            ChartPropertyId side; ///< the graph's own property, or the axis that holds it
+            ChartPropertyId property;
+            ChartValue value;
+            ChartHandle object;
+            std::optional<ChartPropertyId> automaticWhen;
+        };
+        const tsGraph& graph_;
+        ChartHandle handle_;
+        std::vector<Kept> kept_;
+    };
     void PrintEnd() override;
 
     // The designer

@@ -21,7 +21,8 @@ void CheckPosition(int position, std::ptrdiff_t last)
 void tsGraph::PaintBody(DeviceContext& context, const PaintOptions& options) const
 {
     tsRectangle::PaintBody(context, options);
-    Display(context, {WinLeft(), WinTop(), WinRight(), WinBottom()});
+    // Merely viewing a report in the designer changes nothing that it saves.
+    DisplayAsStored(context, {WinLeft(), WinTop(), WinRight(), WinBottom()});
 }
 
 bool tsGraph::CanPerformEditAction(std::optional<EditActionCode> action) const

@@ -8,52 +8,15 @@
 #include "engine/support/errors.h"
 #include "engine/support/texts/graphs.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 // A graph's expressions, the rows that they give, and their way to the page.
 
 namespace tessaly {
-namespace {
-
-/// What a drawing writes into the chart, which keeps it with the settings that the report stores: the box,
-/// the counts, and the scale that it chose for an automatic axis.
-class DrawnProperties {
-public:
-    explicit DrawnProperties(ChartHandle graph)
-    {
-        using enum ChartPropertyId;
-        for (const ChartPropertyId property : {GraphDeviceContext, GraphLeft, GraphTop, GraphRight,
-                                               GraphBottom, GraphColumnCount, GraphRowCount})
-            Keep(graph, property);
-        for (const ChartPropertyId side : {GraphAxisYLeft, GraphAxisYRight}) {
-            const auto axis = ChartProperty<ChartHandle>(graph, side);
-            if (axis == ChartHandle::None)
-                continue;
-            for (const ChartPropertyId property : {AxisYMin, AxisYMax, AxisYStepMajor, AxisYStepMinor})
-                Keep(axis, property);
-        }
-    }
-    DrawnProperties(const DrawnProperties&) = delete;
-    DrawnProperties& operator=(const DrawnProperties&) = delete;
-    ~DrawnProperties()
-    {
-        for (const auto& [object, property, value] : kept_)
-            oAssign(object, property, value);
-    }
-
-private:
-    void Keep(ChartHandle object, ChartPropertyId property)
-    {
-        kept_.emplace_back(object, property, oAccess(object, property));
-    }
-
-    std::vector<std::tuple<ChartHandle, ChartPropertyId, ChartValue>> kept_;
-};
-
-} // namespace
 
 bool tsGraph::InitExpressions(ExpressionScope& section)
 {
@@ -152,9 +115,7 @@ void tsGraph::Draw(const PrintContext& context)
     tsRectangle::Draw(context);
     const int left = context.xOffset + WinLeft() + 1;
     const int top = context.yOffset + WinTop() + 1;
-    // A run leaves the chart as the report stores it. The design view shows the scale that it chose.
-    const DrawnProperties drawn(handle_);
-    Display(context.device.DeviceContext(), {left, top, left + AbsWidth(), top + AbsHeight()});
+    DisplayAsStored(context.device.DeviceContext(), {left, top, left + AbsWidth(), top + AbsHeight()});
 }
 
 void tsGraph::PrintEnd()
@@ -164,6 +125,44 @@ void tsGraph::PrintEnd()
         oSection->PrepareData(true);
     Fetch();
     tsRectangle::PrintEnd();
+}
+
+tsGraph::DrawnSettings::DrawnSettings(const tsGraph& graph) : graph_(graph), handle_(graph.handle_)
+{
+    if (handle_ == ChartHandle::None)
+        return;
+    using enum ChartPropertyId;
+    for (const ChartPropertyId property :
+         {GraphDeviceContext, GraphLeft, GraphTop, GraphRight, GraphBottom, GraphColumnCount, GraphRowCount})
+        kept_.push_back({GraphDeviceContext, property, oAccess(handle_, property), handle_, std::nullopt});
+    for (const ChartPropertyId side : {GraphAxisYLeft, GraphAxisYRight}) {
+        const auto axis = ChartProperty<ChartHandle>(handle_, side);
+        if (axis == ChartHandle::None)
+            continue;
+        for (const ChartPropertyId property : {AxisYMin, AxisYMax})
+            kept_.push_back({side, property, oAccess(axis, property), axis, AxisYAutoSize});
+        for (const ChartPropertyId property : {AxisYStepMajor, AxisYStepMinor})
+            kept_.push_back({side, property, oAccess(axis, property), axis, AxisYAutoStep});
+    }
+}
+
+void tsGraph::DrawnSettings::Restore() const
+{
+    if (handle_ == ChartHandle::None || graph_.handle_ != handle_)
+        return;
+    for (const auto& [side, property, value, object, automaticWhen] : kept_) {
+        if (automaticWhen && (ChartProperty<ChartHandle>(handle_, side) != object ||
+                              !ChartProperty<bool>(object, *automaticWhen)))
+            continue;
+        oAssign(object, property, value);
+    }
+}
+
+bool tsGraph::DisplayAsStored(DeviceContext& context, const Edges& box) const
+{
+    const DrawnSettings drawn(*this);
+    const auto restore = qScopeGuard([&] { drawn.Restore(); });
+    return Display(context, box);
 }
 
 bool tsGraph::Display(DeviceContext& context, const Edges& box) const

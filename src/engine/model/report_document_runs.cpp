@@ -76,6 +76,7 @@ bool ReportDocument::PrepareRun()
         return false;
     oPrinter->ChangeForRun([this] { CopyPaperInfoFromSection(*oPrinter, *aSections.front()); });
     oPrinter->Support1ofN = lSupport1ofN;
+    oPrinter->HomeFolder = ReportFolder();
     return true;
 }
 

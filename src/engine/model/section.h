@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
+
 #include <array>
 #include <memory>
 #include <span>
@@ -298,8 +300,11 @@ private:
     void VariablesUpdate();
 
     void PrintPageBand(tsBand* band, int top);
-    void PrintEveryPageBand(tsBand& band, bool inColumns);
     bool MustForce(const tsBand& band, int height, int limit);
+    /// The room that the head of that page leaves above the band, and the band's height there.
+    std::pair<int, int> ForeseenPage(const tsBand& band, int page, int limit);
+    int RoomTaken(const tsBand& band, int top, int limit) const;
+    bool PendingHeadersFitWithBody();
     bool PrintRow();
     void SkipNext();
     void NoteReportEnd();

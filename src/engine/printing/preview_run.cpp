@@ -26,7 +26,9 @@ PreviewWindowFactory RegisterPreviewWindow(PreviewWindowKind kind, PreviewWindow
 
 PreviewRun::PreviewRun(PtrDevice& device, RunState& state, const PreviewOptions& options,
                        const PreviewMemory& last)
-    : DeviceRun(device, state, options.print), laidOut_(device.Geometry())
+    : DeviceRun(device, state, options.print),
+      laidOut_(device.Geometry()),
+      printCaption_(options.printCaption)
 {
     if (const PreviewWindowFactory& factory = FactoryOf(options.window)) {
         window_ = factory({device.WindowOwner(), device, options_.caption, options.modal, last.placement,
@@ -35,6 +37,13 @@ PreviewRun::PreviewRun(PtrDevice& device, RunState& state, const PreviewOptions&
     if (!window_)
         throw Error();
     state_.window = window_.get();
+}
+
+PrintOptions PreviewRun::PrintingOptions() const
+{
+    PrintOptions options = options_;
+    options.caption = printCaption_.value_or(options.caption);
+    return options;
 }
 
 bool PreviewRun::StartPreview()

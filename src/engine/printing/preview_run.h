@@ -20,6 +20,8 @@ public:
 
     const std::shared_ptr<PreviewWindow>& Window() const { return window_; }
     const PrintOptions& Options() const { return options_; }
+    /// For the print run that the user starts from the preview.
+    PrintOptions PrintingOptions() const;
     const RecordedPage* ShownPage() const { return shown_ ? &*shown_ : nullptr; }
 
     bool StartPreview();
@@ -39,6 +41,7 @@ private:
     std::shared_ptr<PreviewWindow> window_;
     PageGeometry laidOut_;
     std::optional<RecordedPage> shown_;
+    std::optional<QString> printCaption_;
 };
 
 } // namespace tessaly

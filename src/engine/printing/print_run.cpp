@@ -1,6 +1,7 @@
 #include "engine/printing/print_run.h"
 
 #include "engine/printing/ptr_device.h"
+#include "engine/support/file_folders.h"
 #include "engine/support/language.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/prompts.h"
@@ -32,7 +33,8 @@ void PrintRun::StartPrint()
 bool PrintRun::Prepare()
 {
     if (toFile_ && device_.PromptForFile) {
-        printFile_ = CurrentPrompts().GetPrintFileName(device_.WindowOwner(), printFile_);
+        printFile_ = CurrentPrompts().GetPrintFileName(
+            device_.WindowOwner(), ProposedPath(FileKind::PrintFile, printFile_, device_.HomeFolder));
     } else if (toFile_ && options_.printFileOffered) {
         device_.RefuseStoredFile(printFile_);
         refused_ = true;

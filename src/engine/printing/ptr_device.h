@@ -44,6 +44,7 @@ public:
 
     bool Support1ofN = false;      ///< A run counts its pages first.
     bool PromptForFile = true;     ///< A run that writes a file asks for its name.
+    QString HomeFolder;            ///< Where that question starts for a bare name: the report's folder.
     bool PromptForPrintDlg = true; ///< Printing from the preview shows the print dialog first.
 
     /// Both answer whether the user confirmed. A printer that is gone gives way to the default one first.

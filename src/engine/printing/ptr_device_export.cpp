@@ -2,6 +2,7 @@
 
 #include "engine/printing/export_library.h"
 #include "engine/printing/export_run.h"
+#include "engine/support/file_folders.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/printing.h"
 #include "platform/runtime/error.h"
@@ -93,9 +94,10 @@ bool PtrDevice::TakeExportTarget(const ExportOptions& options, const std::shared
 
 bool PtrDevice::AskExportFile()
 {
+    QString& fileName = state_.exportObject->FileName;
+    const QString given = std::exchange(fileName, ProposedPath(FileKind::Export, fileName, HomeFolder));
     const QString name = state_.exportObject->GetFileName(windowOwner_);
-    if (!name.isEmpty())
-        state_.exportObject->FileName = name;
+    fileName = name.isEmpty() ? given : name;
     return !name.isEmpty();
 }
 

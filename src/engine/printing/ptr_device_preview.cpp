@@ -146,7 +146,7 @@ bool PtrDevice::EndPreview(bool print, bool exportIt)
             return exportIt && ExportPreviewed(preview->Options());
         if (PromptForPrintDlg && !ShowPrintDlg())
             return false;
-        PrintRun(*this, state_, preview->Options()).StartPrint();
+        PrintRun(*this, state_, preview->PrintingOptions()).StartPrint();
         return true;
     };
     const bool handedOn = Contained(handOn).value_or(false);

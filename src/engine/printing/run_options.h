@@ -39,6 +39,8 @@ struct PreviewOptions {
     ShowState showState = ShowState::Normal;
     std::optional<ZoomStep> zoom = {}; ///< By default that of the device's last preview.
     PreviewWindowKind window = PreviewWindowKind::Dialog;
+    /// Of the progress box when the user prints from the preview, in place of `print.caption`.
+    std::optional<QString> printCaption = {};
 };
 
 /// An export object, the name of an export type such as "PDF", or nothing to let the user choose.

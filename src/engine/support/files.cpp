@@ -73,7 +73,8 @@ bool ValidReportFile(const QString& fileName)
     const QByteArray signature = file->read(reportSignatureSize);
     if (std::ranges::any_of(knownSignatures, [&](const char* known) { return signature == known; }))
         return true;
-    ErrorMsg(nullptr, Text::InvalidFileCaption, Text::NotAReportFile);
+    // Chosen in a dialog, the file may be one of several that look alike.
+    ErrorMsg(nullptr, Text::InvalidFileCaption, tsLangString(Text::NotAReportFile) + "\r\r" + fileName);
     return false;
 }
 

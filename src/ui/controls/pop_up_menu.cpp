@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QStatusBar>
 
 namespace tessaly {
@@ -22,16 +23,65 @@ QStatusBar* StatusBarAbove(const QWidget* widget)
     return nullptr;
 }
 
+/// The letter that "&" marks, in capitals, or nothing. "&&" stands for an "&" of its own.
+QString KeyOf(const QString& caption)
+{
+    for (qsizetype at = 0; at + 1 < caption.size(); ++at) {
+        if (caption[at] != u'&')
+            continue;
+        if (caption[at + 1] != u'&')
+            return caption[at + 1].toUpper();
+        ++at;
+    }
+    return {};
+}
+
+/// The captions of a menu, each with a key of its own where one is free. Many captions are shared with
+/// the titles of dialogs and so carry no "&"; they take the first free letter, at the start of a word if one
+/// is, after the keys that the other captions mark.
+std::vector<QString> WithAccessKeys(const std::vector<PopUpItem>& items)
+{
+    QSet<QString> taken;
+    for (const PopUpItem& item : items)
+        taken.insert(KeyOf(item.caption));
+    std::vector<QString> captions;
+    for (const PopUpItem& item : items) {
+        QString caption = item.caption;
+        if (!caption.isEmpty() && KeyOf(caption).isEmpty()) {
+            const auto freeAt = [&](bool wordStart) {
+                for (qsizetype at = 0; at < caption.size(); ++at) {
+                    const bool starts = at == 0 || !caption[at - 1].isLetterOrNumber();
+                    if (caption[at].isLetterOrNumber() && (starts || !wordStart) &&
+                        !taken.contains(QString(caption[at]).toUpper()))
+                        return at;
+                }
+                return qsizetype{-1};
+            };
+            qsizetype at = freeAt(true);
+            if (at < 0)
+                at = freeAt(false);
+            if (at >= 0) {
+                taken.insert(QString(caption[at]).toUpper());
+                caption.insert(at, u'&');
+            }
+        }
+        captions.push_back(caption);
+    }
+    return captions;
+}
+
 /// Choosing an entry only notes its command in `chosen`.
 void Fill(QMenu& menu, const std::vector<PopUpItem>& items, Command& chosen)
 {
-    for (const PopUpItem& item : items) {
+    const std::vector<QString> captions = WithAccessKeys(items);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const PopUpItem& item = items[index];
         if (item.caption.isEmpty()) {
             menu.addSeparator();
             continue;
         }
-        QAction* action =
-            item.items.empty() ? menu.addAction(item.caption) : menu.addMenu(item.caption)->menuAction();
+        const QString& caption = captions[index];
+        QAction* action = item.items.empty() ? menu.addAction(caption) : menu.addMenu(caption)->menuAction();
         if (action->menu())
             Fill(*action->menu(), item.items, chosen);
         action->setCheckable(item.checked);

@@ -103,7 +103,7 @@ bool DialogWindow::event(QEvent* event)
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && Table().helpContext)
-        HelpRequest(window(), Table().helpContext);
+        HelpRequest(this, Table().helpContext);
     else if (isWindow())
         QDialog::keyPressEvent(event);
     else
@@ -129,6 +129,12 @@ void DialogWindow::ChooseDefaultButton()
     const char* name = marked == controls.end() ? okButton : marked->name;
     if (HasControl(name))
         Get<QPushButton>(name).setDefault(true);
+    // A button that opens a dialog of its own keeps the focus once that closes, and Return is then meant for
+    // the default button rather than for opening the dialog again.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->text().endsWith("..."))
+            button->setAutoDefault(false);
+    }
 }
 
 QWidget* OwnerWindow(QWidget* owner)

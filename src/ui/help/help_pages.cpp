@@ -28,7 +28,46 @@ constexpr std::pair<const char*, const char*> sharedPages[] = {
     {"Help_UsingHelp", "helponhelp"},
 };
 
+/// Where a page is about several dialogs, each opens it at its own part, the element of that id. A dialog
+/// with no part here opens its page at the top.
+constexpr std::pair<const char*, const char*> formParts[] = {
+    {"tsSectionTypeDialog", "adding"},
+    {"tsPageSetupDialog", "page"},
+    {"tsColSetupDialog", "columns"},
+    {"tsSortOrderDialog", "sort-order"},
+    {"tsSectionCfgDialog", "sections-and-tables"},
+    {"tsGroupDialog", "groups"},
+    {"tsDefineGroupDialog", "groups"},
+    {"tsExpBuilderDialog", "writing"},
+    {"tsFldBrowseDialog", "field-values"},
+    {"tsGoPageDialog", "turning-pages"},
+    {"tsIndexChangeDialog", "order"},
+    {"tsRDDTagDialog", "order"},
+    {"tsRDDRelationshipDialog", "relating"},
+    {"tsSQLRelationshipDialog", "joining"},
+    {"tsSQLSelectDialog", "statement"},
+    {"tsShowSQLDialog", "statement"},
+    {"tsLoginDialog", "logging-in"},
+    {"tsReportLogDialog", "password"},
+    {"tsRWTitleDialog", "title"},
+    {"tsRWDataSourceDialog", "data"},
+    {"tsRWFieldsDialog", "fields"},
+    {"tsRWFilterDialog", "filter"},
+    {"tsRWStyleDialog", "style"},
+    {"TSDriversCfgDialog", "drivers"},
+    {"tsGWDialog", "graphs"},
+};
+
 } // namespace
+
+QString HelpPart(const QString& formName)
+{
+    for (const auto& [form, part] : formParts) {
+        if (formName == form)
+            return part;
+    }
+    return {};
+}
 
 QString HelpDirectory()
 {

@@ -16,4 +16,7 @@ QString HelpDirectory();
 /// stands for the index.
 QString HelpPageName(const QString& context);
 
+/// The id of the part of its page that is about a form, or empty when the whole page is.
+QString HelpPart(const QString& formName);
+
 } // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include "ui/forms/form_registry.h"
 #include "ui/forms/help_request.h"
+#include "ui/help/help_pages.h"
 #include "ui/help/help_window.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,7 @@
 
 namespace tessaly {
 
-void tsHelpSystem::Show(const QString& context)
+void tsHelpSystem::Show(const QString& context, const QString& part)
 {
     static QPointer<HelpWindow> window;
     if (!window || window->IsClosed()) {
@@ -22,13 +23,15 @@ void tsHelpSystem::Show(const QString& context)
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
     }
-    window->ShowTopic(context);
+    window->ShowTopic(context, part);
 }
 
 void RegisterHelp()
 {
     RegisterForms({&tsHelpDialog});
-    SetHelpViewer([](QWidget*, const QString& context) { tsHelpSystem::Show(context); });
+    SetHelpViewer([](QWidget* window, const QString& context) {
+        tsHelpSystem::Show(context, window ? HelpPart(window->objectName()) : QString());
+    });
 }
 
 } // namespace tessaly

@@ -7,8 +7,9 @@ namespace tessaly {
 /// The library's one help display.
 class tsHelpSystem {
 public:
-    /// Brings up the viewer, which stays until the user closes it, at the page of a help context.
-    static void Show(const QString& context);
+    /// Brings up the viewer, which stays until the user closes it, at the page of a help context, or at a
+    /// part of it.
+    static void Show(const QString& context, const QString& part = {});
 };
 
 /// Makes `tsHelpSystem` answer every `HelpRequest`, and registers this folder's form.

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <optional>
@@ -86,11 +87,18 @@ HelpWindow::HelpWindow() : DialogWindow(tsHelpDialog, nullptr)
     connect(&Pages(), &QTextBrowser::historyChanged, this, [this] { OnPageChanged(); });
 }
 
-void HelpWindow::ShowTopic(const QString& context)
+void HelpWindow::ShowTopic(const QString& context, const QString& part)
 {
-    Pages().setSource(HelpPageName(context), QTextDocument::HtmlResource);
+    QUrl page(HelpPageName(context));
+    if (!part.isEmpty())
+        page.setFragment(part);
+    Pages().setSource(page, QTextDocument::HtmlResource);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    // The page is laid out anew for the width that it is shown at.
+    if (!part.isEmpty()) {
+        Pages().scrollToAnchor(part);
+    }
     FollowModalWindow();
     raise();
     activateWindow();

@@ -13,8 +13,9 @@ class HelpWindow : public DialogWindow {
 public:
     HelpWindow();
 
-    /// Comes to the front with the page of a help context, or with a notice that the page is missing.
-    void ShowTopic(const QString& context);
+    /// Comes to the front with the page of a help context, at the element whose id is `part` if there is one,
+    /// or with a notice that the page is missing.
+    void ShowTopic(const QString& context, const QString& part = {});
     /// Closed by the user, or from outside: hidden, or still shown as far as Qt knows although the system has
     /// taken it off the screen, as happens when something destroys its window.
     bool IsClosed() const;

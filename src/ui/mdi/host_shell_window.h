@@ -50,7 +50,9 @@ public:
     /// Opens the file of a row of `aQuickFiles`.
     std::function<void(const QString& file)> OpenRptFile;
     /// A report's designer window is closing. The report may be destroyed once control is back in the event
-    /// loop.
+    /// loop that is running now, as `DestroyLater` does it. A queued call or a zero timer is too soon: it
+    /// runs in the loop of the next question, while the menu command that closed the report may still be
+    /// on the stack.
     std::function<void(ReportDocument& report)> RemoveChild;
 
     std::vector<QuickFile> aQuickFiles;

@@ -5,6 +5,7 @@
 #include "engine/support/texts/preview.h"
 #include "ui/forms/artwork.h"
 #include "ui/forms/help_request.h"
+#include "ui/mdi/cascade.h"
 #include "ui/mdi/host_shell_window.h"
 #include "ui/preview/page_view.h"
 #include "ui/preview/tool_bar.h"
@@ -123,12 +124,12 @@ void tsPrintPreviewMDI::AddWindowPopup()
 {
     QMenu& popup = AddPopup(Text::PreviewWindowMenu);
     const auto add = [&](const MenuItem& item, const std::function<void()>& hosts,
-                         void (QMdiArea::*standard)()) {
+                         void (*standard)(QMdiArea&)) {
         popup.addAction(MakeAction(
-            item, *this, [this, &hosts, standard] { hosts ? hosts() : (Shell().MdiArea().*standard)(); }));
+            item, *this, [this, &hosts, standard] { hosts ? hosts() : standard(Shell().MdiArea()); }));
     };
-    add(cascadeItem, Shell().WindowCascade, &QMdiArea::cascadeSubWindows);
-    add(tileItem, Shell().WindowTile, &QMdiArea::tileSubWindows);
+    add(cascadeItem, Shell().WindowCascade, CascadeSubWindows);
+    add(tileItem, Shell().WindowTile, [](QMdiArea& area) { area.tileSubWindows(); });
     ListChildWindowsIn(popup, Shell());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/prompts/printer_dlg.h"
 
+#include "engine/support/file_folders.h"
 #include "engine/support/language.h"
 #include "engine/support/messages.h"
 #include "engine/support/texts/printer_dialogs.h"
@@ -215,9 +216,11 @@ QString GetPrintFileName(QWidget* owner, const QString& suggestion)
     // Reports name their print file "PRINT.PRN" and the like, but what is written is a PDF and should open as
     // one.
     const bool printerData = ExtensionOf(suggestion).compare(u".prn", Qt::CaseInsensitive) == 0;
-    return SaveFileName32(owner, Text::PrintFileCaption,
-                          printerData ? WithExtension(suggestion, ".pdf") : suggestion,
-                          {tsLangString(Text::PrintFileType)}, {tsLangString(Text::PrintFilePattern)});
+    const QString chosen = SaveFileName32(
+        owner, Text::PrintFileCaption, printerData ? WithExtension(suggestion, ".pdf") : suggestion,
+        {tsLangString(Text::PrintFileType)}, {tsLangString(Text::PrintFilePattern)});
+    NoteChosenFile(FileKind::PrintFile, chosen);
+    return chosen;
 }
 
 } // namespace tessaly

@@ -1,5 +1,6 @@
 #include "designer/datasourcedesign/design_fixture.h"
 
+#include "designer/datasourcedesign/rdd_relationship_dlg.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/dbf_writer.h"
 #include "harness/pdf.h"
@@ -52,6 +53,9 @@ bool DesignTest::Run(DesignObject object, TextId option)
 tsRDDTable& DesignTest::AddChild(tsRDDTable& parent, const QString& caption)
 {
     const auto user = Picks(caption);
+    // Tables without a field in common are asked about; the proposal will do here.
+    auto relating = Drive<tsRDDRelationshipDlg>([](tsRDDRelationshipDlg& dialog) { Click(dialog, "OKBtn"); });
+    relating.MayNotCome();
     if (!Run(&parent, Text::AddTableOption))
         throw Error("Not added: " + caption + prompts.Shown().join('\n'));
     return *parent.aChildTables.back();

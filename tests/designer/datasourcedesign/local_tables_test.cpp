@@ -10,7 +10,9 @@
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <gmock/gmock.h>
 
@@ -90,6 +92,7 @@ TEST_F(LocalTables, AForeignOrDamagedIndexIsRefusedAndTheChooserStaysOpen)
 
     const auto user = Drive<tsIndexChangeDlg>([&](tsIndexChangeDlg& dialog) {
         const auto inFiles = Drive<QFileDialog>([&](QFileDialog& files) {
+            EXPECT_EQ(files.directory(), QFileInfo(sources[1].table).dir()) << "the folder of the table";
             for (const QString& bad : {foreign, otherKind, cut, sources[1].table}) {
                 ChooseFile(files, bad);
                 EXPECT_TRUE(files.isVisible()) << bad;

@@ -276,6 +276,9 @@ TEST_F(SqlDesign, AQueryFollowsADbfTableAndItsSourceMayBeLeftToTheUser)
     {
         const auto picksTable = Picks("Anywhere");
         const auto picksSource = Picks(database->DataSource());
+        auto relating =
+            Drive<tsRDDRelationshipDlg>([](tsRDDRelationshipDlg& dialog) { Click(dialog, "OKBtn"); });
+        relating.MayNotCome();
         ASSERT_TRUE(Run(&Primary(), Text::AddTableOption));
     }
     tsRDDTable& query = *Primary().aChildTables[0];

@@ -1,5 +1,7 @@
 #include "designer/datasourcedesign/data_source_tree.h"
+
 #include "designer/datasourcedesign/design_fixture.h"
+#include "designer/datasourcedesign/rdd_relationship_dlg.h"
 #include "harness/controls.h"
 
 #include <QMenu>
@@ -110,6 +112,8 @@ TEST_F(Tree, LeavesClosedWhatTheUserHasClosed)
     PopUp(0, "Optimize Sort");
     EXPECT_EQ(tree.count(), 2);
     const auto user = Picks("Order");
+    const auto relating =
+        Drive<tsRDDRelationshipDlg>([](tsRDDRelationshipDlg& dialog) { Click(dialog, "OKBtn"); });
     PopUp(1, "Add Table...");
     EXPECT_EQ(tree.count(), 4);
 }

@@ -141,11 +141,27 @@ TEST_F(EditingInPlace, TheTextToolEditsWithoutSelecting)
     ClickAt(onText);
     EXPECT_FALSE(text.Selected);
     Type("er");
-    ClickAt({98, 95});
+    ClickAt({100, 95});
     EXPECT_TRUE(Editing());
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(Designer().Allows(Command::Cut) && pasteEnabled);
     EXPECT_FALSE(Designer().Allows(Command::Delete));
+}
+
+TEST_F(EditingInPlace, TheTextToolStartsANewTextJustOutsideAnOldOne)
+{
+    SelectTool(WorkTool::Text);
+    for (const auto& [outside, end] : {std::pair{QPoint(97, 95), QPoint(40, 100)},
+                                       {QPoint(130, 112), QPoint(180, 130)},
+                                       {QPoint(222, 78), QPoint(280, 60)}}) {
+        Drag(outside, end);
+        Type("New");
+        ClickAt({500, 20});
+    }
+    EXPECT_EQ(text.TextValue, "Old");
+    ASSERT_EQ(body.aObjList.size(), 4);
+    for (int at : {1, 2, 3})
+        EXPECT_EQ(dynamic_cast<const tsText&>(*body.aObjList.at(at)).TextValue, "New") << at;
 }
 
 TEST_F(EditingInPlace, SurvivesAMenuWhoseCommandsThenActOnTheText)

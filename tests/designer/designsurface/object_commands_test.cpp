@@ -5,7 +5,9 @@
 #include "harness/controls.h"
 #include "ui/controls/font_dlg.h"
 
+#include <QKeySequence>
 #include <QMenu>
+#include <QTest>
 
 namespace tessaly::test {
 namespace {
@@ -128,6 +130,41 @@ TEST_F(ObjectCommands, DataCommandsNeedADataSource)
     EXPECT_EQ(allowed(), 5);
     report.SetSectionNo(AddSection(report).SectionNo());
     EXPECT_EQ(allowed(), 0);
+}
+
+TEST_F(ObjectCommands, EachEntryOfAnObjectsMenuHasAnAccessKeyOfItsOwn)
+{
+    tsField& field = Add<tsField>(body, {100, 80, 60, 20});
+    const auto keysOf = [](const QMenu& menu) {
+        QStringList keys;
+        for (const QAction* action : menu.actions()) {
+            if (action->isSeparator() || !action->isEnabled())
+                continue;
+            const QString key = QKeySequence::mnemonic(action->text()).toString().toUpper();
+            EXPECT_FALSE(key.isEmpty()) << qPrintable(action->text());
+            EXPECT_FALSE(keys.contains(key)) << qPrintable(action->text());
+            keys << key;
+        }
+    };
+    QString fontKey;
+    const MenuDriver reading([&](QMenu& menu) {
+        keysOf(menu);
+        for (const QAction* action : menu.actions()) {
+            if (action->text().remove(u'&') == "Font")
+                fontKey = QKeySequence::mnemonic(action->text()).toString();
+        }
+    });
+    RightClickAt({110, 90});
+    ASSERT_FALSE(fontKey.isEmpty());
+
+    // The key chooses its entry.
+    const auto user = Drive<tsFontDlg>([](tsFontDlg& dialog) {
+        Click(dialog, "BoldBtn");
+        Click(dialog, "OkBtn");
+    });
+    const MenuDriver choosing([&](QMenu& menu) { QTest::keyClick(&menu, fontKey.back().toLatin1()); });
+    RightClickAt({110, 90});
+    EXPECT_TRUE(field.FontBold);
 }
 
 TEST_F(BandMenu, OffersWhatTheKindOfBandCanDo)

@@ -97,7 +97,7 @@ TEST_F(ContextMenu, OffersWhatAllSelectedObjectsHave)
         QStringList checked;
         for (const QAction* action : menu.actions()) {
             if (action->isChecked())
-                checked << action->text();
+                checked << action->text().remove(u'&');
         }
         EXPECT_EQ(checked, QStringList{"Border"});
         ChooseItem(menu, "Cut");

@@ -4,11 +4,15 @@
 #include "designer/reportwindow/menu_layout.h"
 #include "engine/graphs/graph.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/canvas.h"
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/locations.h"
+#include "harness/pdf.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
+#include "harness/scratch.h"
 #include "platform/spooler/print_dialog_block.h"
 #include "ui/forms/help_request.h"
 #include "ui/help/help_pages.h"
@@ -21,6 +25,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace tessaly::test {
 namespace {
@@ -91,6 +97,28 @@ TEST(DesignerMenus, AnObjectCopiedFromAClosedReportPastesIntoAnother)
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
+TEST(DesignerMenus, PastingObjectsThatNameAnotherTableSaysSoAtOnce)
+{
+    DesignerFrame frame;
+    TsReport& target = frame.Build([](ReportDocument& built) { AddSection(built, "CUSTOMER.DBF"); });
+    TsReport& source = frame.Build([](ReportDocument& built) {
+        tsBand& body = Band(AddSection(built, "ORDERS.DBF"), BandType::Body);
+        AddField(body, "Orders.Amount", {0, 0, 100, 20});
+        AddField(body, "Orders.Amount", {0, 30, 100, 20});
+        AddText(body, "Paid", {0, 60, 100, 20}).PrintWhenExp = "Orders.Paid";
+        AddField(body, "Date()", {0, 90, 100, 20});
+    });
+    Press(frame, Qt::Key_A, Qt::ControlModifier);
+    Press(frame, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(source.EndWindow());
+
+    Press(frame, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(target.Window()->CurrentEditor()->SelectedObjects().size(), 4U);
+    ASSERT_EQ(Prompted().messages.size(), 1U);
+    EXPECT_EQ(Prompted().messages[0].text,
+              tsLangString(Text::PastedExpressionsFail) + "\r\rOrders.Amount\rOrders.Paid");
+}
+
 TEST(DesignerMenus, OfferOnlyWhatTheHostDoes)
 {
     DesignerFrame frame;
@@ -134,6 +162,30 @@ TEST(DesignerMenus, OfferEveryEntryWithItsHelpPageToAHostThatDoesEverything)
             EXPECT_TRUE(QFile::exists(HelpDirectory() + HelpPageName(entry.helpContext)))
                 << entry.helpContext;
         }
+    }
+}
+
+TEST(DesignerMenus, GiveEachEntryOfAMenuItsOwnAccessKey)
+{
+    DesignerFrame frame;
+    frame.OpenSample("order-list");
+    std::function<void(const QMenu&)> check = [&](const QMenu& menu) {
+        std::map<QString, QString> keys;
+        for (const QAction* item : menu.actions()) {
+            if (item->isSeparator() || !item->isVisible())
+                continue;
+            const QString key = QKeySequence::mnemonic(item->text()).toString().toUpper();
+            EXPECT_TRUE(!key.isEmpty() || !item->isEnabled()) << qPrintable(item->text());
+            if (!key.isEmpty() && keys.contains(key))
+                ADD_FAILURE() << qPrintable(keys[key] + " and " + item->text() + " in " + menu.title());
+            keys[key] = item->text();
+            if (item->menu())
+                check(*item->menu());
+        }
+    };
+    for (const QAction* popup : frame.menuBar()->actions()) {
+        if (popup->menu())
+            check(*popup->menu());
     }
 }
 
@@ -328,6 +380,40 @@ TEST(DesignerPrinting, PaperChosenInEitherDialogGoesIntoTheReport)
         EXPECT_TRUE(report.RptUpdated());
         EXPECT_TRUE(IsEnabled(*report.Window(), Command::Print));
     }
+}
+
+TEST(DesignerPrinting, APrintFileIsProposedBesideTheReportAndTitledWithItsName)
+{
+    struct PrintingToFile : RecordingPrompts {
+        bool EditPrinterSetup(QWidget*, PrintDialogBlock& block) override
+        {
+            block.Set(PrintToFile, true);
+            return true;
+        }
+        QString GetPrintFileName(QWidget*, const QString& suggestion) override
+        {
+            offered << suggestion;
+            return chosen;
+        }
+        QStringList offered;
+        QString chosen;
+    };
+    ScratchDirectory folder;
+    DesignerFrame frame;
+    TsReport& report =
+        frame.Build([](ReportDocument& built) { AddText(Band(AddSection(built), BandType::Body), "Hello"); });
+    report.cRptFile = folder.Path("Orders Q3.rpt");
+    PrintingToFile user;
+    user.chosen = folder.Path("out.pdf");
+    const ScopedPrompts asking(user);
+
+    RunCommand(*report.Window(), Command::Print);
+    EXPECT_THAT(user.offered, ElementsAre(folder.Path("PRINT.PRN")));
+    EXPECT_EQ(Pdf(user.chosen).Title(), "Orders Q3");
+
+    report.cReportTitle = "Third Quarter";
+    RunCommand(*report.Window(), Command::Print);
+    EXPECT_EQ(Pdf(user.chosen).Title(), "Third Quarter");
 }
 
 TEST(DesignerPrinting, ACancelledDialogChangesNothing)

@@ -12,6 +12,12 @@
 // walk's own and may close the report meanwhile, and runs the other commands of the menus. Whatever dialog
 // comes unasked is worked at random before it is answered, the real expression builder and printer dialogs
 // among them; a modeless one may stay open, to be come back to.
+//
+// Beyond the first walk, and in a shorter one that only changes reports and leaves (TESSALY_WALK_LEAVING=1),
+// the user also leaves the designer with several reports open, some changed, from the menus of each in
+// turn: the menu bar, the Window menu and the questions are worked with keys and clicks that go through the
+// window system, as a person's do, so that a menu's own handler is on the stack while what it started runs.
+// Freed memory that Qt writes to shows only under valgrind or as an abort of the release build.
 
 #include "api/wizards.h"
 #include "designer/datasourcedesign/data_source_tree.h"
@@ -37,13 +43,17 @@
 #include "ui/help/help_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <random>
 #include <utility>
 
@@ -57,19 +67,34 @@ int Setting(const char* name, int byDefault)
     return given ? value : byDefault;
 }
 
+/// The frame as the sample host makes it: closing it closes each report in turn, until one refuses.
+class LeavingFrame : public DesignerFrame {
+    void closeEvent(QCloseEvent* event) override
+    {
+        std::vector<GuardedPtr<TsReport>> open;
+        for (TsReport* report : Reports())
+            open.push_back(report);
+        event->setAccepted(
+            std::ranges::all_of(open, [](const auto& report) { return !report || report->EndWindow(); }));
+    }
+};
+
 class Walk {
 public:
-    /// The first walk, which the seeds that found faults before the rest was added still take.
-    enum class Kinds { First, All };
+    /// The first walk, which the seeds that found faults before the rest was added still take; all that the
+    /// walk knows; and a walk that changes reports and leaves the designer, short enough for a slow build.
+    enum class Kinds { First, All, Leaving };
 
-    Walk(unsigned seed, Kinds kinds) : random_(seed), all_(kinds == Kinds::All)
+    Walk(unsigned seed, Kinds kinds)
+        : random_(seed), all_(kinds == Kinds::All), onlyLeaving_(kinds == Kinds::Leaving)
     {
         user_.realDialogs = all_;
         frame_.ReleaseClosedReports();
         frame_.StandardReportWizard = [this] { RunWizard(&StandardReportWizard); };
         frame_.LabelReportWizard = [this] { RunWizard(&LabelReportWizard); };
         frame_.CrossTabReportWizard = [this] { RunWizard(&CrossTabReportWizard); };
-        frame_.FileExit = [this] { exited_ = Exit(); };
+        // Through the menus, File > Exit closes the frame as the sample host does.
+        frame_.FileExit = [this] { exited_ = answerer_.on ? frame_.close() : Exit(); };
         Open(frame_.OpenSample(Pick(samples)));
     }
 
@@ -115,6 +140,7 @@ public:
             Print,
             DropField,
             OpenDialog,
+            Leave,
         };
         // Each kind as often as the figure says.
         constexpr std::pair<Kind, int> weights[] = {
@@ -124,9 +150,18 @@ public:
             {SwitchReport, 3}, {Wizard, 2},       {GraphWizard, 2}, {SectionTree, 3}, {Help, 3},
             {Exit, 1},         {ObjectMenu, 8},   {EditObject, 4},  {BandMenu, 3},    {ResizeBand, 3},
             {Nudge, 3},        {OtherCommand, 6}, {Print, 2},       {DropField, 3},   {OpenDialog, 2},
+            {Leave, 3},
         };
+        constexpr Kind leavingKinds[] = {Draw, Move, Undo, Save, Close, OpenAnother, SwitchReport, Leave};
         // The first walk knows only the kinds up to Exit.
-        const auto weightOf = [this](Kind kind, int weight) { return kind <= Exit || all_ ? weight : 0; };
+        const auto weightOf = [this, &leavingKinds](Kind kind, int weight) {
+            constexpr int oftenLeaving = 4;
+            if (onlyLeaving_)
+                return std::ranges::find(leavingKinds, kind) == std::end(leavingKinds) ? 0
+                       : kind == Leave                                                 ? weight * oftenLeaving
+                                                                                       : weight;
+            return kind <= Exit || all_ ? weight : 0;
+        };
         int total = 0;
         for (const auto& [kind, weight] : weights)
             total += weightOf(kind, weight);
@@ -174,6 +209,7 @@ public:
         case Print: PrintTheReport(); break;
         case DropField: DropAField(); break;
         case OpenDialog: WorkAnOpenDialog(); break;
+        case Leave: LeaveTheDesigner(); break;
         }
         QApplication::processEvents();
         // What the user confirmed in a dialog worked at random may rightly be refused.
@@ -208,7 +244,13 @@ private:
 
     QPoint Anywhere() { return {Below(Canvas().width()), Below(Canvas().height())}; }
 
-    void Note(const QString& what) { done_.append(what); }
+    void Note(const QString& what)
+    {
+        done_.append(what);
+        // For a walk that may end in a crash, which leaves no message.
+        if (Setting("TESSALY_WALK_TRACE", 0))
+            std::fprintf(stderr, "walk: %s\n", qPrintable(what));
+    }
 
     /// After the user has confirmed a dialog worked at random, the report may rightly refuse to go on.
     void ExpectUnlessWorked(DialogDriver& driver) const
@@ -792,6 +834,155 @@ private:
         }
     }
 
+    /// Leaves the designer with two or three reports open, some of them changed, once one of them has been
+    /// brought to the front through the Window menu: by File > Exit with the keys or the mouse, by the
+    /// frame's close box, or as the host closes the frame; or closes only that report by File > Close. The
+    /// questions come in real boxes and are answered there with a key or a click. Once the designer is gone
+    /// it starts again; after a cancel it is still open.
+    void LeaveTheDesigner()
+    {
+        const auto wanted = static_cast<std::size_t>(Below(2) + 2);
+        while (frame_.Reports().size() < wanted)
+            Open(frame_.OpenSample(Pick(samples)));
+        for (TsReport* report : frame_.Reports()) {
+            if (Below(2) == 0 && BringToFront(*report))
+                DrawARectangle();
+        }
+        const std::vector<TsReport*> open = frame_.Reports();
+        if (!BringToFront(*open[Below(static_cast<int>(open.size()))]))
+            return;
+
+        static constexpr const char* ways[] = {"leave-keys", "leave-mouse", "leave-close-box", "leave-host",
+                                               "leave-one"};
+        const int way = Below(5);
+        Note(ways[way]);
+        answerer_.on = user_.realQuestions = true;
+        switch (way) {
+        case 0:
+        case 1:
+            if (QMenu* file = OpenFromBar("File", way == 0))
+                ChooseInMenu(*file, "Exit", way == 0);
+            break;
+        case 2: CloseFromOutside(frame_); break;
+        case 3: frame_.close(); break;
+        default:
+            // Or only the report in front, from its own menu.
+            if (QMenu* file = OpenFromBar("File", Below(2) == 0))
+                ChooseInMenu(*file, "Close", Below(2) == 0);
+        }
+        QApplication::processEvents();
+        answerer_.on = user_.realQuestions = false;
+
+        const bool left = !frame_.isVisible();
+        EXPECT_EQ(frame_.Reports().empty(), left) << "the designer is gone only once each report has closed";
+        if (left) {
+            Note("left");
+            test::Open(frame_);
+            Open(frame_.OpenSample(Pick(samples)));
+        } else {
+            report_ = nullptr;
+            Reconsider();
+        }
+    }
+
+    /// Brings the report's window to the front by its entry in the Window menu.
+    bool BringToFront(TsReport& report)
+    {
+        QMenu* menu = OpenFromBar("Window", Below(2) == 0);
+        if (!menu)
+            return false;
+        const QString title = report.Window()->windowTitle();
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions()) {
+            const QString caption = action->text();
+            const qsizetype space = caption.indexOf(u' ');
+            if (space > 0 && caption[space - 1].isDigit() &&
+                caption.mid(space + 1).replace("&&", "&") == title)
+                entry = action;
+        }
+        if (!entry) {
+            ADD_FAILURE() << "the Window menu has no entry for " << qPrintable(title);
+            menu->close();
+            return false;
+        }
+        Note("front:" + entry->text().left(entry->text().indexOf(u' ')).remove(u'&'));
+        ChooseInMenu(*menu, entry->text().remove(u'&'), Below(2) == 0);
+        QApplication::processEvents();
+        // Two copies of a sample have the same title.
+        report_ = nullptr;
+        for (TsReport* each : frame_.Reports()) {
+            if (each->Window() == frame_.MdiArea().activeSubWindow())
+                report_ = each;
+        }
+        EXPECT_NE(report_, nullptr) << "no report came to the front";
+        if (!report_)
+            Reconsider();
+        return report_ != nullptr;
+    }
+
+    /// With the toolbar's button and the mouse.
+    void DrawARectangle()
+    {
+        if (!IsEnabled(Window(), Command::ToolRectangle))
+            return;
+        Note("rectangle");
+        RunCommand(Window(), Command::ToolRectangle);
+        const QPoint from = Anywhere();
+        DragMouse(Canvas(), from, from + QPoint(Below(120) + 8, Below(40) + 8));
+        RunCommand(Window(), Command::ToolPointer);
+    }
+
+    /// Opens a popup of the menu bar with its key or a click, as the user does. Null when it did not open.
+    QMenu* OpenFromBar(const QString& caption, bool byKey)
+    {
+        if (!frame_.isActiveWindow())
+            test::Open(frame_);
+        QMenuBar& bar = *frame_.menuBar();
+        QAction* entry = nullptr;
+        for (QAction* action : bar.actions()) {
+            if (QString(action->text()).remove(u'&') == caption && action->isVisible())
+                entry = action;
+        }
+        if (!entry || !entry->isEnabled() || !entry->menu()) {
+            ADD_FAILURE() << "the menu bar has no " << qPrintable(caption);
+            return nullptr;
+        }
+        const std::optional<Qt::Key> key = MnemonicOf(entry->text());
+        if (byKey && key) {
+            Note("alt-key");
+            PressKey(frame_, *key, Qt::AltModifier);
+        } else {
+            Note("bar-click");
+            ClickAt(bar, bar.actionGeometry(entry).center());
+        }
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(popup, entry->menu()) << "the menu " << qPrintable(caption) << " did not open";
+        return popup == entry->menu() ? popup : nullptr;
+    }
+
+    /// Takes the entry with its key, where that key is its own in the popup, or with a click.
+    void ChooseInMenu(QMenu& menu, const QString& caption, bool byKey)
+    {
+        QAction* item = nullptr;
+        int sharingKey = 0;
+        const QList<QAction*> actions = menu.actions();
+        for (QAction* action : actions) {
+            if (QString(action->text()).remove(u'&') == caption)
+                item = action;
+        }
+        ASSERT_TRUE(item && item->isEnabled()) << qPrintable(caption) << " is missing or disabled";
+        const std::optional<Qt::Key> key = MnemonicOf(item->text());
+        for (const QAction* action : actions)
+            sharingKey += action->isVisible() && key && MnemonicOf(action->text()) == key;
+        if (byKey && key && sharingKey == 1) {
+            Note("menu-key");
+            PressKey(menu, *key);
+        } else {
+            Note("menu-click");
+            ClickAt(menu, menu.actionGeometry(item).center());
+        }
+    }
+
     void OpenAnotherReport()
     {
         if (frame_.Reports().size() >= mostOpen)
@@ -963,13 +1154,18 @@ private:
     std::mt19937 random_;
     QStringList done_;
     bool all_;
+    bool onlyLeaving_;
     ShowingErrors user_;
     ScopedPrompts inForce_{user_};
     Fiddler fiddler_{done_, [this](int bound) { return Below(bound); }};
     Sweeper sweeper_{done_, [this] { return Below(2) == 0; }, all_ ? &fiddler_ : nullptr};
+    /// After the sweeper, so that it sees the boxes first.
+    Answerer answerer_{[this](const QString& what) { Note(what); },
+                       [this](int bound) { return Below(bound); },
+                       [this] { return frame_.files.Path(QString("walk%1.rpt").arg(++saved_)); }};
     /// Before the frame, whose printer devices look for the default printer.
     std::unique_ptr<PrivatePrintServer> printers_ = all_ ? StartPrinters() : nullptr;
-    DesignerFrame frame_;
+    LeavingFrame frame_;
     TsReport* report_ = nullptr;
     std::optional<DialogDriver> naming_;
     int saved_ = 0;
@@ -982,13 +1178,16 @@ private:
 /// viewer that it had been given as its owner, in the first walk, which it keeps.
 constexpr std::pair<unsigned, Walk::Kinds> foundFaults[] = {{1, Walk::Kinds::All}, {8, Walk::Kinds::First}};
 
-TEST(RandomWalk, EverySavedReportLoadsAndSavesToTheSameBytes)
+/// The walk of TESSALY_WALK_SEED, if one is given: TESSALY_WALK_FIRST=1 takes the first walk, and
+/// TESSALY_WALK_LEAVING=1 the one that leaves the designer.
+void WalkThrough(std::vector<std::pair<unsigned, Walk::Kinds>> seeds, int steps)
 {
-    const int steps = Setting("TESSALY_WALK_STEPS", 300);
-    std::vector seeds(std::begin(foundFaults), std::end(foundFaults));
-    if (const int seed = Setting("TESSALY_WALK_SEED", 0))
-        seeds = {{static_cast<unsigned>(seed),
-                  Setting("TESSALY_WALK_FIRST", 0) ? Walk::Kinds::First : Walk::Kinds::All}};
+    if (const int seed = Setting("TESSALY_WALK_SEED", 0)) {
+        const Walk::Kinds kinds = Setting("TESSALY_WALK_FIRST", 0)     ? Walk::Kinds::First
+                                  : Setting("TESSALY_WALK_LEAVING", 0) ? Walk::Kinds::Leaving
+                                                                       : Walk::Kinds::All;
+        seeds = {{static_cast<unsigned>(seed), kinds}};
+    }
     for (const auto& [seed, kinds] : seeds) {
         auto walk = std::make_unique<Walk>(seed, kinds);
         for (int step = 1; step <= steps && !testing::Test::HasFailure(); ++step) {
@@ -1001,6 +1200,23 @@ TEST(RandomWalk, EverySavedReportLoadsAndSavesToTheSameBytes)
         walk.reset();
         QApplication::processEvents();
     }
+}
+
+TEST(RandomWalk, EverySavedReportLoadsAndSavesToTheSameBytes)
+{
+    if (Setting("TESSALY_WALK_LEAVING", 0))
+        GTEST_SKIP() << "the walk that leaves the designer is the other one";
+    WalkThrough({std::begin(foundFaults), std::end(foundFaults)}, Setting("TESSALY_WALK_STEPS", 300));
+}
+
+/// Leaving by each way from the menus of each report in turn. Seed 12 found a report destroyed, with its
+/// menus, by the frame's queued release while the question about the next report ran its event loop, and
+/// while the key press in the File menu that started the exit was still being handled.
+TEST(RandomWalk, LeavesTheDesignerByEveryWayFromEveryWindow)
+{
+    if (Setting("TESSALY_WALK_SEED", 0) && !Setting("TESSALY_WALK_LEAVING", 0))
+        GTEST_SKIP() << "the walk of the seed given is the other one";
+    WalkThrough({{12, Walk::Kinds::Leaving}}, Setting("TESSALY_WALK_STEPS", 40));
 }
 
 } // namespace

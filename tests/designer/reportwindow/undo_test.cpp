@@ -1,3 +1,4 @@
+#include "designer/designsurface/tab_bar.h"
 #include "engine/drawobjects/picture.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/designer.h"
@@ -6,13 +7,17 @@
 #include "harness/page_records.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
+#include "harness/sql_databases.h"
 #include "platform/odbc/sql_connection.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTest>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace tessaly::test {
 namespace {
@@ -209,6 +214,80 @@ TEST(DesignerDataFolder, NamesNoTableOrPictureByWhereItWasFound)
         RunCommand(*report.Window(), Command::Grid);
         RunCommand(*report.Window(), Command::Undo);
         EXPECT_EQ(Saved(report), opened) << sample;
+    }
+}
+
+/// Where two saved files part, with a little of each from there on: whole files would say nothing.
+testing::AssertionResult SameBytes(const QByteArray& saved, const QByteArray& before)
+{
+    if (saved == before)
+        return testing::AssertionSuccess();
+    qsizetype at = 0;
+    while (at < saved.size() && at < before.size() && saved[at] == before[at])
+        ++at;
+    const auto near = [at](const QByteArray& bytes) {
+        return bytes.mid(std::max<qsizetype>(at - 20, 0), 60).toPercentEncoding(" ").toStdString();
+    };
+    return testing::AssertionFailure() << "they part at byte " << at << ": now \"" << near(saved)
+                                       << "\", before \"" << near(before) << '"';
+}
+
+/// Shows each section's tab and scrolls it through from top to bottom.
+void ViewEverySection(ReportWindow& window)
+{
+    tsTabBar& tabs = window.TabBar();
+    for (const QRect& tab : tabs.Tabs()) {
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tab.center());
+        for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+            if (bar->orientation() != Qt::Vertical)
+                continue;
+            for (int at = bar->minimum(); at <= bar->maximum(); at += std::max(bar->pageStep(), 1)) {
+                bar->setValue(at);
+                window.Canvas().grab();
+            }
+            // Where a section is scrolled to is kept with it, as the designer left it.
+            bar->setValue(bar->minimum());
+        }
+    }
+}
+
+TEST(DesignView, ShowingAndPreviewingChangesNothingSaved)
+{
+    // Painting draws a graph at the scale that it chooses for an automatic axis; the report keeps the one
+    // that it stores.
+    const SqliteDatabase database{"TessalySamples"};
+    database.Execute(
+        QString::fromUtf8(ReadFile(SampleData() + "/trading.sql")).split(";\n", Qt::SkipEmptyParts));
+    for (const char* sample :
+         {"sql-orders", "credit-limits", "large-orders", "mailing-labels", "order-cards", "order-list",
+          "payment-status", "product-leaflets", "product-notes", "quarterly-sales", "sales-by-region",
+          "sales-graphs", "small-accounts", "statements", "stock-valuation"}) {
+        // One sample is protected, and the designer asks for its password.
+        struct KnowingThePassword : RecordingPrompts {
+            bool AskReportPassword(QWidget*, const QByteArray&) override { return true; }
+        } user;
+        const ScopedPrompts asking(user);
+        DesignerFrame frame;
+        TsReport& report = frame.OpenSample(sample);
+        const QByteArray opened = Saved(report);
+        ReportWindow& window = *report.Window();
+        ViewEverySection(window);
+        EXPECT_TRUE(SameBytes(Saved(report), opened)) << sample << ", viewed";
+
+        RunCommand(window, Command::PrintPreview);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return report.oPrinter->MetaHandle() != nullptr; })) << sample;
+        report.oPrinter->_QuitPreview(false);
+        ViewEverySection(window);
+        EXPECT_TRUE(SameBytes(Saved(report), opened)) << sample << ", previewed";
+
+        PtrDevice& device = *report.oPrinter;
+        device.PromptForFile = false;
+        report.Print({.printFile = frame.files.Path("run.pdf")});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return device.LastOutcome() == RunOutcome::Delivered; })) << sample;
+        report.PrintExport({.target = QString("HTML"), .fileName = frame.files.Path("run.html")});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return device.LastOutcome() == RunOutcome::Delivered; })) << sample;
+        ViewEverySection(window);
+        EXPECT_TRUE(SameBytes(Saved(report), opened)) << sample << ", printed and exported";
     }
 }
 

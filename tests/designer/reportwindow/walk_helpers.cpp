@@ -2,6 +2,7 @@
 
 #include "designer/datasourcedesign/database_dlg.h"
 #include "engine/expressions/expression_request.h"
+#include "harness/controls.h"
 #include "ui/help/help_window.h"
 #include "ui/prompts/dialog_prompts.h"
 
@@ -10,9 +11,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -35,6 +38,87 @@ void CloseFromOutside(QWidget& window)
 {
     QCloseEvent close;
     QApplication::sendEvent(window.windowHandle(), &close);
+}
+
+void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(widget.window()->windowHandle(), key, modifiers);
+}
+
+void ClickAt(QWidget& widget, QPoint point)
+{
+    QWidget& window = *widget.window();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window, point));
+}
+
+std::optional<Qt::Key> MnemonicOf(const QString& caption)
+{
+    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size();
+         at = caption.indexOf(u'&', at + 2)) {
+        if (caption[at + 1] != u'&')
+            return Qt::Key(caption[at + 1].toUpper().unicode());
+    }
+    return std::nullopt;
+}
+
+Answerer::Answerer(std::function<void(const QString&)> note, std::function<int(int)> below,
+                   std::function<QString()> newFile)
+    : note_(std::move(note)), below_(std::move(below)), newFile_(std::move(newFile))
+{
+    qApp->installEventFilter(this);
+}
+
+bool Answerer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!on || event->type() != QEvent::Show || event->spontaneous())
+        return false;
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    auto* naming = qobject_cast<QFileDialog*>(watched);
+    if (!box && !naming)
+        return false;
+    // Not for the sweeper, which would only cancel it.
+    watched->setProperty("driven", true);
+    QTimer::singleShot(0, this, [this, box = QPointer(box), naming = QPointer(naming)] {
+        if (box && box->isVisible())
+            Answer(*box);
+        else if (naming && naming->isVisible())
+            Name(*naming);
+    });
+    return false;
+}
+
+void Answerer::Answer(QMessageBox& box)
+{
+    const QList<QAbstractButton*> buttons = box.buttons();
+    if (buttons.empty())
+        return;
+    QAbstractButton& button = *buttons.at(below_(static_cast<int>(buttons.size())));
+    const QString caption = button.text().remove(u'&').toLower();
+    const std::optional<Qt::Key> key = MnemonicOf(button.text());
+    if (below_(2) == 0) {
+        note_("box-click:" + caption);
+        ClickAt(button, button.rect().center());
+    } else if (box.buttonRole(&button) == QMessageBox::RejectRole || box.escapeButton() == &button) {
+        note_("box-escape:" + caption);
+        PressKey(box, Qt::Key_Escape);
+    } else if (key) {
+        note_("box-key:" + caption);
+        PressKey(box, *key, Qt::AltModifier);
+    } else {
+        note_("box-click:" + caption);
+        ClickAt(button, button.rect().center());
+    }
+}
+
+void Answerer::Name(QFileDialog& dialog)
+{
+    if (below_(3) == 0) {
+        note_("name-escape");
+        PressKey(dialog, Qt::Key_Escape);
+        return;
+    }
+    note_("name-given");
+    ChooseFile(dialog, newFile_());
 }
 
 namespace {
@@ -196,6 +280,8 @@ bool ShowingErrors::ShowError(const QString& message, bool offerSuppress)
 Answer ShowingErrors::ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                                   const QString& text)
 {
+    if (realQuestions)
+        return DialogPrompts().ShowMessage(owner, kind, caption, text);
     // The box of the next report's question runs its own event loop, where timers of the last one's close
     // fire.
     QApplication::processEvents();

@@ -4,13 +4,18 @@
 #include "harness/recording_prompts.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // What the designer walk needs beyond the harness: a user for dialogs that no script expects, and for help.
+
+class QFileDialog;
+class QMessageBox;
 
 namespace tessaly {
 class HelpWindow;
@@ -23,6 +28,36 @@ HelpWindow* ShownHelp();
 
 /// As the window manager does it, by way of the window.
 void CloseFromOutside(QWidget& window);
+
+// The user's keys and clicks as the window system hands them over: to the window, which passes them on to
+// the widget with the focus, or under the pointer, or to the popup that is open, as it does for a person.
+
+void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+/// At a point of the widget's own.
+void ClickAt(QWidget& widget, QPoint point);
+/// The key that the caption's "&" marks, if it marks one.
+std::optional<Qt::Key> MnemonicOf(const QString& caption);
+
+/// While it is on, answers each message box, and each file dialog that asks for a report's name, with a key
+/// or a click at random, once the box runs its own event loop, as a user does. The questions about changes
+/// are answered Yes, No or Cancel alike; a name is given or refused with Escape.
+class Answerer : public QObject {
+public:
+    /// `newFile` gives a file that does not exist yet.
+    Answerer(std::function<void(const QString&)> note, std::function<int(int)> below,
+             std::function<QString()> newFile);
+
+    bool on = false;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Answer(QMessageBox& box);
+    void Name(QFileDialog& dialog);
+
+    std::function<void(const QString&)> note_;
+    std::function<int(int)> below_;
+    std::function<QString()> newFile_;
+};
 
 /// Works one of our dialogs as a curious user does: a few clicks, ticks, picks, keys and texts at random,
 /// among them F1 for help. Nested dialogs that those open are worked in turn, to a small depth.
@@ -78,6 +113,8 @@ public:
     bool EditPrinterSetup(QWidget* owner, PrintDialogBlock& block) override;
 
     bool realDialogs = false;
+    /// Questions come in real message boxes, for someone to answer.
+    bool realQuestions = false;
 };
 
 /// Picks the entry of that caption in the next table chooser, if one comes, for a command that runs later.

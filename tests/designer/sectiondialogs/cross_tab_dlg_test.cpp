@@ -58,6 +58,18 @@ TEST_F(CrossTabDialog, RefusesBlankAndInvalidExpressions)
     EXPECT_EQ(dialog.focusWidget(), &dialog.Get("ColumnExp"));
 }
 
+TEST_F(CrossTabDialog, ReturnAfterTheBuilderPressesOkRatherThanTheBuilderButton)
+{
+    Prompted().expressions = {"Orders.Custno"};
+    Open(dialog);
+    Click(dialog, "RowExpBtn");
+    ASSERT_EQ(dialog.focusWidget(), &dialog.Get("RowExpBtn"));
+    Press(dialog, Qt::Key_Return);
+    EXPECT_EQ(Prompted().offeredExpressions.size(), 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(CrossTabDialog, OffersTheFunctionsThatSuitTheTypedSummary)
 {
     Open(dialog);

@@ -9,8 +9,12 @@
 #include "designer/sectiondialogs/section_type_dlg.h"
 #include "engine/model/fixed_names.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QListWidget>
+#include <QMenu>
+#include <QSet>
 #include <QTest>
 
 namespace tessaly::test {
@@ -70,6 +74,20 @@ TEST_F(SectionCommands, EachKindOfSectionHasItsOwnPopup)
                             "Print When...", "Trigger...", "Columns and Labels...", "-", "Sort Order...",
                             "Optimize Sort", "Filter...", "Optimize Filter", "-", tree));
     EXPECT_THAT(TabItems(4), ElementsAre("Delete Section", "-", tree));
+
+    // Entries named like the dialogs that they open are still reached from the keyboard.
+    for (int section = 1; section <= 4; ++section) {
+        QStringList keys;
+        const MenuDriver reading([&](QMenu& menu) {
+            for (const QAction* action : menu.actions()) {
+                if (!action->isSeparator())
+                    keys << QKeySequence::mnemonic(action->text()).toString();
+            }
+        });
+        RightClickTab(section);
+        EXPECT_FALSE(keys.contains(QString())) << section;
+        EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size()) << qPrintable(keys.join(' '));
+    }
 
     const auto reading = Drive<tsSectionTypeDlg>([](DialogWindow& dialog) {
         EXPECT_THAT(dialog.List("SectionListBox").Texts(),

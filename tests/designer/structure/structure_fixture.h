@@ -26,6 +26,7 @@ protected:
     ReportWindow& Window() const { return *report->Window(); }
     tsSection& Section(int number) const { return *report->Sections().at(number - 1); }
 
+    void RightClickTab(int section);
     /// The popup of a section's tab.
     QStringList TabItems(int section);
     void ChooseOnTab(int section, const QString& item);
@@ -42,9 +43,6 @@ protected:
     RecordingPrompts& user = Prompted();
     DesignerFrame frame;
     TsReport* report = nullptr;
-
-private:
-    void RightClickTab(int section);
 };
 
 } // namespace tessaly::test

@@ -1,8 +1,12 @@
 // The pages for fields and filter.
 
+#include "designer/datasourcedesign/rdd_relationship_dlg.h"
 #include "designer/wizards/fields_dlg.h"
 #include "designer/wizards/filter_dlg.h"
 #include "designer/wizards/wizard_fixture.h"
+#include "engine/datasources/data_source.h"
+#include "engine/datasources/rdd_table.h"
+#include "engine/model/section.h"
 #include "harness/controls.h"
 #include "harness/recording_prompts.h"
 
@@ -69,6 +73,31 @@ TEST_F(WizardPages, OfferTheFieldsOfATableThatIsAdded)
         Click(page, "SelectAllBtn");
         EXPECT_EQ(page.List("SelectedBox").Count(), 5);
     });
+}
+
+TEST_F(WizardPages, AskAtOnceHowATableWithoutAFieldInCommonRelates)
+{
+    Prompted().expressions = {"Str(Items.Orderno)"};
+    Run(StandardReportWizard, [](WizardUser& user) {
+        user.SelectTable("CUSTOMER");
+        for (const char* button : {"CancelBtn", "OKBtn"}) {
+            const auto picks = Picks("ITEMS");
+            const auto relating = Drive<tsRDDRelationshipDlg>([button](tsRDDRelationshipDlg& dialog) {
+                EXPECT_EQ(dialog.ParentRelationExpression(), "Customer.Custno");
+                if (QString(button) == "OKBtn")
+                    Click(dialog, "ChangeChildBtn");
+                Click(dialog, button);
+            });
+            user.ChooseInTree(1, "Add Table...");
+            const QStringList tables = user.GoToPageWith("SelectedBox").List("Tables").Texts();
+            EXPECT_EQ(tables.contains("Items"), QString(button) == "OKBtn") << button;
+        }
+        user.ChooseFields({"Customer.Company", "Items.Qty"});
+        user.Finish();
+    });
+    ASSERT_TRUE(report);
+    EXPECT_EQ(Section().DataSource()->oPrimary->aChildTables.at(0)->cRelationExp, "Str(Items.Orderno)");
+    EXPECT_THAT(Prompted().Shown(), testing::IsEmpty());
 }
 
 TEST(FilterRows, MakeOneExpression)

@@ -6,6 +6,9 @@
 #include "engine/datasources/data_source.h"
 #include "engine/drawobjects/rectangle.h"
 #include "engine/model/band.h"
+#include "engine/model/crosstab/cross_tab_section.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/common.h"
 #include "harness/host.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
@@ -114,6 +117,11 @@ TEST_F(WizardReports, LayOutThePageHeaderAndTheInnermostGroupHeader)
     EXPECT_EQ(inner.nCanvasHeight, 9 + body.nCanvasHeight);
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(inner.aObjList[column]->WinLeft(), body.aObjList[column + 1]->WinLeft()) << column;
+
+    // The shading ends with the last column, short of the margin.
+    const tsRectangle &bar = *body.aObjList[0], &last = *body.aObjList.back();
+    EXPECT_EQ(bar.WinLeft() + bar.AbsWidth(), last.WinLeft() + last.AbsWidth());
+    EXPECT_LT(bar.AbsWidth(), width);
 }
 
 TEST_F(WizardReports, ShadeEveryOtherRowOfAWideTableBehindATitlePage)
@@ -132,12 +140,38 @@ TEST_F(WizardReports, ShadeEveryOtherRowOfAWideTableBehindATitlePage)
     EXPECT_EQ(pdf.Lines(1).join(u' '), title);
     EXPECT_THAT(pdf.Lines(2).mid(0, 2).join(u' '), title);
 
-    // Along the right margin there is nothing but the shading.
-    const int rowHeight = Band(Section(), BandType::Body).nCanvasHeight;
-    const QImage edge = pdf.Render(2).copy(96 + Section().HPrintAreaExtent() - 2, 300, 1, 600);
+    // At the right end of the shading, which is that of the columns, there is nothing but the shading.
+    const tsBand& body = Band(Section(), BandType::Body);
+    const tsRectangle& bar = *body.aObjList[0];
+    const int rowHeight = body.nCanvasHeight;
+    const QImage edge = pdf.Render(2).copy(96 + bar.WinLeft() + bar.AbsWidth() - 2, 300, 1, 600);
     const std::vector<int> bars = InkStarts(edge, Qt::Vertical, 2);
     ASSERT_GT(bars.size(), 4U);
     EXPECT_NEAR(bars[3] - bars[2], 2 * rowHeight, 2);
+}
+
+TEST_F(WizardReports, NeverEndAPageWithTheHeadingsAlone)
+{
+    Run(StandardReportWizard, [](WizardUser& user) {
+        user.SelectTable("CUSTOMER");
+        const auto picks = Picks("ORDERS");
+        user.ChooseInTree(1, "Add Table...");
+        user.ChooseFields(
+            {"Customer.Region", "Customer.Company", "Orders.Orderno", "Orders.Amount", "Orders.Shipvia"});
+        for (const char* field : {"Customer.Region", "Customer.Company"}) {
+            user.SortBy(field);
+            user.GroupBy(field);
+        }
+        user.Finish();
+    });
+    const Pdf pdf = Printed();
+    ASSERT_GT(pdf.PageCount(), 1);
+    for (int page = 1; page <= pdf.PageCount(); ++page) {
+        const QStringList lines = BelowHeader(pdf, page);
+        EXPECT_NE(lines.value(lines.size() - 1), "REGION COMPANY ORDERNO AMOUNT SHIPVIA")
+            << "page " << page << ":\n"
+            << lines.join('\n').toStdString();
+    }
 }
 
 TEST_F(WizardReports, PrintFormsInTheChosenFontWithTheWholeOfALastMemo)
@@ -313,6 +347,20 @@ TEST_F(WizardReports, SpaceLabelsAsTheirFormatSays)
     }
 }
 
+TEST_F(WizardReports, OfferALabelFormatFirst)
+{
+    Run(LabelReportWizard, [&](WizardUser& user) {
+        user.SelectTable("CUSTOMER");
+        DialogWindow& page = user.GoToPageWith("LabelNameList");
+        EXPECT_EQ(page.List("LabelNameList").CurrentRow(), 1);
+        EXPECT_NE(page.TextValue("LabelNameList"), tsLangString(Text::StandardReportFormat));
+        EXPECT_TRUE(page.Get("ColsPerRecEdit").isEnabled());
+        user.ChooseFields({"Customer.Company"});
+        user.Finish();
+    });
+    EXPECT_NE(Section().cColLabelName.trimmed(), tsLangString(Text::StandardReportFormat));
+}
+
 TEST_F(WizardReports, KeepEveryLineOnALabelOfOneInch)
 {
     const QStringList address{"Customer.Company", "Customer.Contact", "Customer.Street", "Customer.City",
@@ -409,6 +457,49 @@ TEST_F(WizardReports, TotalACrossTabOfFilteredSqlRows)
     });
     EXPECT_THAT(Printed().Lines(1), ElementsAre("1 2 Sum", "East 5.00 0.00 5.00",
                                                 "North 1010.25 20.00 1030.25", "Sum 1015.25 20.00 1035.25"));
+}
+
+TEST_F(WizardReports, CountInWholeNumbersWhatTheyWouldSumWithDecimals)
+{
+    const SqliteDatabase database;
+    database.Execute({"CREATE TABLE sales (region VARCHAR(8), quarter INTEGER, amount DOUBLE)",
+                      "INSERT INTO sales VALUES ('North', 1, 10.25), ('North', 2, 20), ('East', 1, 5), "
+                      "('North', 1, 1000)"});
+    sources = {{"sales", "Sales", database.DataSource(), true}};
+    Run(CrossTabReportWizard, [](WizardUser& user) {
+        user.SelectTable("Sales");
+        const QStringList fields = user.GoToPageWith("TypeBox").List("AvailableBox").Texts();
+        DialogWindow& page = user.GoToPageWith("RowExp");
+        Type(page, "RowExp", fields[0]);
+        Type(page, "ColumnExp", fields[1]);
+        Type(page, "SummaryExp", fields[2]);
+        Choose(page, "SummaryFunction", "Count");
+        user.Finish();
+    });
+    EXPECT_THAT(Printed().Lines(1), ElementsAre("1 2 Count", "East 1 0 1", "North 2 1 3", "Count 3 1 4"));
+}
+
+TEST_F(WizardReports, RefuseACrossTabOfATableThatWasNotChosenBeforeTheReportIsMade)
+{
+    Run(CrossTabReportWizard, [](WizardUser& user) {
+        user.SelectTable("ORDERS");
+        DialogWindow& page = user.GoToPageWith("RowExp");
+        Type(page, "RowExp", "Customer.Region");
+        Type(page, "ColumnExp", "Orders.ShipVia");
+        Type(page, "SummaryExp", "Orders.Amount");
+        user.Finish();
+        EXPECT_EQ(&user.Page(), &page);
+        EXPECT_EQ(page.focusWidget(), &page.Get("RowExp"));
+        ASSERT_EQ(Prompted().messages.size(), 1U);
+        EXPECT_THAT(Prompted().messages[0].text.toStdString(), testing::HasSubstr("row expression"));
+
+        Prompted().messages.clear();
+        Type(page, "RowExp", "Orders.Custno");
+        user.Finish();
+    });
+    ASSERT_TRUE(report);
+    EXPECT_EQ(dynamic_cast<tsCrossTabSection&>(Section()).cRowExp, "Orders.Custno");
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
 TEST_F(WizardReports, MayLeaveACrossTabToBeDefinedLater)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tessaly::test {
 namespace {
@@ -94,6 +95,20 @@ TEST_F(Opening, AFileThatIsFoundButRefusedIsNamedWithTheReason)
     AddTable("Orders").cNtx = "broken.cdx";
     EXPECT_FALSE(Connect());
     EXPECT_TRUE(Prompted().messages.back().text.contains(scratch.Path("broken.cdx") + "\" is damaged"));
+}
+
+TEST_F(Opening, AMissingIndexIsNamedWithTheFoldersWhereItWasLookedFor)
+{
+    request.reportPath = scratch.Path("elsewhere");
+    WriteTables();
+    AddTable("Cust").cNtx = "C:\\OLD\\gone.cdx";
+    EXPECT_FALSE(Connect());
+    const QString text = Prompted().messages.back().text;
+    EXPECT_TRUE(text.startsWith("Cannot open the file gone.cdx\r")) << text.toStdString();
+    // The stored folder is searched where this system has it.
+    for (const QString& folder :
+         {QFileInfo(scratch.Path("gone.cdx")).absolutePath(), scratch.Path("elsewhere"), QString("/OLD")})
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder))) << text.toStdString();
 }
 
 TEST_F(Opening, IndexAndTagFallBackOnWhatThereIs)

@@ -309,6 +309,21 @@ TEST_P(QueryRows, ATimestampReadAsTextRelatesTwoQueriesAtEveryLength)
     }
 }
 
+TEST_P(QueryRows, AParentTimestampIsCutOnlyForAChildKeyThatIsCut)
+{
+    // A child that keeps timestamps in a text column holds them whole, as the parent reads them.
+    const auto asText = qScopeGuard([before = tsDateTimeAsDate(false)] { tsDateTimeAsDate(before); });
+    database->Execute(
+        {"CREATE TABLE p (id INTEGER, ts TIMESTAMP)",
+         "CREATE TABLE c (pid INTEGER, stamp VARCHAR(26), v INTEGER)",
+         "INSERT INTO p VALUES (1, '2024-01-02 03:04:05'), (3, '2024-03-04 05:06:07.123456')",
+         "INSERT INTO c VALUES (1, '2024-01-02 03:04:05', 11), (3, '2024-03-04 05:06:07.123456', "
+         "31), (3, '2024-03-04 05:06:07.999999', 39)"});
+    Relate(Query("c", "v", &Query("p", "id")), "C.Stamp", "P.Ts");
+    Connect();
+    EXPECT_THAT(Rows({"P.Id", "C.V"}), ElementsAre("1|11", "3|31"));
+}
+
 TEST_P(QueryRows, AnUnpaddedOrNullParentKeyIsNoPrefix)
 {
     database->Execute({"CREATE TABLE owners (n INTEGER, code TEXT)",

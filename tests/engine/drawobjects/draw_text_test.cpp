@@ -227,6 +227,20 @@ TEST_F(TextLayoutTest, ATabWithoutStopsTakesTheRoomThatItIsDrawnWith)
     EXPECT_EQ(drawnInside(tabbed), "head " + cells.join(u' '));
 }
 
+TEST_F(TextLayoutTest, ACentredOrRightAlignedLineWithTabsIsDrawnAsWideAsItWasMeasured)
+{
+    // "ab", a tab to 8 characters and "cd" measure 10; stops counted from where such a line starts instead
+    // drew "cd" past the box.
+    for (const auto& [alignment, characters] :
+         {std::pair{ParaAlignment::Right, 17}, {ParaAlignment::Center, 24}}) {
+        Draw("ab\tcd", Box(characters), alignment);
+        const QList<QPoint> origins = Origins();
+        ASSERT_EQ(origins.size(), 2) << alignment;
+        EXPECT_EQ(origins[1].x() - origins[0].x(), 8 * Char) << alignment;
+        EXPECT_LE(origins[1].x() + 2 * Char, characters * Char) << alignment;
+    }
+}
+
 TEST_F(TextLayoutTest, IndentsEachParagraphByItsOwnRecord)
 {
     DrawRich(R"(\pard\li720\fi-360\ri360 aaaaa bb ccc\par\pard\qr\ri360 d\par e)", Box(10));

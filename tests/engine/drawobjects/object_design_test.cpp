@@ -204,6 +204,15 @@ TEST(AutomaticSize, ATextPrintsWholeInItsBoxAndWrapsAtThePrintArea)
         }
     }
 
+    // A tab reaches its stop, as it is drawn, rather than the width of a glyph that would wrap the line.
+    tsText tabbed({100, 20}, {2, 2});
+    tabbed.TextValue = "Name\tQty\tPrice";
+    tabbed.AutoSize(700);
+    EXPECT_EQ(tabbed.AbsHeight(), tabbed.CharacterCell().height() + 6);
+    Sheet sheet;
+    tabbed.Print(sheet.Output());
+    EXPECT_EQ(TextsOf(sheet.page), QStringList({"Name", "Qty", "Price"}));
+
     tsText empty;
     empty.AutoSize();
     EXPECT_NEAR(empty.AbsWidth(), FontMetrics(empty.ToFont()).Width(u"          ") + 12, 1);

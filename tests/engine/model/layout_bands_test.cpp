@@ -122,25 +122,25 @@ TEST_P(TallRows, ABandThatFitsOnTheNextPageIsNotForcedBelowAHeaderOfTheFirst)
     EXPECT_EQ(Placed(), "H@0,0 f1@0,844 | a@0,0 f2@0,844 | b@0,0 f3@0,844 | c@0,0 f4@0,844");
 }
 
-TEST_P(TallRows, AHeaderThatMightStayAwayButNeverDoesCostsOnePage)
+TEST_P(TallRows, AHeaderThatMightStayAwayButNeverDoesCostsNoPage)
 {
     Letter(700, "PgNo() > 0");
-    EXPECT_EQ(Printed(), "H f1 | H a f2 | H b f3 | H c f4");
+    EXPECT_EQ(Printed(), "H a f1 | H b f2 | H c f3");
 }
 
-TEST_P(TallRows, ABandTallerThanAnyPageWaitsForNoPage)
+TEST_P(TallRows, ABandTallerThanAnyPageStartsAtTheTopOfAPage)
 {
     Letter(900);
-    EXPECT_EQ(Printed(), "H a f1 | b f2 | c f3");
+    EXPECT_EQ(Printed(), "H f1 | a f2 | b f3 | c f4");
 }
 
-TEST_P(TallRows, AGroupHeaderOnEveryPageTakesRoomFromEveryPage)
+TEST_P(TallRows, ARowThatFitsNowhereGoesWhereItHasTheMostRoom)
 {
-    // Below the repeated header no page has room for the row, so it waits for none.
+    // Below the repeated header no page has room for the row; the second runs least into the footer.
     tsSection& section = Letter(820);
     AddGroup(section, "All", "1", 0);
     Show(section, GroupHeaderType(0), "'G'", 40).lPrintEveryPage = true;
-    EXPECT_EQ(Printed(), "H G a f1 | G b f2 | G c f3");
+    EXPECT_EQ(Printed(), "H G f1 | G a f2 | G b f3 | G c f4");
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedAndMeasured, TallRows, testing::Bool());
@@ -177,6 +177,37 @@ TEST_F(BandLayout, ColumnsDownHaveAFixedPitchUnlessTheyAreUserDefined)
     EXPECT_EQ(Placed(), "a@0,0 b@0,40 c@96,0 d@96,40 | e@0,0 f@0,40 g@96,0");
     section.cColLabelName = USERDEFINED_REPORT();
     EXPECT_EQ(Placed(), "a@0,0 b@0,30 c@0,60 d@96,0 e@96,30 f@96,60 | g@0,0");
+}
+
+TEST_F(BandLayout, AClosingBandAfterLabelsAcrossStartsTheNextPageAtTheTop)
+{
+    Show(Labels("abcdef", true, "Format"), PostBody, "'post'", 50);
+    EXPECT_EQ(Placed(), "a@0,0 b@96,0 c@0,30 d@96,30 e@0,60 f@96,60 | post@0,0");
+}
+
+TEST_F(BandLayout, AColumnWithoutRoomSendsTheBandToAPageWithRoom)
+{
+    tsSection& section = Labels("ab", false, USERDEFINED_REPORT());
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    Show(section, GroupFooterType(0), "ROWS.KEY + '>'", 50);
+    Show(section, PageHeader, "'H'", 60).cPrintWhen = "PgNo() == 1";
+    FixedBand(section, Body, 20);
+    // The second column would have run into the footer just as the first.
+    EXPECT_EQ(Placed(), "H@0,0 a@0,60 | a>@0,0 b@0,50 b>@96,0");
+}
+
+TEST_F(BandLayout, RepeatedHeadersStayOutOfTheColumns)
+{
+    tsSection& section = Labels("ab", false, USERDEFINED_REPORT());
+    Show(section, PageHeader, "'H'", 40);
+    for (int level = 0; level < 2; ++level) {
+        AddGroup(section, QString("G%1").arg(level), "1", 0);
+        Show(section, GroupHeaderType(level), QString("'G%1'").arg(level), 30 + 10 * level).lPrintEveryPage =
+            true;
+    }
+    FixedBand(section, Body, 20);
+    // The inner header finds no room on any page, and opens its group where it began.
+    EXPECT_EQ(Placed(), "H@0,0 G0@0,40 G1@0,70 a@96,70 | H@0,0 G0@0,40 b@0,70");
 }
 
 TEST_F(BandLayout, WhatFollowsALaterColumnStartsANewPage)

@@ -50,12 +50,15 @@ TEST_F(GroupLayout, ARepeatedHeaderIsPrintedOnceOnEachPage)
     EXPECT_EQ(Printed(), "<a 1 2 3 4 | <a 5 6 7 a77> | <b 8 9 b22>");
 }
 
-TEST_F(GroupLayout, AHeaderThatFitsAtTheFootOfAPageDoesNotWaitForItsFirstRow)
+TEST_F(GroupLayout, AHeaderAtTheFootOfAPageGoesWithItsFirstRow)
 {
     tsSection& section = Section("aab");
     Group(section, "ROWS.KEY", 20);
     Show(section, Body, rowNo);
-    EXPECT_EQ(Printed(), "<a 1 2 a22> <b | 3 b11>");
+    EXPECT_EQ(Printed(), "<a 1 2 a22> | <b 3 b11>");
+    // Where the row fits too, the header stays.
+    FixedBand(section, Body, 10);
+    EXPECT_EQ(Printed(), "<a 1 2 a22> <b 3 | b11>");
 }
 
 TEST_F(GroupLayout, AHeaderDoesNotEjectAtTheTopOfAPage)
@@ -66,7 +69,7 @@ TEST_F(GroupLayout, AHeaderDoesNotEjectAtTheTopOfAPage)
     Band(section, GroupHeaderType(0)).lForceEject = true;
     Band(section, PageHeader).cEjectWhen = ".T.";
     Show(section, Body, rowNo);
-    EXPECT_EQ(Placed(), "<a@0,0 1@0,20 2@0,40 a22>@0,60 <b@0,80 | <b@0,0 3@0,20 b11>@0,40");
+    EXPECT_EQ(Placed(), "<a@0,0 1@0,20 2@0,40 a22>@0,60 | <b@0,0 3@0,20 b11>@0,40");
 }
 
 TEST_F(GroupLayout, AFooterThatIsLeftOutStillResetsItsGroup)

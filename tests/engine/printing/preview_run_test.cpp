@@ -172,10 +172,17 @@ TEST_F(PreviewRunTest, ClosingDuringASeekGivesUpThePageFirst)
 TEST_F(PreviewRunTest, PrintingAndExportingTakeTheReportOverWithoutStartingItAgain)
 {
     device->PromptForFile = device->PromptForPrintDlg = false;
-    Start();
+    ASSERT_TRUE(
+        device->PrintPreview({.print = {.printFile = folder.Path("out.pdf"), .caption = "Preview of A"},
+                              .window = PreviewWindowKind::MdiChild,
+                              .printCaption = "Printing A"}));
+    ASSERT_TRUE(device->StartPreview());
+    report.calls.clear();
     GoTo(3);
+    Prompted().progressCaptions.clear();
     device->_QuitPreview(true);
     EXPECT_EQ(device->LastOutcome(), RunOutcome::Delivered);
+    EXPECT_EQ(Prompted().progressCaptions, QStringList{"Printing A"});
     EXPECT_EQ(Pdf(folder.Path("out.pdf")).PageCount(), 4);
     EXPECT_EQ(report.calls.count("Start"), 0);
     EXPECT_EQ(report.calls.count("End"), 1);

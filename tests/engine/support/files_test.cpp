@@ -268,7 +268,8 @@ TEST(ReportFiles, AreKnownByTheirSignature)
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
     for (const char* start : {"TSW_V", "TSW_V02.002_RPT_FILE"})
         EXPECT_FALSE(ValidReportFile(scratch.Write("other.rpt", start)));
-    EXPECT_THAT(Prompted().Shown(), testing::Each(tsLangString(Text::NotAReportFile)));
+    EXPECT_THAT(Prompted().Shown(),
+                testing::Each(tsLangString(Text::NotAReportFile) + "\r\r" + scratch.Path("other.rpt")));
     EXPECT_EQ(Prompted().messages.size(), 2u);
 }
 

@@ -1,3 +1,4 @@
+#include "designer/datasourcedesign/sort_order_dlg.h"
 #include "harness/dialogs.h"
 #include "harness/locations.h"
 #include "harness/scratch.h"
@@ -6,14 +7,19 @@
 #include "ui/help/help_pages.h"
 #include "ui/help/help_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QWindow>
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace tessaly::test {
 namespace {
@@ -54,6 +60,31 @@ TEST(HelpPages, ExistBesideTheProgramForEveryForm)
                 << table->name << " needs docs/help/" << qPrintable(HelpPageName(table->helpContext));
         }
     }
+}
+
+TEST(HelpPages, OpenAtThePartAboutEachFormWhereOnePageServesSeveral)
+{
+    std::map<QString, QStringList> formsOfPages;
+    for (const FormTable* table : RegisteredForms()) {
+        if (table->helpContext)
+            formsOfPages[HelpPageName(table->helpContext)] << table->name;
+    }
+    for (const auto& [page, forms] : formsOfPages) {
+        const QString text = ReadFile(SourcePath("docs/help/" + page));
+        QStringList atTheTop;
+        for (const QString& form : forms) {
+            const QString part = HelpPart(form);
+            if (part.isEmpty())
+                atTheTop << form;
+            else
+                EXPECT_TRUE(text.contains(QString(R"(id="%1")").arg(part)))
+                    << qPrintable(form + " on " + page);
+        }
+        if (text.contains("<h2 id=")) {
+            EXPECT_LE(atTheTop.size(), 1) << qPrintable(page + ": " + atTheTop.join(", "));
+        }
+    }
+    EXPECT_EQ(HelpPart("tsSortOrderDialog"), "sort-order");
 }
 
 TEST(HelpPages, AreEachInTheIndexOnceAndHaveNoDeadLinks)
@@ -118,6 +149,28 @@ TEST_F(HelpViewerTest, OpensOnF1InAModalDialogAndStaysUsable)
     ASSERT_TRUE(Viewer() && Viewer()->isVisible());
     ClickInViewer("BackBtn");
     EXPECT_EQ(Title(), "Printing");
+}
+
+TEST_F(HelpViewerTest, F1OpensThePartAboutTheDialog)
+{
+    for (const auto& [help, heading] : {std::pair{false, "Configuring Sections"}, {true, "Sort order"}}) {
+        const auto user = Drive([&](DialogWindow& dialog) {
+            if (help)
+                Press(dialog, Qt::Key_F1);
+            else
+                HelpRequest(nullptr, "Configuring Sections");
+            ASSERT_TRUE(Viewer() && Viewer()->isVisible());
+            const QTextBrowser& pages = Viewer()->Get<QTextBrowser>("Pages");
+            const QTextBlock block = pages.document()->find(heading).block();
+            const int shownAt = qRound(pages.document()->documentLayout()->blockBoundingRect(block).top()) -
+                                pages.verticalScrollBar()->value();
+            EXPECT_GE(shownAt, 0) << heading;
+            EXPECT_LT(shownAt, pages.viewport()->height() / 3) << heading;
+            SaveImage(*Viewer(), help ? "help-f1-sort-order" : "help-configuring-sections-top");
+            Press(dialog, Qt::Key_Escape);
+        });
+        tsSortOrderDlg(nullptr).Show();
+    }
 }
 
 TEST_F(HelpViewerTest, ShowsEveryPageFollowsLinksAndReportsAMissingPage)

@@ -20,9 +20,12 @@ namespace tessaly {
 
 void tsSQLQuery::InitExpressions(ExpressionScope& section)
 {
-    if (oParent)
-        CompileRelation(section, u'(' + RelationKeyText(cRelationExp) + u')',
-                        u'(' + oParent->RelationKeyText(cParentExp) + u')');
+    if (oParent) {
+        // The parent's timestamps are cut only to meet cut ones of the child: a text column holds them whole.
+        const QString own = RelationKeyText(cRelationExp);
+        const QString parent = own == cRelationExp ? cParentExp : oParent->RelationKeyText(cParentExp);
+        CompileRelation(section, u'(' + own + u')', u'(' + parent + u')');
+    }
     for (const auto& child : aChildTables)
         child->InitExpressions(section);
 }
@@ -33,10 +36,15 @@ QString tsSQLQuery::RelationKeyText(const QString& text) const
         return text;
     // The key order holds a timestamp read as text as the converter gives it, so both sides must.
     const FieldList own(aFlds.begin(), aFlds.end());
-    return ReplaceFieldNames(text, own, ExpBlk_Search4LocalField, [](const ExpressionField& field) {
-        const bool stamp = static_cast<const tsSQLField&>(field).nODBCType == SQLType::Timestamp;
-        return stamp ? QString("PadR(%1,%2)").arg(field.cAbsName).arg(timestampKeyLength) : field.cAbsName;
-    });
+    bool cut = false;
+    const QString key =
+        ReplaceFieldNames(text, own, ExpBlk_Search4LocalField, [&cut](const ExpressionField& field) {
+            const bool stamp = static_cast<const tsSQLField&>(field).nODBCType == SQLType::Timestamp;
+            cut = cut || stamp;
+            return stamp ? QString("PadR(%1,%2)").arg(field.cAbsName).arg(timestampKeyLength)
+                         : field.cAbsName;
+        });
+    return cut ? key : text;
 }
 
 Value tsSQLQuery::FieldGet(int selector)

@@ -87,7 +87,9 @@ void TextLayout::tsPrintText(const Line& line, int pass, double stackWidth)
 /// Draws a run's part of the line from `offset` along the baseline, and answers the offset of its end.
 double TextLayout::tsTabbedTextOut(QStringView piece, QPointF start, double offset, double spaceExtra)
 {
-    const double fromEdge = orientation_ == 0 ? start.x() - record_.nBoxLeft : room_.leftIndent;
+    // Stops count from where a left-aligned line starts, as the line was measured: counted from the box, a
+    // centred or right-aligned line would grow past the room that it was given.
+    const double fromEdge = room_.leftIndent;
     for (;;) {
         const qsizetype tab = piece.indexOf(u'\t');
         const QStringView text = tab < 0 ? piece : piece.first(tab);

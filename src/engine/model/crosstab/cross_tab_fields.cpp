@@ -6,6 +6,7 @@
 #include "engine/model/crosstab/aggregates.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/language.h"
+#include "engine/support/messages.h"
 #include "engine/support/texts/crosstab.h"
 #include "platform/runtime/error.h"
 
@@ -121,8 +122,23 @@ int tsColField::Print(const PrintContext& context)
     if (!context.draw)
         return AbsTop();
 
-    ForEachColumn(context, [this](const PrintContext& column, int) { tsFixedField::Print(column); });
-    return PrintValue(InTotalColumn(context), Source()._GetSumText());
+    const int undrawn =
+        ForEachColumn(context, [this](const PrintContext& column, int) { tsFixedField::Print(column); });
+    const PrintContext totals = InTotalColumn(context);
+    const int columns = static_cast<int>(std::ssize(Source().Columns()));
+    if (!totals.draw && !std::exchange(toldOfLeftOut_, true)) {
+        const int leftOut = columns - (undrawn - 1);
+        InfoMsg(nullptr, Text::CrossTabCaption,
+                leftOut > 0 ? tsLangString(Text::CrossTabColumnsLeftOut).arg(leftOut).arg(columns)
+                            : tsLangString(Text::CrossTabTotalsLeftOut));
+    }
+    return PrintValue(totals, Source()._GetSumText());
+}
+
+void tsColField::PrintEnd()
+{
+    TsCrossTabField::PrintEnd();
+    toldOfLeftOut_ = false;
 }
 
 std::unique_ptr<tsRectangle> tsSumField::Clone() const

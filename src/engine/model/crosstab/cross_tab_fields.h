@@ -65,7 +65,12 @@ public:
 
     DrawObjectType ObjType() const override { return DrawObjectType::ColField; }
     std::unique_ptr<tsRectangle> Clone() const override;
+    /// Tells once a run of the columns that the page is too narrow for.
     int Print(const PrintContext& context) override;
+    void PrintEnd() override;
+
+private:
+    bool toldOfLeftOut_ = false;
 };
 
 /// Prints the cells of the current line and its total. It adds them to the totals on a page that is only

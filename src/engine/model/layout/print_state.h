@@ -43,19 +43,12 @@ struct PrintState : PrintPosition {
     bool draw = true;
     /// Nothing of the rows is on the page yet: it holds at most its page header and repeated group headers.
     bool pageIsBare = true;
-    /// How far down the bands that begin every page reach, those of them that have no print-when condition.
-    int everyPageTop = 0;
-    /// The last band that did not fit below the headers of a bare page. It is forced on the next bare page.
+    /// The last band that did not fit below the headers of a bare page, and the page that it waits for.
     struct {
         const tsBand* band = nullptr;
         int page = 0;
-        int top = 0;
+        int until = 0;
     } refused;
-    /// Two bare pages in a row began that low under this page header, whatever its condition said.
-    struct {
-        const tsBand* header = nullptr;
-        int top = 0;
-    } seenTop;
     bool textOverflowed = false; ///< A band of this page is continued on the next.
     GDIObjectCache cache;
 

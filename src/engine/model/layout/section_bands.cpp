@@ -31,27 +31,79 @@ bool tsSection::BandWillFit(const tsBand& band)
 
     if (state.nYPosition <= 0 || height <= 0 || state.nYPosition + height <= limit)
         return true;
+    // The top of the next column may have no room either. It is then weighed against the next pages as
+    // the head of a bare page is.
     if (PrintsColumnsDown() && SetNextPrintColumn(state))
-        return true;
+        return state.nYPosition + height <= limit || MustForce(band, height, limit);
     return state.pageIsBare && MustForce(band, height, limit);
 }
 
-/// A band that does not fit below the headers of a bare page waits for the next page, unless no page can
-/// offer it more room. So that it cannot wait for ever, it goes on the second bare page in a row that has no
-/// room for it.
+/// A band that does not fit below the headers of a bare page waits for the first of the next pages that gives
+/// it room, and when none does for the one that comes closest, which may be this one. It waits no longer than
+/// it was told here, so a page that turns out otherwise than foreseen does not make it wait for ever.
 bool tsSection::MustForce(const tsBand& band, int height, int limit)
 {
     PrintState& state = oTsReport.printState;
-    const int top = state.nYPosition;
-    const bool seen = state.seenTop.header == state.oHeaderBand;
-    if (std::max(state.everyPageTop, seen ? state.seenTop.top : 0) + height > limit)
-        return true;
-    if (state.refused.band == &band && state.refused.page == state.nPageNo - 1) {
-        state.seenTop = {state.oHeaderBand, std::min(state.refused.top, top)};
+    auto& refused = state.refused;
+    if (refused.band == &band && refused.page == state.nPageNo - 1) {
+        refused.page = state.nPageNo;
+        if (state.nPageNo < refused.until)
+            return false;
+        refused = {};
         return true;
     }
-    state.refused = {&band, state.nPageNo, top};
+
+    constexpr int pagesForeseen = 10;
+    int best = 0;
+    int leastOver = state.nYPosition + height - limit;
+    for (int ahead = 1; ahead <= pagesForeseen; ++ahead) {
+        const auto [top, needed] = ForeseenPage(band, state.nPageNo + ahead, limit);
+        const int over = top + needed - limit;
+        if (top <= 0 || needed <= 0 || over <= 0) {
+            best = ahead;
+            break;
+        }
+        if (over < leastOver) {
+            best = ahead;
+            leastOver = over;
+        }
+    }
+    if (best == 0)
+        return true;
+    refused = {&band, state.nPageNo, state.nPageNo + best};
     return false;
+}
+
+/// Headers that begin a group below what a page holds of the rows go on to the next page unless the first
+/// print of the body fits below them too. At the head of a page they print whatever follows, so nothing waits
+/// for ever. A frame and a cross-tab keep to the plain test.
+bool tsSection::PendingHeadersFitWithBody()
+{
+    PrintState& state = oTsReport.printState;
+    if (IsEmbedded() || IsCrossTab() || state.pageIsBare || state.nYPosition <= 0)
+        return true;
+    const int limit = PageLimit();
+    int height = 0;
+    bool pending = false;
+    for (const tsGroup& group : aGroups) {
+        const tsBand& header = *group.oHeader;
+        if (!header.lPrintPending || !header.IsDue())
+            continue;
+        const int measured = header.MeasuredHeight(ContextFor(header, 0, header.nCanvasTop, limit));
+        pending = pending || measured > 0;
+        // A band that is measured leaves a row below itself.
+        height += measured + (header.lFixedSize || measured == 0 ? 0 : 1);
+    }
+    if (!pending)
+        return true;
+    if (oBodyBand->IsDue())
+        height += oBodyBand->MeasuredHeight(ContextFor(*oBodyBand, 0, oBodyBand->nCanvasTop, limit));
+    // The top of a later column may have no room for them either.
+    while (state.nYPosition + height > limit) {
+        if (!PrintsColumnsDown() || !SetNextPrintColumn(state))
+            return false;
+    }
+    return true;
 }
 
 void tsSection::PrintBand(tsBand& band, bool inColumns)
@@ -62,6 +114,8 @@ void tsSection::PrintBand(tsBand& band, bool inColumns)
     const int limit = band.lFixedSize ? top + band.nCanvasHeight - 1 : pageLimit;
 
     SetReportVariables();
+    if (state.refused.band == &band)
+        state.refused = {};
     const BandOutput output = band.PrintObjects(ContextFor(band, state.nXPosition, top, limit));
     // The extra row below a band that grows is one that stored layouts count on.
     state.nYPosition = band.RowAfter(top, output, 1);

@@ -94,8 +94,11 @@ bool tsSection::PrintGroupBand(tsBand& band)
 
 bool tsSection::PrintPendingGroupHeaders()
 {
-    if (!aGroups.empty())
-        SetReportVariables();
+    if (aGroups.empty())
+        return true;
+    SetReportVariables();
+    if (!PendingHeadersFitWithBody())
+        return false;
     return std::ranges::all_of(aGroups, [this](const tsGroup& group) {
         return !group.oHeader->lPrintPending || PrintGroupBand(*group.oHeader);
     });

@@ -1,5 +1,7 @@
 // What a section prints at the head and the foot of each page.
 
+#include "engine/drawobjects/field.h"
+#include "engine/drawobjects/print_context.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 
@@ -46,7 +48,6 @@ void tsSection::PrintPageHeader()
     PrintPageBand(state.oBkgndBand, 0);
     state.textOverflowed = false;
     state.nYPosition = 0;
-    state.everyPageTop = 0;
     PrintPageBand(state.oHeaderBand, 0);
     state.nXPosition = 0;
 
@@ -61,22 +62,61 @@ void tsSection::PrintPageGroupHeaders()
     for (tsBand* header : RepeatedHeaders(this)) {
         if (!header->OK2Print())
             continue;
+        // Columns down begin below the head of the page: a header that finds no room ends the head rather
+        // than move on to a column.
+        if (PrintsColumnsDown())
+            nColumnTop = oTsReport.printState.nYPosition;
         if (!BandWillFit(*header))
             return;
         const WithoutEject staying(*header);
-        PrintEveryPageBand(*header, true);
+        PrintBand(*header, true);
     }
 }
 
-/// Prints a band of the head of the page. Unless a condition may leave it out, every page begins with its
-/// room.
-void tsSection::PrintEveryPageBand(tsBand& band, bool inColumns)
+/// What a page of that number would begin with for the current row, and how high the band would be there.
+/// Nothing is printed: the headers are measured, and their texts that grow count with their present value.
+std::pair<int, int> tsSection::ForeseenPage(const tsBand& band, int page, int limit)
 {
     PrintState& state = oTsReport.printState;
-    const int top = state.nYPosition;
-    PrintBand(band, inColumns);
-    if (!band.bPrintWhenBlk)
-        state.everyPageTop += std::max(0, state.nYPosition - top);
+    std::pair<int, int> foreseen;
+    {
+        const QScopedValueRollback pageNo(state.nPageNo, page);
+        SetReportVariables();
+        int& top = foreseen.first;
+        if (const tsBand* header = state.oHeaderBand; header && header->OK2Print())
+            top += RoomTaken(*header, top, limit);
+        for (const tsBand* header : RepeatedHeaders(this)) {
+            // A repeated header that waits to begin its group counts once.
+            if (header == &band || !header->OK2Print())
+                continue;
+            const int room = RoomTaken(*header, top, limit);
+            if (top > 0 && room > 0 && top + room > limit)
+                break;
+            top += room;
+        }
+        foreseen.second = band.MeasuredHeight(ContextFor(band, 0, band.nCanvasTop, limit));
+    }
+    SetReportVariables();
+    return foreseen;
+}
+
+/// How far down a band of the head of the page would move the position from `top`.
+int tsSection::RoomTaken(const tsBand& band, int top, int limit) const
+{
+    if (band.lFixedSize)
+        return band.nCanvasHeight;
+    PrintContext context = ContextFor(band, 0, top, limit);
+    context.draw = false;
+    BandOutput output;
+    for (const auto& object : band.aObjList) {
+        if (!object->Ok2Print())
+            continue;
+        const auto* field = dynamic_cast<const tsField*>(object.get());
+        output.lastRow =
+            std::max(output.lastRow, field ? field->ForeseenBottom(context) : object->Print(context));
+    }
+    // As `PrintBand` moves on, but without the eject that a band of the head of the page never makes.
+    return output.IsEmpty() ? 0 : output.lastRow - band.nCanvasTop + band.nWhiteSpace + 1;
 }
 
 void tsSection::PrintPageFooter()
@@ -92,7 +132,7 @@ void tsSection::PrintPageBand(tsBand* band, int top)
     oTsReport.printState.nXPosition = 0;
     oTsReport.printState.nYPosition = top;
     const WithoutEject staying(*band);
-    PrintEveryPageBand(*band, false);
+    PrintBand(*band, false);
 }
 
 } // namespace tessaly

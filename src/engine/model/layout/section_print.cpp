@@ -132,6 +132,7 @@ PrintAnswer tsSection::PrintPageBody()
     if (!PrintPendingGroupFooters())
         return PrintGoOn;
 
+    const bool rowsLeft = !lSectionEOF;
     for (CancelPoll poll(oTsReport); !lSectionEOF;) {
         if (!PrintRow())
             return PrintGoOn;
@@ -146,8 +147,9 @@ PrintAnswer tsSection::PrintPageBody()
             throw Error();
     }
 
-    // Labels that go across leave the position at the top of their last row.
-    if (nColCount > 0 && lColPrintAcross)
+    // Labels that go across leave the position at the top of their last row. On a page that begins after
+    // the last of them, there is no such row to pass.
+    if (nColCount > 0 && lColPrintAcross && rowsLeft)
         state.nYPosition += TotalLabelHeight();
     return PrintPostBody();
 }

@@ -25,6 +25,10 @@ enum CanvasText {
     // Captions of the expression builder.
     FieldExpressionCaption = 4644,
     EjectWhenCaption = 4656,
+
+    // Pasting objects that name data of another section.
+    PasteCaption = 7900,
+    PastedExpressionsFail = 7901,
 };
 
 } // namespace tessaly::Text

@@ -37,6 +37,10 @@ enum CrossTabText {
     CrossTabFunctionLabel = 4555,
     CrossTabSummaryGroup = 4556,
     PictureLabel = 4605,
+
+    // Printing
+    CrossTabColumnsLeftOut = 7800,
+    CrossTabTotalsLeftOut = 7801,
 };
 
 } // namespace tessaly::Text

@@ -3,6 +3,7 @@
 #include "engine/datasources/sql/sql_table.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/language.h"
+#include "engine/support/texts/crosstab.h"
 #include "engine/support/texts/printing.h"
 #include "harness/cross_tab_builder.h"
 #include "harness/dbf_writer.h"
@@ -249,7 +250,30 @@ TEST_F(CrossTabPrint, ColumnsPastTheMarginCostOnlyTheCellsThatHoldAValue)
     device.SetFromPage(rows);
     device.SetToPage(rows);
     EXPECT_THAT(Printed(), IsEmpty());
-    EXPECT_THAT(Prompted().Shown(), ElementsAre(tsLangString(Text::RangeBeyondReport)));
+    // The user hears once of the columns that the page has no room for.
+    const QStringList told = Prompted().Shown();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].contains(QString(" of its %1 columns").arg(rows))) << told[0].toStdString();
+    EXPECT_EQ(told[1], tsLangString(Text::RangeBeyondReport));
+}
+
+TEST_F(CrossTabPrint, TellsOnceARunHowManyColumnsThePageLeavesOut)
+{
+    constexpr int columns = 40;
+    std::vector<Row> numbers;
+    for (int row = 1; row <= columns; ++row)
+        numbers.push_back({row});
+    MakeData("N N 5", numbers);
+    AddCrossTab(report, {"T.DBF", "'x'", "T.N", "1", SumFunction::Count, "9"});
+    const QStringList lines = Printed();
+    ASSERT_FALSE(lines.isEmpty());
+    const auto shown = lines.front().split(' ', Qt::SkipEmptyParts).size();
+    ASSERT_LT(shown, columns);
+    const QString told = tsLangString(Text::CrossTabColumnsLeftOut).arg(columns - shown).arg(columns);
+    EXPECT_THAT(Prompted().Shown(), ElementsAre(told));
+    // The next run tells again.
+    Printed();
+    EXPECT_THAT(Prompted().Shown(), ElementsAre(told, told));
 }
 
 TEST_F(CrossTabPrint, TotalsOfAveragesAreAveragesOfTheValues)
