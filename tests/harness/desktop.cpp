@@ -51,6 +51,19 @@ bool HoldsItsKeys(const QString& display)
     return key && held;
 }
 
+/// Under load the first key that xdotool presses on a new server can slip past the window manager's bindings
+/// to the program, even once they are bound (the server moves over to the tool's own keyboard then, and the
+/// window manager hears that its keys have changed). So that key is pressed before there is a window manager.
+QString WithToolsKeyboard(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    SideProcess tool("xdotool", {"key", "shift"}, environment);
+    if (!tool.waitForFinished(patienceMs) || tool.exitCode() != 0)
+        throw Error("xdotool failed: " + tool.readAllStandardError());
+    return display;
+}
+
 } // namespace
 
 SideProcess::SideProcess(const QString& program, const QStringList& arguments,
@@ -83,7 +96,7 @@ QByteArray SideProcess::NextLine()
 Desktop::Desktop()
     : server_("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x900x24", "-dpi", "96", "-noreset"},
               QProcessEnvironment::systemEnvironment()),
-      display_(u':' + QString(server_.NextLine())),
+      display_(WithToolsKeyboard(u':' + QString(server_.NextLine()))),
       windowManager_("openbox", {"--sm-disable", "--startup", "echo ready"}, Environment())
 {
     while (windowManager_.NextLine() != "ready") {
