@@ -11,8 +11,10 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 # Programs in bin/, the library and its modules in lib/: the build tree is laid out like an installation.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
-set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+# So both find the library by the same one entry. The paths that CMake works out for a build tree end in empty
+# entries, which the loader takes for the current directory.
 set(CMAKE_INSTALL_RPATH $ORIGIN/../lib)
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 
 add_compile_definitions(QT_NO_KEYWORDS)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)

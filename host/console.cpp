@@ -31,7 +31,14 @@ void SayOnOneLine(const QString& message)
     for (QString& line : lines)
         line = line.trimmed();
     lines.removeAll(QString());
-    Say(lines.join(u' '));
+    // A line of a box ends where the next begins; on one line, a sentence that had no stop gets one.
+    QString joined;
+    for (const QString& line : std::as_const(lines)) {
+        if (!joined.isEmpty())
+            joined += joined.back().isLetterOrNumber() ? QStringLiteral(". ") : QStringLiteral(" ");
+        joined += line;
+    }
+    Say(joined);
 }
 
 class StatusLine : public ProgressBox {

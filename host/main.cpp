@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -37,6 +36,7 @@ void WriteHelp()
     for (const HostCommand* command : commands)
         std::printf("\n%s\n%s", command->name, command->description);
     std::puts("\nAn SQL login is taken from the environment variables TESSALY_USER and TESSALY_PASSWORD.\n"
+              "Messages of the toolkit go to the file that TESSALY_DEBUG_LOG names, if any.\n"
               "The exit code is 0 on success, 1 when an error was reported, and 2 for wrong usage.");
 }
 
@@ -53,6 +53,22 @@ const HostCommand& TakeCommand(QStringList& words)
     if (QRegularExpression("^[a-z]+$").match(words.value(0)).hasMatch() && !QFile::exists(words.front()))
         throw UsageError{"unknown command " + words.front()};
     return designCommand;
+}
+
+/// Qt's own messages, such as what the platform lacks outside a desktop session or what an image reader
+/// did not recognise, tell the user nothing; they go to the file that TESSALY_DEBUG_LOG names, if any. Only
+/// the message before Qt ends the program is shown.
+void ToDebugLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const QByteArray log = qgetenv("TESSALY_DEBUG_LOG");
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+        return;
+    }
+    if (std::FILE* file = log.isEmpty() ? nullptr : std::fopen(log.constData(), "a")) {
+        std::fprintf(file, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+        std::fclose(file);
+    }
 }
 
 /// Without one Qt would abort the program.
@@ -76,10 +92,9 @@ ExitCode Run(char* program, QStringList words)
 
     const HostCommand& command = TakeCommand(words);
     const CommandLine line(words, command.syntax);
+    qInstallMessageHandler(ToDebugLog);
     if (!command.needsDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Outside a desktop session Qt warns of all that it misses there.
-        QLoggingCategory::setFilterRules("default.warning=false");
     } else if (!HasDisplay()) {
         Say(QString("%1 needs a display, and there is none").arg(command.name));
         return Failure;
@@ -89,7 +104,6 @@ ExitCode Run(char* program, QStringList words)
     int count = 1;
     char* arguments[] = {program, nullptr};
     const QApplication application(count, arguments);
-    QLoggingCategory::setFilterRules({});
     ChooseWorkingDirectory();
     // Start-up may already have something to say, such as that the language module was refused, and a
     // command without a display could never be answered.

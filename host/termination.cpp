@@ -4,18 +4,39 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace tessaly::host {
 namespace {
 
 volatile std::sig_atomic_t cancellable = 0;
 volatile std::sig_atomic_t cancelRequested = 0;
+volatile std::sig_atomic_t pending = 0;
+
+/// How long a cancelled run has to end by itself, in seconds. One that waits for a write that nobody takes
+/// would never see that it has been cancelled.
+constexpr unsigned graceSeconds = 2;
+
+void End(int signal);
 
 void OnSignal(int signal)
 {
     if (cancellable && !cancelRequested) {
         cancelRequested = 1;
+        pending = signal;
+        alarm(graceSeconds);
         return;
     }
+    End(signal);
+}
+
+void OnGraceOver(int)
+{
+    End(pending);
+}
+
+void End(int signal)
+{
     TempKillerNow();
     struct sigaction usual {};
     usual.sa_handler = SIG_DFL;
@@ -38,6 +59,10 @@ void CleanUpOnTermination()
         sigemptyset(&action.sa_mask);
         sigaction(signal, &action, nullptr);
     }
+    struct sigaction grace {};
+    grace.sa_handler = OnGraceOver;
+    sigemptyset(&grace.sa_mask);
+    sigaction(SIGALRM, &grace, nullptr);
 }
 
 // A wait for the database inside a run ends before the run does.
@@ -49,6 +74,9 @@ CancelOnSignal::CancelOnSignal() : outer_(cancellable)
 CancelOnSignal::~CancelOnSignal()
 {
     cancellable = outer_;
+    // The run has ended by itself.
+    if (!cancellable)
+        alarm(0);
 }
 
 bool CancelRequested()

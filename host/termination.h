@@ -4,7 +4,8 @@ namespace tessaly::host {
 
 /// Makes Ctrl+C, a closed terminal and a request to terminate end the program at once, taking its temporary
 /// files with it, whatever it is doing. Only while a `CancelOnSignal` lives does the first of them ask the
-/// run to stop instead; a second one still ends the program.
+/// run to stop instead; a second one still ends the program, and so does the first when the run has not
+/// ended two seconds later, as when it waits to write to a pipe that nobody reads.
 void CleanUpOnTermination();
 
 /// Marks the time in which a run looks at `CancelRequested` often enough to stop by itself.

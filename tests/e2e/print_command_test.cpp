@@ -1,6 +1,7 @@
 #include "api/version.h"
 #include "engine/datasources/data_source.h"
 #include "engine/datasources/rdd_table.h"
+#include "engine/drawobjects/picture.h"
 #include "harness/dbf_writer.h"
 #include "harness/host.h"
 #include "harness/locations.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <csignal>
@@ -173,7 +175,9 @@ TEST_F(PrintCommand, NamesTheCauseOfAFailureAndLeavesTheFileAlone)
     const QString alone = input.Write("alone.rpt", ReadFile(SampleReport("order-list")));
     const QStringList list = Sample("order-list");
     ExpectFailure(RunHost(QStringList{"print", "missing.rpt"} + toPdf), "missing.rpt");
-    ExpectFailure(RunHost(QStringList{"print", alone} + toPdf), "ORDERS.DBF");
+    // The lines of a message box become sentences of one line.
+    ExpectFailure(RunHost(QStringList{"print", alone} + toPdf),
+                  "Cannot open the file ORDERS.DBF. It is in none");
     ExpectFailure(RunHost(Sample("sql-orders") + toPdf), "TessalySamples");
     for (const char* pages : {"4-5", "4", "40000-"})
         ExpectFailure(RunHost(list + toPdf + QStringList{"--pages", pages}), "ends before");
@@ -438,25 +442,84 @@ TEST_F(PrintCommand, ASignalCancelsTheRunAndLeavesNoTemporaryFile)
     }
 }
 
-TEST_F(PrintCommand, EndsAtOnceWhenTerminatedWhileTheReportLoads)
+TEST_F(PrintCommand, RefusesAReportThatIsAPipeAtOnce)
 {
-    // The report is a pipe that nobody writes, whose opening waits for ever.
+    // Opening a pipe that nobody writes would wait for ever.
     const QString report = input.Path("slow.rpt");
     ASSERT_EQ(mkfifo(QFile::encodeName(report).constData(), S_IRUSR | S_IWUSR), 0);
     HostProcess host({"print", report, "--output", pdf});
+    const bool ended = host.waitForFinished(5'000);
+    if (!ended)
+        host.kill();
+    ASSERT_TRUE(ended) << "the run waits for the pipe";
+    ExpectFailure(host.Finish(), "It is a pipe, a device or a folder");
+}
+
+TEST_F(PrintCommand, EndsWithinMomentsOfOneSignalWhileItWaitsToWriteItsOutput)
+{
+    const TemporaryFolder temporary;
+    // A pipe that is open for reading but never read: the run waits once it is full.
+    const QString output = input.Path("out.pdf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(output).constData(), S_IRUSR | S_IWUSR), 0);
+    const int reader = open(QFile::encodeName(output).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    HostProcess host(Sample("order-list") + QStringList{"--output", output, "--copies", "50"});
     const QString waiting = QString("/proc/%1/wchan").arg(host.processId());
     QElapsedTimer waited;
     waited.start();
-    while (ReadFile(waiting) != "wait_for_partner" && !waited.hasExpired(10'000))
+    while (!ReadFile(waiting).endsWith("pipe_write") && !waited.hasExpired(60'000))
         QThread::msleep(20);
+    ASSERT_TRUE(ReadFile(waiting).endsWith("pipe_write")) << ReadFile(waiting).toStdString();
 
     kill(static_cast<pid_t>(host.processId()), SIGTERM);
     const bool ended = host.waitForFinished(5'000);
     if (!ended)
         host.kill();
-    ASSERT_TRUE(ended) << "the first request to terminate was ignored";
+    close(reader);
+    ASSERT_TRUE(ended) << "one request to terminate was not enough";
     EXPECT_EQ(host.exitStatus(), QProcess::CrashExit);
+    EXPECT_THAT(temporary.Left(), testing::IsEmpty());
+}
+
+TEST_F(PrintCommand, KeepsTheToolkitsMessagesOffStandardErrorAndInTheDebugLog)
+{
+    // A picture that no reader takes makes each of Qt's readers say so.
+    ReportDocument report;
+    tsSection& section = AddSection(report, {});
+    const QString damaged = input.Write("damaged.bmp", "BM and no more");
+    AddObject<tsPicture>(Band(section, BandType::Body), {0, 0, 100, 50}).cSource = damaged;
+    const QString log = input.Path("debug.log");
+    HostProcess host({"print", input.Write("picture.rpt", Saved(report)), "--output", pdf},
+                     [] { unsetenv("XDG_RUNTIME_DIR"); });
+    const HostResult result = host.Finish();
+    EXPECT_THAT(result.errors.toStdString(), HasSubstr("damaged.bmp"));
+    EXPECT_THAT(result.errors.toStdString(), testing::Not(HasSubstr("QTgaHandler")));
+    EXPECT_THAT(result.errors.toStdString(), testing::Not(HasSubstr("XDG_RUNTIME_DIR")));
+    EXPECT_EQ(result.errors.count('\n'), 1) << result.errors.toStdString();
+
+    qputenv("TESSALY_DEBUG_LOG", log.toUtf8());
+    RunHost({"print", input.Path("picture.rpt"), "--output", pdf});
+    qunsetenv("TESSALY_DEBUG_LOG");
+    EXPECT_THAT(ReadFile(log).toStdString(), HasSubstr("QTgaHandler"));
+}
+
+TEST_F(PrintCommand, TheNextOutputRemovesTheCopyOfOneKilledWhileMovingItIntoPlace)
+{
+    // The tracer kills the host at its first rename, the one that would have moved the whole copy into place.
+    const QString tracer = QStandardPaths::findExecutable("strace");
+    if (tracer.isEmpty())
+        GTEST_SKIP() << "strace is needed to kill the host at that moment";
+    const QString calls = "rename,renameat,renameat2";
+    HostResult killed =
+        RunProgram(tracer, QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + calls, "-e",
+                                       "inject=" + calls + ":signal=SIGKILL", BuildPath("bin/tessaly")} +
+                               Sample("order-list") + toPdf);
+    EXPECT_NE(killed.exitCode, 0);
     EXPECT_EQ(output.Read("out.pdf"), "earlier");
+    EXPECT_EQ(output.Entries().size(), 2) << output.Entries().join(' ').toStdString();
+
+    EXPECT_EQ(RunHost(Sample("order-list") + toPdf).exitCode, 0);
+    EXPECT_THAT(output.Entries(), ElementsAre("out.pdf"));
 }
 
 TEST_F(PrintCommand, TheNextRunRemovesWhatAKilledOneLeft)

@@ -1,16 +1,15 @@
 # Each NAME_fuzz.cpp is a libFuzzer program. The test fuzz.NAME runs it once on each starting input (samples, or
-# seeds/NAME/) and on each input in cases/NAME/, which keeps what fuzzing has found at fault. To fuzz, build the
-# preset "fuzz" and run, for example:
+# seeds/NAME/) and on each input in cases/NAME/, which keeps what fuzzing has found at fault; these are run
+# whole, as they were found. To fuzz, build the preset "fuzz" and run, for example:
 #
 #     cmake --build --preset fuzz
-#     export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp
-#     build/fuzz/bin/rtf_fuzz -max_total_time=600 -timeout=30 CORPUS tests/fuzz/seeds/rtf tests/fuzz/cases/rtf
+#     tests/fuzz/run rtf 600
 #
-# where CORPUS is an empty folder of one's own: new inputs go into the first folder named. The programs for
-# tables, memos and indexes start from the sample tables in tests/data/tables, and the one for reports from the
-# samples; give them as absolute paths, as the report program works in a folder of its own. To see memory
-# that runs away, add -rss_limit_mb and ASAN_OPTIONS=quarantine_size_mb=32: the sanitizer's quarantine alone
-# holds 256 MB by default, which in a long run passes any useful limit.
+# which starts from those inputs, keeps the corpus in build/fuzz/corpus/rtf and limits the length of new
+# inputs to what tests/fuzz/max_len gives for the program. Without such a limit the corpus grows to inputs that
+# take seconds each, and a run tries a few hundred in place of some hundred thousand; large files are made by
+# the mutations that repeat a record instead. The script also sets the sanitizer's quarantine to 32 MB, which
+# by default alone holds 256 MB, and stops an input at 4 GB.
 
 set(seeds_report ${PROJECT_SOURCE_DIR}/samples/*.rpt)
 set(seeds_table ${PROJECT_SOURCE_DIR}/tests/data/tables/*/*.dbf)

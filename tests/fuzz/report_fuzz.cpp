@@ -1,8 +1,7 @@
 // A report file is read and, when that succeeds, printed to a PDF over the sample tables; one input in four
 // is exported to a web page instead, whose writer sees the report's texts and pictures too. Now and then a
 // mutation repeats what follows a count and raises the count to match, so that files with thousands of
-// tables, variables, sections or objects are tried too. For that, allow inputs of some hundred kilobytes with
-// -max_len, as the samples alone hold them to their own size.
+// tables, variables, sections or objects are tried too, within the length that tests/fuzz/max_len allows.
 
 #include "engine/model/file/report_reader.h"
 #include "engine/model/report_document.h"

@@ -1,4 +1,5 @@
-// Rich text is loaded and laid out, box after box, until all of it has been printed.
+// Rich text is loaded and laid out, box after box, until all of it has been printed. Now and then a mutation
+// repeats a group, such as a font or a paragraph, so that long font tables and long texts are tried too.
 
 #include "engine/drawobjects/rtf/rtf.h"
 #include "engine/printing/ptr_device.h"
@@ -6,7 +7,54 @@
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/recorded_page.h"
 
+#include <algorithm>
+#include <cstring>
+#include <random>
+
 using namespace tessaly;
+
+namespace {
+
+/// Where the group that opens at `start` closes, just after its brace; -1 when it does not.
+qsizetype GroupEnd(const QByteArray& bytes, qsizetype start)
+{
+    int depth = 0;
+    for (qsizetype at = start; at < bytes.size(); ++at) {
+        if (bytes[at] == '\\')
+            ++at;
+        else if (bytes[at] == '{')
+            ++depth;
+        else if (bytes[at] == '}' && --depth == 0)
+            return at + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed)
+{
+    std::minstd_rand random(seed);
+    const QByteArray bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const qsizetype start = bytes.isEmpty() ? -1 : bytes.indexOf('{', 1 + random() % bytes.size());
+    if (start > 0 && random() % 16 == 0) {
+        const qsizetype end = GroupEnd(bytes, start);
+        const qsizetype length = end - start;
+        if (end > 0) {
+            const qsizetype copies = std::min<qsizetype>(1 + random() % 1000, (maxSize - size) / length);
+            if (copies > 0) {
+                const QByteArray grown =
+                    bytes.left(end) + bytes.mid(start, length).repeated(copies) + bytes.mid(end);
+                std::memcpy(data, grown.constData(), grown.size());
+                return grown.size();
+            }
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

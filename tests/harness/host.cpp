@@ -6,7 +6,8 @@
 
 namespace tessaly::test {
 
-HostProcess::HostProcess(const QStringList& arguments, const std::function<void()>& prepare)
+HostProcess::HostProcess(const QStringList& arguments, const std::function<void()>& prepare,
+                         const QString& program)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -14,7 +15,7 @@ HostProcess::HostProcess(const QStringList& arguments, const std::function<void(
     setProcessEnvironment(environment);
     if (prepare)
         setChildProcessModifier(prepare);
-    start(BuildPath("bin/tessaly"), arguments);
+    start(program.isEmpty() ? BuildPath("bin/tessaly") : program, arguments);
     EXPECT_TRUE(waitForStarted());
 }
 
@@ -28,6 +29,11 @@ HostResult HostProcess::Finish()
 HostResult RunHost(const QStringList& arguments)
 {
     return HostProcess(arguments).Finish();
+}
+
+HostResult RunProgram(const QString& program, const QStringList& arguments)
+{
+    return HostProcess(arguments, {}, program).Finish();
 }
 
 QString SampleReport(const QString& name)

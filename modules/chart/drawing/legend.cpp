@@ -47,6 +47,7 @@ private:
 
     Chart& chart_;
     std::vector<Caption> names_;
+    std::vector<double> nameWidths_; ///< measured once, as a layout tries many numbers of columns
     double padding_;
     double spacing_;
     double keyWidth_;
@@ -64,14 +65,16 @@ Legend::Legend(Chart& chart)
     for (int series = 0; series < count; ++series)
         names_.push_back(chart.data.SeriesName(series));
 
-    if (!std::ranges::all_of(names_, &Caption::IsEmpty))
-        return;
     // Series without names are numbered, and a single one needs no key.
-    if (count == 1)
-        names_.clear();
-    int number = 0;
-    for (Caption& name : names_)
-        name.text = QString::number(++number);
+    if (std::ranges::all_of(names_, &Caption::IsEmpty)) {
+        if (count == 1)
+            names_.clear();
+        int number = 0;
+        for (Caption& name : names_)
+            name.text = QString::number(++number);
+    }
+    for (const Caption& name : names_)
+        nameWidths_.push_back(name.Width());
 }
 
 Caption Legend::Entry(int cell, int cells) const
@@ -85,7 +88,8 @@ std::vector<double> Legend::ColumnWidths(int columns, int cells) const
     std::vector<double> widths(columns);
     for (int cell = 0; cell < cells; ++cell) {
         double& width = widths[cell % columns];
-        width = std::max(width, keyWidth_ + chart_.Gap() + Entry(cell, cells).Width());
+        const double entry = IsNote(cell, cells) ? Entry(cell, cells).Width() : nameWidths_[cell];
+        width = std::max(width, keyWidth_ + chart_.Gap() + entry);
     }
     return widths;
 }

@@ -50,7 +50,7 @@ bool tsImage::Conclude(ErrorCode error, const QString& message) const
 bool tsImage::Read(QIODevice& device)
 {
     Destroy();
-    if (!device.open(QIODevice::ReadOnly))
+    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return Conclude(ErrorCode::Unreadable, device.errorString());
     // Rows without a picture are common, and some of Qt's readers complain aloud when asked about nothing.
     if (device.atEnd())
@@ -72,6 +72,8 @@ bool tsImage::LoadFromFile(const QString& fileName)
         return Conclude(ErrorCode::Unreadable);
     QFile file(ResolvePath(fileName));
     NoteInput(file.fileName());
+    if (OpenToRead(file) != Opening::Opened)
+        return Conclude(ErrorCode::Unreadable, qt_error_string(errno));
     return Read(file);
 }
 

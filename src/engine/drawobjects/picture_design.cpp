@@ -177,7 +177,7 @@ ObjectAttributeTree tsPicture::Attributes() const
 bool OpenImageValid(QWidget* owner, const QString& fileName)
 {
     QFile file(ResolvePath(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (OpenToRead(file) != Opening::Opened) {
         ShowFileError(owner, fileName);
         return false;
     }

@@ -39,7 +39,10 @@ QByteArray ReadChunkedImage(RecordReader& file)
             RaiseDamagedFile();
         joined.append(chunkSize - size + 1, '\0');
     }
-    return joined.mid(preambleSize);
+    // In place: a copy would need the memory twice.
+    // In place: a copy would need the memory twice.
+    joined.remove(0, preambleSize);
+    return joined;
 }
 
 QString LocateLinkedFile(const QString& stored, const ReadContext& context)

@@ -43,13 +43,25 @@ QString WithReason(const QString& fileName, const QString& reason)
 std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMode mode)
 {
     auto file = std::make_unique<QFile>(ResolvePath(fileName));
-    const bool reading = mode == QIODevice::ReadOnly;
-    if (WithRetries(
-            [&] { return reading ? OpenForReading(*file) : file->open(mode | QIODevice::ExistingOnly); })) {
+    Opening opening = Opening::Failed;
+    QString reason;
+    // A pipe or a device is not a report, and waiting for it would not make it one.
+    const auto attempt = [&] {
+        if (mode != QIODevice::ReadOnly) {
+            opening = file->open(mode | QIODevice::ExistingOnly) ? Opening::Opened : Opening::Failed;
+            reason = file->errorString();
+        } else {
+            opening = OpenToRead(*file);
+            reason = FailureText(*file);
+        }
+        return opening != Opening::Failed;
+    };
+    if (WithRetries(attempt) && opening == Opening::Opened) {
         NoteInput(file->fileName());
         return file;
     }
-    const QString reason = FailureText(*file);
+    if (opening == Opening::NotAFile)
+        reason = tsLangString(Text::NotAnOrdinaryFile);
     ErrorMsg(nullptr, Text::FileErrorCaption,
              tsLangString(Text::CannotOpenFile) + WithReason(fileName, reason));
     return nullptr;

@@ -8,12 +8,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <span>
+
+#include <sys/stat.h>
 
 namespace tessaly {
 namespace {
@@ -66,44 +73,148 @@ struct Line {
     QString value;
 };
 
-/// The lines of an INI file, to look things up in or to change and save.
+/// What a file held when it was read.
+struct Contents {
+    bool unreadable = false;
+    QByteArray mark;
+    QByteArray lineEnd = "\n";
+    std::vector<Line> lines;
+};
+
+/// Larger than any settings file that people write, and small enough to read at once.
+constexpr qint64 largestFile = 4 << 20;
+
+std::shared_ptr<const Contents> Read(QFile& file)
+{
+    auto contents = std::make_shared<Contents>();
+    const Opening opening = OpenToRead(file);
+    // A missing file reads as empty; only one that is there but cannot be read refuses to be written.
+    contents->unreadable = opening == Opening::NotAFile || (opening == Opening::Failed && errno != ENOENT);
+    if (opening != Opening::Opened)
+        return contents;
+    // Not read(largestFile), which would take that much memory for any file.
+    const QByteArray bytes = file.size() > largestFile ? QByteArray() : file.read(file.size() + 1);
+    if (file.size() > largestFile || bytes.size() > largestFile || file.error() != QFileDevice::NoError) {
+        contents->unreadable = true;
+        return contents;
+    }
+    const qsizetype start = bytes.startsWith(byteOrderMark) ? 3 : 0;
+    contents->mark = bytes.first(start);
+    for (qsizetype at = start; at < bytes.size();) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        contents->lines.emplace_back(bytes.sliced(at, next - at));
+        at = next;
+    }
+    if (!contents->lines.empty() && contents->lines.front().bytes.endsWith("\r\n"))
+        contents->lineEnd = "\r\n";
+    return contents;
+}
+
+/// What tells that a file has changed: another file in its place, another size or another time.
+struct Identity {
+    dev_t device = 0;
+    ino_t node = 0;
+    off_t size = 0;
+    std::int64_t modified = 0; ///< in nanoseconds
+    std::int64_t changed = 0;
+
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const QString& path)
+{
+    struct stat status {};
+    if (stat(EncodeFileName(path).constData(), &status) != 0)
+        return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) {
+        return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+    };
+    return Identity{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
+                    nanoseconds(status.st_ctim)};
+}
+
+struct Remembered {
+    Identity identity;
+    std::shared_ptr<const Contents> contents;
+};
+
+std::mutex rememberedGuard;
+QHash<QString, Remembered> remembered;
+
+/// The file as it is now. It is read again only when it has changed on disk since it was last read, which
+/// matters for a settings file that is consulted many times a page.
+std::shared_ptr<const Contents> Current(const QString& path)
+{
+    const QString resolved = ResolvePath(path);
+    NoteInput(resolved);
+    const std::optional<Identity> before = IdentityOf(resolved);
+    const std::lock_guard lock(rememberedGuard);
+    if (const auto known = remembered.constFind(resolved);
+        before && known != remembered.cend() && known->identity == *before)
+        return known->contents;
+    remembered.remove(resolved);
+
+    const auto readAt = std::chrono::system_clock::now();
+    QFile file(resolved);
+    std::shared_ptr<const Contents> contents = Read(file);
+    // A change in the same tick of the file system's clock as the one seen could leave both its times as they
+    // were, so a file whose times are both that recent is read again the next time too.
+    constexpr std::int64_t clockTick = 2'000'000'000;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(readAt.time_since_epoch()).count();
+    if (before && before == IdentityOf(resolved) &&
+        std::min(before->modified, before->changed) < now - clockTick)
+        remembered.insert(resolved, {*before, contents});
+    return contents;
+}
+
+void Forget(const QString& path)
+{
+    const std::lock_guard lock(rememberedGuard);
+    remembered.remove(ResolvePath(path));
+}
+
+/// The section from its heading to its last entry: comments after that belong to what follows.
+template <class Lines>
+auto SectionOf(Lines& lines, const QString& name)
+{
+    using Section = decltype(std::span(lines));
+    const auto first = std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
+        return line.IsHeading() && SameName(line.name, name);
+    });
+    if (first == lines.end())
+        return Section();
+    auto last = std::find_if(first + 1, lines.end(), std::mem_fn(&Line::IsHeading));
+    while (last[-1].kind == Line::Kind::Other)
+        --last;
+    return Section(first, last);
+}
+
+template <class Lines>
+auto EntryOf(Lines& lines, const QString& section, const QString& key)
+{
+    for (auto& line : SectionOf(lines, section)) {
+        if (line.IsEntry() && SameName(line.name, key))
+            return &line;
+    }
+    return decltype(&lines.front())(nullptr);
+}
+
+/// The lines of an INI file, to change and save.
 class IniText {
 public:
     explicit IniText(const QString& path) : path_(path)
     {
-        QFile file(ResolvePath(path));
-        unreadable_ = !file.open(QIODevice::ReadOnly) && file.exists();
-        NoteInput(file.fileName());
-        if (file.isOpen() && file.peek(3) == byteOrderMark)
-            mark_ = file.read(3);
-        while (file.isOpen() && !file.atEnd())
-            lines_.emplace_back(file.readLine());
-        if (!lines_.empty() && lines_.front().bytes.endsWith("\r\n"))
-            lineEnd_ = "\r\n";
+        const std::shared_ptr<const Contents> contents = Current(path);
+        unreadable_ = contents->unreadable;
+        mark_ = contents->mark;
+        lineEnd_ = contents->lineEnd;
+        lines_ = contents->lines;
     }
 
-    /// The section from its heading to its last entry: comments after that belong to what follows.
-    std::span<Line> Section(const QString& name)
-    {
-        const auto first = std::find_if(lines_.begin(), lines_.end(), [&](const Line& line) {
-            return line.IsHeading() && SameName(line.name, name);
-        });
-        if (first == lines_.end())
-            return {};
-        auto last = std::find_if(first + 1, lines_.end(), std::mem_fn(&Line::IsHeading));
-        while (last[-1].kind == Line::Kind::Other)
-            --last;
-        return {first, last};
-    }
-
-    Line* Find(const QString& section, const QString& key)
-    {
-        for (Line& line : Section(section)) {
-            if (line.IsEntry() && SameName(line.name, key))
-                return &line;
-        }
-        return nullptr;
-    }
+    std::span<Line> Section(const QString& name) { return SectionOf(lines_, name); }
+    Line* Find(const QString& section, const QString& key) { return EntryOf(lines_, section, key); }
 
     void Set(const QString& section, const QString& key, const QString& value)
     {
@@ -134,7 +245,9 @@ public:
                 content += lineEnd_;
             content += line.bytes;
         }
-        return !unreadable_ && ReplaceFile(path_, mark_ + content);
+        const bool saved = !unreadable_ && ReplaceFile(path_, mark_ + content);
+        Forget(path_);
+        return saved;
     }
 
 private:
@@ -168,13 +281,15 @@ tsIniFileSpec::tsIniFileSpec(const QString& fileName)
 
 bool tsIniFileSpec::Create() const
 {
-    return ParseWoExt(path_) != "WIN" && ReplaceFile(path_, {});
+    const bool created = ParseWoExt(path_) != "WIN" && ReplaceFile(path_, {});
+    Forget(path_);
+    return created;
 }
 
 QString tsIniFileSpec::GetString(const QString& section, const QString& key, const QString& fallback) const
 {
-    IniText text(path_);
-    const Line* line = text.Find(section, key);
+    const std::shared_ptr<const Contents> contents = Current(path_);
+    const Line* line = EntryOf(contents->lines, section, key);
     return line ? line->value : fallback;
 }
 
@@ -194,9 +309,9 @@ int tsIniFileSpec::GetInt(const QString& section, const QString& key) const
 
 std::vector<tsIniFileSpec::Entry> tsIniFileSpec::GetSection(const QString& section) const
 {
-    IniText text(path_);
+    const std::shared_ptr<const Contents> contents = Current(path_);
     std::vector<Entry> entries;
-    for (const Line& line : text.Section(section)) {
+    for (const Line& line : SectionOf(contents->lines, section)) {
         if (line.IsEntry())
             entries.push_back({line.name, line.value});
     }

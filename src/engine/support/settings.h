@@ -7,8 +7,10 @@
 
 namespace tessaly {
 
-/// One INI file. Nothing is cached; names are matched without regard to case; a change leaves every other
-/// line of the file as it was. What is missing reads as the default, and a failed write answers false.
+/// One INI file, read again only when it has changed on disk. Names are matched without regard to case; a
+/// change leaves every other line of the file as it was. What is missing reads as the default, and so does a
+/// file that cannot be read: a pipe, a device or one of more than a few megabytes. A failed write answers
+/// false.
 class tsIniFileSpec {
 public:
     struct Entry {

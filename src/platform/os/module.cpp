@@ -19,20 +19,29 @@ QString SharedObjectName(const QString& fileName)
     return "lib" + WithExtension(fileName, ".so").toLower();
 }
 
+/// Whether a relative folder leads out of the one that it is taken from, as "..\\lib" does.
+bool ClimbsOut(const QString& directory)
+{
+    return QString(directory).replace(u'\\', u'/').split(u'/').contains(QStringLiteral(".."));
+}
+
 /// What to offer the system's loader, best first. Each has a folder, but for a bare name at the end, which
 /// the loader looks for only where the system keeps libraries.
 QStringList Candidates(const QString& name, const QString& base)
 {
     const QString directory = DirectoryOf(name);
     const QString fileName = SharedObjectName(FileNameOf(name));
-    if (IsAbsolutePath(name))
-        return {ResolvePath(directory + fileName)};
-
     QStringList candidates;
-    for (const QString& home : {LibraryDirectory(), ProgramDirectory(), WithSeparator(base)}) {
-        if (IsAbsolutePath(home))
-            candidates << ResolvePath(home + directory + fileName);
+    if (IsAbsolutePath(name)) {
+        candidates << ResolvePath(directory + fileName);
+    } else if (!ClimbsOut(directory)) {
+        for (const QString& home : {LibraryDirectory(), ProgramDirectory(), WithSeparator(base)}) {
+            if (IsAbsolutePath(home))
+                candidates << ResolvePath(home + directory + fileName);
+        }
     }
+    // Whatever the system's loader would take from the current directory is left out.
+    candidates.removeIf([](const QString& candidate) { return !candidate.startsWith(u'/'); });
     if (directory.isEmpty())
         candidates << fileName;
     return candidates;
@@ -53,7 +62,7 @@ Module Module::FindLoaded(const QString& name)
 std::optional<QString> Module::Find(const QString& name, const QString& base)
 {
     for (const QString& candidate : Candidates(name, base)) {
-        if (IsAbsolutePath(candidate) && FileExists(candidate))
+        if (IsAbsolutePath(candidate) && IsPlainFile(candidate))
             return candidate;
     }
     return std::nullopt;
@@ -63,7 +72,7 @@ QVersionNumber Module::StatedVersion(const QString& path)
 {
     constexpr QByteArrayView mark = TESSALY_MODULE_VERSION_MARK;
     QFile file(path);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray content = OpenToRead(file) == Opening::Opened ? file.readAll() : QByteArray();
     const qsizetype found = content.indexOf(mark);
     if (found < 0)
         return {};
@@ -74,6 +83,9 @@ Module Module::Open(const QString& name, const QString& base, int flags)
 {
     Module module;
     for (const QString& candidate : Candidates(name, base)) {
+        // The loader would wait for ever on a pipe.
+        if (IsAbsolutePath(candidate) && !IsPlainFile(candidate))
+            continue;
         if (void* handle = dlopen(QFile::encodeName(candidate).constData(), flags)) {
             module.handle_.reset(handle, dlclose);
             break;

@@ -23,8 +23,9 @@ public:
 
     /// Loads a module by its Windows or Unix name: "X.DLL" and "X" mean "libx.so". A relative name is looked
     /// for beside this library, beside the host program and in `base`, the folder of the settings that named
-    /// it; a bare one then where the system keeps libraries. The current directory is never searched.
-    /// The result is empty when that fails.
+    /// it; a bare one then where the system keeps libraries. A drive letter stands for the root, and a
+    /// relative name that leads up out of those folders is not loaded. The current directory is never
+    /// searched, and only ordinary files are loaded. The result is empty when that fails.
     static Module Load(const QString& name, const QString& base = {});
 
     /// The module of that name if the process has loaded it already; nothing new is loaded.

@@ -153,7 +153,8 @@ bool IsPlainFile(const QString& path)
 
 QString ResolvePath(const QString& path)
 {
-    if (path.isEmpty() || Exists(path))
+    // A drive letter stands for the root: the name as written would be looked for in the current directory.
+    if (path.isEmpty() || (DriveLength(path) == 0 && Exists(path)))
         return path;
 
     const QString local = path.mid(DriveLength(path)).replace(u'\\', u'/');
@@ -176,6 +177,32 @@ std::optional<QString> FindFile(const QString& path)
 bool FileExists(const QString& path)
 {
     return FindFile(path).has_value();
+}
+
+Opening OpenToRead(QFile& file)
+{
+    // Looked at first without waiting, then opened by name, so that the file keeps it.
+    const int probe = open(EncodeFileName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (probe < 0)
+        return Opening::Failed;
+    struct stat probed {};
+    const bool regular = fstat(probe, &probed) == 0 && S_ISREG(probed.st_mode);
+    const int cause = errno;
+    close(probe);
+    if (!regular) {
+        errno = cause;
+        return probed.st_mode == 0 ? Opening::Failed : Opening::NotAFile;
+    }
+    if (!OpenForReading(file))
+        return Opening::Failed;
+    struct stat opened {};
+    if (fstat(file.handle(), &opened) != 0 || opened.st_dev != probed.st_dev ||
+        opened.st_ino != probed.st_ino) {
+        file.close();
+        errno = ENOENT;
+        return Opening::Failed;
+    }
+    return Opening::Opened;
 }
 
 bool DirectoryExists(const QString& path)

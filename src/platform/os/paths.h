@@ -31,6 +31,15 @@ bool IsPlainFile(const QString& path);
 std::optional<QString> FindFile(const QString& path);
 
 bool FileExists(const QString& path);
+
+/// How an attempt to open a file for reading went.
+enum class Opening { Opened, Failed, NotAFile };
+
+/// Opens the file of that exact name for reading without waiting for it, as `OpenForReading` does, but a
+/// pipe, a device or a folder is refused, as opening or reading one can wait or go on for ever. After a
+/// failure `FailureText` has the system's words for it.
+Opening OpenToRead(QFile& file);
+
 bool DirectoryExists(const QString& path);
 
 /// Whether the path starts at a root or a drive.

@@ -4,13 +4,14 @@
 #include "platform/os/paths.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,110 +52,160 @@ QByteArray FollowLinks(const QByteArray& path)
     return path;
 }
 
+/// The name that a new file takes for a moment before it is moved into place: ".NAME.~" and six letters or
+/// digits. A process that is killed in that moment leaves it behind.
+constexpr int pieceSuffixLength = 6;
+
+QByteArray PiecePrefix(const QByteArray& name)
+{
+    return '.' + name + ".~";
+}
+
+QByteArray NewPieceName(const QByteArray& name)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray piece = PiecePrefix(name);
+    for (int at = 0; at < pieceSuffixLength; ++at)
+        piece += letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
+    return piece;
+}
+
+/// Removes what processes of this user left of their replacements of the file when they were killed. A
+/// replacement that is being written is locked by its writer, so it stays.
+void RemoveDeadPieces(int folder, const QByteArray& name)
+{
+    const int listed = dup(folder);
+    DIR* entries = listed < 0 ? nullptr : fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return;
+    }
+    const QByteArray prefix = PiecePrefix(name);
+    while (const dirent* entry = readdir(entries)) {
+        const QByteArrayView piece(entry->d_name);
+        if (!piece.startsWith(prefix) || piece.size() != prefix.size() + pieceSuffixLength)
+            continue;
+        const int handle = openat(folder, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (handle < 0)
+            continue;
+        struct stat opened {};
+        struct stat named {};
+        if (fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
+            flock(handle, LOCK_EX | LOCK_NB) == 0 &&
+            fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            unlinkat(folder, entry->d_name, 0);
+        close(handle);
+    }
+    closedir(entries);
+}
+
 } // namespace
 
-/// Writes to a new file in the same folder, which `Commit` renames to the target. Like `QSaveFile` it
-/// replaces what a link leads to rather than the link, and leaves alone a file that may not be written.
-struct SafeFile::StrayName {
+/// A new file beside the one that it replaces, for which the system's calls take the name as its bytes, so
+/// that names which are no UTF-8 are replaced too. Like `QSaveFile` it replaces what a link leads to rather
+/// than the link, and leaves alone a file that may not be written. Where the file system allows, the new file
+/// has no name until it is whole, and then only for as long as it takes to move it into place; its writer
+/// holds a lock on it all the while, by which the next save tells what a killed writer left.
+class SafeFile::Replacement : public ExplainedFile<QFile> {
+public:
     // Split at the system's separator only: a backslash is part of a name.
-    explicit StrayName(const QString& target)
+    explicit Replacement(const QString& target)
     {
         const QByteArray path = FollowLinks(EncodeFileName(target));
         const qsizetype start = path.lastIndexOf('/') + 1;
-        folder = path.left(start);
-        name = path.mid(start);
+        folder_ = path.left(start);
+        name_ = path.mid(start);
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement() override { Release(); }
+
+    /// Another attempt starts afresh.
+    bool Begin()
+    {
+        Release();
+        folderHandle_ =
+            ::open(folder_.isEmpty() ? "." : folder_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderHandle_ < 0)
+            return Fail();
+        RemoveDeadPieces(folderHandle_, name_);
+        struct stat existing {};
+        const bool exists = fstatat(folderHandle_, name_.constData(), &existing, 0) == 0;
+        if (exists && faccessat(folderHandle_, name_.constData(), W_OK, 0) != 0)
+            return Fail();
+        // Naming an unnamed file later takes its entry in /proc.
+        handle_ = openat(folderHandle_, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+        if (handle_ >= 0 && access(UnnamedPath().constData(), F_OK) != 0) {
+            ::close(handle_);
+            handle_ = -1;
+        }
+        while (handle_ < 0) {
+            const QByteArray piece = NewPieceName(name_);
+            handle_ = openat(folderHandle_, piece.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (handle_ >= 0)
+                piece_ = piece;
+            else if (errno != EEXIST)
+                return Fail();
+        }
+        flock(handle_, LOCK_EX);
+        if (exists)
+            fchmod(handle_, existing.st_mode & 07777);
+        return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
     }
 
-    ~StrayName() { Release(); }
+    /// Makes the content durable, then puts it under the target's name.
+    bool Finish()
+    {
+        if (handle_ < 0 || !flush())
+            return false;
+        if (fsync(handle_) != 0)
+            return Fail();
+        while (piece_.isEmpty()) {
+            const QByteArray piece = NewPieceName(name_);
+            if (linkat(AT_FDCWD, UnnamedPath().constData(), folderHandle_, piece.constData(),
+                       AT_SYMLINK_FOLLOW) == 0)
+                piece_ = piece;
+            else if (errno != EEXIST)
+                return Fail();
+        }
+        if (renameat(folderHandle_, piece_.constData(), folderHandle_, name_.constData()) != 0)
+            return Fail();
+        piece_.clear();
+        Release();
+        return true;
+    }
+
+private:
+    QByteArray UnnamedPath() const { return "/proc/self/fd/" + QByteArray::number(handle_); }
+
+    bool Fail(int cause = errno)
+    {
+        Note(cause);
+        return false;
+    }
 
     /// Removes the new file, unless it has taken the target's name, and lets go of the folder.
     void Release()
     {
-        if (folderHandle >= 0 && !temporary.isEmpty())
-            unlinkat(folderHandle, temporary.constData(), 0);
-        if (folderHandle >= 0)
-            close(folderHandle);
-        temporary.clear();
-        folderHandle = -1;
-        direct = false;
+        if (isOpen())
+            close();
+        if (handle_ >= 0)
+            ::close(handle_);
+        if (folderHandle_ >= 0 && !piece_.isEmpty())
+            unlinkat(folderHandle_, piece_.constData(), 0);
+        if (folderHandle_ >= 0)
+            ::close(folderHandle_);
+        handle_ = folderHandle_ = -1;
+        piece_.clear();
     }
 
-    /// A handle of the new file, or -1 with the cause in errno. Another attempt starts afresh.
-    int Open()
-    {
-        Release();
-        folderHandle = open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folderHandle < 0)
-            return -1;
-        struct stat existing {};
-        const bool exists = fstatat(folderHandle, name.constData(), &existing, 0) == 0;
-        direct = exists && !S_ISREG(existing.st_mode);
-        if (direct) // a device or a pipe is written as it is
-            return openat(folderHandle, name.constData(), O_WRONLY | O_CLOEXEC);
-        if (exists && faccessat(folderHandle, name.constData(), W_OK, 0) != 0)
-            return -1;
-        // Like QSaveFile, a file without a name, of which nothing stays when the process dies. Not every
-        // file system has them, and naming one later takes its entry in /proc.
-        int handle = openat(folderHandle, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
-        if (handle >= 0 && access(UnnamedPath(handle).constData(), F_OK) != 0) {
-            close(handle);
-            handle = -1;
-        }
-        if (handle < 0)
-            handle = NewName([&](const QByteArray& candidate) {
-                return openat(folderHandle, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              0666);
-            });
-        if (handle >= 0 && exists)
-            fchmod(handle, existing.st_mode & 07777);
-        return handle;
-    }
-
-    /// Makes the written content durable, then puts it under the target's name.
-    bool Commit(int handle)
-    {
-        if (direct)
-            return true;
-        if (fsync(handle) != 0)
-            return false;
-        const QByteArray unnamed = UnnamedPath(handle);
-        if (temporary.isEmpty() && NewName([&](const QByteArray& candidate) {
-                                       return linkat(AT_FDCWD, unnamed.constData(), folderHandle,
-                                                     candidate.constData(), AT_SYMLINK_FOLLOW);
-                                   }) < 0)
-            return false;
-        if (renameat(folderHandle, temporary.constData(), folderHandle, name.constData()) != 0)
-            return false;
-        temporary.clear();
-        direct = true; // the file has its name now
-        return true;
-    }
-
-    static QByteArray UnnamedPath(int handle) { return "/proc/self/fd/" + QByteArray::number(handle); }
-
-    /// Answers what `make` answers for the first name in the folder that is free, which becomes the
-    /// temporary one, or -1 with the cause in errno.
-    template <class Make>
-    int NewName(Make make)
-    {
-        for (int attempt = 0;; ++attempt) {
-            const QByteArray candidate = QByteArray(".tessaly-") + QByteArray::number(getpid()) + '-' +
-                                         QByteArray::number(attempt) + ".new";
-            const int made = make(candidate);
-            if (made >= 0) {
-                temporary = candidate;
-                return made;
-            }
-            if (errno != EEXIST)
-                return -1;
-        }
-    }
-
-    QByteArray folder;
-    QByteArray name;
-    QByteArray temporary;
-    int folderHandle = -1;
-    bool direct = false; ///< Written under the target's own name.
+    QByteArray folder_;
+    QByteArray name_;
+    QByteArray piece_; ///< the new file's name while it has one
+    int folderHandle_ = -1;
+    int handle_ = -1;
 };
 
 void SafeFile::Cause::Note(int code)
@@ -174,17 +225,14 @@ QString FailureText(const QFileDevice& file)
 SafeFile::SafeFile(const QString& path, NameMatch match) : guarded_(match == NameMatch::Exact)
 {
     target_ = match == NameMatch::AnyCase ? ResolvePath(path) : path;
-    const QString& target = target_;
-    if (EncodeFileName(target) != QFile::encodeName(target)) {
-        stray_ = std::make_unique<StrayName>(target);
+    struct stat existing {};
+    if (stat(EncodeFileName(target_).constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         Take(std::make_unique<ExplainedFile<QFile>>());
         return;
     }
-    const QFileInfo existing(target);
-    if (existing.exists() && !existing.isFile())
-        Take(std::make_unique<ExplainedFile<QFile>>(target));
-    else
-        Take(std::make_unique<ExplainedFile<QSaveFile>>(target));
+    auto replacement = std::make_unique<Replacement>(target_);
+    replacement_ = replacement.get();
+    Take(std::move(replacement));
 }
 
 template <class File>
@@ -208,31 +256,29 @@ bool SafeFile::Open()
 {
     if (GoesOverInput())
         return false;
-    if (!stray_)
-        return file_->open(QIODevice::WriteOnly);
+    if (replacement_)
+        return replacement_->Begin();
+    // A device or a pipe is written as it is, opened by the system for names that Qt cannot pass on.
     errno = 0;
-    const int handle = stray_->Open();
+    const int handle = ::open(EncodeFileName(target_).constData(), O_WRONLY | O_CLOEXEC);
     if (handle >= 0 &&
         static_cast<QFile&>(*file_).open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
         return true;
     cause_->Note(errno != 0 ? errno : EIO);
     if (handle >= 0)
-        close(handle);
+        ::close(handle);
     return false;
 }
 
 bool SafeFile::Commit()
 {
-    // QSaveFile::commit overlooks a failure of its own last flush, as on a full disk.
     if (!file_->isOpen() || file_->error() != QFileDevice::NoError)
         return false;
     // Some inputs, such as pictures, are first read while the output is being made.
     if (GoesOverInput())
         return false;
     errno = 0;
-    auto* replacement = qobject_cast<QSaveFile*>(file_.get());
-    if (file_->flush() && (!replacement || replacement->commit()) &&
-        (!stray_ || stray_->Commit(file_->handle())))
+    if (replacement_ ? replacement_->Finish() : file_->flush())
         return true;
     cause_->Note(errno);
     return false;

@@ -11,7 +11,8 @@ namespace tessaly {
 QString FailureText(const QFileDevice& file);
 
 /// Replaces a file only once its successor is whole: the bytes go to a new file beside it, which `Commit`
-/// moves into place. Without that the old file stays and the new one is removed.
+/// moves into place. Without that the old file stays and the new one is removed; what a killed process of
+/// this user left of one goes with the next replacement of the same file.
 /// A device or a pipe cannot be replaced and is written directly.
 class SafeFile {
 public:
@@ -51,13 +52,12 @@ private:
 
     bool GoesOverInput();
 
-    /// A name that Qt cannot pass on, with bytes that are not UTF-8, is replaced by the system's calls.
-    struct StrayName;
+    class Replacement;
 
     QString target_;
     std::unique_ptr<QFileDevice> file_;
     Cause* cause_ = nullptr;
-    std::unique_ptr<StrayName> stray_;
+    Replacement* replacement_ = nullptr; ///< the file, unless a device or a pipe is written directly
     bool guarded_ = false;
     QString input_;
 };

@@ -26,7 +26,7 @@ constexpr double readingSize = 1.25; ///< of the dialog font
 std::optional<QString> ReadHelpFile(const QString& name)
 {
     QFile file(ResolvePath(HelpDirectory() + name));
-    if (!file.open(QIODevice::ReadOnly))
+    if (OpenToRead(file) != Opening::Opened)
         return std::nullopt;
     return QString::fromUtf8(file.readAll());
 }

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace tessaly::test {
 namespace {
 
@@ -89,6 +91,41 @@ TEST_F(Pictures, DamagedEmbeddedImagesAreDroppedOrRefused)
     EXPECT_THROW(Read(picture, head("03") + Size10(2'000'000'000) + Size10(0) + Size10(0)), Error);
     EXPECT_THROW(Read(picture, head("03") + Size10(-1) + Size10(0) + Size10(0)), Error);
     EXPECT_THROW(Read(picture, head("04") + bitmap.first(20)), Error);
+}
+
+/// The most memory that the process took above what it had before it ran the step, in megabytes.
+template <class Step>
+long PeakGrowth(Step step)
+{
+    const auto peak = [] {
+        for (const QByteArray& line : ReadFile("/proc/self/status").split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').front().toLong() / 1024;
+        }
+        return 0L;
+    };
+    // From here on the peak is what the process holds now.
+    QFile reset("/proc/self/clear_refs");
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        return -1;
+    reset.close();
+    const long before = peak();
+    step();
+    return peak() - before;
+}
+
+TEST_F(Pictures, TheLargestEmbeddedImageIsHeldOnce)
+{
+    // The one chunk is empty, so that the report is small and the image all zeros of the largest size.
+    const QByteArray stored = CommonRecord() +
+                              StoredRecord("03", {"a.bmp", "  2", "Y", "N", "N", Size10(0)}) + Size10(1) +
+                              Size10((256 << 20) - 1) + Size10(0) + Size10(0);
+    const auto growth = [&] {
+        tsPicture read;
+        const long megabytes = PeakGrowth([&] { Read(read, stored); });
+        std::exit(megabytes >= 0 && megabytes < 384 ? 0 : 1);
+    };
+    EXPECT_EXIT(growth(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Pictures, EmbeddedImageIsWrittenPlainAndReadBack)
@@ -222,6 +259,24 @@ TEST_F(Pictures, AFileThatIsMissingOrUnreadableIsToldOnceInARun)
         named.Print(sheet.Output());
     }
     told(QStringList{gone, damaged});
+}
+
+TEST_F(Pictures, APipeOrADeviceIsRefusedWithoutWaiting)
+{
+    const QString pipe = folder.Path("pipe.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), S_IRUSR | S_IWUSR), 0);
+    for (const QString& path : {pipe, QString("/dev/zero"), folder.Path()}) {
+        tsImage image;
+        EXPECT_FALSE(image.LoadFromFile(path)) << path;
+    }
+    tsPicture named{{10, 20}, {200, 100}};
+    Read(named, CommonRecord() + StoredRecord("02", {"Row.Value", "  4", "N", "N", "Y"}));
+    named.InitExpressions(section);
+    named.PrintInit();
+    section.value = Value(pipe);
+    named.Print(sheet.Output());
+    EXPECT_EQ(Prompted().errors.size(), 1);
+    Prompted().errors.clear();
 }
 
 TEST_F(Pictures, TheBoxFollowsTheExtentThatChangedMore)

@@ -66,6 +66,16 @@ TEST_P(PageFit, AHeaderThatGrowsOnTheFirstPageSendsTheRowToTheSecond)
     EXPECT_EQ(Rows(), OnePerPage(98, 1));
 }
 
+TEST_P(PageFit, AFixedHeaderThatIsEmptyAfterTheFirstPageSendsTheRowToTheSecond)
+{
+    // A band that skips when empty takes no room on a page where nothing of it prints, fixed or not.
+    tsBand& header = Show(Letter(), PageHeader, "'H'", 200);
+    header.lFixedSize = true;
+    header.lSkipIfEmpty = true;
+    header.aObjList.front()->PrintWhenExp = "PgNo() == 1";
+    EXPECT_EQ(Rows(), OnePerPage(0, 1));
+}
+
 TEST_P(PageFit, AHeaderThatAlwaysPrintsCostsNoBlankPage)
 {
     // Whatever its condition, when no later page has room the row is printed below this header.

@@ -1,6 +1,7 @@
 // Random layouts, each printed and then checked page by page. TESSALY_LAYOUTS sets how many, and
 // TESSALY_LAYOUT_SEED the first one's seed; with TESSALY_LAYOUT_SHOW set, the bands of each page are listed.
 
+#include "engine/drawobjects/rectangle.h"
 #include "engine/model/fixed_names.h"
 #include "engine/model/layout_fixture.h"
 #include "engine/printing/ptr_device.h"
@@ -40,6 +41,8 @@ struct Layout {
     int header = 0;
     int headerWhen = 0;
     bool headerFixed = true;
+    /// A measured page header that is only as high as its field but on the first page.
+    bool headerTitle = false;
     struct Group {
         int header = 0;
         int footer = 0;
@@ -56,14 +59,18 @@ struct Layout {
     bool labelFormat = false;
     bool frame = false;
     int post = 0;
+    /// The body ends the page after every fourth row.
+    bool eject = false;
     QString keys;
 
     int Limit() const { return length - footer; }
 
+    int HeaderHeight(int page) const { return headerTitle && page != 1 ? std::min(header, 20) : header; }
+
     /// The room that the page header and the repeated group headers take on that page for that row.
     int TopOf(int page, int row) const
     {
-        int top = header > 0 && HeaderPrints(headerWhen, page, row) ? header : 0;
+        int top = header > 0 && HeaderPrints(headerWhen, page, row) ? HeaderHeight(page) : 0;
         for (const Group& group : groups) {
             if (!group.everyPage || group.header == 0)
                 continue;
@@ -86,6 +93,7 @@ Layout Random(std::mt19937& random)
         layout.header = pick(20, std::max(20, layout.length * 2 / 3));
         layout.headerWhen = pick(0, static_cast<int>(std::size(headerConditions)) - 1);
         layout.headerFixed = chance(50);
+        layout.headerTitle = !layout.headerFixed && layout.header > 20 && chance(40);
     }
     for (int group = pick(0, 2); group > 0; --group)
         layout.groups.push_back({chance(70) ? pick(20, layout.length / 2 + 20) : 0,
@@ -106,6 +114,7 @@ Layout Random(std::mt19937& random)
     }
     layout.frame = layout.lines == 0 && layout.body >= 40 && chance(15);
     layout.post = chance(30) ? pick(20, layout.length / 2 + 20) : 0;
+    layout.eject = chance(10);
     const QString alphabet = "aabbc";
     for (int row = pick(1, 25); row > 0; --row)
         layout.keys += alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)];
@@ -119,7 +128,7 @@ QString Describe(const Layout& layout)
         groups += QString("{%1,%2,%3}").arg(group.header).arg(group.footer).arg(group.everyPage);
     return QString(
                "page %1 footer %2 header %3 '%4' %5 groups %6 body %7 %8 when %9 lines %10 x%11 columns %12 "
-               "%13 %14 frame %15 post %16 keys %17")
+               "%13 %14 frame %15 post %16 keys %17 title %18 eject %19")
         .arg(layout.length)
         .arg(layout.footer)
         .arg(layout.header)
@@ -136,7 +145,9 @@ QString Describe(const Layout& layout)
         .arg(layout.labelFormat ? "format" : "user")
         .arg(layout.frame)
         .arg(layout.post)
-        .arg(layout.keys);
+        .arg(layout.keys)
+        .arg(layout.headerTitle)
+        .arg(layout.eject);
 }
 
 /// One band on a page, known by the tag and row number that its field shows.
@@ -147,7 +158,14 @@ struct Placed {
     int x = 0;
 };
 
-constexpr int maxPages = 2000;
+/// More pages than the layout can take. A text that grows may move on by a line a page, and each of its
+/// prints may wait for as many as two pages without room; the other bands take a page at most each.
+int PageBound(const Layout& layout)
+{
+    const auto rows = static_cast<int>(layout.keys.size());
+    const auto groups = static_cast<int>(layout.groups.size());
+    return 3 * (rows * layout.colsPerRec * (layout.lines + 2) + rows * 2 * groups + 2) + 10;
+}
 
 /// One layout, printed into its own report over its own table.
 struct LayoutRun {
@@ -192,6 +210,9 @@ struct LayoutRun {
         Tagged(section, PageHeader, layout.header, "H", layout.headerFixed);
         if (layout.headerWhen > 0)
             Band(section, PageHeader).cPrintWhen = headerConditions[layout.headerWhen];
+        if (layout.headerTitle)
+            AddObject<tsRectangle>(Band(section, PageHeader), {100, 0, 90, layout.header}).PrintWhenExp =
+                "PgNo() == 1";
         for (int level = 0; const Layout::Group& group : layout.groups) {
             AddGroup(section, QString("Group%1").arg(level), level == 0 ? "ROWS.KEY < 'b'" : "ROWS.KEY", 0);
             Tagged(section, GroupHeaderType(level), group.header, QString("G%1").arg(level));
@@ -203,6 +224,8 @@ struct LayoutRun {
         tsBand& body = Band(section, Body);
         if (layout.bodyWhen)
             body.cPrintWhen = "ROWS.NO % 3 != 0";
+        if (layout.eject)
+            body.cEjectWhen = "ROWS.NO % 4 == 0";
         if (layout.lines > 0) {
             QStringList lines;
             for (int line = 1; line <= layout.lines; ++line)
@@ -232,18 +255,18 @@ struct LayoutRun {
     }
 
     /// A run that never ends would stop at the last page asked for, and fail.
-    void Print()
+    void Print(int lastPage)
     {
         report.oPrinter->SetPageNums(true);
         report.oPrinter->SetFromPage(1);
-        report.oPrinter->SetToPage(maxPages);
+        report.oPrinter->SetToPage(lastPage);
         report.oPrinter->PromptForFile = false;
         report.Print({.printFile = scratch.Path("out.pdf")});
     }
 
     std::vector<std::vector<Placed>> Pages()
     {
-        static const QRegularExpression tagged("^([A-Za-z][0-9]?):(-?[0-9]*)$|^(~)[0-9]+$");
+        static const QRegularExpression tagged("^([A-Za-z][0-9]?):(-?[0-9]*)$|^(~)([0-9]+)$");
         std::vector<std::vector<Placed>> pages;
         for (const auto& [number, page] : report.pages) {
             std::vector<Placed>& bands = pages.emplace_back();
@@ -251,8 +274,8 @@ struct LayoutRun {
                 const QRegularExpressionMatch match = tagged.match(text.text.trimmed());
                 if (match.hasMatch() && match.captured(1) != "i")
                     bands.push_back({match.captured(3).isEmpty() ? match.captured(1) : match.captured(3),
-                                     match.captured(2).toInt(), qRound(text.origin.y()) - 15,
-                                     qRound(text.origin.x()) - 3});
+                                     match.captured(match.captured(3).isEmpty() ? 2 : 4).toInt(),
+                                     qRound(text.origin.y()) - 15, qRound(text.origin.x()) - 3});
             }
         }
         return pages;
@@ -301,7 +324,8 @@ struct LayoutRun {
                 if (!IsPageHead(layout, band.tag))
                     break;
                 if (band.tag != "F")
-                    top = std::max(top, band.y + HeightOf(layout, band.tag));
+                    top = std::max(top, band.y + (band.tag == "H" ? layout.HeaderHeight(page)
+                                                                  : HeightOf(layout, band.tag)));
             }
             bool onlyHeads = true;
             for (const Placed& band : bands) {
@@ -362,21 +386,25 @@ struct LayoutRun {
             } else if (onlyHeads && index + 1 == pages.size() && pages.size() > 1) {
                 faults += QString("the last page %1 holds only headers").arg(page);
             }
-            // Below rows, a group header that begins a group goes with the first print of its body.
+            // Below rows, a group header that begins a group goes with the first print of its body: no
+            // column ends with it.
             if (!layout.bodyWhen) {
-                std::size_t last = bands.size();
-                while (last > 0 && bands[last - 1].tag == "F")
-                    --last;
-                const auto rowsBefore = [&](std::size_t end) {
-                    return std::any_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(end),
-                                       [](const Placed& band) { return band.tag == "r"; });
-                };
-                if (last > 0 && bands[last - 1].tag[0] == 'G' && !IsPageHead(layout, bands[last - 1].tag) &&
-                    rowsBefore(last - 1))
-                    faults += QString("page %1 ends with the group header %2:%3")
-                                  .arg(page)
-                                  .arg(bands[last - 1].tag)
-                                  .arg(bands[last - 1].row);
+                std::map<int, std::size_t> lastInColumn;
+                for (std::size_t at = 0; at < bands.size(); ++at) {
+                    if (bands[at].tag != "F")
+                        lastInColumn[bands[at].x] = at;
+                }
+                for (const auto& [x, last] : lastInColumn) {
+                    const Placed& band = bands[last];
+                    const bool rowsBefore =
+                        std::any_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(last),
+                                    [](const Placed& other) { return other.tag == "r"; });
+                    if (band.tag[0] == 'G' && !IsPageHead(layout, band.tag) && rowsBefore)
+                        faults += QString("page %1 ends a column with the group header %2:%3")
+                                      .arg(page)
+                                      .arg(band.tag)
+                                      .arg(band.row);
+                }
             }
         }
         for (int row = 1; row <= layout.keys.size(); ++row) {
@@ -405,11 +433,8 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
         const Layout layout = Random(random);
         LayoutRun run;
         run.Build(layout);
-        run.Print();
+        run.Print(PageBound(layout));
         ASSERT_EQ(Prompted().Shown().join('\n').toStdString(), "") << "seed " << seed;
-        ASSERT_LT(run.report.pages.size(), std::size_t{maxPages})
-            << "seed " << seed << ": " << Describe(layout).toStdString();
-        const QStringList faults = run.Check(layout);
         if (qEnvironmentVariableIsSet("TESSALY_LAYOUT_SHOW")) {
             for (const auto& page : run.Pages()) {
                 QStringList texts;
@@ -418,6 +443,9 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
                 std::cout << texts.join(' ').toStdString() << "\n";
             }
         }
+        ASSERT_LT(run.report.pages.size(), static_cast<std::size_t>(PageBound(layout)))
+            << "seed " << seed << ": " << Describe(layout).toStdString();
+        const QStringList faults = run.Check(layout);
         if (!faults.isEmpty()) {
             ++faulty;
             ADD_FAILURE() << "seed " << seed << ": " << Describe(layout).toStdString() << "\n"

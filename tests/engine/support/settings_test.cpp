@@ -3,7 +3,13 @@
 #include "harness/scratch.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gmock/gmock.h>
+
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace tessaly::test {
 namespace {
@@ -59,6 +65,61 @@ TEST(SettingsFile, ReadsWhatWindowsWrote)
     EXPECT_EQ(Settings().GetInt("Environment", "Minus"), 0);
     EXPECT_EQ(DefaultDataPath(), QDir::currentPath());
     EXPECT_EQ(DefaultReportPath(), "/büro");
+}
+
+/// The bytes that the process has read from files and pipes so far.
+qint64 BytesRead()
+{
+    for (const QByteArray& line : ReadFile("/proc/self/io").split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+TEST(SettingsFile, IsReadOnceAndAgainOnlyWhenItHasChanged)
+{
+    const QByteArray comments = QByteArray("; a long comment\n").repeated(60'000);
+    const ScratchSettings scratch(comments + "[Environment]\nUnitofMeasure=CM\n");
+    const QString path = Settings().FullPath();
+    const auto age = [&] {
+        // What changed long ago cannot change again within the same tick of the file system's clock.
+        const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    age();
+    EXPECT_EQ(Settings().GetString("Environment", "UnitofMeasure"), "CM");
+    const qint64 before = BytesRead();
+    for (int read = 0; read < 28; ++read)
+        EXPECT_EQ(Settings().GetString("Environment", "UnitofMeasure"), "CM");
+    EXPECT_LT(BytesRead() - before, comments.size());
+
+    // The same size and the same time of change, but another content.
+    QFile same(path);
+    ASSERT_TRUE(same.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(same.seek(same.size() - 3));
+    ASSERT_EQ(same.write("IN\n"), 3);
+    same.close();
+    age();
+    EXPECT_EQ(Settings().GetString("Environment", "UnitofMeasure"), "IN");
+    EXPECT_TRUE(Settings().WriteString("Environment", "UnitofMeasure", "MM"));
+    EXPECT_EQ(Settings().GetString("Environment", "UnitofMeasure"), "MM");
+}
+
+TEST(SettingsFile, ThatIsAPipeADeviceOrTooLargeReadsAsMissingAndIsNotWritten)
+{
+    const ScratchDirectory scratch;
+    const QString pipe = scratch.Path("pipe.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), S_IRUSR | S_IWUSR), 0);
+    const QString zeros = scratch.Path("zeros.ini");
+    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+    const QString huge = scratch.Write("huge.ini", "[A]\nB=C\n" + QByteArray(5 << 20, ';'));
+    for (const QString& path : {pipe, zeros, huge}) {
+        const tsIniFileSpec file(path);
+        EXPECT_EQ(file.GetString("A", "B", "default"), "default") << path;
+        EXPECT_FALSE(file.WriteString("A", "B", "D")) << path;
+    }
+    EXPECT_EQ(QFileInfo(huge).size(), 8 + (5 << 20));
 }
 
 TEST(SettingsFile, IsMadeByTheFirstWrite)

@@ -385,6 +385,23 @@ TEST_F(Drawing, WhatHasNoRoomIsCounted)
     }
 }
 
+TEST_F(Drawing, TextsOfAHundredThousandWordsAreFittedAsQuicklyAsShortOnes)
+{
+    // Fitting such a text by measuring it once for each of its blanks took minutes.
+    const QString words = QString("label ").repeated(100'000).trimmed();
+    for (const GraphType type : {GraphType::Bar, GraphType::BarHorizontal, GraphType::Pie}) {
+        Start({{words, "South"}, {words, "Q2", words}, {{1, 2}, {3, 4}, {5, 6}}}, type);
+        graph.SetTitle(words);
+        graph.oAxisX->SetTitle(words);
+        graph.oAxisYLeft->SetTitle(words);
+        const QStringList texts = TextsOf(Displayed(graph));
+        EXPECT_THAT(texts,
+                    Contains(Truly([](const QString& text) { return text.startsWith("label label"); })))
+            << static_cast<int>(type);
+        EXPECT_THAT(texts, Each(Truly([](const QString& text) { return text.size() < 1000; })));
+    }
+}
+
 TEST_F(Drawing, TheContextGetsItsStateBack)
 {
     RecordedPage page;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QVersionNumber>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -81,6 +82,23 @@ TEST(Modules, WithARelativeNameComeFromTheSettingsFolderAndNeverFromTheCurrentOn
     EXPECT_FALSE(Module::Find("sub/GERMAN.DLL"));
     EXPECT_EQ(Module::Find("sub/GERMAN.DLL", settings.Path()), settings.Path("sub/libgerman.so"));
     EXPECT_TRUE(Module::Load("sub/GERMAN.DLL", settings.Path()).Exports("TSVERSION26"));
+
+    // Neither a drive, nor backslashes, nor a way up out of the settings folder reach the current one.
+    const QString up = "..\\" + QDir(current.Path()).dirName() + "\\sub\\GERMAN.DLL";
+    ASSERT_TRUE(QDir(current.Path()).mkpath("C:/sub"));
+    ASSERT_TRUE(QFile::copy(BuildPath("lib/libgerman.so"), current.Path("C:/sub/libgerman.so")));
+    for (const QString& name :
+         {QString("C:/sub/GERMAN.DLL"), QString("C:\\sub\\German.dll"), QString("C:sub/GERMAN.DLL"), up}) {
+        EXPECT_FALSE(Module::Load(name, settings.Path())) << name;
+        EXPECT_FALSE(Module::Find(name, settings.Path())) << name;
+    }
+    EXPECT_EQ(ResolvePath("C:/sub/libgerman.so"), "/sub/libgerman.so");
+
+    // The loader would wait for ever on a pipe.
+    ASSERT_EQ(mkfifo(QFile::encodeName(settings.Path("libpipe.so")).constData(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_FALSE(Module::Load("PIPE.DLL", settings.Path()));
+    EXPECT_FALSE(Module::Find("PIPE.DLL", settings.Path()));
+    EXPECT_TRUE(Module::StatedVersion(settings.Path("libpipe.so")).isNull());
     QDir::setCurrent(outer);
 }
 

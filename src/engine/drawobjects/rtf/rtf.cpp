@@ -31,8 +31,7 @@ bool RTF::LoadRTFFromFile(const QString& fileName)
 {
     QFile file(ResolvePath(fileName));
     NoteInput(file.fileName());
-    const QByteArray bytes =
-        FileExists(fileName) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes = OpenToRead(file) == Opening::Opened ? file.readAll() : QByteArray();
     return !bytes.isEmpty() && Load(FromWindows1252(bytes));
 }
 

@@ -103,7 +103,8 @@ std::pair<int, int> tsSection::ForeseenPage(const tsBand& band, int page, int li
 /// How far down a band of the head of the page would move the position from `top`.
 int tsSection::RoomTaken(const tsBand& band, int top, int limit) const
 {
-    if (band.lFixedSize)
+    // A fixed band takes its height unless it skips when empty, and then only if something of it prints.
+    if (band.lFixedSize && !band.lSkipIfEmpty)
         return band.nCanvasHeight;
     PrintContext context = ContextFor(band, 0, top, limit);
     context.draw = false;
@@ -116,7 +117,9 @@ int tsSection::RoomTaken(const tsBand& band, int top, int limit) const
             std::max(output.lastRow, field ? field->ForeseenBottom(context) : object->Print(context));
     }
     // As `PrintBand` moves on, but without the eject that a band of the head of the page never makes.
-    return output.IsEmpty() ? 0 : output.lastRow - band.nCanvasTop + band.nWhiteSpace + 1;
+    if (output.IsEmpty())
+        return 0;
+    return band.lFixedSize ? band.nCanvasHeight : output.lastRow - band.nCanvasTop + band.nWhiteSpace + 1;
 }
 
 void tsSection::PrintPageFooter()

@@ -44,6 +44,7 @@ enum CommonText {
     CannotCreateFile = 4540,
     InvalidFileCaption = 4056,
     NotAReportFile = 4057,
+    NotAnOrdinaryFile = 7850,
 
     CannotMakeTempFile = 6200,
     ReportFileDamaged = 6201,
