@@ -168,6 +168,8 @@ void LiveHost::EnterFileName(const QString& file)
 {
     Choose({"fileNameEdit"});
     Type(file);
+    // A busy host takes the keys later than they were sent, and a Return before the last of them goes astray.
+    Await("the name " + file, [&](const ScreenState& state) { return state.typed.endsWith(file); });
     Press("Return");
 }
 
