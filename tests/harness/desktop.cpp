@@ -2,7 +2,11 @@
 
 #include "platform/runtime/error.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
+
+#include <xcb/xcb.h>
 
 #include <sys/prctl.h>
 
@@ -12,6 +16,53 @@ namespace tessaly::test {
 namespace {
 
 constexpr int patienceMs = 120'000;
+constexpr int msBetweenQuestions = 10;
+
+/// Whether the window manager has bound its keys: Alt+F4 closes the window that has the keyboard. It says it
+/// is ready before it has, and a key pressed in between goes to the program. While it holds that key, a grab
+/// of the same key by anyone else is refused.
+bool HoldsItsKeys(const QString& display)
+{
+    xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (xcb_connection_has_error(connection) || !setup) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    constexpr xcb_keysym_t f4 = 0xffc1;
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_keycode_t key = 0;
+    if (auto* map = xcb_get_keyboard_mapping_reply(
+            connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr)) {
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
+        for (int at = 0; at < xcb_get_keyboard_mapping_keysyms_length(map) && !key; ++at) {
+            if (symbols[at] == f4)
+                key = setup->min_keycode + at / map->keysyms_per_keycode;
+        }
+        free(map);
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    xcb_generic_error_t* refusal =
+        xcb_request_check(connection, xcb_grab_key_checked(connection, 0, root, XCB_MOD_MASK_1, key,
+                                                           XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    const bool held = refusal && refusal->error_code == XCB_ACCESS;
+    free(refusal);
+    xcb_disconnect(connection); // which lets go of a grab of our own
+    return key && held;
+}
+
+/// Under load the first key that xdotool presses on a new server can slip past the window manager's bindings
+/// to the program, even once they are bound (the server moves over to the tool's own keyboard then, and the
+/// window manager hears that its keys have changed). So that key is pressed before there is a window manager.
+QString WithToolsKeyboard(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    SideProcess tool("xdotool", {"key", "shift"}, environment);
+    if (!tool.waitForFinished(patienceMs) || tool.exitCode() != 0)
+        throw Error("xdotool failed: " + tool.readAllStandardError());
+    return display;
+}
 
 } // namespace
 
@@ -45,10 +96,15 @@ QByteArray SideProcess::NextLine()
 Desktop::Desktop()
     : server_("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x900x24", "-dpi", "96", "-noreset"},
               QProcessEnvironment::systemEnvironment()),
-      display_(u':' + QString(server_.NextLine())),
+      display_(WithToolsKeyboard(u':' + QString(server_.NextLine()))),
       windowManager_("openbox", {"--sm-disable", "--startup", "echo ready"}, Environment())
 {
     while (windowManager_.NextLine() != "ready") {
+    }
+    for (const QDeadlineTimer deadline(patienceMs); !HoldsItsKeys(display_);
+         QThread::msleep(msBetweenQuestions)) {
+        if (deadline.hasExpired())
+            throw Error("The window manager does not bind its keys");
     }
 }
 

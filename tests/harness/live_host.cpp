@@ -81,10 +81,41 @@ ScreenState LiveHost::AwaitChild(const QString& title)
     });
 }
 
+void LiveHost::TellWhyItStaysOn()
+{
+    std::cerr << "The host still runs. What it said:\n" << host_->readAllStandardError().toStdString();
+    // Its threads' stacks, where a debugger is at hand.
+    QProcess debugger;
+    debugger.setProcessChannelMode(QProcess::MergedChannels);
+    debugger.start("gdb",
+                   {"-p", QString::number(host_->processId()), "-batch", "-ex", "thread apply all bt"});
+    if (debugger.waitForFinished(patienceMs))
+        std::cerr << debugger.readAll().toStdString();
+    // The host may not answer any more, so the screen is taken from outside it.
+    if (const QString folder = qEnvironmentVariable("TESSALY_IMAGES");
+        !folder.isEmpty() && QDir().mkpath(folder)) {
+        QProcess camera;
+        camera.setProcessEnvironment(desktop_.Environment());
+        camera.start("import", {"-window", "root", QDir(folder).absoluteFilePath("exit-in-vain.png")});
+        camera.waitForFinished(patienceMs);
+    }
+    // Last, since a host that is stuck does not answer.
+    try {
+        const ScreenState state = State();
+        std::cerr << "Its window \"" << state.window.toStdString()
+                  << "\" offers: " << state.targets.keys().join(", ").toStdString()
+                  << (state.pageBusy ? "; its page is busy" : "") << '\n';
+    } catch (const Error&) {
+        std::cerr << "It does not answer.\n";
+    }
+}
+
 int LiveHost::AwaitExit()
 {
-    if (host_->state() != QProcess::NotRunning && !host_->waitForFinished(patienceMs))
+    if (host_->state() != QProcess::NotRunning && !host_->waitForFinished(patienceMs)) {
+        TellWhyItStaysOn();
         throw Error("Waited in vain for the host to exit");
+    }
     const int code = host_->exitStatus() == QProcess::NormalExit ? host_->exitCode() : -1;
     // What the host said on its way out is all there is to tell why.
     if (code != 0)
@@ -137,6 +168,8 @@ void LiveHost::EnterFileName(const QString& file)
 {
     Choose({"fileNameEdit"});
     Type(file);
+    // A busy host takes the keys later than they were sent, and a Return before the last of them goes astray.
+    Await("the name " + file, [&](const ScreenState& state) { return state.typed.endsWith(file); });
     Press("Return");
 }
 

@@ -69,6 +69,8 @@ public:
 
 private:
     ScreenState Ask(const QString& screenshot);
+    /// Tells on standard error what the host said, and where its threads stand.
+    void TellWhyItStaysOn();
 
     ScratchDirectory files_;
     Desktop desktop_;

@@ -53,11 +53,13 @@ struct ScreenState {
     QRect paper;
     /// Whether the preview is producing a page, and shows the hourglass.
     bool pageBusy = false;
+    /// The text of the line edit that has the keyboard.
+    QString typed;
 
     auto Members()
     {
         return std::tie(pointer, buttonDown, window, child, targets, bands, objects, editingText, pageTexts,
-                        paper, pageBusy);
+                        paper, pageBusy, typed);
     }
 };
 

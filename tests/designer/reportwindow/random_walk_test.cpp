@@ -51,6 +51,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -89,6 +90,7 @@ public:
         : random_(seed), all_(kinds == Kinds::All), onlyLeaving_(kinds == Kinds::Leaving)
     {
         user_.realDialogs = all_;
+        user_.keyedAnswers = true;
         frame_.ReleaseClosedReports();
         frame_.StandardReportWizard = [this] { RunWizard(&StandardReportWizard); };
         frame_.LabelReportWizard = [this] { RunWizard(&LabelReportWizard); };
@@ -279,7 +281,7 @@ private:
     {
         if (IsEnabled(Window(), command)) {
             Note(name);
-            RunCommand(Window(), command);
+            Run(command);
         }
     }
     /// The objects of the current section, where the canvas shows them unscrolled.
@@ -302,7 +304,7 @@ private:
         if (!IsEnabled(Window(), tool))
             return;
         Note("draw");
-        RunCommand(Window(), tool);
+        Run(tool);
         if (tool == Command::ToolField)
             User().expressions = {"RecNo()"};
         const QPoint from = Anywhere();
@@ -310,7 +312,7 @@ private:
         if (tool == Command::ToolText) {
             if (QWidget* editing = QApplication::focusWidget())
                 QTest::keyClicks(editing, "Walk");
-            RunCommand(Window(), Command::ToolPointer);
+            Run(Command::ToolPointer);
             QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, Anywhere());
         }
         User().expressions.clear();
@@ -353,7 +355,7 @@ private:
             Click(dialog, keep ? "OkBtn" : "CancelBtn");
         });
         ExpectUnlessWorked(grouping);
-        RunCommand(Window(), Command::Group);
+        Run(Command::Group);
     }
 
     /// Chooses the item on the popup of a section's tab, if it is there.
@@ -406,7 +408,7 @@ private:
         if (!IsEnabled(Window(), Command::PrintPreview))
             return;
         Note("preview");
-        RunCommand(Window(), Command::PrintPreview);
+        Run(Command::PrintPreview);
         // Shared, since the report may close while its preview runs.
         const std::shared_ptr<PtrDevice> device = report_->oPrinter;
         // A report whose tables the walk has changed may rightly refuse to run.
@@ -523,7 +525,7 @@ private:
         if (objects.empty())
             return;
         Note("edit");
-        RunCommand(Window(), Command::ToolPointer);
+        Run(Command::ToolPointer);
         QTest::mouseDClick(&Canvas(), Qt::LeftButton, {},
                            objects[Below(static_cast<int>(objects.size()))].center());
         if (QWidget* editing = QApplication::focusWidget(); editing && editing != &Canvas() && Below(2) == 0)
@@ -611,7 +613,7 @@ private:
                                   Click(dynamic_cast<DialogWindow&>(dialog), confirm ? "OkBtn" : "CancelBtn");
                               });
         printing.MayNotCome();
-        RunCommand(Window(), Command::Print);
+        Run(Command::Print);
         QApplication::processEvents();
         Reconsider();
     }
@@ -718,16 +720,16 @@ private:
         Note(QString("command:%1").arg(static_cast<int>(command)));
         if (command == Command::SaveAs)
             SaveAsIfUntitled(true);
-        RunCommand(Window(), command);
+        Run(command);
         // Proof mode leaves sections as they are; the user goes back to work after a look.
         if (command == Command::ProofMode) {
             QApplication::processEvents();
-            RunCommand(Window(), command);
+            Run(command);
         }
         if (command == Command::ToolPicture || command == Command::ToolEmbeddedSection) {
             const QPoint from = Anywhere();
             DragMouse(Canvas(), from, from + QPoint(Below(120) + 20, Below(60) + 20));
-            RunCommand(Window(), Command::ToolPointer);
+            Run(Command::ToolPointer);
         }
         QApplication::processEvents();
         naming_.reset();
@@ -744,7 +746,7 @@ private:
         const std::optional<QString> untitled = SaveAsIfUntitled();
         // Another report of the walk may have the same file, which opening a sample writes anew.
         User().answers = {Answer::Yes};
-        RunCommand(Window(), Command::Save);
+        Run(Command::Save);
         if (User().answers.empty())
             Note("save-over");
         User().answers.clear();
@@ -792,7 +794,7 @@ private:
         Note("close");
         TsReport& closing = *report_;
         AnswerForChanges(closing);
-        RunCommand(Window(), Command::Close);
+        Run(Command::Close);
         QApplication::processEvents();
         EndAnswers();
         Reconsider();
@@ -826,7 +828,7 @@ private:
     {
         Note("exit");
         exited_ = false;
-        RunCommand(Window(), Command::Exit);
+        Run(Command::Exit);
         Reconsider();
         if (exited_) {
             EXPECT_TRUE(frame_.Reports().empty());
@@ -926,10 +928,10 @@ private:
         if (!IsEnabled(Window(), Command::ToolRectangle))
             return;
         Note("rectangle");
-        RunCommand(Window(), Command::ToolRectangle);
+        Run(Command::ToolRectangle);
         const QPoint from = Anywhere();
         DragMouse(Canvas(), from, from + QPoint(Below(120) + 8, Below(40) + 8));
-        RunCommand(Window(), Command::ToolPointer);
+        Run(Command::ToolPointer);
     }
 
     /// Opens a popup of the menu bar with its key or a click, as the user does. Null when it did not open.
@@ -958,6 +960,75 @@ private:
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         EXPECT_EQ(popup, entry->menu()) << "the menu " << qPrintable(caption) << " did not open";
         return popup == entry->menu() ? popup : nullptr;
+    }
+
+    /// Runs a command as the user does: with its toolbar button, where it has one in view, or else through
+    /// the menu bar by the keyboard. A command that the menu bar does not reach is triggered.
+    void Run(Command command)
+    {
+        ASSERT_TRUE(IsEnabled(Window(), command)) << "command " << static_cast<int>(command);
+        QAction* item = Window().MenuItem(command);
+        const QWidget* button = Window().findChild<QToolBar*>()->widgetForAction(item);
+        std::vector<QAction*> path;
+        if ((button && button->isVisible()) || !PathInBar(item, path))
+            return RunCommand(Window(), command);
+        if (!frame_.isActiveWindow())
+            test::Open(frame_);
+        const std::optional<Qt::Key> barKey = MnemonicOf(path.front()->text());
+        if (!barKey)
+            return RunCommand(Window(), command);
+        Note("alt-key");
+        PressKey(frame_, *barKey, Qt::AltModifier);
+        for (auto step = path.begin() + 1; step != path.end(); ++step) {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(popup && popup->actions().contains(*step))
+                << "the menu for " << qPrintable(QString((*step)->text()).remove(u'&')) << " did not open";
+            TakeByKeys(*popup, **step);
+        }
+    }
+
+    /// The entries of the menu bar, and of the popups under it, that lead to the item, the item last.
+    bool PathInBar(QAction* item, std::vector<QAction*>& path) const
+    {
+        const std::function<bool(QMenu&)> within = [&](QMenu& menu) {
+            for (QAction* action : menu.actions()) {
+                if (!action->isVisible() || !action->isEnabled())
+                    continue;
+                path.push_back(action);
+                if (action == item || (action->menu() && within(*action->menu())))
+                    return true;
+                path.pop_back();
+            }
+            return false;
+        };
+        for (QAction* entry : frame_.menuBar()->actions()) {
+            if (!entry->isVisible() || !entry->isEnabled() || !entry->menu())
+                continue;
+            path = {entry};
+            if (within(*entry->menu()))
+                return true;
+        }
+        path.clear();
+        return false;
+    }
+
+    /// With the entry's own key, or with the arrow keys and Return, which open a submenu too.
+    void TakeByKeys(QMenu& menu, QAction& entry)
+    {
+        const std::optional<Qt::Key> key = MnemonicOf(entry.text());
+        int sharingKey = 0;
+        for (const QAction* action : menu.actions())
+            sharingKey += action->isVisible() && key && MnemonicOf(action->text()) == key;
+        if (key && sharingKey == 1 && Below(2) == 0) {
+            Note("menu-key");
+            return PressKey(menu, *key);
+        }
+        Note("menu-arrows");
+        for (qsizetype tries = menu.actions().size() + 1; menu.activeAction() != &entry && tries > 0; --tries)
+            PressKey(menu, Qt::Key_Down);
+        ASSERT_EQ(menu.activeAction(), &entry)
+            << "the arrow keys do not reach " << qPrintable(QString(entry.text()).remove(u'&'));
+        PressKey(menu, Qt::Key_Return);
     }
 
     /// Takes the entry with its key, where that key is its own in the popup, or with a click.
@@ -1007,7 +1078,7 @@ private:
         const Command wizard = Pick(wizards);
         if (frame_.Reports().size() >= mostOpen || !IsEnabled(Window(), wizard))
             return;
-        RunCommand(Window(), wizard);
+        Run(wizard);
         Reconsider();
     }
 
@@ -1049,7 +1120,7 @@ private:
             return;
         const bool finish = Below(2) == 0;
         Note(finish ? "graph" : "graph-cancel");
-        RunCommand(Window(), Command::ToolGraph);
+        Run(Command::ToolGraph);
         auto user = Drive<tsGWDlg>([this, finish](tsGWDlg& dialog) {
             for (int page = Below(4); page > 0 && dialog.Get("NextBtn").isEnabled(); --page)
                 Click(dialog, "NextBtn");
@@ -1058,7 +1129,7 @@ private:
         user.MayNotCome(); // when the drag starts on an object, it moves that
         const QPoint from = Anywhere();
         DragMouse(Canvas(), from, from + QPoint(Below(200) + 40, Below(120) + 40));
-        RunCommand(Window(), Command::ToolPointer);
+        Run(Command::ToolPointer);
     }
 
     /// Opens the section tree, and adds or deletes a table or a section there, or only looks.
@@ -1106,7 +1177,7 @@ private:
             Click(dialog, "CloseBtn");
         });
         ExpectUnlessWorked(user);
-        RunCommand(Window(), Command::Sections);
+        Run(Command::Sections);
     }
 
     /// Opens help from the menu, or from a dialog with F1, and closes it in one of the ways that a user has.
@@ -1117,7 +1188,7 @@ private:
         if (dialog)
             Press(*dialog, Qt::Key_F1);
         else
-            RunCommand(Window(), Command::HelpIndex);
+            Run(Command::HelpIndex);
         HelpWindow* viewer = ShownHelp();
         ASSERT_NE(viewer, nullptr) << "help did not open";
         if (Below(3) == 0)

@@ -271,6 +271,35 @@ void Sweeper::Answer(QDialog& dialog)
     }
 }
 
+namespace {
+
+/// With Return for the default button, Escape for the one that cancels, and else with Tab and Space. A box
+/// without a button for the answer, such as No to one that offers OK and Cancel, is left with Escape. Answers
+/// whether the box had the button.
+bool PressAnswer(QMessageBox& box, Answer answer)
+{
+    const auto standard = answer == Answer::Yes  ? QMessageBox::Yes
+                          : answer == Answer::No ? QMessageBox::No
+                          : answer == Answer::Ok ? QMessageBox::Ok
+                                                 : QMessageBox::Cancel;
+    QAbstractButton* button = box.button(standard);
+    if (!button || button == box.escapeButton()) {
+        PressKey(box, Qt::Key_Escape);
+        return button != nullptr;
+    }
+    if (button == box.defaultButton()) {
+        PressKey(box, Qt::Key_Return);
+        return true;
+    }
+    for (int tries = static_cast<int>(box.buttons().size()) + 2; !button->hasFocus() && tries > 0; --tries)
+        PressKey(box, Qt::Key_Tab);
+    EXPECT_TRUE(button->hasFocus()) << "Tab does not reach " << qPrintable(button->text());
+    PressKey(box, Qt::Key_Space);
+    return true;
+}
+
+} // namespace
+
 bool ShowingErrors::ShowError(const QString& message, bool offerSuppress)
 {
     RecordingPrompts::ShowError(message, offerSuppress);
@@ -282,6 +311,18 @@ Answer ShowingErrors::ShowMessage(QWidget* owner, MessageKind kind, const QStrin
 {
     if (realQuestions)
         return DialogPrompts().ShowMessage(owner, kind, caption, text);
+    if (keyedAnswers && kind != MessageKind::Error && kind != MessageKind::Information) {
+        const Answer scripted = RecordingPrompts::ShowMessage(owner, kind, caption, text);
+        bool offered = true;
+        DialogDriver answering(
+            [](QDialog& dialog) { return qobject_cast<QMessageBox*>(&dialog) != nullptr; },
+            [&](QDialog& dialog) { offered = PressAnswer(static_cast<QMessageBox&>(dialog), scripted); });
+        const Answer given = DialogPrompts().ShowMessage(owner, kind, caption, text);
+        if (!offered)
+            return scripted;
+        EXPECT_EQ(given, scripted) << "the box of " << qPrintable(caption) << " took another answer";
+        return given;
+    }
     // The box of the next report's question runs its own event loop, where timers of the last one's close
     // fire.
     QApplication::processEvents();

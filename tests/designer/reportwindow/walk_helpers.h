@@ -115,6 +115,8 @@ public:
     bool realDialogs = false;
     /// Questions come in real message boxes, for someone to answer.
     bool realQuestions = false;
+    /// Questions come in real message boxes, answered as scripted with the keys there.
+    bool keyedAnswers = false;
 };
 
 /// Picks the entry of that caption in the next table chooser, if one comes, for a command that runs later.

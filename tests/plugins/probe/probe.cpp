@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
@@ -168,6 +169,8 @@ private:
     ScreenState State() const
     {
         ScreenState state{.pointer = pointer_, .buttonDown = QApplication::mouseButtons() != Qt::NoButton};
+        if (const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget()))
+            state.typed = edit->text();
         const QWidget* window = QApplication::activeWindow();
         const QWidget* modal = QApplication::activeModalWidget();
         // A dialog that has not got the keyboard yet may not be in its place either.
