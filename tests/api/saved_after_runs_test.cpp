@@ -2,6 +2,7 @@
 
 #include "engine/drawobjects/picture.h"
 
+#include "harness/expectations.h"
 #include "harness/host.h"
 #include "harness/private_print_server.h"
 #include "harness/recording_prompts.h"
@@ -32,21 +33,6 @@ struct Layout {
     Tables tables;
     bool hostPicksPrinter;
 };
-
-/// Where two saved files part, with a little of each from there on: whole files would say nothing.
-testing::AssertionResult SameBytes(const QByteArray& saved, const QByteArray& before)
-{
-    if (saved == before)
-        return testing::AssertionSuccess();
-    qsizetype at = 0;
-    while (at < saved.size() && at < before.size() && saved[at] == before[at])
-        ++at;
-    const auto near = [at](const QByteArray& bytes) {
-        return bytes.mid(std::max<qsizetype>(at - 20, 0), 60).toPercentEncoding(" ").toStdString();
-    };
-    return testing::AssertionFailure() << "they part at byte " << at << ": now \"" << near(saved)
-                                       << "\", before \"" << near(before) << '"';
-}
 
 class SavedAfterRuns : public testing::TestWithParam<const char*> {
 protected:
@@ -278,16 +264,7 @@ TEST_F(SampleApart, PaperThatTheHostSetsReadsBackAsItWasSaved)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SavedAfterRuns,
-                         testing::Values("credit-limits", "large-orders", "mailing-labels", "order-cards",
-                                         "order-list", "payment-status", "product-leaflets", "product-notes",
-                                         "quarterly-sales", "sales-by-region", "sales-graphs",
-                                         "small-accounts", "sql-orders", "statements", "stock-valuation"),
-                         [](const auto& sample) {
-                             std::string name = sample.param;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(, SavedAfterRuns, testing::ValuesIn(SampleNames()), SampleTestName);
 
 } // namespace
 } // namespace tessaly::test

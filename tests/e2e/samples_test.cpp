@@ -56,15 +56,6 @@ TEST_P(Samples, ExportAsTheyPrint)
     EXPECT_EQ(html.count("<use "), pdf.ImageCount());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Samples,
-                         testing::Values("credit-limits", "large-orders", "mailing-labels", "order-cards",
-                                         "order-list", "payment-status", "product-leaflets", "product-notes",
-                                         "quarterly-sales", "sales-by-region", "sales-graphs",
-                                         "small-accounts", "sql-orders", "statements", "stock-valuation"),
-                         [](const auto& sample) {
-                             std::string name = sample.param;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(, Samples, testing::ValuesIn(SampleNames()), SampleTestName);
 
 } // namespace tessaly::test

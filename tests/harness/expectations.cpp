@@ -121,4 +121,34 @@ void ExpectPrintOfSample(const QString& pdfFile, const QString& sample)
     ExpectLines(LinesOf(pages, directives), directives);
 }
 
+testing::AssertionResult SameBytes(const QByteArray& saved, const QByteArray& before)
+{
+    if (saved == before)
+        return testing::AssertionSuccess();
+    qsizetype at = 0;
+    while (at < saved.size() && at < before.size() && saved[at] == before[at])
+        ++at;
+    const auto near = [at](const QByteArray& bytes) {
+        return bytes.mid(std::max<qsizetype>(at - 20, 0), 60).toPercentEncoding(" ").toStdString();
+    };
+    return testing::AssertionFailure() << "they part at byte " << at << ": now \"" << near(saved)
+                                       << "\", before \"" << near(before) << '"';
+}
+
+const std::vector<const char*>& SampleNames()
+{
+    static const std::vector<const char*> names{
+        "credit-limits",  "large-orders",     "mailing-labels", "order-cards",     "order-list",
+        "payment-status", "product-leaflets", "product-notes",  "quarterly-sales", "sales-by-region",
+        "sales-graphs",   "small-accounts",   "sql-orders",     "statements",      "stock-valuation"};
+    return names;
+}
+
+std::string SampleTestName(const testing::TestParamInfo<const char*>& sample)
+{
+    std::string name = sample.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
 } // namespace tessaly::test

@@ -3,6 +3,7 @@
 #include "engine/printing/ptr_device.h"
 #include "harness/designer.h"
 #include "harness/dialogs.h"
+#include "harness/expectations.h"
 #include "harness/host.h"
 #include "harness/page_records.h"
 #include "harness/recording_prompts.h"
@@ -215,21 +216,6 @@ TEST(DesignerDataFolder, NamesNoTableOrPictureByWhereItWasFound)
         RunCommand(*report.Window(), Command::Undo);
         EXPECT_EQ(Saved(report), opened) << sample;
     }
-}
-
-/// Where two saved files part, with a little of each from there on: whole files would say nothing.
-testing::AssertionResult SameBytes(const QByteArray& saved, const QByteArray& before)
-{
-    if (saved == before)
-        return testing::AssertionSuccess();
-    qsizetype at = 0;
-    while (at < saved.size() && at < before.size() && saved[at] == before[at])
-        ++at;
-    const auto near = [at](const QByteArray& bytes) {
-        return bytes.mid(std::max<qsizetype>(at - 20, 0), 60).toPercentEncoding(" ").toStdString();
-    };
-    return testing::AssertionFailure() << "they part at byte " << at << ": now \"" << near(saved)
-                                       << "\", before \"" << near(before) << '"';
 }
 
 /// Shows each section's tab and scrolls it through from top to bottom.
