@@ -130,14 +130,9 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     const QByteArray bytes = fuzz::Bytes(data, size);
     if (const auto entries = Entries(bytes); !entries.empty() && random() % 16 == 0) {
         const auto [start, end] = entries[random() % entries.size()];
-        const qsizetype copies =
-            std::min<qsizetype>(1 + random() % 100'000, (maxSize - size) / (end - start));
-        if (copies > 0) {
-            const QByteArray grown =
-                bytes.left(end) + bytes.mid(start, end - start).repeated(copies) + bytes.mid(end);
-            std::memcpy(data, grown.constData(), grown.size());
-            return grown.size();
-        }
+        if (const std::size_t grown =
+                fuzz::RepeatRecord(data, size, maxSize, start, end, 1 + random() % 100'000))
+            return grown;
     }
     return LLVMFuzzerMutate(data, size, maxSize);
 }

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
+
 namespace tessaly::fuzz {
 namespace {
 
@@ -45,6 +48,21 @@ void StartQuietly(int* argc, char*** argv)
 QByteArray Bytes(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+std::size_t RepeatRecord(std::uint8_t* data, std::size_t size, std::size_t maxSize, qsizetype start,
+                         qsizetype end, qsizetype wanted)
+{
+    const qsizetype length = end - start;
+    if (start < 0 || length <= 0 || end > static_cast<qsizetype>(size))
+        return 0;
+    const qsizetype copies = std::min<qsizetype>(wanted, static_cast<qsizetype>(maxSize - size) / length);
+    if (copies <= 0)
+        return 0;
+    const QByteArray bytes = Bytes(data, size);
+    const QByteArray grown = bytes.left(end) + bytes.mid(start, length).repeated(copies) + bytes.mid(end);
+    std::memcpy(data, grown.constData(), grown.size());
+    return grown.size();
 }
 
 QString WriteScratch(const QString& name, const QByteArray& content)

@@ -16,6 +16,12 @@ void StartQuietly(int* argc, char*** argv);
 /// The input as bytes, without a copy.
 QByteArray Bytes(const std::uint8_t* data, std::size_t size);
 
+/// Grows the input by repeating its bytes from `start` to `end` right after them, as often as `wanted` says
+/// and `maxSize` leaves room for: large inputs come from repeated records rather than from random bytes.
+/// Answers the new size, or 0 when there is no room for one more copy.
+std::size_t RepeatRecord(std::uint8_t* data, std::size_t size, std::size_t maxSize, qsizetype start,
+                         qsizetype end, qsizetype wanted);
+
 /// Writes a file of that name into the program's own folder, and answers its path.
 QString WriteScratch(const QString& name, const QByteArray& content);
 

@@ -41,17 +41,9 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     const QByteArray bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype start = bytes.isEmpty() ? -1 : bytes.indexOf('{', 1 + random() % bytes.size());
     if (start > 0 && random() % 16 == 0) {
-        const qsizetype end = GroupEnd(bytes, start);
-        const qsizetype length = end - start;
-        if (end > 0) {
-            const qsizetype copies = std::min<qsizetype>(1 + random() % 1000, (maxSize - size) / length);
-            if (copies > 0) {
-                const QByteArray grown =
-                    bytes.left(end) + bytes.mid(start, length).repeated(copies) + bytes.mid(end);
-                std::memcpy(data, grown.constData(), grown.size());
-                return grown.size();
-            }
-        }
+        if (const std::size_t grown =
+                fuzz::RepeatRecord(data, size, maxSize, start, GroupEnd(bytes, start), 1 + random() % 1000))
+            return grown;
     }
     return LLVMFuzzerMutate(data, size, maxSize);
 }

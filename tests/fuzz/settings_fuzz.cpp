@@ -59,13 +59,10 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     const QByteArrayList lines = bytes.split('\n');
     if (lines.size() > 1 && random() % 16 == 0) {
         const QByteArray line = lines[random() % lines.size()] + '\n';
-        const qsizetype copies = std::min<qsizetype>(1 + random() % 10'000, (maxSize - size) / line.size());
         const qsizetype at = bytes.indexOf(line);
-        if (copies > 0 && at >= 0) {
-            const QByteArray grown = bytes.left(at) + line.repeated(copies) + bytes.mid(at);
-            std::memcpy(data, grown.constData(), grown.size());
-            return grown.size();
-        }
+        if (const std::size_t grown =
+                fuzz::RepeatRecord(data, size, maxSize, at, at + line.size(), 1 + random() % 10'000))
+            return grown;
     }
     return LLVMFuzzerMutate(data, size, maxSize);
 }
