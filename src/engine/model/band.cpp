@@ -84,6 +84,12 @@ void tsBand::PlaceAt(int top)
     nPosition = nCanvasBottom + captionStripHeight;
 }
 
+void tsBand::SpanPrintArea(int extent)
+{
+    nCanvasHeight = std::clamp(extent, lowestStoredHeight, tallestStoredHeight);
+    PlaceAt(0);
+}
+
 void tsBand::InitExpressions()
 {
     SetTessalyState(Text::CompilingBand);

@@ -75,6 +75,13 @@ public:
 
     /// Gives the band its rows from `top` on, without moving its objects.
     void PlaceAt(int top);
+    /// Makes the band stand for a print area of that height, from the first row on, within the heights that
+    /// a band's record holds: margins wider than the paper make the area negative, and a custom paper of
+    /// thousands of inches makes it taller than any band, and neither may leave the report unsaveable.
+    void SpanPrintArea(int extent);
+
+    static constexpr int lowestStoredHeight = -9'999;
+    static constexpr int tallestStoredHeight = 99'999;
 
     // Expressions
 

@@ -16,10 +16,8 @@ constexpr int lastCanvasRow = 1'000'000'000;
 void tsSection::CalcBandPosition()
 {
     StackForegroundBands();
-    if (oBkgndBand) {
-        oBkgndBand->nCanvasHeight = VPrintAreaExtent();
-        oBkgndBand->PlaceAt(0);
-    }
+    if (oBkgndBand)
+        oBkgndBand->SpanPrintArea(VPrintAreaExtent());
     if (ReportObserver* observer = oTsReport.Observer())
         observer->BandsStacked(*this);
 }

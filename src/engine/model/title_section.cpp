@@ -72,8 +72,7 @@ void tsTitleSection::StackForegroundBands()
 {
     if (aBands.empty())
         return;
-    aBands.front()->nCanvasHeight = VPrintAreaExtent();
-    aBands.front()->PlaceAt(0);
+    aBands.front()->SpanPrintArea(VPrintAreaExtent());
 }
 
 } // namespace tessaly

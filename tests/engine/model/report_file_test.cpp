@@ -152,6 +152,36 @@ TEST(ReportFile, EveryKindOfSectionAndObjectSurvivesSaving)
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
+/// The page setup takes any margins and any custom paper, and the print area that the background band and a
+/// title section's band stand for may then be negative or far taller than a band's record holds.
+TEST(ReportFile, ASectionWhosePrintAreaIsNegativeOrHugeSavesAndReadsBack)
+{
+    struct Page {
+        double length, top, bottom;
+    };
+    for (const auto [length, top, bottom] :
+         {Page{11, 999'999, 999'999}, Page{11, 6, 7}, Page{99'999, 0.5, 0.5}, Page{999'999, 0, 0}}) {
+        const ScratchDirectory folder;
+        ReportDocument report;
+        for (tsSection* section : {&AddTitleSection(report), &AddSection(report)}) {
+            section->nPaperLength = length;
+            section->aMargins = {top, 1, bottom, 1};
+            section->CalcBandPosition();
+        }
+        ASSERT_TRUE(report.WriteRpt2File(folder.Path("first.rpt"))) << length << " " << top;
+
+        ReportDocument read;
+        read.cRptFile = folder.Path("first.rpt");
+        ASSERT_TRUE(read.ReadReport());
+        ASSERT_TRUE(read.WriteRpt2File(folder.Path("second.rpt")));
+        EXPECT_EQ(folder.Read("second.rpt"), folder.Read("first.rpt"));
+        const tsSection& body = *read.Sections()[1];
+        EXPECT_EQ(body.nPaperLength, length);
+        EXPECT_THAT(body.aMargins, ElementsAre(top, 1, bottom, 1));
+    }
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
 TEST(ReportFile, AProtectedQueryKeepsItsStatementAndLoginHidden)
 {
     ReportDocument report;
