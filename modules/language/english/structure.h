@@ -64,6 +64,9 @@ inline constexpr Wording structure[] = {
     {Text::BandHeightInInches, "Height in inches:"},
     {Text::BandHeightIsNegative, "The height of a band cannot be less than 0."},
 
+    {Text::MarginTooWide, "A margin cannot be wider than %1."},
+    {Text::PaperTooLarge, "The paper cannot be longer or wider than %1."},
+
     {Text::AddSectionItem, "&Add Section..."},
     {Text::DeleteSectionItem, "&Delete Section"},
     {Text::PageBandsItem, "Own Page &Header and Footer"},

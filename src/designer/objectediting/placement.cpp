@@ -2,6 +2,7 @@
 
 #include "designer/context/band_lookup.h"
 #include "engine/drawobjects/fixed_field.h"
+#include "engine/drawobjects/object_records.h"
 #include "engine/model/section.h"
 
 #include <algorithm>
@@ -44,8 +45,14 @@ QPoint Confined(QPoint point, const BoundingBox& area)
 
 QPoint DistanceOntoPage(const tsSection& section, const BoundingBox& box)
 {
-    return {DistanceInto(box.AbsLeft(), box.AbsRight(), section.MaxObjLeft(), section.MaxObjRight()),
-            DistanceInto(box.AbsBottom(), box.AbsTop(), section.MaxObjBottom(), section.MaxObjTop())};
+    const QPoint onPage(
+        DistanceInto(box.AbsLeft(), box.AbsRight(), section.MaxObjLeft(), section.MaxObjRight()),
+        DistanceInto(box.AbsBottom(), box.AbsTop(), section.MaxObjBottom(), section.MaxObjTop()));
+    using ObjectRecord::highestWide, ObjectRecord::lowestWide;
+    const QPoint stored(
+        DistanceInto(box.AbsLeft() + onPage.x(), box.AbsRight() + onPage.x(), lowestWide, highestWide),
+        DistanceInto(box.AbsBottom() + onPage.y(), box.AbsTop() + onPage.y(), lowestWide, highestWide));
+    return onPage + stored;
 }
 
 QPoint DistanceToMiddle(const tsSection& section, const BoundingBox& box)

@@ -17,7 +17,8 @@ void MoveBy(tsRectangle& object, QPoint distance);
 QPoint Confined(QPoint point, const BoundingBox& area);
 
 /// How far a box must move to lie on the paper and within the stack of bands; of one that is too large, only
-/// one edge is brought in.
+/// one edge is brought in. It stays where the report file can hold its position, however far the paper or the
+/// margins reach.
 QPoint DistanceOntoPage(const tsSection& section, const BoundingBox& box);
 
 /// How far a box must move sideways to lie midway between the margins.

@@ -22,6 +22,12 @@ void LengthUnit::Show(Form& form, const char* edit, double inches) const
     form.SetNumberValue(edit, inches * PerInch(), decimals);
 }
 
+QString LengthUnit::Describe(double inches) const
+{
+    return QString::number(inches * PerInch(), 'f', decimals) + u' ' +
+           tsLangString(metric_ ? Text::Centimetres : Text::Inches);
+}
+
 double LengthUnit::Read(const Form& form, const char* edit) const
 {
     return Round(form.NumberValue(edit) / PerInch(), decimals);

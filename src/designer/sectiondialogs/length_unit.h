@@ -17,6 +17,8 @@ public:
     void Show(Form& form, const char* edit, double inches) const;
     /// The number that the edit's text begins with, in inches and to three decimals.
     double Read(const Form& form, const char* edit) const;
+    /// A length as the edits show it, with the unit's name.
+    QString Describe(double inches) const;
 
 private:
     double PerInch() const { return metric_ ? 2.54 : 1; }

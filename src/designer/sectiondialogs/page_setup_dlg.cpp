@@ -1,9 +1,15 @@
 #include "designer/sectiondialogs/page_setup_dlg.h"
 
+#include "engine/drawobjects/object_records.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/language.h"
 #include "engine/support/texts/structure.h"
+#include "ui/forms/refusal.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tessaly {
 namespace {
@@ -62,6 +68,7 @@ tsPageSetupDlg::tsPageSetupDlg(QWidget* owner, const tsSection* section)
 void tsPageSetupDlg::SetSection(const tsSection& section)
 {
     unit_ = LengthUnit(section.oTsReport.lMetric);
+    pixelsPerInch_ = std::max(section.oTsReport.nHPixelsPerInch, section.oTsReport.nVPixelsPerInch);
     SetTextValue("MarginsGroup", tsLangString(Text::MarginsGroup) + unit_.Suffix());
     SetTextValue("PageSizeGroup", tsLangString(Text::PaperAndSizeGroup) + unit_.Suffix());
 
@@ -86,6 +93,29 @@ int tsPageSetupDlg::PaperBin() const
 {
     const QVariant bin = List("PaperSource").CurrentValue();
     return bin.isValid() ? bin.toInt() : BinAuto;
+}
+
+void tsPageSetupDlg::OnOkBtn()
+{
+    if (pixelsPerInch_ <= 0)
+        return DialogWindow::OnOkBtn();
+    // An object may lie anywhere on the paper, and the left margin is how far left of its origin that
+    // reaches.
+    const double widestMargin = std::floor(-1000.0 * ObjectRecord::lowestWide / pixelsPerInch_) / 1000;
+    const double largestPaper = std::floor(1000.0 * ObjectRecord::highestWide / pixelsPerInch_) / 1000;
+    for (const char* edit : {"LeftMarginEdit", "RightMarginEdit", "TopMarginEdit", "BottomMarginEdit"}) {
+        if (unit_.Read(*this, edit) > widestMargin) {
+            RefuseEntry(*this, edit, tsLangString(Text::MarginTooWide).arg(unit_.Describe(widestMargin)));
+            return;
+        }
+    }
+    for (const char* edit : {"PaperWidthEdit", "PaperLengthEdit"}) {
+        if (unit_.Read(*this, edit) > largestPaper) {
+            RefuseEntry(*this, edit, tsLangString(Text::PaperTooLarge).arg(unit_.Describe(largestPaper)));
+            return;
+        }
+    }
+    DialogWindow::OnOkBtn();
 }
 
 void tsPageSetupDlg::FillPapers(const tsSection& section)

@@ -37,6 +37,10 @@ public:
     int PaperBin() const;
 
 private:
+    /// Refuses a margin or a paper so large that objects on the page would lie where a report file cannot
+    /// hold their positions.
+    void OnOkBtn() override;
+
     void FillPapers(const tsSection& section);
     void FillBins(const tsSection& section);
     void PaperChosen();
@@ -45,6 +49,8 @@ private:
     void SetCustomSize(bool custom);
 
     LengthUnit unit_;
+    /// The report's finer resolution; none until a section is set.
+    int pixelsPerInch_ = 0;
     std::vector<PaperRow> papers_;
 };
 

@@ -14,6 +14,9 @@ inline constexpr int lengthWidth = 5;
 /// The two widths that numbers are stored in.
 inline constexpr int narrow = 3;
 inline constexpr int wide = 5;
+/// The positions that a wide number holds.
+inline constexpr int lowestWide = -9'999;
+inline constexpr int highestWide = 99'999;
 
 /// A thickness, an offset or an angle, none of which is scaled.
 inline int ReadMeasure(Record& record)

@@ -3,6 +3,7 @@
 #include "engine/drawobjects/picture.h"
 #include "engine/model/embedded_section_obj.h"
 #include "harness/controls.h"
+#include "harness/scratch.h"
 #include "ui/controls/font_dlg.h"
 
 #include <QKeySequence>
@@ -39,6 +40,30 @@ TEST_F(ObjectCommands, PastePutsCopiesWhereTheUserClickedLast)
     EXPECT_THAT(Designer().SelectedObjects(), ElementsAre(ObjectsOf(body)[2], ObjectsOf(body)[3]));
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(ScreenIsFresh());
+}
+
+/// Margins far wider than the paper, which the page setup takes as typed, put the paper's left edge further
+/// left than a position in the report file reaches.
+TEST_F(ObjectCommands, PastedObjectsStayWhereTheReportFileCanHoldThem)
+{
+    section.aMargins = {1, 999'999, 1, 999'999};
+    section.CalcBandPosition();
+    Add(header, {10, 10, 40, 20});
+    Designer().Menu_SelectAll();
+    Designer().Menu_CopySelectedObjects();
+    ClickAt({200, 100});
+    Designer().Menu_PasteObjects();
+
+    std::vector<const tsRectangle*> objects;
+    for (const tsBand* band : {&header, &body, &footer, &last}) {
+        for (const auto& object : band->aObjList)
+            objects.push_back(object.get());
+    }
+    ASSERT_EQ(objects.size(), 2u);
+    for (const tsRectangle* object : objects)
+        EXPECT_GE(object->AbsLeft(), -9'999);
+    const ScratchDirectory folder;
+    EXPECT_TRUE(report.WriteRpt2File(folder.Path("far.rpt"))) << Prompted().Shown().join('\n').toStdString();
 }
 
 TEST_F(ObjectCommands, CopiesOutliveTheirReportAndReadTheSectionThatTheyArePastedInto)

@@ -750,7 +750,13 @@ private:
         if (User().answers.empty())
             Note("save-over");
         User().answers.clear();
-        if (!report_->cRptFile.isEmpty() && report_->cRptFile == untitled.value_or(report_->cRptFile))
+        // Nothing that the user can type leaves a report that cannot be saved.
+        const bool named =
+            !report_->cRptFile.isEmpty() && report_->cRptFile == untitled.value_or(report_->cRptFile);
+        ASSERT_FALSE(named && report_->RptUpdated())
+            << "the save failed: " << qPrintable(User().Shown().join(u'\n')) << "\nafter "
+            << qPrintable(Trace());
+        if (named)
             ExpectStable(report_->cRptFile);
     }
 

@@ -107,6 +107,29 @@ TEST_F(LayoutDialogs, AListedPaperAlwaysComesWithItsOwnSize)
     EXPECT_NEAR(dialog.PaperWidth(), papers.front().length / tenthsPerInch, 0.001);
 }
 
+/// Objects lie anywhere on the paper, left of the margin too, and a report file holds their positions from
+/// 104 inches left of the margin to 1,041 right of it, at 96 pixels to the inch.
+TEST_F(LayoutDialogs, PageSetupRefusesMarginsAndPaperBeyondWhatTheReportHolds)
+{
+    report.nHPixelsPerInch = report.nVPixelsPerInch = 96;
+    for (const auto& [edit, typed, refusal] :
+         {std::tuple{"LeftMarginEdit", "104.16", "A margin cannot be wider than 104.156 inches."},
+          {"BottomMarginEdit", "999999", "A margin cannot be wider than 104.156 inches."},
+          {"PaperLengthEdit", "1041.667", "The paper cannot be longer or wider than 1041.656 inches."},
+          {"PaperWidthEdit", "99999999", "The paper cannot be longer or wider than 1041.656 inches."}}) {
+        Prompted().messages.clear();
+        section.nPaperSize = PaperUserDefined;
+        tsPageSetupDlg dialog(nullptr, &section);
+        const auto user = Drive([&](DialogWindow& shown) {
+            Type(shown, edit, QString(typed) + "\n");
+            EXPECT_THAT(Prompted().Shown(), ElementsAre(refusal)) << edit;
+            EXPECT_TRUE(shown.isVisible());
+            Type(shown, edit, "104.15\n");
+        });
+        EXPECT_EQ(dialog.Show(), 1) << edit;
+    }
+}
+
 TEST_F(LayoutDialogs, ColumnSetupTakesAFormatAndThenLetsItBeEdited)
 {
     WriteLabelTable();

@@ -64,6 +64,10 @@ enum StructureText {
     BandHeightInInches = 4531,
     BandHeightIsNegative = 4530,
 
+    // Lengths of a page that the report file cannot hold the positions of objects for.
+    MarginTooWide = 7950,
+    PaperTooLarge = 7951,
+
     // A section's popup and its commands.
     AddSectionItem = 4852,
     DeleteSectionItem = 4853,
