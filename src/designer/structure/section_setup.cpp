@@ -23,7 +23,7 @@ void FitBandsToColumns(tsSection& section)
         return;
     for (const auto& band : section.aBands) {
         if (band->nBandType == BandType::Body) {
-            band->nCanvasHeight = std::max(section.TotalLabelHeight(), 0);
+            band->nCanvasHeight = std::clamp(section.TotalLabelHeight(), 0, tsBand::tallestStoredHeight);
             band->lFixedSize = true;
         } else if (band->nBandType == BandType::PageHeader || band->nBandType == BandType::PageFooter) {
             band->nCanvasHeight = 0;

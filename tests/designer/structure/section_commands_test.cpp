@@ -218,6 +218,14 @@ TEST_F(SectionCommands, OnlyALayoutWithColumnsChangesTheBands)
     EXPECT_EQ(Height(BandType::Body), report->VPixels(1.25));
     EXPECT_EQ(Height(BandType::PageHeader) + Height(BandType::PageFooter), 0);
     EXPECT_TRUE(Band(Section(1), BandType::Body).lFixedSize);
+
+    // Labels of any height still leave a report that can be saved.
+    const auto tall =
+        Drive<tsColSetupDlg>([](DialogWindow& dialog) { Type(dialog, "HeightEdit", "99999\n"); });
+    ChooseOnTab(1, "Columns and Labels...");
+    EXPECT_EQ(Height(BandType::Body), tsBand::tallestStoredHeight);
+    const ScratchDirectory folder;
+    EXPECT_TRUE(report->WriteRpt2File(folder.Path("tall.rpt")));
 }
 
 TEST_F(SectionCommands, GroupsKeepBandsObjectsAndSubtotalsWhenTheySwapNamesAndPlaces)
