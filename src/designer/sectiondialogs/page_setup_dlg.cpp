@@ -97,25 +97,29 @@ int tsPageSetupDlg::PaperBin() const
 
 void tsPageSetupDlg::OnOkBtn()
 {
+    if (FitsTheReport())
+        DialogWindow::OnOkBtn();
+}
+
+bool tsPageSetupDlg::FitsTheReport()
+{
     if (pixelsPerInch_ <= 0)
-        return DialogWindow::OnOkBtn();
+        return true;
     // An object may lie anywhere on the paper, and the left margin is how far left of its origin that
     // reaches.
     const double widestMargin = std::floor(-1000.0 * ObjectRecord::lowestWide / pixelsPerInch_) / 1000;
     const double largestPaper = std::floor(1000.0 * ObjectRecord::highestWide / pixelsPerInch_) / 1000;
     for (const char* edit : {"LeftMarginEdit", "RightMarginEdit", "TopMarginEdit", "BottomMarginEdit"}) {
-        if (unit_.Read(*this, edit) > widestMargin) {
-            RefuseEntry(*this, edit, tsLangString(Text::MarginTooWide).arg(unit_.Describe(widestMargin)));
-            return;
-        }
+        if (unit_.Read(*this, edit) > widestMargin)
+            return RefuseEntry(*this, edit,
+                               tsLangString(Text::MarginTooWide).arg(unit_.Describe(widestMargin)));
     }
     for (const char* edit : {"PaperWidthEdit", "PaperLengthEdit"}) {
-        if (unit_.Read(*this, edit) > largestPaper) {
-            RefuseEntry(*this, edit, tsLangString(Text::PaperTooLarge).arg(unit_.Describe(largestPaper)));
-            return;
-        }
+        if (unit_.Read(*this, edit) > largestPaper)
+            return RefuseEntry(*this, edit,
+                               tsLangString(Text::PaperTooLarge).arg(unit_.Describe(largestPaper)));
     }
-    DialogWindow::OnOkBtn();
+    return true;
 }
 
 void tsPageSetupDlg::FillPapers(const tsSection& section)

@@ -33,12 +33,13 @@ public:
     bool Landscape() const { return IsChecked("LandscapeBtn"); }
     /// 0 when no paper is selected.
     int PaperSize() const;
+    /// Refuses, with a message, a margin or a paper so large that objects on the page would lie where a
+    /// report file cannot hold their positions.
+    bool FitsTheReport();
     /// The automatic bin when none is selected.
     int PaperBin() const;
 
 private:
-    /// Refuses a margin or a paper so large that objects on the page would lie where a report file cannot
-    /// hold their positions.
     void OnOkBtn() override;
 
     void FillPapers(const tsSection& section);

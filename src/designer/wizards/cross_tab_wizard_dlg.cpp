@@ -29,6 +29,10 @@ void tsCrossTabWizardDlg::DataSourceChanged(tsSection& section)
 
 bool tsCrossTabWizardDlg::MayGoOn(bool finishing)
 {
+    if (finishing && !oSFPageFormDlg.FitsTheReport()) {
+        GoToPage(oSFPageFormDlg);
+        return false;
+    }
     if (!finishing && &Page(CurrentPage()) != &oSFXTabFormDlg)
         return true;
     if (oSFXTabFormDlg.IsValid())

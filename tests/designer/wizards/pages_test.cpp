@@ -144,5 +144,27 @@ TEST_F(WizardPages, KeepAConditionForEachField)
     });
 }
 
+TEST_F(WizardPages, TheCrossTabWizardRefusesToFinishOnAMarginTheReportCannotHold)
+{
+    Run(CrossTabReportWizard, [](WizardUser& user) {
+        user.SelectTable("ORDERS");
+        DialogWindow& crossTab = user.GoToPageWith("RowExp");
+        Type(crossTab, "RowExp", "Orders.Paid");
+        Type(crossTab, "ColumnExp", "Orders.ShipVia");
+        Type(crossTab, "SummaryExp", "Orders.Amount");
+        DialogWindow& page = user.GoToPageWith("LeftMarginEdit");
+        Type(page, "LeftMarginEdit", "999999");
+        user.GoToPageWith("RowExp");
+        user.Finish();
+        EXPECT_EQ(&user.Page(), &page);
+        ASSERT_EQ(Prompted().Shown().size(), 1u);
+        EXPECT_TRUE(Prompted().Shown().front().startsWith("A margin cannot be wider than"));
+        Type(page, "LeftMarginEdit", "2");
+        user.Finish();
+    });
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Sections().front()->LeftMargin(), 2);
+}
+
 } // namespace
 } // namespace tessaly::test
