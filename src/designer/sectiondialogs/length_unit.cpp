@@ -5,10 +5,14 @@
 #include "platform/runtime/number.h"
 #include "ui/forms/form.h"
 
+#include <algorithm>
+
 namespace tessaly {
 namespace {
 
 constexpr int decimals = 3;
+/// The longest length in inches, either way, that a section's record holds.
+constexpr double longestStored = 99'999.999;
 
 } // namespace
 
@@ -30,7 +34,7 @@ QString LengthUnit::Describe(double inches) const
 
 double LengthUnit::Read(const Form& form, const char* edit) const
 {
-    return Round(form.NumberValue(edit) / PerInch(), decimals);
+    return std::clamp(Round(form.NumberValue(edit) / PerInch(), decimals), -longestStored, longestStored);
 }
 
 } // namespace tessaly

@@ -15,7 +15,8 @@ public:
     QString Suffix() const;
 
     void Show(Form& form, const char* edit, double inches) const;
-    /// The number that the edit's text begins with, in inches and to three decimals.
+    /// The number that the edit's text begins with, in inches and to three decimals, and no longer either way
+    /// than a report file holds.
     double Read(const Form& form, const char* edit) const;
     /// A length as the edits show it, with the unit's name.
     QString Describe(double inches) const;

@@ -118,6 +118,11 @@ bool tsPageSetupDlg::FitsTheReport()
         if (unit_.Read(*this, edit) > largestPaper)
             return RefuseEntry(*this, edit,
                                tsLangString(Text::PaperTooLarge).arg(unit_.Describe(largestPaper)));
+        // A paper below 0 is taken, as margins wider than the paper are, but not one beyond what the
+        // section's record holds.
+        if (unit_.Read(*this, edit) < -largestPaper)
+            return RefuseEntry(*this, edit,
+                               tsLangString(Text::PaperTooSmall).arg(unit_.Describe(-largestPaper)));
     }
     return true;
 }

@@ -116,7 +116,9 @@ TEST_F(LayoutDialogs, PageSetupRefusesMarginsAndPaperBeyondWhatTheReportHolds)
          {std::tuple{"LeftMarginEdit", "104.16", "A margin cannot be wider than 104.156 inches."},
           {"BottomMarginEdit", "999999", "A margin cannot be wider than 104.156 inches."},
           {"PaperLengthEdit", "1041.667", "The paper cannot be longer or wider than 1041.656 inches."},
-          {"PaperWidthEdit", "99999999", "The paper cannot be longer or wider than 1041.656 inches."}}) {
+          {"PaperWidthEdit", "99999999", "The paper cannot be longer or wider than 1041.656 inches."},
+          {"PaperLengthEdit", "-9999999",
+           "The paper cannot be shorter or narrower than -1041.656 inches."}}) {
         Prompted().messages.clear();
         section.nPaperSize = PaperUserDefined;
         tsPageSetupDlg dialog(nullptr, &section);

@@ -67,6 +67,7 @@ enum StructureText {
     // Lengths of a page that the report file cannot hold the positions of objects for.
     MarginTooWide = 7950,
     PaperTooLarge = 7951,
+    PaperTooSmall = 7952,
 
     // A section's popup and its commands.
     AddSectionItem = 4852,
