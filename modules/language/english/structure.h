@@ -67,6 +67,7 @@ inline constexpr Wording structure[] = {
     {Text::MarginTooWide, "A margin cannot be wider than %1."},
     {Text::PaperTooLarge, "The paper cannot be longer or wider than %1."},
     {Text::PaperTooSmall, "The paper cannot be shorter or narrower than %1."},
+    {Text::BandTooTall, "With the other bands of its section, this band cannot be taller than %1."},
 
     {Text::AddSectionItem, "&Add Section..."},
     {Text::DeleteSectionItem, "&Delete Section"},

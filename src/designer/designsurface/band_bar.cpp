@@ -159,7 +159,8 @@ void tsBandBar::mouseReleaseEvent(QMouseEvent* event)
         return;
     update();
     if (tsBand* band = std::exchange(dragged_, nullptr)) {
-        band->nCanvasHeight = HeightAfterDrag(*band, nDragPos - band->nPosition);
+        const int tallest = std::max(band->oOwner.TallestBand(*band), band->nCanvasHeight);
+        band->nCanvasHeight = std::min(HeightAfterDrag(*band, nDragPos - band->nPosition), tallest);
         Window().CurrentEditor()->BandSize();
     }
 }

@@ -1,5 +1,6 @@
 #include "designer/sectiondialogs/band_size_dlg.h"
 
+#include "engine/support/language.h"
 #include "engine/support/texts/structure.h"
 #include "ui/forms/refusal.h"
 
@@ -22,8 +23,9 @@ constexpr Control controls[] = {
 constexpr FormTable tsBandSizeDialog{
     "tsBandSizeDialog", {190, 50}, Text::BandSizeCaption, controls, "Configuring Bands"};
 
-tsBandSizeDlg::tsBandSizeDlg(QWidget* owner, const QString& caption, const Phrase& label, double height)
-    : DialogWindow(tsBandSizeDialog, owner)
+tsBandSizeDlg::tsBandSizeDlg(QWidget* owner, const QString& caption, const Phrase& label, double height,
+                             double tallest)
+    : DialogWindow(tsBandSizeDialog, owner), tallest_(tallest)
 {
     setWindowTitle(caption);
     SetTextValue("theFixedText1", label);
@@ -35,6 +37,9 @@ void tsBandSizeDlg::OnOkBtn()
 {
     if (BandSize() < 0)
         RefuseEntry(*this, "BandSizeEdit", Text::BandHeightIsNegative);
+    else if (BandSize() > tallest_)
+        RefuseEntry(*this, "BandSizeEdit",
+                    tsLangString(Text::BandTooTall).arg(QString::number(tallest_, 'f', decimals)));
     else
         DialogWindow::OnOkBtn();
 }

@@ -16,6 +16,7 @@
 #include "engine/support/texts/structure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessaly {
 namespace {
@@ -123,9 +124,12 @@ bool SetSize(tsBand& band, CommandWindow& window)
 {
     ReportDocument& report = band.oOwner.oTsReport;
     const double pixelsPerUnit = report.VPixelsPerUnit();
+    // A band that is already taller, as read from a file, may keep its height.
+    const int tallest = std::max(band.oOwner.TallestBand(band), band.nCanvasHeight);
     tsBandSizeDlg dialog(window.Widget(), band.cCaption,
                          report.lMetric ? Text::BandHeightInCentimetres : Text::BandHeightInInches,
-                         band.nCanvasHeight / pixelsPerUnit);
+                         band.nCanvasHeight / pixelsPerUnit,
+                         std::floor(1000 * tallest / pixelsPerUnit) / 1000);
     if (!dialog.Show())
         return false;
     band.nCanvasHeight = qRound(dialog.BandSize() * pixelsPerUnit);

@@ -22,12 +22,12 @@ void FitBandsToColumns(tsSection& section)
     if (section.nColCount <= 0)
         return;
     for (const auto& band : section.aBands) {
-        if (band->nBandType == BandType::Body) {
-            band->nCanvasHeight = std::clamp(section.TotalLabelHeight(), 0, tsBand::tallestStoredHeight);
-            band->lFixedSize = true;
-        } else if (band->nBandType == BandType::PageHeader || band->nBandType == BandType::PageFooter) {
+        if (band->nBandType == BandType::PageHeader || band->nBandType == BandType::PageFooter)
             band->nCanvasHeight = 0;
-        }
+    }
+    if (tsBand* body = section.GetForegroundBandFromType(BandType::Body)) {
+        body->nCanvasHeight = std::clamp(section.TotalLabelHeight(), 0, section.TallestBand(*body));
+        body->lFixedSize = true;
     }
 }
 

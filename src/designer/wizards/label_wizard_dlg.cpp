@@ -75,7 +75,9 @@ void AddFieldsToLabel(tsSection& section, std::span<const ChosenField> fields, c
         KeepWithin(line, RowWidth(section));
         top += LinePitch(line, static_cast<int>(fields.size()), section);
     }
-    body.nCanvasHeight = section.TotalLabelHeight() > 0 ? section.TotalLabelHeight() : ContentHeight(body);
+    body.nCanvasHeight = section.TotalLabelHeight() > 0
+                             ? std::min(section.TotalLabelHeight(), section.TallestBand(body))
+                             : ContentHeight(body);
     section.CalcBandPosition();
 }
 

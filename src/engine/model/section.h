@@ -147,6 +147,9 @@ public:
 
     /// Stacks the bands, each above its caption strip, and moves their objects with them.
     void CalcBandPosition();
+    /// How tall one of `aBands` may be while the rows of the whole stack, and so those of its objects, stay
+    /// within what a report file holds.
+    int TallestBand(const tsBand& band) const;
     virtual bool CanSizeBand(const tsBand& band) const;
 
     int LogLeftMargin() const;

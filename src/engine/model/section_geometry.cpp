@@ -1,5 +1,6 @@
 #include "engine/model/section.h"
 
+#include "engine/drawobjects/object_records.h"
 #include "engine/model/report_document.h"
 #include "engine/model/report_observer.h"
 
@@ -40,6 +41,14 @@ bool tsSection::CanSizeBand(const tsBand& band) const
 int tsSection::DefaultBandHeight() const
 {
     return oTsReport.nVPixelsPerInch / 2;
+}
+
+int tsSection::TallestBand(const tsBand& band) const
+{
+    int lastRow = -1 - captionStripHeight;
+    for (const auto& each : aBands)
+        lastRow += (each.get() == &band ? 0 : each->nCanvasHeight) + captionStripHeight;
+    return std::clamp(ObjectRecord::highestWide - lastRow, 0, tsBand::tallestStoredHeight);
 }
 
 int tsSection::TotalLabelHeight() const

@@ -9,6 +9,7 @@
 #include "harness/controls.h"
 #include "harness/designer.h"
 #include "harness/report_builder.h"
+#include "harness/scratch.h"
 
 #include <QMenu>
 #include <QPaintEvent>
@@ -112,6 +113,23 @@ TEST_F(Bars, ABandOfLabelsIsOneLabelHighOrNotThere)
         DragButton(body, rows);
         EXPECT_EQ(body.nCanvasHeight, height) << rows;
     }
+}
+
+/// The rows of the whole stack, and with them the positions of the objects in it, stay within what a report
+/// file holds, however tall the labels are.
+TEST_F(Bars, ABandOfHugeLabelsLeavesTheStackWithinWhatAReportFileHolds)
+{
+    report = &frame.OpenSample("mailing-labels");
+    tsSection& section = *report->Section();
+    section.cColLabelName = "Address labels";
+    section.nColHeight = 9'999;
+    const tsBand& body = Band(section, BandType::Body);
+    DragButton(body, -19);
+    ASSERT_EQ(body.nCanvasHeight, 0);
+    DragButton(body, 19);
+    EXPECT_EQ(section.aBands.back()->nCanvasBottom, 99'999);
+    const ScratchDirectory folder;
+    EXPECT_TRUE(report->WriteRpt2File(folder.Path("labels.rpt")));
 }
 
 TEST_F(Bars, TheBandBarsPopupDependsOnWhatIsBesideThePointer)

@@ -1,6 +1,7 @@
 #include "structure_fixture.h"
 
 #include "designer/designsurface/section_designer.h"
+#include "designer/sectiondialogs/band_size_dlg.h"
 #include "designer/sectiondialogs/col_setup_dlg.h"
 #include "designer/sectiondialogs/define_group_dlg.h"
 #include "designer/sectiondialogs/group_dlg.h"
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QSet>
 #include <QTest>
+
+#include <cmath>
 
 namespace tessaly::test {
 namespace {
@@ -219,13 +222,15 @@ TEST_F(SectionCommands, OnlyALayoutWithColumnsChangesTheBands)
     EXPECT_EQ(Height(BandType::PageHeader) + Height(BandType::PageFooter), 0);
     EXPECT_TRUE(Band(Section(1), BandType::Body).lFixedSize);
 
-    // Labels of any height still leave a report that can be saved.
+    // Labels of any height still leave a report that can be saved, with the stack of bands ending where a
+    // report file holds the rows of its objects.
     const auto tall =
-        Drive<tsColSetupDlg>([](DialogWindow& dialog) { Type(dialog, "HeightEdit", "99999\n"); });
+        Drive<tsColSetupDlg>([](DialogWindow& dialog) { Type(dialog, "HeightEdit", "99999999999\n"); });
     ChooseOnTab(1, "Columns and Labels...");
-    EXPECT_EQ(Height(BandType::Body), tsBand::tallestStoredHeight);
+    EXPECT_EQ(report->Section()->aBands.back()->nCanvasBottom, 99'999);
+    EXPECT_EQ(report->Section()->nColHeight, 99'999.999);
     const ScratchDirectory folder;
-    EXPECT_TRUE(report->WriteRpt2File(folder.Path("tall.rpt")));
+    EXPECT_TRUE(report->WriteRpt2File(folder.Path("tall.rpt"))) << user.Shown().join('\n').toStdString();
 }
 
 TEST_F(SectionCommands, GroupsKeepBandsObjectsAndSubtotalsWhenTheySwapNamesAndPlaces)
@@ -309,6 +314,35 @@ TEST_F(SectionCommands, ABandsHeightIsTypedInTheReportsUnit)
     EXPECT_EQ(Height(BandType::Body), 2 * report->VPixelsPerUnit());
     EXPECT_EQ(Band(Section(1), BandType::PageFooter).nCanvasTop,
               Band(Section(1), BandType::Body).nPosition + 1);
+}
+
+/// Objects keep their rows in the whole stack of bands, so a tall band pushes those below it down, and a
+/// report file holds rows up to 99,999: 1,041.656 inches at 96 pixels to the inch.
+TEST_F(SectionCommands, ABandsHeightIsRefusedWhereItWouldPushObjectsBeyondWhatTheReportHolds)
+{
+    Build([](ReportDocument& built) { AddSection(built, "ORDERS.DBF"); });
+    ASSERT_EQ(report->nVPixelsPerInch, 96);
+    Draw(Command::ToolRectangle, BandType::PageFooter);
+    SetHeight(BandType::PageHeader, "600");
+    const int header = Height(BandType::PageHeader);
+    const int tallest = 99'999 - (report->Section()->aBands.back()->nCanvasBottom - Height(BandType::Body));
+
+    const MenuDriver choosing([](QMenu& menu) { ChooseItem(menu, "Set Size..."); });
+    const auto typing = Drive<tsBandSizeDlg>([&](DialogWindow& dialog) {
+        Type(dialog, "BandSizeEdit", "600\n");
+        EXPECT_THAT(user.Shown(),
+                    ElementsAre(QString("With the other bands of its section, this band cannot be "
+                                        "taller than %1.")
+                                    .arg(std::floor(1000.0 * tallest / 96) / 1000, 0, 'f', 3)));
+        EXPECT_TRUE(dialog.isVisible());
+        user.messages.clear();
+        Type(dialog, "BandSizeEdit", "400\n");
+    });
+    Window().CurrentEditor()->DisplayBandMenu(Band(*report->Section(), BandType::Body), {});
+    EXPECT_EQ(Height(BandType::Body), 400 * 96);
+    EXPECT_EQ(Height(BandType::PageHeader), header);
+    const ScratchDirectory folder;
+    EXPECT_TRUE(report->WriteRpt2File(folder.Path("tall.rpt"))) << user.Shown().join('\n').toStdString();
 }
 
 } // namespace

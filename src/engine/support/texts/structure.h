@@ -64,10 +64,11 @@ enum StructureText {
     BandHeightInInches = 4531,
     BandHeightIsNegative = 4530,
 
-    // Lengths of a page that the report file cannot hold the positions of objects for.
+    // Lengths of a page or a band that the report file cannot hold the positions of objects for.
     MarginTooWide = 7950,
     PaperTooLarge = 7951,
     PaperTooSmall = 7952,
+    BandTooTall = 7953,
 
     // A section's popup and its commands.
     AddSectionItem = 4852,
