@@ -1252,8 +1252,11 @@ private:
 };
 
 /// The first seed, and those that found faults, walked in CI. Seed 8 found a dialog destroyed with the help
-/// viewer that it had been given as its owner, in the first walk, which it keeps.
-constexpr std::pair<unsigned, Walk::Kinds> foundFaults[] = {{1, Walk::Kinds::All}, {8, Walk::Kinds::First}};
+/// viewer that it had been given as its owner, in the first walk, which it keeps. Seed 7300124 found a report
+/// that could no longer be saved once margins far wider than the paper had been typed in its page setup, and
+/// seed 7300115 a field dropped on such a page where the report file cannot hold its position.
+constexpr std::pair<unsigned, Walk::Kinds> foundFaults[] = {
+    {1, Walk::Kinds::All}, {8, Walk::Kinds::First}, {7300124, Walk::Kinds::All}, {7300115, Walk::Kinds::All}};
 
 /// The walk of TESSALY_WALK_SEED, if one is given: TESSALY_WALK_FIRST=1 takes the first walk, and
 /// TESSALY_WALK_LEAVING=1 the one that leaves the designer.

@@ -148,10 +148,7 @@ TEST_F(WizardPages, TheCrossTabWizardRefusesToFinishOnAMarginTheReportCannotHold
 {
     Run(CrossTabReportWizard, [](WizardUser& user) {
         user.SelectTable("ORDERS");
-        DialogWindow& crossTab = user.GoToPageWith("RowExp");
-        Type(crossTab, "RowExp", "Orders.Paid");
-        Type(crossTab, "ColumnExp", "Orders.ShipVia");
-        Type(crossTab, "SummaryExp", "Orders.Amount");
+        user.CrossTab("Orders.Paid", "Orders.ShipVia", "Orders.Amount");
         DialogWindow& page = user.GoToPageWith("LeftMarginEdit");
         Type(page, "LeftMarginEdit", "999999");
         user.GoToPageWith("RowExp");

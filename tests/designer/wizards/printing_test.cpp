@@ -405,11 +405,7 @@ TEST_F(WizardReports, TotalACrossTabInLandscape)
 {
     Run(CrossTabReportWizard, [](WizardUser& user) {
         user.SelectTable("ORDERS");
-        DialogWindow& page = user.GoToPageWith("RowExp");
-        Type(page, "RowExp", "Month(Orders.Ordered)");
-        Type(page, "ColumnExp", "Orders.ShipVia");
-        Type(page, "SummaryExp", "Orders.Amount");
-        Choose(page, "SummaryFunction", "Sum");
+        user.CrossTab("Month(Orders.Ordered)", "Orders.ShipVia", "Orders.Amount", "Sum");
         user.Filter("Orders.Amount", "300", "greater than");
         Click(user.GoToPageWith("LandscapeBtn"), "LandscapeBtn");
         user.Finish();
@@ -448,11 +444,7 @@ TEST_F(WizardReports, TotalACrossTabOfFilteredSqlRows)
         user.Filter(fields[0], "'South'", startingWith);
         Choose(user.Page(), "IsBox", "is not");
         user.Filter(fields[1], "3", "less than");
-        DialogWindow& page = user.GoToPageWith("RowExp");
-        Type(page, "RowExp", fields[0]);
-        Type(page, "ColumnExp", fields[1]);
-        Type(page, "SummaryExp", fields[2]);
-        Choose(page, "SummaryFunction", "Sum");
+        user.CrossTab(fields[0], fields[1], fields[2], "Sum");
         user.Finish();
     });
     EXPECT_THAT(Printed().Lines(1), ElementsAre("1 2 Sum", "East 5.00 0.00 5.00",
@@ -469,11 +461,7 @@ TEST_F(WizardReports, CountInWholeNumbersWhatTheyWouldSumWithDecimals)
     Run(CrossTabReportWizard, [](WizardUser& user) {
         user.SelectTable("Sales");
         const QStringList fields = user.GoToPageWith("TypeBox").List("AvailableBox").Texts();
-        DialogWindow& page = user.GoToPageWith("RowExp");
-        Type(page, "RowExp", fields[0]);
-        Type(page, "ColumnExp", fields[1]);
-        Type(page, "SummaryExp", fields[2]);
-        Choose(page, "SummaryFunction", "Count");
+        user.CrossTab(fields[0], fields[1], fields[2], "Count");
         user.Finish();
     });
     EXPECT_THAT(Printed().Lines(1), ElementsAre("1 2 Count", "East 1 0 1", "North 2 1 3", "Count 3 1 4"));
@@ -483,10 +471,7 @@ TEST_F(WizardReports, RefuseACrossTabOfATableThatWasNotChosenBeforeTheReportIsMa
 {
     Run(CrossTabReportWizard, [](WizardUser& user) {
         user.SelectTable("ORDERS");
-        DialogWindow& page = user.GoToPageWith("RowExp");
-        Type(page, "RowExp", "Customer.Region");
-        Type(page, "ColumnExp", "Orders.ShipVia");
-        Type(page, "SummaryExp", "Orders.Amount");
+        DialogWindow& page = user.CrossTab("Customer.Region", "Orders.ShipVia", "Orders.Amount");
         user.Finish();
         EXPECT_EQ(&user.Page(), &page);
         EXPECT_EQ(page.focusWidget(), &page.Get("RowExp"));

@@ -82,6 +82,18 @@ void WizardUser::Filter(const QString& field, const QString& value, const QStrin
     Type(Page(), "Expression", value);
 }
 
+DialogWindow& WizardUser::CrossTab(const QString& rows, const QString& columns, const QString& cells,
+                                   const QString& function)
+{
+    DialogWindow& page = GoToPageWith("RowExp");
+    Type(page, "RowExp", rows);
+    Type(page, "ColumnExp", columns);
+    Type(page, "SummaryExp", cells);
+    if (!function.isEmpty())
+        Choose(page, "SummaryFunction", function);
+    return page;
+}
+
 void WizardUser::Finish()
 {
     for (int before = -1; before != frame.CurrentPage() && frame.isVisible();) {

@@ -35,6 +35,10 @@ public:
     void GroupBy(const QString& field);
     /// Without an operator, the one that typing brings about stays.
     void Filter(const QString& field, const QString& value, const QString& comparison = {});
+    /// What makes the rows, the columns and the cells of a cross-tab, and how cells are summed; answers its
+    /// page.
+    DialogWindow& CrossTab(const QString& rows, const QString& columns, const QString& cells,
+                           const QString& function = {});
     void Finish();
 
     tsBaseWizardDlg& frame;
