@@ -106,10 +106,10 @@ bool tsPageSetupDlg::FitsTheReport()
     if (pixelsPerInch_ <= 0)
         return true;
     // An object may lie anywhere on the paper, and the left margin is how far left of its origin that
-    // reaches.
+    // reaches; the right one is where objects are aligned to. Top and bottom margins move no object.
     const double widestMargin = std::floor(-1000.0 * ObjectRecord::lowestWide / pixelsPerInch_) / 1000;
     const double largestPaper = std::floor(1000.0 * ObjectRecord::highestWide / pixelsPerInch_) / 1000;
-    for (const char* edit : {"LeftMarginEdit", "RightMarginEdit", "TopMarginEdit", "BottomMarginEdit"}) {
+    for (const char* edit : {"LeftMarginEdit", "RightMarginEdit"}) {
         if (unit_.Read(*this, edit) > widestMargin)
             return RefuseEntry(*this, edit,
                                tsLangString(Text::MarginTooWide).arg(unit_.Describe(widestMargin)));

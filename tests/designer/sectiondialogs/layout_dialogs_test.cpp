@@ -114,7 +114,7 @@ TEST_F(LayoutDialogs, PageSetupRefusesMarginsAndPaperBeyondWhatTheReportHolds)
     report.nHPixelsPerInch = report.nVPixelsPerInch = 96;
     for (const auto& [edit, typed, refusal] :
          {std::tuple{"LeftMarginEdit", "104.16", "A margin cannot be wider than 104.156 inches."},
-          {"BottomMarginEdit", "999999", "A margin cannot be wider than 104.156 inches."},
+          {"RightMarginEdit", "999999", "A margin cannot be wider than 104.156 inches."},
           {"PaperLengthEdit", "1041.667", "The paper cannot be longer or wider than 1041.656 inches."},
           {"PaperWidthEdit", "99999999", "The paper cannot be longer or wider than 1041.656 inches."},
           {"PaperLengthEdit", "-9999999",
@@ -130,6 +130,10 @@ TEST_F(LayoutDialogs, PageSetupRefusesMarginsAndPaperBeyondWhatTheReportHolds)
         });
         EXPECT_EQ(dialog.Show(), 1) << edit;
     }
+    // A top or bottom margin moves no object, and is taken as typed, even where it leaves no room.
+    tsPageSetupDlg dialog(nullptr, &section);
+    const auto user = Drive([](DialogWindow& shown) { Type(shown, "TopMarginEdit", "999999\n"); });
+    EXPECT_EQ(dialog.Show(), 1);
 }
 
 TEST_F(LayoutDialogs, ColumnSetupTakesAFormatAndThenLetsItBeEdited)
