@@ -22,6 +22,17 @@ public:
         return sources;
     }
 
+    /// The drivers as the system lists them, but with the driver's own log turned off: Debian turns the
+    /// PostgreSQL driver's on, and each process that used it would leave a file in the temporary folder.
+    DataSources()
+    {
+        QFile system("/etc/odbcinst.ini");
+        QByteArray drivers = system.open(QIODevice::ReadOnly) ? system.readAll() : QByteArray();
+        drivers.replace("CommLog=1", "CommLog=0");
+        const QString file = directory_.Write("drivers/odbcinst.ini", drivers);
+        qputenv("ODBCSYSINI", file.left(file.lastIndexOf(u'/')).toLocal8Bit());
+    }
+
     QString Path(const QString& name) const { return directory_.Path(name); }
     QString NewName() { return QString("Source%1").arg(++count_); }
 
