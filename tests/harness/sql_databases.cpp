@@ -26,7 +26,8 @@ public:
     /// PostgreSQL driver's on, and each process that used it would leave a file in the temporary folder.
     DataSources()
     {
-        QFile system("/etc/odbcinst.ini");
+        const QString folder = qEnvironmentVariable("ODBCSYSINI", "/etc");
+        QFile system(folder + "/odbcinst.ini");
         QByteArray drivers = system.open(QIODevice::ReadOnly) ? system.readAll() : QByteArray();
         drivers.replace("CommLog=1", "CommLog=0");
         const QString file = directory_.Write("drivers/odbcinst.ini", drivers);
