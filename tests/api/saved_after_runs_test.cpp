@@ -39,8 +39,7 @@ protected:
     SavedAfterRuns()
     {
         if (QString(GetParam()).startsWith("sql"))
-            database.Execute(
-                QString::fromUtf8(ReadFile(SampleData() + "/trading.sql")).split(";\n", Qt::SkipEmptyParts));
+            database.ExecuteScript(SampleData() + "/trading.sql");
         QDir().mkpath(folder.Path("work/data"));
         for (const QString& file : QDir(SampleData()).entryList(QDir::Files))
             QFile::copy(SampleData() + "/" + file, folder.Path("work/data/" + file));

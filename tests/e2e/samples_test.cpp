@@ -17,8 +17,7 @@ protected:
     Samples()
     {
         if (QString(GetParam()).startsWith("sql"))
-            database.Execute(
-                QString::fromUtf8(ReadFile(SampleData() + "/trading.sql")).split(";\n", Qt::SkipEmptyParts));
+            database.ExecuteScript(SampleData() + "/trading.sql");
     }
 
     /// Runs the host's command on the sample, and answers the file that it was to write.

@@ -121,20 +121,17 @@ std::vector<std::pair<qsizetype, qsizetype>> Entries(const QByteArray& bytes)
 
 } // namespace
 
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed)
 {
-    std::minstd_rand random(seed);
-    const QByteArray bytes = fuzz::Bytes(data, size);
-    if (const auto entries = Entries(bytes); !entries.empty() && random() % 16 == 0) {
-        const auto [start, end] = entries[random() % entries.size()];
-        if (const std::size_t grown =
-                fuzz::RepeatRecord(data, size, maxSize, start, end, 1 + random() % 100'000))
-            return grown;
-    }
-    return LLVMFuzzerMutate(data, size, maxSize);
+    return fuzz::MutateOrGrow(data, size, maxSize, seed,
+                              [](const QByteArray& bytes, auto& random, qsizetype most) {
+                                  const auto entries = Entries(bytes);
+                                  if (entries.empty())
+                                      return QByteArray();
+                                  const auto [start, end] = entries[random() % entries.size()];
+                                  return fuzz::Repeated(bytes, start, end, 1 + random() % 100'000, most);
+                              });
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
 namespace tessaly::fuzz {
 namespace {
 
@@ -50,19 +52,30 @@ QByteArray Bytes(const std::uint8_t* data, std::size_t size)
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-std::size_t RepeatRecord(std::uint8_t* data, std::size_t size, std::size_t maxSize, qsizetype start,
-                         qsizetype end, qsizetype wanted)
+QByteArray Repeated(const QByteArray& bytes, qsizetype start, qsizetype end, qsizetype wanted,
+                    qsizetype maxSize)
 {
     const qsizetype length = end - start;
-    if (start < 0 || length <= 0 || end > static_cast<qsizetype>(size))
-        return 0;
-    const qsizetype copies = std::min<qsizetype>(wanted, static_cast<qsizetype>(maxSize - size) / length);
+    if (start < 0 || length <= 0 || end > bytes.size())
+        return {};
+    const qsizetype copies = std::min<qsizetype>(wanted, (maxSize - bytes.size()) / length);
     if (copies <= 0)
-        return 0;
-    const QByteArray bytes = Bytes(data, size);
-    const QByteArray grown = bytes.left(end) + bytes.mid(start, length).repeated(copies) + bytes.mid(end);
-    std::memcpy(data, grown.constData(), grown.size());
-    return grown.size();
+        return {};
+    return bytes.left(end) + bytes.mid(start, length).repeated(copies) + bytes.mid(end);
+}
+
+std::size_t MutateOrGrow(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed,
+                         const Growth& grow)
+{
+    std::minstd_rand random(seed);
+    if (random() % 16 == 0) {
+        const QByteArray grown = grow(Bytes(data, size), random, static_cast<qsizetype>(maxSize));
+        if (!grown.isEmpty() && grown.size() <= static_cast<qsizetype>(maxSize)) {
+            std::memcpy(data, grown.constData(), grown.size());
+            return grown.size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
 }
 
 QString WriteScratch(const QString& name, const QByteArray& content)

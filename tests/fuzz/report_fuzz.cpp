@@ -64,16 +64,17 @@ std::vector<CountField> CountFields(const QByteArray& bytes)
 }
 
 /// Repeats the piece after a count. The piece ends where what it begins with comes again, which for a list
-/// of tables, bands or variables is the next of them; failing that, anywhere.
-qsizetype RepeatCounted(QByteArray& bytes, std::minstd_rand& random, qsizetype maxSize)
+/// of tables, bands or variables is the next of them; failing that, anywhere. The count is raised to match;
+/// nothing comes back where it would no longer fit.
+QByteArray RepeatCounted(QByteArray bytes, std::minstd_rand& random, qsizetype maxSize)
 {
     const std::vector<CountField> fields = CountFields(bytes);
     if (fields.empty())
-        return 0;
+        return {};
     const auto [at, width] = fields[random() % fields.size()];
     const qsizetype start = at + width;
     if (start >= bytes.size())
-        return 0;
+        return {};
     const QByteArray lead = bytes.mid(start, 8);
     qsizetype end = bytes.indexOf(lead, start + 1);
     if (end < 0)
@@ -83,28 +84,17 @@ qsizetype RepeatCounted(QByteArray& bytes, std::minstd_rand& random, qsizetype m
         std::min<qsizetype>(1 + random() % 5000, (maxSize - bytes.size()) / piece.size());
     const QByteArray count = QByteArray::number(bytes.mid(at, width).trimmed().toLongLong() + copies);
     if (copies < 1 || count.size() > width)
-        return 0;
+        return {};
     bytes.replace(at, width, count.rightJustified(width));
-    bytes.insert(end, piece.repeated(copies));
-    return bytes.size();
+    return bytes.insert(end, piece.repeated(copies));
 }
 
 } // namespace
 
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed)
 {
-    std::minstd_rand random(seed);
-    if (random() % 16 == 0) {
-        QByteArray bytes = fuzz::Bytes(data, size);
-        if (RepeatCounted(bytes, random, static_cast<qsizetype>(maxSize)) > 0) {
-            std::memcpy(data, bytes.constData(), bytes.size());
-            return bytes.size();
-        }
-    }
-    return LLVMFuzzerMutate(data, size, maxSize);
+    return fuzz::MutateOrGrow(data, size, maxSize, seed, RepeatCounted);
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

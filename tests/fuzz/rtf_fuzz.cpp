@@ -32,20 +32,15 @@ qsizetype GroupEnd(const QByteArray& bytes, qsizetype start)
 
 } // namespace
 
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed)
 {
-    std::minstd_rand random(seed);
-    const QByteArray bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const qsizetype start = bytes.isEmpty() ? -1 : bytes.indexOf('{', 1 + random() % bytes.size());
-    if (start > 0 && random() % 16 == 0) {
-        if (const std::size_t grown =
-                fuzz::RepeatRecord(data, size, maxSize, start, GroupEnd(bytes, start), 1 + random() % 1000))
-            return grown;
-    }
-    return LLVMFuzzerMutate(data, size, maxSize);
+    return fuzz::MutateOrGrow(
+        data, size, maxSize, seed, [](const QByteArray& bytes, auto& random, qsizetype most) {
+            const qsizetype start = bytes.isEmpty() ? -1 : bytes.indexOf('{', 1 + random() % bytes.size());
+            return start > 0 ? fuzz::Repeated(bytes, start, GroupEnd(bytes, start), 1 + random() % 1000, most)
+                             : QByteArray();
+        });
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

@@ -49,22 +49,18 @@ Names NamesIn(const tsIniFileSpec& settings, const QByteArray& bytes)
 
 } // namespace
 
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed)
 {
-    std::minstd_rand random(seed);
-    const QByteArray bytes = fuzz::Bytes(data, size);
-    const QByteArrayList lines = bytes.split('\n');
-    if (lines.size() > 1 && random() % 16 == 0) {
-        const QByteArray line = lines[random() % lines.size()] + '\n';
-        const qsizetype at = bytes.indexOf(line);
-        if (const std::size_t grown =
-                fuzz::RepeatRecord(data, size, maxSize, at, at + line.size(), 1 + random() % 10'000))
-            return grown;
-    }
-    return LLVMFuzzerMutate(data, size, maxSize);
+    return fuzz::MutateOrGrow(
+        data, size, maxSize, seed, [](const QByteArray& bytes, auto& random, qsizetype most) {
+            const QByteArrayList lines = bytes.split('\n');
+            if (lines.size() < 2)
+                return QByteArray();
+            const QByteArray line = lines[random() % lines.size()] + '\n';
+            const qsizetype at = bytes.indexOf(line);
+            return fuzz::Repeated(bytes, at, at + line.size(), 1 + random() % 10'000, most);
+        });
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

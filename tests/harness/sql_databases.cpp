@@ -107,6 +107,11 @@ void SqlDatabase::Execute(const QStringList& statements) const
     }
 }
 
+void SqlDatabase::ExecuteScript(const QString& file) const
+{
+    Execute(QString::fromUtf8(ReadFile(file)).split(";\n", Qt::SkipEmptyParts));
+}
+
 QString SqlDatabase::Ask(const QString& query) const
 {
     SQLStatement statement(Connect(), query);

@@ -30,6 +30,8 @@ public:
 
     /// Runs statements one by one.
     void Execute(const QStringList& statements) const;
+    /// Runs the statements of a file, each ended by a semicolon at the end of a line.
+    void ExecuteScript(const QString& file) const;
     /// The first column of the first row.
     QString Ask(const QString& query) const;
 

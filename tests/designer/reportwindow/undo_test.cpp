@@ -242,8 +242,7 @@ TEST(DesignView, ShowingAndPreviewingChangesNothingSaved)
     // Painting draws a graph at the scale that it chooses for an automatic axis; the report keeps the one
     // that it stores.
     const SqliteDatabase database{"TessalySamples"};
-    database.Execute(
-        QString::fromUtf8(ReadFile(SampleData() + "/trading.sql")).split(";\n", Qt::SkipEmptyParts));
+    database.ExecuteScript(SampleData() + "/trading.sql");
     for (const char* sample :
          {"sql-orders", "credit-limits", "large-orders", "mailing-labels", "order-cards", "order-list",
           "payment-status", "product-leaflets", "product-notes", "quarterly-sales", "sales-by-region",

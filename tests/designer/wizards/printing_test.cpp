@@ -32,6 +32,30 @@ using testing::IsEmpty;
 
 using WizardReports = WizardTest;
 
+/// The wizards over one table of an SQL database, the only source.
+class SqlWizardReports : public WizardTest {
+protected:
+    /// Makes the table "sales" with these columns and rows.
+    void Sell(const QString& columns, const QString& rows)
+    {
+        database.Execute({"CREATE TABLE sales (" + columns + ")", "INSERT INTO sales VALUES " + rows});
+        sources = {{"sales", "Sales", database.DataSource(), true}};
+    }
+
+    /// Runs the wizard once it has chosen the table, with the names of the fields that the page with the
+    /// list `fieldsOn` offers.
+    void RunOnSales(Wizard wizard, const char* fieldsOn,
+                    const std::function<void(WizardUser&, const QStringList&)>& script)
+    {
+        Run(wizard, [&](WizardUser& user) {
+            user.SelectTable("Sales");
+            script(user, user.GoToPageWith(fieldsOn).List("AvailableBox").Texts());
+        });
+    }
+
+    const SqliteDatabase database;
+};
+
 constexpr char startingWith[] = "equal to, or starting with";
 
 /// Those of a page, without title, date and page number.
@@ -282,18 +306,12 @@ TEST_F(WizardReports, FollowThePageAndColumnsSetOnTheStylePage)
                 testing::MatchesRegex("10001 .* 10002 .* 10003 .* 930.60"));
 }
 
-TEST_F(WizardReports, ApplyTwoConditionsToAnSqlSource)
+TEST_F(SqlWizardReports, ApplyTwoConditionsToAnSqlSource)
 {
-    const SqliteDatabase database;
-    database.Execute(
-        {"CREATE TABLE sales (region VARCHAR(8), seller VARCHAR(12), amount DOUBLE, remark TEXT)",
-         "INSERT INTO sales VALUES ('North', 'Cole', 1234567.5, 'By post'), "
-         "('South', 'Abel', 900, NULL), ('East', 'Dunn', 20, NULL), ('North', 'Bach', 100, NULL), "
-         "('East', 'Egan', 450.25, NULL)"});
-    sources = {{"sales", "Sales", database.DataSource(), true}};
-    Run(StandardReportWizard, [](WizardUser& user) {
-        user.SelectTable("Sales");
-        const QStringList fields = user.GoToPageWith("SelectedBox").List("AvailableBox").Texts();
+    Sell("region VARCHAR(8), seller VARCHAR(12), amount DOUBLE, remark TEXT",
+         "('North', 'Cole', 1234567.5, 'By post'), ('South', 'Abel', 900, NULL), ('East', 'Dunn', 20, NULL), "
+         "('North', 'Bach', 100, NULL), ('East', 'Egan', 450.25, NULL)");
+    RunOnSales(StandardReportWizard, "SelectedBox", [](WizardUser& user, const QStringList& fields) {
         ASSERT_EQ(fields.size(), 4);
         user.ChooseFields(fields.mid(1));
         user.SortBy(fields[0]);
@@ -430,16 +448,12 @@ TEST_F(WizardReports, TotalACrossTabInLandscape)
     EXPECT_EQ(pdf.Lines(1).back(), totals + u' ' + QString::number(all, 'f', 2));
 }
 
-TEST_F(WizardReports, TotalACrossTabOfFilteredSqlRows)
+TEST_F(SqlWizardReports, TotalACrossTabOfFilteredSqlRows)
 {
-    const SqliteDatabase database;
-    database.Execute({"CREATE TABLE sales (region VARCHAR(8), quarter INTEGER, amount DOUBLE)",
-                      "INSERT INTO sales VALUES ('North', 1, 10.25), ('North', 2, 20), ('East', 1, 5), "
-                      "('North', 1, 1000), ('South', 2, 7), ('East', 3, 9)"});
-    sources = {{"sales", "Sales", database.DataSource(), true}};
-    Run(CrossTabReportWizard, [](WizardUser& user) {
-        user.SelectTable("Sales");
-        const QStringList fields = user.GoToPageWith("TypeBox").List("AvailableBox").Texts();
+    Sell("region VARCHAR(8), quarter INTEGER, amount DOUBLE",
+         "('North', 1, 10.25), ('North', 2, 20), ('East', 1, 5), ('North', 1, 1000), ('South', 2, 7), "
+         "('East', 3, 9)");
+    RunOnSales(CrossTabReportWizard, "TypeBox", [](WizardUser& user, const QStringList& fields) {
         ASSERT_EQ(fields.size(), 3);
         user.Filter(fields[0], "'South'", startingWith);
         Choose(user.Page(), "IsBox", "is not");
@@ -451,16 +465,11 @@ TEST_F(WizardReports, TotalACrossTabOfFilteredSqlRows)
                                                 "North 1010.25 20.00 1030.25", "Sum 1015.25 20.00 1035.25"));
 }
 
-TEST_F(WizardReports, CountInWholeNumbersWhatTheyWouldSumWithDecimals)
+TEST_F(SqlWizardReports, CountInWholeNumbersWhatTheyWouldSumWithDecimals)
 {
-    const SqliteDatabase database;
-    database.Execute({"CREATE TABLE sales (region VARCHAR(8), quarter INTEGER, amount DOUBLE)",
-                      "INSERT INTO sales VALUES ('North', 1, 10.25), ('North', 2, 20), ('East', 1, 5), "
-                      "('North', 1, 1000)"});
-    sources = {{"sales", "Sales", database.DataSource(), true}};
-    Run(CrossTabReportWizard, [](WizardUser& user) {
-        user.SelectTable("Sales");
-        const QStringList fields = user.GoToPageWith("TypeBox").List("AvailableBox").Texts();
+    Sell("region VARCHAR(8), quarter INTEGER, amount DOUBLE",
+         "('North', 1, 10.25), ('North', 2, 20), ('East', 1, 5), ('North', 1, 1000)");
+    RunOnSales(CrossTabReportWizard, "TypeBox", [](WizardUser& user, const QStringList& fields) {
         user.CrossTab(fields[0], fields[1], fields[2], "Count");
         user.Finish();
     });

@@ -33,7 +33,8 @@ PrintAnswer WatchedReport::PrintPageBody(PtrDevice& device, bool draw)
     return answer;
 }
 
-QString LayoutTest::Table(const QString& keys, const QString& name)
+QString WriteKeyTable(const ScratchDirectory& scratch, ReportDocument& report, const QString& keys,
+                      const QString& name)
 {
     std::vector<Row> rows;
     for (int no = 1; no <= keys.size(); ++no)
@@ -41,6 +42,11 @@ QString LayoutTest::Table(const QString& keys, const QString& name)
     report.cDefaultDataPath = scratch.Path();
     MakeTable(scratch.Path(name + ".DBF"), "DBFNTX", Structure("NO N 5, KEY C 1"), rows);
     return name + ".DBF";
+}
+
+QString LayoutTest::Table(const QString& keys, const QString& name)
+{
+    return WriteKeyTable(scratch, report, keys, name);
 }
 
 tsSection& LayoutTest::Section(const QString& keys, SectionBandFlags bands)

@@ -22,6 +22,11 @@ public:
     std::map<int, RecordedPage> pages;
 };
 
+/// Writes the table NAME.DBF into the scratch folder, whose row n holds NO = n and the n-th letter of `keys`
+/// as KEY, and makes that folder the report's data folder. Answers the table's file name.
+QString WriteKeyTable(const ScratchDirectory& scratch, ReportDocument& report, const QString& keys,
+                      const QString& name);
+
 /// Small reports over the table ROWS, whose row n holds NO = n and the n-th letter of a text as KEY.
 /// A page has room for five bands of 20 pixels.
 class LayoutTest : public testing::Test {

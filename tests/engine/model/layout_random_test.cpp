@@ -174,12 +174,7 @@ struct LayoutRun {
 
     QString Table(const QString& keys, const QString& name)
     {
-        std::vector<Row> rows;
-        for (int no = 1; no <= keys.size(); ++no)
-            rows.push_back({no, keys.mid(no - 1, 1)});
-        report.cDefaultDataPath = scratch.Path();
-        MakeTable(scratch.Path(name + ".DBF"), "DBFNTX", Structure("NO N 5, KEY C 1"), rows);
-        return name + ".DBF";
+        return WriteKeyTable(scratch, report, keys, name);
     }
 
     static tsSection& Plain(tsSection& section)
