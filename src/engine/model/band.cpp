@@ -1,5 +1,6 @@
 #include "engine/model/band.h"
 
+#include "engine/drawobjects/object_records.h"
 #include "engine/drawobjects/rectangle.h"
 #include "engine/expressions/evaluation.h"
 #include "engine/model/conditions.h"
@@ -86,7 +87,8 @@ void tsBand::PlaceAt(int top)
 
 void tsBand::SpanPrintArea(int extent)
 {
-    nCanvasHeight = std::clamp(extent, lowestStoredHeight, tallestStoredHeight);
+    // A band's height is stored in the width of an object's position.
+    nCanvasHeight = std::clamp(extent, ObjectRecord::lowestWide, ObjectRecord::highestWide);
     PlaceAt(0);
 }
 

@@ -80,9 +80,6 @@ public:
     /// thousands of inches makes it taller than any band, and neither may leave the report unsaveable.
     void SpanPrintArea(int extent);
 
-    static constexpr int lowestStoredHeight = -9'999;
-    static constexpr int tallestStoredHeight = 99'999;
-
     // Expressions
 
     /// Compiles the conditions and the objects. A condition that gives no logical is reported and left out.

@@ -48,7 +48,7 @@ int tsSection::TallestBand(const tsBand& band) const
     int lastRow = -1 - captionStripHeight;
     for (const auto& each : aBands)
         lastRow += (each.get() == &band ? 0 : each->nCanvasHeight) + captionStripHeight;
-    return std::clamp(ObjectRecord::highestWide - lastRow, 0, tsBand::tallestStoredHeight);
+    return std::clamp(ObjectRecord::highestWide - lastRow, 0, ObjectRecord::highestWide);
 }
 
 int tsSection::TotalLabelHeight() const
