@@ -19,20 +19,26 @@ constexpr unsigned graceSeconds = 2;
 
 void End(int signal);
 
+void OnGraceOver(int)
+{
+    End(pending);
+}
+
 void OnSignal(int signal)
 {
     if (cancellable && !cancelRequested) {
         cancelRequested = 1;
         pending = signal;
+        // Only now: an alarm that nobody asked for ends the program as it usually would.
+        struct sigaction grace {};
+        grace.sa_handler = OnGraceOver;
+        grace.sa_flags = SA_RESTART;
+        sigemptyset(&grace.sa_mask);
+        sigaction(SIGALRM, &grace, nullptr);
         alarm(graceSeconds);
         return;
     }
     End(signal);
-}
-
-void OnGraceOver(int)
-{
-    End(pending);
 }
 
 void End(int signal)
@@ -59,10 +65,6 @@ void CleanUpOnTermination()
         sigemptyset(&action.sa_mask);
         sigaction(signal, &action, nullptr);
     }
-    struct sigaction grace {};
-    grace.sa_handler = OnGraceOver;
-    sigemptyset(&grace.sa_mask);
-    sigaction(SIGALRM, &grace, nullptr);
 }
 
 // A wait for the database inside a run ends before the run does.
