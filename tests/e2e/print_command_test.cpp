@@ -266,6 +266,59 @@ TEST_F(PrintCommand, WritesNothingOverAFileThatTheRunReads)
     EXPECT_THAT(output.Entries(), ElementsAre("hard.dbf", "link.rpt", "out.pdf"));
 }
 
+// However many links lead to a table, output goes over it under none of them.
+TEST_F(PrintCommand, WritesNothingOverATableAtTheEndOfAChainOfLinks)
+{
+    for (const char* name : {"PRODUCTS.DBF", "PRODUCTS.DBT", "LOGO.BMP"})
+        input.Write(name, ReadFile(SampleData() + "/" + name));
+    const QString stock = input.Write("stock.rpt", ReadFile(SampleReport("stock-valuation")));
+    const QByteArray table = input.Read("PRODUCTS.DBF");
+    for (const int links : {40, 41, 128}) {
+        QString next = input.Path("PRODUCTS.DBF");
+        for (int link = 1; link <= links; ++link) {
+            const QString path = output.Path(QString("chain%1-%2").arg(links).arg(link));
+            ASSERT_TRUE(QFile::link(next, path));
+            next = path;
+        }
+        for (const QStringList& to : {QStringList{"print"}, QStringList{"export", "--type", "html"}}) {
+            const QStringList command = QStringList{to.front(), stock, "--data", input.Path()} + to.mid(1) +
+                                        QStringList{"--output", next};
+            const HostResult result = RunHost(command);
+            EXPECT_EQ(result.exitCode, 1) << links << ' ' << to.front().toStdString();
+            EXPECT_THAT(result.errors.toStdString(),
+                        HasSubstr(links == 40
+                                      ? "Nothing was written to " + next.toStdString() + ": it is the file " +
+                                            input.Path("PRODUCTS.DBF").toStdString()
+                                      : "could not be written: Too many levels of symbolic links"))
+                << links;
+        }
+    }
+    EXPECT_EQ(input.Read("PRODUCTS.DBF"), table);
+}
+
+// Another user's link in a folder that everyone may write to, as the system's protection of such links has
+// it.
+TEST_F(PrintCommand, FollowsNoLinkOfAnotherUserInASharedFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a link of another user";
+    const QString shared = output.Path("shared");
+    ASSERT_TRUE(QDir(output.Path()).mkdir("shared"));
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString planted = shared + "/out.pdf";
+    ASSERT_TRUE(QFile::link(pdf, planted));
+    ASSERT_EQ(lchown(QFile::encodeName(planted).constData(), 4321, 4321), 0);
+    const HostResult result = RunHost(Sample("order-list") + QStringList{"--output", planted});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.errors.toStdString(), HasSubstr("link " + planted.toStdString()));
+    EXPECT_EQ(output.Read("out.pdf"), "earlier");
+
+    // The writer's own link is followed.
+    ASSERT_EQ(lchown(QFile::encodeName(planted).constData(), 0, 0), 0);
+    EXPECT_EQ(RunHost(Sample("order-list") + QStringList{"--output", planted}).exitCode, 0);
+    EXPECT_GT(Pdf(pdf).PageCount(), 0);
+}
+
 TEST_F(PrintCommand, FailsForAnExpressionThatDoesNotCompile)
 {
     const HostResult result = RunHost(List("NAMES.AGE", {{"Al"}}) + toPdf);
@@ -442,6 +495,23 @@ TEST_F(PrintCommand, ASignalCancelsTheRunAndLeavesNoTemporaryFile)
     }
 }
 
+// The grace after a request to stop is the host's own alarm; one sent from outside ends it as usual.
+TEST_F(PrintCommand, AnAlarmThatNoRequestToStopPrecededEndsTheProgram)
+{
+    HostProcess host(List("Unknown", std::vector<Row>(500, {"Al"})) + toPdf +
+                     QStringList{"--copies", "9999"});
+    host.setReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(host.waitForReadyRead(-1));
+    kill(static_cast<pid_t>(host.processId()), SIGALRM);
+    const bool ended = host.waitForFinished(10'000);
+    if (!ended)
+        host.kill();
+    ASSERT_TRUE(ended) << "the run went on after the alarm";
+    EXPECT_EQ(host.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(host.exitCode(), SIGALRM);
+    EXPECT_EQ(output.Read("out.pdf"), "earlier");
+}
+
 TEST_F(PrintCommand, RefusesAReportThatIsAPipeAtOnce)
 {
     // Opening a pipe that nobody writes would wait for ever.
@@ -520,6 +590,20 @@ TEST_F(PrintCommand, TheNextOutputRemovesTheCopyOfOneKilledWhileMovingItIntoPlac
 
     EXPECT_EQ(RunHost(Sample("order-list") + toPdf).exitCode, 0);
     EXPECT_THAT(output.Entries(), ElementsAre("out.pdf"));
+}
+
+// Unlocked, the new copy would look to the next save like one that a killed run left, and be removed.
+TEST_F(PrintCommand, ReplacesNoFileWithACopyThatItCannotLock)
+{
+    const QString tracer = QStandardPaths::findExecutable("strace");
+    if (tracer.isEmpty())
+        GTEST_SKIP() << "strace is needed to refuse the lock";
+    // The first lock is the one on the folder for temporary files, the second the one on the new copy.
+    const HostResult result =
+        RunProgram(tracer, QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e",
+                                       "inject=flock:error=ENOLCK:when=2", BuildPath("bin/tessaly")} +
+                               Sample("order-list") + toPdf);
+    ExpectFailure(result, "No locks available");
 }
 
 TEST_F(PrintCommand, TheNextRunRemovesWhatAKilledOneLeft)

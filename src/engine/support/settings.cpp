@@ -1,6 +1,7 @@
 #include "engine/support/settings.h"
 
 #include "engine/support/file_names.h"
+#include "platform/os/file_cache.h"
 #include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
@@ -8,19 +9,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
-
-#include <sys/stat.h>
 
 namespace tessaly {
 namespace {
@@ -111,68 +107,26 @@ std::shared_ptr<const Contents> Read(QFile& file)
     return contents;
 }
 
-/// What tells that a file has changed: another file in its place, another size or another time.
-struct Identity {
-    dev_t device = 0;
-    ino_t node = 0;
-    off_t size = 0;
-    std::int64_t modified = 0; ///< in nanoseconds
-    std::int64_t changed = 0;
-
-    bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> IdentityOf(const QString& path)
+FileCache<Contents>& Remembered()
 {
-    struct stat status {};
-    if (stat(EncodeFileName(path).constData(), &status) != 0)
-        return std::nullopt;
-    const auto nanoseconds = [](const timespec& time) {
-        return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
-    };
-    return Identity{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
-                    nanoseconds(status.st_ctim)};
+    static FileCache<Contents> remembered;
+    return remembered;
 }
 
-struct Remembered {
-    Identity identity;
-    std::shared_ptr<const Contents> contents;
-};
-
-std::mutex rememberedGuard;
-QHash<QString, Remembered> remembered;
-
-/// The file as it is now. It is read again only when it has changed on disk since it was last read, which
-/// matters for a settings file that is consulted many times a page.
+/// The file as it is now, which matters for a settings file that is consulted many times a page.
 std::shared_ptr<const Contents> Current(const QString& path)
 {
     const QString resolved = ResolvePath(path);
     NoteInput(resolved);
-    const std::optional<Identity> before = IdentityOf(resolved);
-    const std::lock_guard lock(rememberedGuard);
-    if (const auto known = remembered.constFind(resolved);
-        before && known != remembered.cend() && known->identity == *before)
-        return known->contents;
-    remembered.remove(resolved);
-
-    const auto readAt = std::chrono::system_clock::now();
-    QFile file(resolved);
-    std::shared_ptr<const Contents> contents = Read(file);
-    // A change in the same tick of the file system's clock as the one seen could leave both its times as they
-    // were, so a file whose times are both that recent is read again the next time too.
-    constexpr std::int64_t clockTick = 2'000'000'000;
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(readAt.time_since_epoch()).count();
-    if (before && before == IdentityOf(resolved) &&
-        std::min(before->modified, before->changed) < now - clockTick)
-        remembered.insert(resolved, {*before, contents});
-    return contents;
+    return Remembered().Get(resolved, [&] {
+        QFile file(resolved);
+        return Read(file);
+    });
 }
 
 void Forget(const QString& path)
 {
-    const std::lock_guard lock(rememberedGuard);
-    remembered.remove(ResolvePath(path));
+    Remembered().Forget(ResolvePath(path));
 }
 
 /// The section from its heading to its last entry: comments after that belong to what follows.

@@ -1,5 +1,6 @@
 #include "platform/os/file_identity.h"
 
+#include "platform/os/output_target.h"
 #include "platform/os/paths.h"
 
 #include <QDir>
@@ -41,13 +42,10 @@ public:
             Prune();
     }
 
-    std::optional<QString> At(const QString& path)
+    std::optional<QString> At(const FileIdentity& identity)
     {
-        const auto identity = IdentityOf(path);
-        if (!identity)
-            return std::nullopt;
         const std::lock_guard lock(mutex_);
-        const auto found = names_.find(*identity);
+        const auto found = names_.find(identity);
         if (found == names_.end())
             return std::nullopt;
         if (IdentityOf(found->second) == identity)
@@ -89,8 +87,18 @@ std::optional<FileStamp> StampOf(const QString& path)
     const auto status = StatusOf(path);
     if (!status)
         return std::nullopt;
-    return FileStamp{IdentityIn(*status), status->st_size,
-                     status->st_mtim.tv_sec * 1'000'000'000LL + status->st_mtim.tv_nsec};
+    const auto nanoseconds = [](const timespec& time) {
+        return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+    };
+    return FileStamp{IdentityIn(*status), status->st_size, nanoseconds(status->st_mtim),
+                     nanoseconds(status->st_ctim)};
+}
+
+bool FileStamp::MayChangeUnseen(std::int64_t nowNanoseconds) const
+{
+    // Some file systems keep times to two seconds.
+    constexpr std::int64_t clockTick = 2'000'000'000;
+    return std::min(modifiedNanoseconds, changedNanoseconds) >= nowNanoseconds - clockTick;
 }
 
 void NoteInput(const QString& path)
@@ -100,7 +108,13 @@ void NoteInput(const QString& path)
 
 std::optional<QString> InputAt(const QString& path)
 {
-    return TheInputs().At(path);
+    const auto status = OutputTarget(EncodeFileName(path)).Status();
+    return status ? InputAt(IdentityIn(*status)) : std::nullopt;
+}
+
+std::optional<QString> InputAt(const FileIdentity& identity)
+{
+    return TheInputs().At(identity);
 }
 
 } // namespace tessaly

@@ -19,13 +19,19 @@ struct FileIdentity {
 /// Nothing when the path leads to no file.
 std::optional<FileIdentity> IdentityOf(const QString& path);
 
-/// A file as it stands, to tell later whether anything has been written to it or put in its place.
+/// A file as it stands, to tell later whether anything has been written to it or put in its place. A write
+/// that sets the time of its last modification back still moves the time of its last change.
 struct FileStamp {
     FileIdentity identity;
     std::int64_t size = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedNanoseconds = 0;
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
+
+    /// Whether a change could still follow within the same tick of the file system's clock, which would
+    /// leave both times as they are: true for a file whose times are both that close to `now`.
+    bool MayChangeUnseen(std::int64_t nowNanoseconds) const;
 };
 
 /// Nothing when the path leads to no file.
@@ -34,7 +40,11 @@ std::optional<FileStamp> StampOf(const QString& path);
 /// Notes that this process reads the file, so that no output that a user or a host names goes over it.
 void NoteInput(const QString& path);
 
-/// The name by which an input was read that is the same file as `path`; nothing when `path` is none.
+/// The name by which an input was read that is the file which output named `path` would replace, found as
+/// the output finds it; nothing when it is none.
 std::optional<QString> InputAt(const QString& path);
+
+/// The name by which an input was read that is this file; nothing when it is none.
+std::optional<QString> InputAt(const FileIdentity& identity);
 
 } // namespace tessaly

@@ -1,20 +1,19 @@
 #include "platform/os/safe_file.h"
 
 #include "platform/os/file_identity.h"
+#include "platform/os/output_target.h"
 #include "platform/os/paths.h"
 
+#include <QCryptographicHash>
 #include <QFile>
-#include <QRandomGenerator>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace tessaly {
@@ -38,129 +37,135 @@ protected:
     }
 };
 
-/// The file that a chain of links leads to, or the path itself when there is no link or no end to the chain.
-QByteArray FollowLinks(const QByteArray& path)
+/// The names that a new file takes for a moment before it is moved into place: ".NAME.~" and a letter for
+/// one of a few at a time, or, where that is longer than the file system takes, ".~", a digest of the name,
+/// ".~" and the letter. A process that is killed in that moment leaves it behind. So few names cost the next
+/// save as little to look for in a folder of many files as in an empty one.
+constexpr char pieceLetters[] = "0123456789abcdef";
+constexpr int pieceCount = sizeof pieceLetters - 1;
+
+QByteArray PieceName(const QByteArray& name, int piece, long longestName)
 {
-    constexpr int mostLinks = 128;
-    QByteArray followed = path;
-    for (int link = 0; link < mostLinks; ++link) {
-        QByteArray target(PATH_MAX, '\0');
-        const ssize_t size = readlink(followed.constData(), target.data(), target.size());
-        if (size < 0)
-            return followed;
-        target.truncate(size);
-        followed = target.startsWith('/') ? target : followed.left(followed.lastIndexOf('/') + 1) + target;
+    QByteArray named = '.' + name + ".~" + pieceLetters[piece];
+    if (named.size() > longestName) {
+        constexpr int digestLength = 16;
+        named = ".~" + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(digestLength) +
+                ".~" + pieceLetters[piece];
     }
-    return path;
+    return named;
 }
 
-/// The name that a new file takes for a moment before it is moved into place: ".NAME.~" and six letters or
-/// digits. A process that is killed in that moment leaves it behind.
-constexpr int pieceSuffixLength = 6;
-
-QByteArray PiecePrefix(const QByteArray& name)
+long LongestName(int folder)
 {
-    return '.' + name + ".~";
+    struct statfs system {};
+    return fstatfs(folder, &system) == 0 && system.f_namelen > 0 ? system.f_namelen : NAME_MAX;
 }
 
-QByteArray NewPieceName(const QByteArray& name)
+bool SameFile(int folder, const QByteArray& name, int handle)
 {
-    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray piece = PiecePrefix(name);
-    for (int at = 0; at < pieceSuffixLength; ++at)
-        piece += letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
-    return piece;
+    struct stat named {};
+    struct stat opened {};
+    return fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstat(handle, &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 /// Removes what processes of this user left of their replacements of the file when they were killed. A
 /// replacement that is being written is locked by its writer, so it stays.
-void RemoveDeadPieces(int folder, const QByteArray& name)
+void RemoveDeadPieces(int folder, const QByteArray& name, long longestName)
 {
-    const int listed = dup(folder);
-    DIR* entries = listed < 0 ? nullptr : fdopendir(listed);
-    if (!entries) {
-        if (listed >= 0)
-            close(listed);
-        return;
-    }
-    const QByteArray prefix = PiecePrefix(name);
-    while (const dirent* entry = readdir(entries)) {
-        const QByteArrayView piece(entry->d_name);
-        if (!piece.startsWith(prefix) || piece.size() != prefix.size() + pieceSuffixLength ||
-            !std::all_of(piece.begin() + prefix.size(), piece.end(),
-                         [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); }))
-            continue;
-        const int handle = openat(folder, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    for (int piece = 0; piece < pieceCount; ++piece) {
+        const QByteArray named = PieceName(name, piece, longestName);
+        const int handle = openat(folder, named.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (handle < 0)
             continue;
         struct stat opened {};
-        struct stat named {};
         if (fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
-            flock(handle, LOCK_EX | LOCK_NB) == 0 &&
-            fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            unlinkat(folder, entry->d_name, 0);
+            flock(handle, LOCK_EX | LOCK_NB) == 0 && SameFile(folder, named, handle))
+            unlinkat(folder, named.constData(), 0);
         close(handle);
     }
-    closedir(entries);
+}
+
+/// The process's mask of permissions for new files, read where it can be without changing it.
+mode_t CurrentMask()
+{
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool read = false;
+                const int mask = line.mid(6).trimmed().toInt(&read, 8);
+                if (read)
+                    return static_cast<mode_t>(mask);
+            }
+        }
+    }
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
 }
 
 } // namespace
 
 /// A new file beside the one that it replaces, for which the system's calls take the name as its bytes, so
 /// that names which are no UTF-8 are replaced too. Like `QSaveFile` it replaces what a link leads to rather
-/// than the link, keeps the permissions and, where it may, the owner, and leaves alone a file that may not be
-/// written. Where the file system allows, the new file
-/// has no name until it is whole, and then only for as long as it takes to move it into place; its writer
-/// holds a lock on it all the while, by which the next save tells what a killed writer left.
+/// than the link, keeps the permissions and, where it may, the owner and the group, and leaves alone a file
+/// that may not be written. Where the file system allows, the new file has no name until it is whole, and
+/// then only for as long as it takes to move it into place; elsewhere only its writer may open it until
+/// then. Its writer holds a lock on it all the while, by which the next save tells what a killed writer
+/// left. A device or a pipe is written as it is.
 class SafeFile::Replacement : public ExplainedFile<QFile> {
 public:
-    // Split at the system's separator only: a backslash is part of a name.
-    explicit Replacement(const QString& target)
-    {
-        const QByteArray path = FollowLinks(EncodeFileName(target));
-        const qsizetype start = path.lastIndexOf('/') + 1;
-        folder_ = path.left(start);
-        name_ = path.mid(start);
-    }
+    explicit Replacement(const QString& target) : path_(EncodeFileName(target)) {}
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
     ~Replacement() override { Release(); }
 
-    /// Another attempt starts afresh.
-    bool Begin()
+    /// Finds where the output goes; another attempt starts afresh.
+    bool Resolve()
     {
         Release();
-        folderHandle_ =
-            ::open(folder_.isEmpty() ? "." : folder_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folderHandle_ < 0)
-            return Fail();
-        RemoveDeadPieces(folderHandle_, name_);
-        struct stat existing {};
-        const bool exists = fstatat(folderHandle_, name_.constData(), &existing, 0) == 0;
-        if (exists && faccessat(folderHandle_, name_.constData(), W_OK, 0) != 0)
-            return Fail();
-        // Naming an unnamed file later takes its entry in /proc.
-        handle_ = openat(folderHandle_, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
-        if (handle_ >= 0 && access(UnnamedPath().constData(), F_OK) != 0) {
-            ::close(handle_);
-            handle_ = -1;
-        }
-        while (handle_ < 0) {
-            const QByteArray piece = NewPieceName(name_);
-            handle_ = openat(folderHandle_, piece.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (handle_ >= 0)
-                piece_ = piece;
-            else if (errno != EEXIST)
+        target_ = OutputTarget(path_);
+        if (!target_.Resolved())
+            return Fail(target_.Error());
+        existing_ = target_.Status();
+        return true;
+    }
+
+    /// The file that the output would replace, as it is now.
+    std::optional<FileIdentity> TargetIdentity() const
+    {
+        const auto status = target_.Status();
+        if (!status)
+            return std::nullopt;
+        return FileIdentity{static_cast<std::uint64_t>(status->st_dev),
+                            static_cast<std::uint64_t>(status->st_ino)};
+    }
+
+    const QByteArray& RefusedLink() const { return target_.RefusedLink(); }
+
+    bool Begin()
+    {
+        const int folder = target_.Folder();
+        const char* name = target_.Name().constData();
+        if (existing_ && !S_ISREG(existing_->st_mode)) {
+            handle_ = openat(folder, name,
+                             O_WRONLY | O_CLOEXEC | O_NOCTTY | (target_.IsSystemLink() ? 0 : O_NOFOLLOW));
+            if (handle_ < 0)
                 return Fail();
-        }
-        flock(handle_, LOCK_EX);
-        if (exists) {
-            // Only the superuser may give a file away; for anyone else a group of theirs may stay. Changing
-            // the owner clears some permissions, so these are set after it.
-            if (existing.st_uid != geteuid() || existing.st_gid != getegid())
-                (void)!fchown(handle_, existing.st_uid, existing.st_gid);
-            fchmod(handle_, existing.st_mode & 07777);
+        } else {
+            longestName_ = LongestName(folder);
+            RemoveDeadPieces(folder, target_.Name(), longestName_);
+            if (existing_ && faccessat(folder, name, W_OK, 0) != 0)
+                return Fail();
+            // Naming an unnamed file later takes its entry in /proc.
+            handle_ = openat(folder, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+            if (handle_ >= 0 && access(UnnamedPath().constData(), F_OK) != 0) {
+                ::close(handle_);
+                handle_ = -1;
+            }
+            if (handle_ >= 0 ? flock(handle_, LOCK_EX) != 0 : !CreatePiece())
+                return Fail();
         }
         return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
     }
@@ -170,17 +175,28 @@ public:
     {
         if (handle_ < 0 || !flush())
             return false;
+        if (existing_ && !S_ISREG(existing_->st_mode))
+            return true;
         if (fsync(handle_) != 0)
             return Fail();
-        while (piece_.isEmpty()) {
-            const QByteArray piece = NewPieceName(name_);
-            if (linkat(AT_FDCWD, UnnamedPath().constData(), folderHandle_, piece.constData(),
-                       AT_SYMLINK_FOLLOW) == 0)
-                piece_ = piece;
+        TakeOver();
+        const int folder = target_.Folder();
+        for (int piece = 0; piece_.isEmpty() && piece < pieceCount; ++piece) {
+            const QByteArray named = PieceName(target_.Name(), piece, longestName_);
+            if (linkat(AT_FDCWD, UnnamedPath().constData(), folder, named.constData(), AT_SYMLINK_FOLLOW) ==
+                0)
+                piece_ = named;
             else if (errno != EEXIST)
                 return Fail();
         }
-        if (renameat(folderHandle_, piece_.constData(), folderHandle_, name_.constData()) != 0)
+        if (piece_.isEmpty())
+            return Fail(EEXIST);
+        // Moved by name, which must still be this file's.
+        if (!SameFile(folder, piece_, handle_)) {
+            piece_.clear();
+            return Fail(ENOENT);
+        }
+        if (renameat(folder, piece_.constData(), folder, target_.Name().constData()) != 0)
             return Fail();
         piece_.clear();
         Release();
@@ -196,25 +212,76 @@ private:
         return false;
     }
 
+    /// A named new file, which nobody else may open, locked before another save could take it for dead.
+    bool CreatePiece()
+    {
+        const int folder = target_.Folder();
+        for (int piece = 0; piece < pieceCount; ++piece) {
+            const QByteArray named = PieceName(target_.Name(), piece, longestName_);
+            const int handle =
+                openat(folder, named.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (handle < 0 && errno == EEXIST)
+                continue;
+            if (handle < 0)
+                return false;
+            const bool locked = flock(handle, LOCK_EX) == 0;
+            const int cause = errno;
+            if (locked && SameFile(folder, named, handle)) {
+                handle_ = handle;
+                piece_ = named;
+                privatePiece_ = true;
+                return true;
+            }
+            if (!locked && SameFile(folder, named, handle))
+                unlinkat(folder, named.constData(), 0);
+            ::close(handle);
+            if (!locked) {
+                errno = cause;
+                return false;
+            }
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    /// Gives the new file the old one's owner, group and permissions, or those of a new file.
+    void TakeOver()
+    {
+        if (!existing_) {
+            if (privatePiece_)
+                fchmod(handle_, 0666 & ~CurrentMask());
+            return;
+        }
+        // Only the superuser may give a file away; for anyone else a group of theirs may stay. Changing the
+        // owner clears some permissions, so these are set after it.
+        if (existing_->st_uid != geteuid() || existing_->st_gid != getegid()) {
+            if (fchown(handle_, existing_->st_uid, existing_->st_gid) != 0 && errno == EPERM)
+                (void)!fchown(handle_, static_cast<uid_t>(-1), existing_->st_gid);
+        }
+        fchmod(handle_, existing_->st_mode & 07777);
+    }
+
     /// Removes the new file, unless it has taken the target's name, and lets go of the folder.
     void Release()
     {
         if (isOpen())
             close();
+        if (handle_ >= 0 && !piece_.isEmpty() && SameFile(target_.Folder(), piece_, handle_))
+            unlinkat(target_.Folder(), piece_.constData(), 0);
         if (handle_ >= 0)
             ::close(handle_);
-        if (folderHandle_ >= 0 && !piece_.isEmpty())
-            unlinkat(folderHandle_, piece_.constData(), 0);
-        if (folderHandle_ >= 0)
-            ::close(folderHandle_);
-        handle_ = folderHandle_ = -1;
+        handle_ = -1;
         piece_.clear();
+        privatePiece_ = false;
+        target_ = OutputTarget({});
     }
 
-    QByteArray folder_;
-    QByteArray name_;
+    QByteArray path_;
+    OutputTarget target_{{}};
+    std::optional<struct stat> existing_;
+    long longestName_ = NAME_MAX;
     QByteArray piece_; ///< the new file's name while it has one
-    int folderHandle_ = -1;
+    bool privatePiece_ = false;
     int handle_ = -1;
 };
 
@@ -232,52 +299,32 @@ QString FailureText(const QFileDevice& file)
     return unexplained && cause != 0 ? qt_error_string(cause) : file.errorString();
 }
 
-SafeFile::SafeFile(const QString& path, NameMatch match) : guarded_(match == NameMatch::Exact)
+SafeFile::SafeFile(const QString& path, NameMatch match)
+    : target_(match == NameMatch::AnyCase ? ResolvePath(path) : path),
+      file_(std::make_unique<Replacement>(target_)),
+      guarded_(match == NameMatch::Exact)
 {
-    target_ = match == NameMatch::AnyCase ? ResolvePath(path) : path;
-    struct stat existing {};
-    if (stat(EncodeFileName(target_).constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        Take(std::make_unique<ExplainedFile<QFile>>());
-        return;
-    }
-    auto replacement = std::make_unique<Replacement>(target_);
-    replacement_ = replacement.get();
-    Take(std::move(replacement));
-}
-
-template <class File>
-void SafeFile::Take(std::unique_ptr<File> file)
-{
-    cause_ = file.get();
-    file_ = std::move(file);
 }
 
 SafeFile::~SafeFile() = default;
+
+QFileDevice& SafeFile::Device()
+{
+    return *file_;
+}
 
 bool SafeFile::GoesOverInput()
 {
     if (!guarded_ || !input_.isEmpty())
         return !input_.isEmpty();
-    input_ = InputAt(target_).value_or(QString());
+    const auto identity = file_->TargetIdentity();
+    input_ = identity ? InputAt(*identity).value_or(QString()) : QString();
     return !input_.isEmpty();
 }
 
 bool SafeFile::Open()
 {
-    if (GoesOverInput())
-        return false;
-    if (replacement_)
-        return replacement_->Begin();
-    // A device or a pipe is written as it is, opened by the system for names that Qt cannot pass on.
-    errno = 0;
-    const int handle = ::open(EncodeFileName(target_).constData(), O_WRONLY | O_CLOEXEC);
-    if (handle >= 0 &&
-        static_cast<QFile&>(*file_).open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    cause_->Note(errno != 0 ? errno : EIO);
-    if (handle >= 0)
-        ::close(handle);
-    return false;
+    return file_->Resolve() && !GoesOverInput() && file_->Begin();
 }
 
 bool SafeFile::Commit()
@@ -288,9 +335,9 @@ bool SafeFile::Commit()
     if (GoesOverInput())
         return false;
     errno = 0;
-    if (replacement_ ? replacement_->Finish() : file_->flush())
+    if (file_->Finish())
         return true;
-    cause_->Note(errno);
+    file_->Note(errno != 0 ? errno : EIO);
     return false;
 }
 
@@ -298,7 +345,10 @@ QString SafeFile::ErrorText() const
 {
     if (!input_.isEmpty())
         return "it is the file " + input_ + ", which is being read";
-    return cause_->code != 0 ? qt_error_string(cause_->code) : FailureText(*file_);
+    if (!file_->RefusedLink().isEmpty())
+        return "it leads through the link " + DecodeFileName(file_->RefusedLink()) +
+               ", which is neither yours nor the folder owner's, in a folder that everyone may write to";
+    return file_->code != 0 ? qt_error_string(file_->code) : FailureText(*file_);
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& content)

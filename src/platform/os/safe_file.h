@@ -28,7 +28,7 @@ public:
     [[nodiscard]] bool Open();
 
     /// Where to write between `Open` and `Commit`.
-    QFileDevice& Device() { return *file_; }
+    QFileDevice& Device();
 
     /// False, with the old file untouched, when this or any earlier write failed, or when the file has
     /// become an input since it was opened.
@@ -47,17 +47,12 @@ public:
     };
 
 private:
-    template <class File>
-    void Take(std::unique_ptr<File> file);
-
     bool GoesOverInput();
 
     class Replacement;
 
     QString target_;
-    std::unique_ptr<QFileDevice> file_;
-    Cause* cause_ = nullptr;
-    Replacement* replacement_ = nullptr; ///< the file, unless a device or a pipe is written directly
+    std::unique_ptr<Replacement> file_;
     bool guarded_ = false;
     QString input_;
 };

@@ -1,3 +1,4 @@
+#include "harness/full_disk.h"
 #include "harness/locations.h"
 #include "harness/scratch.h"
 #include "platform/os/file_identity.h"
@@ -7,6 +8,7 @@
 #include "platform/os/safe_file.h"
 #include "platform/os/windows1252.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QVersionNumber>
@@ -14,13 +16,16 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <unistd.h>
 
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -232,17 +237,48 @@ std::optional<QByteArray> SystemRead(const QByteArray& path)
     return size < 0 ? std::nullopt : std::optional(content.left(size));
 }
 
-// What a killed save left goes with the next save of the same file; a file that only looks like it stays.
+// What a killed save left goes with the next save of the same file; a file that only looks like it stays,
+// and so does the new file of a save that is still being written.
 TEST(SafeFiles, RemoveOnlyWhatAKilledSaveLeft)
 {
     const ScratchDirectory scratch;
     const QString path = scratch.Write("Report.rpt", "old");
-    scratch.Write(".Report.rpt.~Ab3dEF", "left by a killed save");
-    scratch.Write(".Report.rpt.~my.bak", "a user's");
-    scratch.Write(".Other.rpt.~Ab3dEF", "another file's");
+    const QString longName = QString(253, u'n');
+    const QString longPath = scratch.Write(longName, "old");
+    for (const char* name : {".Report.rpt.~3", ".Report.rpt.~f", ".Report.rpt.~Ab3dEF", ".Report.rpt.~my.bak",
+                             ".Other.rpt.~3", ".Report.rpt.~4"})
+        scratch.Write(name, "left");
+    // Where the usual name would be too long, the new file is named by a digest of the target's name.
+    scratch.Write(
+        ".~" + QCryptographicHash::hash(longName.toUtf8(), QCryptographicHash::Sha1).toHex().left(16) + ".~0",
+        "left");
+    const int live =
+        open(QFile::encodeName(scratch.Path(".Report.rpt.~4")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(live, LOCK_EX), 0);
     EXPECT_TRUE(ReplaceFile(path, "new"));
+    EXPECT_TRUE(ReplaceFile(longPath, "new"));
+    close(live);
     EXPECT_THAT(SystemEntries(scratch.Path()),
-                testing::UnorderedElementsAre(".Other.rpt.~Ab3dEF", ".Report.rpt.~my.bak", "Report.rpt"));
+                testing::UnorderedElementsAre(".Other.rpt.~3", ".Report.rpt.~4", ".Report.rpt.~Ab3dEF",
+                                              ".Report.rpt.~my.bak", "Report.rpt", longName.toUtf8()));
+}
+
+// A file system takes names up to 255 bytes; the new file beside the target must fit too.
+TEST(SafeFiles, ReplaceFilesWithTheLongestNamesThatTheSystemTakes)
+{
+    const ScratchDirectory scratch;
+    for (const int length : {240, 246, 247, 251, 252, 255}) {
+        const QByteArray name(length, 'x');
+        const QString path = scratch.Path(QString::fromLatin1(name));
+        EXPECT_TRUE(ReplaceFile(path, "old")) << length;
+        EXPECT_TRUE(ReplaceFile(path, "new")) << length;
+        EXPECT_EQ(SystemRead(QFile::encodeName(path)), "new") << length;
+        ASSERT_EQ(unlink(QFile::encodeName(path).constData()), 0) << length;
+    }
+    SafeFile tooLong(scratch.Path(QString(256, u'x')));
+    EXPECT_FALSE(tooLong.Open());
+    EXPECT_EQ(tooLong.ErrorText(), qt_error_string(ENAMETOOLONG));
+    EXPECT_THAT(SystemEntries(scratch.Path()), IsEmpty());
 }
 
 // A name that is not UTF-8 takes another way to the system, which must treat the file as the usual one does.
@@ -408,6 +444,176 @@ TEST(SafeFiles, NeverPutOutputOverAnInput)
     EXPECT_TRUE(again.Open() && again.Commit());
     EXPECT_THAT(scratch.Entries(), ElementsAre("LOGO.BMP", "ORDERS.DBF", "hard", "soft"));
     EXPECT_EQ(scratch.Read("hard"), "table");
+}
+
+// The system follows 40 links in one name; output named through more has nowhere it can be sure to go.
+TEST(SafeFiles, FollowAsManyLinksAsTheSystemAndRefuseLongerChains)
+{
+    const ScratchDirectory scratch;
+    const QString table = scratch.Write("ORDERS.DBF", "table");
+    const QString other = scratch.Write("other.pdf", "other");
+    NoteInput(table);
+    const auto chain = [&](const QString& end, int links, const QString& name) {
+        QString next = end;
+        for (int link = links; link > 1; --link) {
+            const QString path = scratch.Path(QString("%1-%2").arg(name).arg(link));
+            EXPECT_TRUE(QFile::link(next, path));
+            next = path;
+        }
+        EXPECT_TRUE(QFile::link(next, scratch.Path(name)));
+        return scratch.Path(name);
+    };
+    for (const int links : {40, 41, 128}) {
+        const QString toTable = chain(table, links, QString("table%1").arg(links));
+        SafeFile output(toTable, SafeFile::NameMatch::Exact);
+        EXPECT_FALSE(output.Open()) << links;
+        EXPECT_EQ(output.OverwrittenInput(), links == 40 ? table : QString()) << links;
+        if (links > 40)
+            EXPECT_EQ(output.ErrorText(), qt_error_string(ELOOP)) << links;
+        EXPECT_EQ(InputAt(toTable), links == 40 ? std::optional(table) : std::nullopt) << links;
+
+        const QString toOther = chain(other, links, QString("other%1").arg(links));
+        EXPECT_EQ(ReplaceFile(toOther, "new"), links == 40) << links;
+    }
+    EXPECT_EQ(ReadFile(table), "table");
+    EXPECT_EQ(ReadFile(other), "new");
+}
+
+/// Runs `check` in a process of the user with the groups, and answers whether it held; nothing where this
+/// process may not become another user.
+std::optional<bool> AsUser(uid_t user, gid_t group, std::vector<gid_t> groups,
+                           const std::function<bool()>& check)
+{
+    constexpr int unavailable = 77;
+    if (geteuid() != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(groups.size(), groups.data()) != 0 || setgid(group) != 0 || setuid(user) != 0)
+            _exit(unavailable);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == unavailable)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+
+constexpr uid_t writer = 4322;
+constexpr uid_t planter = 4321;
+
+bool MakeLink(const QString& target, const QString& link, uid_t owner)
+{
+    return QFile::link(target, link) && lchown(QFile::encodeName(link).constData(), owner, owner) == 0;
+}
+
+// As the system's protection of links in shared folders has it, whether it is on or not.
+TEST(SafeFiles, FollowALinkInASharedFolderOnlyWhereTheSystemWould)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a link of another user and write as a third";
+    const ScratchDirectory scratch;
+    ASSERT_EQ(chmod(QFile::encodeName(scratch.Path()).constData(), 0755), 0);
+    const QString mine = scratch.Write("mine/mine.pdf", "mine");
+    for (const QString& own : {mine, scratch.Path("mine")})
+        ASSERT_EQ(chown(QFile::encodeName(own).constData(), writer, writer), 0);
+    for (const char* folder : {"shared", "open", "owned"}) {
+        ASSERT_TRUE(QDir(scratch.Path()).mkdir(folder));
+        ASSERT_EQ(chmod(QFile::encodeName(scratch.Path(folder)).constData(),
+                        folder == QString("open") ? 0777 : 01777),
+                  0);
+    }
+    ASSERT_EQ(chown(QFile::encodeName(scratch.Path("owned")).constData(), planter, planter), 0);
+    const struct {
+        const char* link;
+        const char* target;
+        uid_t owner;
+        bool followed;
+    } cases[] = {
+        {"shared/out.pdf", "mine/mine.pdf", planter, false},
+        {"shared/reports", "mine", planter, false},
+        {"shared/own.pdf", "mine/mine.pdf", writer, true},
+        {"shared/root.pdf", "mine/mine.pdf", 0, true},     // the folder owner's
+        {"owned/out.pdf", "mine/mine.pdf", planter, true}, // likewise
+        {"open/out.pdf", "mine/mine.pdf", planter, true},  // in a folder without the sticky bit
+    };
+    for (const auto& link : cases)
+        ASSERT_TRUE(MakeLink(scratch.Path(link.target), scratch.Path(link.link), link.owner)) << link.link;
+    for (const auto& link : cases) {
+        const QString output = scratch.Path(link.link) + (QString(link.target) == "mine" ? "/new.pdf" : "");
+        const auto held = AsUser(writer, writer, {}, [&] {
+            SafeFile file(output, SafeFile::NameMatch::Exact);
+            const bool written = file.Open() && file.Device().write(link.link) > 0 && file.Commit();
+            return written == link.followed &&
+                   (written || file.ErrorText().contains(scratch.Path(link.link)));
+        });
+        ASSERT_TRUE(held.has_value()) << "cannot write as another user";
+        EXPECT_TRUE(*held) << link.link;
+    }
+    EXPECT_EQ(ReadFile(mine), "open/out.pdf");
+    EXPECT_THAT(scratch.Entries("mine"), ElementsAre("mine.pdf"));
+}
+
+// Anyone may keep a group of theirs on a file that they rewrite, though only the superuser may keep its
+// owner.
+TEST(SafeFiles, KeepTheGroupOfAReplacedFileWhereTheWriterMay)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can write as a member of another user's group";
+    constexpr gid_t shared = 4330;
+    constexpr gid_t foreign = 4331;
+    const ScratchDirectory scratch;
+    ASSERT_EQ(chmod(QFile::encodeName(scratch.Path()).constData(), 0777), 0);
+    for (const auto& [name, group] : {std::pair{"shared.rpt", shared}, {"foreign.rpt", foreign}}) {
+        const QByteArray path = QFile::encodeName(scratch.Write(name, "old"));
+        ASSERT_EQ(chown(path.constData(), planter, group), 0);
+        ASSERT_EQ(chmod(path.constData(), 0666), 0);
+        const auto held =
+            AsUser(writer, writer, {shared}, [&] { return ReplaceFile(DecodeFileName(path), "new"); });
+        ASSERT_TRUE(held.has_value()) << "cannot write as another user";
+        EXPECT_TRUE(*held) << name;
+        struct stat status {};
+        ASSERT_EQ(stat(path.constData(), &status), 0);
+        EXPECT_EQ(status.st_uid, writer) << name;
+        EXPECT_EQ(status.st_gid, group == shared ? shared : writer) << name;
+        EXPECT_EQ(status.st_mode & 07777, 0666) << name;
+        EXPECT_EQ(SystemRead(path), "new") << name;
+    }
+}
+
+// Without /proc a new file cannot be given a name once it is whole; it then has one from the start, which
+// only its writer may open.
+TEST(SafeFiles, WriteANamedNewFileThatNobodyElseMayOpen)
+{
+    const ScratchDirectory scratch;
+    const QString path = scratch.Write("Report.rpt", "old");
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0644), 0);
+    const QString added = scratch.Path("new.rpt");
+    const auto result = FullDisk::Run("/proc", [&] {
+        umask(027);
+        SafeFile file(path);
+        if (!file.Open() || file.Device().write("new") != 3 || !file.Device().flush())
+            return false;
+        const QStringList entries = QDir(scratch.Path()).entryList(QDir::Files | QDir::Hidden);
+        if (entries.size() != 2)
+            return false;
+        const QString piece = scratch.Path(entries[entries[0] == "Report.rpt" ? 1 : 0]);
+        struct stat status {};
+        if (stat(QFile::encodeName(piece).constData(), &status) != 0 || (status.st_mode & 07777) != 0600)
+            return false;
+        struct stat replaced {};
+        struct stat created {};
+        return file.Commit() && ReplaceFile(added, "new") &&
+               stat(QFile::encodeName(path).constData(), &replaced) == 0 &&
+               (replaced.st_mode & 07777) == 0644 &&
+               stat(QFile::encodeName(added).constData(), &created) == 0 && (created.st_mode & 07777) == 0640;
+    });
+    if (result == FullDisk::Unavailable)
+        GTEST_SKIP() << "this user may mount no file system over /proc";
+    EXPECT_EQ(result, FullDisk::Held);
+    EXPECT_EQ(scratch.Read("Report.rpt"), "new");
+    EXPECT_THAT(scratch.Entries(), ElementsAre("Report.rpt", "new.rpt"));
 }
 
 TEST(GuardedPointers, StayWithTheOriginalAndBecomeNull)
