@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QVersionNumber>
 #include <gmock/gmock.h>
 
@@ -614,6 +615,27 @@ TEST(SafeFiles, WriteANamedNewFileThatNobodyElseMayOpen)
     EXPECT_EQ(result, FullDisk::Held);
     EXPECT_EQ(scratch.Read("Report.rpt"), "new");
     EXPECT_THAT(scratch.Entries(), ElementsAre("Report.rpt", "new.rpt"));
+}
+
+// A file rewritten with as many bytes and its old time of modification put back is still another file.
+TEST(FileStamps, TellAChangeThatPutTheTimeOfModificationBack)
+{
+    const ScratchDirectory scratch;
+    const QString path = scratch.Write("DADOV.INI", "[Engine]\nYield=100\n");
+    const auto before = StampOf(path);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(StampOf(path), before);
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    QThread::msleep(20);
+    scratch.Write("DADOV.INI", "[Engine]\nYield=900\n");
+    const timespec times[2] = {status.st_atim, status.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    const auto after = StampOf(path);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->modifiedNanoseconds, before->modifiedNanoseconds);
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(StampOf(scratch.Path("missing")));
 }
 
 TEST(GuardedPointers, StayWithTheOriginalAndBecomeNull)
