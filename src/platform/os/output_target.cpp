@@ -165,8 +165,10 @@ void OutputTarget::Walk(const QByteArray& path)
             }
             if (!text->startsWith('/')) {
                 // A pipe, a socket or an open folder: only the system knows where it leads.
-                if (last && !S_ISDIR(object.st_mode)) {
-                    systemLink_ = true;
+                if (last) {
+                    systemLink_ = !S_ISDIR(object.st_mode);
+                    if (!systemLink_)
+                        Fail(EISDIR);
                     return;
                 }
                 const int inner = openat(folder_, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);

@@ -3,8 +3,8 @@
 #include "platform/os/file_identity.h"
 #include "platform/os/output_target.h"
 #include "platform/os/paths.h"
+#include "platform/os/pieces.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <cerrno>
@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace tessaly {
@@ -36,55 +35,6 @@ protected:
         return written;
     }
 };
-
-/// The names that a new file takes for a moment before it is moved into place: ".NAME.~" and a letter for
-/// one of a few at a time, or, where that is longer than the file system takes, ".~", a digest of the name,
-/// ".~" and the letter. A process that is killed in that moment leaves it behind. So few names cost the next
-/// save as little to look for in a folder of many files as in an empty one.
-constexpr char pieceLetters[] = "0123456789abcdef";
-constexpr int pieceCount = sizeof pieceLetters - 1;
-
-QByteArray PieceName(const QByteArray& name, int piece, long longestName)
-{
-    QByteArray named = '.' + name + ".~" + pieceLetters[piece];
-    if (named.size() > longestName) {
-        constexpr int digestLength = 16;
-        named = ".~" + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(digestLength) +
-                ".~" + pieceLetters[piece];
-    }
-    return named;
-}
-
-long LongestName(int folder)
-{
-    struct statfs system {};
-    return fstatfs(folder, &system) == 0 && system.f_namelen > 0 ? system.f_namelen : NAME_MAX;
-}
-
-bool SameFile(int folder, const QByteArray& name, int handle)
-{
-    struct stat named {};
-    struct stat opened {};
-    return fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           fstat(handle, &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
-}
-
-/// Removes what processes of this user left of their replacements of the file when they were killed. A
-/// replacement that is being written is locked by its writer, so it stays.
-void RemoveDeadPieces(int folder, const QByteArray& name, long longestName)
-{
-    for (int piece = 0; piece < pieceCount; ++piece) {
-        const QByteArray named = PieceName(name, piece, longestName);
-        const int handle = openat(folder, named.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (handle < 0)
-            continue;
-        struct stat opened {};
-        if (fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
-            flock(handle, LOCK_EX | LOCK_NB) == 0 && SameFile(folder, named, handle))
-            unlinkat(folder, named.constData(), 0);
-        close(handle);
-    }
-}
 
 /// The process's mask of permissions for new files, read where it can be without changing it.
 mode_t CurrentMask()

@@ -12,7 +12,8 @@ QString FailureText(const QFileDevice& file);
 
 /// Replaces a file only once its successor is whole: the bytes go to a new file beside it, which `Commit`
 /// moves into place. Without that the old file stays and the new one is removed; what a killed process of
-/// this user left of one goes with the next replacement of the same file.
+/// this user left of one goes with the next replacement of the same file. The name is resolved once, for
+/// the check that output does not go over an input and for the write alike, as `OutputTarget` has it.
 /// A device or a pipe cannot be replaced and is written directly.
 class SafeFile {
 public:
