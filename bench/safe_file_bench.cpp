@@ -3,7 +3,6 @@
 
 #include "platform/os/safe_file.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -35,9 +34,4 @@ BENCHMARK(SaveBeside)->Arg(0)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace tessaly::bench
 
-int main(int argc, char* argv[])
-{
-    benchmark::Initialize(&argc, argv);
-    const QCoreApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+BENCHMARK_MAIN();
