@@ -42,17 +42,13 @@ PrintAnswer ReportDocument::PrintStart(PtrDevice&)
 
     bool refused = false;
     const auto start = [this, &refused] {
-        for (tsSection* section : aSections) {
-            if (section->DataSource())
-                section->DataSource()->NewRun();
-        }
+        for (tsSection* section : aSections)
+            section->NewRun();
         if (!lConnected)
             ConnectForRun();
         ExecuteExpressions();
         // Rows that are not the ones asked for would be taken for them.
-        refused = std::ranges::any_of(aSections, [](const tsSection* section) {
-            return section->DataSource() && section->DataSource()->CheckForRun();
-        });
+        refused = std::ranges::any_of(aSections, [](tsSection* section) { return section->CheckForRun(); });
         if (refused)
             return;
         for (tsSection* section : aSections)
