@@ -4,6 +4,9 @@
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/datasources.h"
+#include "engine/support/texts/model.h"
 #include "harness/expectations.h"
 #include "harness/pdf.h"
 #include "harness/put_bytes.h"
@@ -16,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gmock/gmock.h>
 #include <tuple>
 #include <utility>
@@ -368,6 +372,47 @@ TEST_F(RefusedRun, WhenAFilterOrAWhileConditionDoesNotCompile)
         EXPECT_THAT(Refused(), ElementsAre(HasSubstr(typo)));
         EXPECT_TRUE((Orders().*set)(""));
         Delivered();
+    }
+}
+
+TEST(ReportRuns, RefuseKeysThatDoNotCompileAsTheyRefuseTheFilter)
+{
+    // Customers sorted by region and company, in groups by region, with their orders through a relation.
+    using Change = std::function<void(tsSection&)>;
+    const std::tuple<const char*, Change, QString> cases[] = {
+        {"seek", [](tsSection& section) { section.DataSource()->oPrimary->cSeekExp = "Customer.Regoin"; },
+         tsLangString(Text::InvalidSeek) + "Customer.Regoin"},
+        {"relation",
+         [](tsSection& section) {
+             section.DataSource()->oPrimary->aChildTables.front()->cRelationExp = "Orders.Custon";
+         },
+         tsLangString(Text::InvalidRelation) + "Customer"},
+        {"group key", [](tsSection& section) { section.aGroups.front().cExp = "Customer.Regoin"; },
+         tsLangString(Text::BadGroupExpression) + "Customer.Regoin"},
+        {"sort, of which one name is a field's",
+         [](tsSection& section) {
+             section.DataSource()->SetSortOrder("Customer.Regoin ASC, Customer.Company ASC", false);
+         },
+         tsLangString(Text::UnknownSortFields) + "CUSTOMER.REGOIN"},
+    };
+    for (const auto& [what, change, message] : cases) {
+        SCOPED_TRACE(what);
+        const ScratchDirectory folder;
+        ReportDocument report;
+        ASSERT_TRUE(ReadSample(report, "sales-by-region"));
+        ASSERT_FALSE(report.Sections().front()->aGroups.empty());
+        change(*report.Sections().front());
+        report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+        report.oPrinter->PromptForFile = false;
+        for (int run = 1; run <= 2; ++run) {
+            report.Print({.printFile = folder.Path("sales.pdf")});
+            EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed);
+            EXPECT_FALSE(QFile::exists(folder.Path("sales.pdf")));
+            const QStringList told = std::exchange(Prompted().errors, {}) + Prompted().Shown();
+            Prompted().messages.clear();
+            ASSERT_EQ(told.size(), 1) << "told once in each run: " << told.join('|').toStdString();
+            EXPECT_TRUE(told.front().contains(message)) << told.front().toStdString();
+        }
     }
 }
 
