@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/datasources/sql/shared_connections.h"
+#include "engine/expressions/row_failures.h"
 
 #include <QSet>
 #include <QStringList>
@@ -41,6 +42,8 @@ public:
     QStringList aNames;
     SharedConnections aSQLConnections;
     NamedFields namedFields;
+    /// Of the conditions and keys in the run that is printing.
+    RowFailures rowFailures;
     /// How many rows may pass between two questions to `Quit`.
     int nYieldAfter = 100;
 };

@@ -332,6 +332,8 @@ private:
     void MoveOnInColumns(const tsBand& band, int bandTop, bool empty);
 
     void ValidateGrouping();
+    /// The key of the group on the current row; a failure is counted against the row.
+    Value GroupKey(const tsGroup& group) const;
     void ReopenGroup(tsGroup& group);
     bool PrintGroupBand(tsBand& band);
     bool PrintPendingGroupHeaders();

@@ -6,7 +6,9 @@
 #include "engine/printing/ptr_device.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/datasources.h"
+#include "engine/support/texts/expressions.h"
 #include "engine/support/texts/model.h"
+#include "harness/dbf_writer.h"
 #include "harness/expectations.h"
 #include "harness/pdf.h"
 #include "harness/put_bytes.h"
@@ -412,6 +414,43 @@ TEST(ReportRuns, RefuseKeysThatDoNotCompileAsTheyRefuseTheFilter)
             Prompted().messages.clear();
             ASSERT_EQ(told.size(), 1) << "told once in each run: " << told.join('|').toStdString();
             EXPECT_TRUE(told.front().contains(message)) << told.front().toStdString();
+        }
+    }
+}
+
+TEST(ReportRuns, TellOnceOfAConditionOrKeyThatFailsOnSomeRows)
+{
+    // From the third row on, each of these adds a text to a number.
+    const ScratchDirectory folder;
+    const QString file =
+        MakeTable(folder.Path("T.DBF"), "DBFNTX", Structure("V N 3"), {{1}, {2}, {3}, {4}, {5}});
+    enum class Kind { Filter, While, GroupKey };
+    for (const auto& [kind, expression, printed] :
+         {std::tuple{Kind::Filter, "iif(T.V < 3, .T., T.V + 'x' = 'x')", "1 2"},
+          {Kind::While, "iif(T.V < 3, .T., T.V + 'x' = 'x')", "1 2"},
+          {Kind::GroupKey, "iif(T.V < 3, T.V, T.V + 'x')", "1 2 3 4 5"}}) {
+        SCOPED_TRACE(expression);
+        ReportDocument report;
+        tsSection& section = AddSection(report, file);
+        AddField(Band(section, BandType::Body), "T.V");
+        if (kind == Kind::Filter)
+            section.DataSource()->cFilterExp = expression;
+        else if (kind == Kind::While)
+            section.DataSource()->oPrimary->cWhileExp = expression;
+        else
+            AddGroup(section, "Key", expression);
+        report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+        report.oPrinter->PromptForFile = false;
+        const qsizetype rows = kind == Kind::While ? 1 : 3;
+        const QString told =
+            tsLangString(Text::FailedOnRows).arg(expression, QString::number(rows), "3", "T");
+        for (int run = 1; run <= 2; ++run) {
+            report.Print({.printFile = folder.Path("t.pdf")});
+            EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+            EXPECT_EQ(Pdf(folder.Path("t.pdf")).Lines(1).join(' ').simplified(), printed);
+            EXPECT_THAT(Prompted().Shown(), ElementsAre(told)) << "once in each run";
+            Prompted().messages.clear();
+            Prompted().errors.clear();
         }
     }
 }

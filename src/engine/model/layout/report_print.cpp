@@ -34,6 +34,7 @@ PrintAnswer ReportDocument::PrintStart(PtrDevice&)
         observer_->RunningChanged(true);
 
     printState = {};
+    rowFailures.Forget();
     ReportState& expressions = CurrentReportState();
     expressions.PrintPageNo = 1;
     expressions.PrintReportEOF = false;
@@ -72,6 +73,7 @@ void ReportDocument::PrintEnd(PtrDevice& device)
     Contained([this] {
         for (tsSection* section : aSections)
             section->PrintEnd();
+        rowFailures.Tell();
     });
     printState.cache.ResetGDICache(device.DeviceContext());
     printState = {};
