@@ -412,8 +412,8 @@ TEST(ReportRuns, RefuseKeysThatDoNotCompileAsTheyRefuseTheFilter)
             EXPECT_FALSE(QFile::exists(folder.Path("sales.pdf")));
             const QStringList told = std::exchange(Prompted().errors, {}) + Prompted().Shown();
             Prompted().messages.clear();
-            ASSERT_EQ(told.size(), 1) << "told once in each run: " << told.join('|').toStdString();
-            EXPECT_TRUE(told.front().contains(message)) << told.front().toStdString();
+            EXPECT_EQ(told.size(), 1) << "told once in each run: " << told.join('|').toStdString();
+            EXPECT_TRUE(told.join('|').contains(message)) << told.join('|').toStdString();
         }
     }
 }
