@@ -252,6 +252,8 @@ private:
     void FollowParent();
     /// Whether the current row belongs to the parent's.
     bool RelationHolds() const;
+    /// The block's value on the current row, or NIL when it fails, which the run tells of at its end.
+    Value EvaluateOnRow(const Block& block, const QString& text) const;
     void SaveRecordPos();
     /// The children that follow this node: none until it has been prepared.
     std::span<const std::unique_ptr<tsRDDTable>> WalkedChildren() const;

@@ -31,7 +31,7 @@ void tsRDDTable::GoToFirstRow()
         if (areaFilter_ && !area.Evaluate(areaFilter_).IsTrue())
             area.Skip();
     } else if (bSeekBlk && area.ControllingOrder() > 0) {
-        area.Seek(Report().rowFailures.Evaluate(bSeekBlk, cSeekExp, cAbsName, RecNo()), true);
+        area.Seek(EvaluateOnRow(bSeekBlk, cSeekExp), true);
     } else {
         area.GoTop();
     }
@@ -39,8 +39,7 @@ void tsRDDTable::GoToFirstRow()
 
 bool tsRDDTable::EoF() const
 {
-    return TableArea().EoF() ||
-           (bWhileBlk && !Report().rowFailures.Evaluate(bWhileBlk, cWhileExp, cAbsName, RecNo()).IsTrue());
+    return TableArea().EoF() || (bWhileBlk && !EvaluateOnRow(bWhileBlk, cWhileExp).IsTrue());
 }
 
 bool tsRDDTable::SkipNext(bool save)
@@ -74,12 +73,17 @@ void tsRDDTable::StepForward()
     TableArea().Skip();
 }
 
+Value tsRDDTable::EvaluateOnRow(const Block& block, const QString& text) const
+{
+    // A work table of a sort belongs to no data source, and walks no expression of the report's.
+    return oDataSource ? Report().rowFailures.Evaluate(block, text, cAbsName, RecNo())
+                       : ExecuteCodeBlock(block);
+}
+
 bool tsRDDTable::RelationHolds() const
 {
     const auto holds = [this] {
-        return Report()
-            .rowFailures.Evaluate(bRelationBlk, cRelationExp + " = " + cParentExp, cAbsName, RecNo())
-            .IsTrue();
+        return EvaluateOnRow(bRelationBlk, cRelationExp + " = " + cParentExp).IsTrue();
     };
     if (!followsColumn_ && holds())
         return true;
