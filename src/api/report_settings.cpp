@@ -22,20 +22,13 @@ auto Ask(tsSection* section, Method method, const Arguments&... arguments)
     return Contained([&] { return std::invoke(method, *section, arguments...); }).value_or(Result{});
 }
 
-/// The section's background band covers its printable page, and the sections that it triggers print on its
-/// paper: both follow the change, as they do in the designer, so that the file reads back as it was saved.
-void KeepInStep(tsSection& section)
-{
-    section.InheritPageSetUp(section);
-}
-
 template <class T>
 bool Store(tsSection* section, T tsSection::*field, T value)
 {
     if (!section)
         return false;
     section->*field = value;
-    KeepInStep(*section);
+    section->PageSetUpChanged();
     return true;
 }
 
@@ -44,7 +37,7 @@ bool StoreMargin(tsSection* section, PrinterSettings::Margin side, double inches
     if (!section)
         return false;
     section->aMargins[side] = inches;
-    KeepInStep(*section);
+    section->PageSetUpChanged();
     return true;
 }
 

@@ -263,6 +263,55 @@ TEST_F(SampleApart, PaperThatTheHostSetsReadsBackAsItWasSaved)
     }
 }
 
+TEST_F(SampleApart, PaperThatTheHostSetsLeavesSectionsThatBringTheirOwnPage)
+{
+    // The statement of each customer is given page bands of its own, landscape and a margin of 1.5 in.
+    ReportDocument written;
+    Load(written, ReadFile(Report("statements")));
+    ASSERT_EQ(written.SectionCount(), 2);
+    tsSection& own = *written.Sections().back();
+    ASSERT_EQ(own.oParSection, written.Sections().front());
+    own.AddBand(BandType::PageHeader, own.DefaultBandHeight());
+    own.AddBand(BandType::PageFooter, own.DefaultBandHeight());
+    own.lHdrFtrBands = true;
+    own.lLandscape = true;
+    own.aMargins[1] = 1.5;
+    const QString file = folder.Write("reports/own-page.rpt", Saved(written));
+
+    struct Designer final : ReportObserver {
+    } designer;
+    using Change = std::function<void(TsReport&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"left margin", [](TsReport& report) { EXPECT_TRUE(report.SetLeftMargin(0.4, 1)); }},
+        {"paper", [](TsReport& report) { EXPECT_TRUE(report.SetPaperSize(PaperA4, 1)); }},
+        {"printer setup, for this section only",
+         [&designer](TsReport& report) {
+             report.SetObserver(&designer);
+             report.oPrinter->SetPaperSize(PaperA4);
+             Prompted().answers = {Answer::No};
+             report.UpdateSectionPaperSize(*report._GetSection(1));
+             EXPECT_TRUE(Prompted().answers.empty()) << "asked whether all sections take it";
+             report.SetObserver(nullptr);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        TsReport report(nullptr, file, folder.Path("tables"));
+        ASSERT_TRUE(report.IsValid());
+        const tsSection& parent = *report._GetSection(1);
+        const tsSection& child = *report._GetSection(2);
+        const auto before = std::tuple(parent.aMargins, parent.nPaperSize, parent.lLandscape);
+        change(report);
+        EXPECT_NE(std::tuple(parent.aMargins, parent.nPaperSize, parent.lLandscape), before);
+        EXPECT_EQ(child.aMargins[1], 1.5);
+        EXPECT_TRUE(child.lLandscape);
+        EXPECT_EQ(child.nPaperSize, written.Sections().back()->nPaperSize);
+        ASSERT_TRUE(parent.oBkgndBand && child.oBkgndBand);
+        EXPECT_EQ(parent.oBkgndBand->nCanvasHeight, parent.VPrintAreaExtent());
+        EXPECT_EQ(child.oBkgndBand->nCanvasHeight, child.VPrintAreaExtent());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, SavedAfterRuns, testing::ValuesIn(SampleNames()), SampleTestName);
 
 } // namespace

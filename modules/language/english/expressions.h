@@ -18,6 +18,9 @@ inline constexpr Wording expressions[] = {
     {Text::CharacterFieldType, "Character"},
     {Text::DateFieldType, "Date"},
     {Text::LogicalFieldType, "Logical"},
+    {Text::FailedOnRows,
+     "The expression %1 could not be evaluated on %2 row(s), the first of them record %3 of %4. "
+     "There it counted as false or empty."},
     {Text::MemoFieldType, "Memo"},
     {Text::UnknownFieldType, "Unknown"},
 };

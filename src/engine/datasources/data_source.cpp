@@ -1,5 +1,6 @@
 #include "engine/datasources/data_source.h"
 
+#include "engine/datasources/field_names.h"
 #include "engine/datasources/foreign_sort_table.h"
 #include "engine/datasources/report_context.h"
 #include "engine/datasources/source_classes.h"
@@ -233,7 +234,16 @@ void tsDataSource::NewRun()
 
 bool tsDataSource::CheckForRun()
 {
-    return filterRefusal_.Refuses() || (oPrimary && oPrimary->CheckForRun());
+    // A name that is no field's would drop out of the sort, and the rows would come in another order.
+    QStringList unknown;
+    for (const tsSortOrder& entry : aSortOrder) {
+        if (oPrimary && !FindField(aFlds, entry.cName))
+            unknown.append(entry.cName);
+    }
+    sortRefusal_.Set(
+        unknown.isEmpty() ? QString() : tsLangString(Text::UnknownSortFields) + unknown.join(", "), false);
+    return filterRefusal_.Refuses() || sortRefusal_.Refuses() ||
+           (oPrimary && oPrimary->CheckForRun(!aSortOrder.empty()));
 }
 
 void tsDataSource::OptimizeSort()

@@ -117,8 +117,8 @@ public:
 
     /// Each run tells again of what keeps runs from starting.
     void NewRun();
-    /// Tells what the user must know before a run, and answers whether a condition or an order of the tree
-    /// keeps it from starting.
+    /// Tells what the user must know before a run, and answers whether a condition, a sort entry that names
+    /// no field or an order of the tree keeps it from starting.
     bool CheckForRun();
 
     // Rows
@@ -161,6 +161,7 @@ private:
     FieldList aFlds;
     Block bFilterBlk; ///< empty when every row of the primary passes
     Refusal filterRefusal_;
+    Refusal sortRefusal_;
     std::unique_ptr<ForeignSortTable> oForeignSort;
 };
 

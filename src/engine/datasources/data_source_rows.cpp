@@ -106,7 +106,11 @@ void tsDataSource::SkipRejectedRows()
     if (!bFilterBlk)
         return;
     CancelPoll poll(report_);
-    while (!lEOF && !ExecuteCodeBlock(bFilterBlk).IsTrue()) {
+    const auto passes = [this] {
+        return report_.rowFailures.Evaluate(bFilterBlk, cFilterExp, oPrimary->cAbsName, oPrimary->RecNo())
+            .IsTrue();
+    };
+    while (!lEOF && !passes()) {
         lEOF = !oPrimary->SkipNext(false);
         if (!lEOF && poll.CancelledAfterRow())
             return;

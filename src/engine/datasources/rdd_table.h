@@ -131,9 +131,12 @@ public:
 
     /// Each run tells again of what keeps runs from starting.
     void NewRun();
-    /// Tells of fields that print empty, as they are of a type that is not read. Answers whether a while
-    /// condition or an order of the subtree keeps the run from starting, and tells the user why.
-    bool CheckForRun();
+    /// Tells of fields that an expression names and that read empty, as they are of a type that is not read.
+    /// Answers whether a seek, while or relation expression that does not compile, or an index that could not
+    /// be opened, keeps the run from starting, and tells the user why. A missing index counts only where it
+    /// decides which rows print or in what order: at the root of a data source that is not `sorted`, or
+    /// with a seek or while expression.
+    bool CheckForRun(bool sorted);
 
     // Expressions
 
@@ -220,9 +223,18 @@ protected:
 private:
     bool TryToOpen(const QString& file, OpenFailure failure, QWidget* owner,
                    const std::function<void()>& open);
-    bool FindAndUse(const ConnectRequest& request);
+    /// Where a table or its index is looked for, and who is told when it is not found.
+    struct Search {
+        QWidget* owner;
+        QString dataPath;
+        QString reportPath;
+        bool namesDataFolder; ///< a data folder that is not there is named as the cause
+    };
+    /// Tries `use` on the places where a stored file may be, and tells the user why none opened: a file
+    /// that was found and refused by what is wrong with it, a missing one by the folders that were searched.
+    bool FindAndUse(const QString& stored, const Search& search,
+                    const std::function<bool(const QString&)>& use);
     bool AskForTable(const ConnectRequest& request);
-    bool FindAndUseIndex(const QString& dataPath, const QString& reportPath);
 
     void Redirect(const TableAttributes& attributes);
 
@@ -240,6 +252,8 @@ private:
     void FollowParent();
     /// Whether the current row belongs to the parent's.
     bool RelationHolds() const;
+    /// The block's value on the current row, or NIL when it fails, which the run tells of at its end.
+    Value EvaluateOnRow(const Block& block, const QString& text) const;
     void SaveRecordPos();
     /// The children that follow this node: none until it has been prepared.
     std::span<const std::unique_ptr<tsRDDTable>> WalkedChildren() const;
@@ -268,9 +282,18 @@ private:
     std::optional<std::pair<StoredNames, StoredNames>> namesBeforeOpening_;
     QString cTempNtx;
     QString whyRefused_; ///< what is wrong with a file that was found in a quiet attempt
+    Refusal seekRefusal_;
     Refusal whileRefusal_;
-    QString unreadFields_; ///< those of the open file whose type is not read, with their type letters
+    Refusal relationRefusal_;
     Refusal orderRefusal_;
+    /// A field of the open file whose type is not read.
+    struct UnreadField {
+        int position; ///< from 1
+        QString name;
+        char type;
+    };
+    std::vector<UnreadField> unreadFields_;
+    void TellOfUnreadFields() const;
     std::size_t nChildCount = 0;
     RecordNumber nSavedRecNo = 0;
     std::unique_ptr<HostArea> hostArea_; ///< null when the work area is the node's own

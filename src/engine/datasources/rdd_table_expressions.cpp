@@ -40,8 +40,13 @@ void tsRDDTable::InitExpressions(ExpressionScope& section)
 void tsRDDTable::CompileSeek(ExpressionScope& section)
 {
     bSeekBlk = CompileIn(ExpressionArea(), section, cSeekExp);
-    if (!bSeekBlk && !cSeekExp.trimmed().isEmpty())
-        ShowError(Error(tsLangString(Text::InvalidSeek) + cSeekExp));
+    seekRefusal_.Clear();
+    if (!bSeekBlk && !cSeekExp.trimmed().isEmpty()) {
+        // The rows would start at the first one, where the host or the user asked for others.
+        const QString message = tsLangString(Text::InvalidSeek) + cSeekExp;
+        ShowError(Error(message));
+        seekRefusal_.Set(message, true);
+    }
 }
 
 void tsRDDTable::CompileWhile(ExpressionScope& section)
@@ -58,19 +63,26 @@ void tsRDDTable::CompileWhile(ExpressionScope& section)
 
 void tsRDDTable::NewRun()
 {
-    whileRefusal_.NewRun();
-    orderRefusal_.NewRun();
+    for (Refusal* refusal : {&seekRefusal_, &whileRefusal_, &relationRefusal_, &orderRefusal_})
+        refusal->NewRun();
     for (const auto& child : aChildTables)
         child->NewRun();
 }
 
-bool tsRDDTable::CheckForRun()
+bool tsRDDTable::CheckForRun(bool sorted)
 {
-    if (!unreadFields_.isEmpty())
-        InfoMsg(nullptr, Text::FileErrorCaption, tsLangString(Text::UnreadFields) + unreadFields_);
-    if (whileRefusal_.Refuses() || orderRefusal_.Refuses())
+    TellOfUnreadFields();
+    // A child builds its own order on the relation, and a sort puts the root's rows in order; but where the
+    // rows start and end, and which print, follow the order that the index was to give.
+    const bool orderDecides =
+        !oParent && (!sorted || !cSeekExp.trimmed().isEmpty() || !cWhileExp.trimmed().isEmpty());
+    bool refused = false;
+    for (Refusal* refusal : {&seekRefusal_, &whileRefusal_, &relationRefusal_})
+        refused = refused || refusal->Refuses();
+    if (refused || (orderDecides && orderRefusal_.Refuses()))
         return true;
-    return std::ranges::any_of(aChildTables, [](const auto& child) { return child->CheckForRun(); });
+    return std::ranges::any_of(aChildTables,
+                               [sorted](const auto& child) { return child->CheckForRun(sorted); });
 }
 
 void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& ownValue,
@@ -81,11 +93,15 @@ void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& ownVal
     ownKey_ = section.ExpBlk(ownValue);
     bParentBlk = section.ExpBlk(parentValue);
     bRelationBlk = bParentBlk ? section.ExpBlk(ownValue + u'=' + parentValue) : Block{};
+    relationRefusal_.Clear();
     if (bRelationBlk)
         return;
     bParentBlk = {};
-    ShowError(Error(tsLangString(Text::InvalidRelation) + oParent->cAbsName + u' ' +
-                    tsLangString(Text::RelationAnd) + u' ' + cAbsName));
+    // Every child row would follow every parent row.
+    const QString message = tsLangString(Text::InvalidRelation) + oParent->cAbsName + u' ' +
+                            tsLangString(Text::RelationAnd) + u' ' + cAbsName;
+    ShowError(Error(message));
+    relationRefusal_.Set(message, true);
 }
 
 void tsRDDTable::ExecuteExpressions()

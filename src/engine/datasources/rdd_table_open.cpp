@@ -7,6 +7,7 @@
 #include "engine/expressions/report_functions.h"
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
+#include "engine/support/messages.h"
 #include "engine/support/prompts.h"
 #include "engine/support/texts/datasources.h"
 #include "platform/dbf/work_area.h"
@@ -58,7 +59,11 @@ bool tsRDDTable::Connect2Source(const ConnectRequest& request)
         SetIndexTag();
     } else {
         StoredNames before = Names();
-        bool opened = Connected() || FindAndUse(request);
+        bool opened =
+            Connected() || FindAndUse(cTable, {request.owner, request.dataPath, request.reportPath, true},
+                                      [&](const QString& file) {
+                                          return Use(cDriver, file, OpenFailure::Quiet, request.owner);
+                                      });
         if (!opened && AskForTable(request)) {
             // The file that the user points to is the report's from now on.
             opened = true;
@@ -113,33 +118,45 @@ bool tsRDDTable::ConnectChildren(const ConnectRequest& request)
     return complete;
 }
 
-bool tsRDDTable::FindAndUse(const ConnectRequest& request)
+bool tsRDDTable::FindAndUse(const QString& stored, const Search& search,
+                            const std::function<bool(const QString&)>& use)
 {
     // A file that is found and refused is named as it is; a missing one by the folders that were searched.
     QString refused;
     QStringList searched;
     const bool opened =
-        OpenAnywhere(cTable, request.dataPath, request.reportPath, [&](const QString& file, OpenFailure) {
+        OpenAnywhere(stored, search.dataPath, search.reportPath, [&](const QString& file, OpenFailure) {
             searched += FolderOf(file);
-            if (Use(cDriver, file, OpenFailure::Quiet, request.owner))
+            if (use(file))
                 return true;
             if (refused.isEmpty() && !whyRefused_.isEmpty())
                 refused = file;
             return false;
         });
-    if (opened)
-        return true;
-    if (!refused.isEmpty()) {
-        ShowOpenFailure(request.owner, refused, whyRefused_);
-    } else {
-        const bool noDataFolder = !request.dataPath.isEmpty() && !QFileInfo(request.dataPath).isDir();
+    if (!opened && !refused.isEmpty()) {
+        ShowOpenFailure(search.owner, refused, whyRefused_);
+    } else if (!opened) {
+        const bool noDataFolder =
+            search.namesDataFolder && !search.dataPath.isEmpty() && !QFileInfo(search.dataPath).isDir();
         searched.removeDuplicates();
-        ShowOpenFailure(request.owner, FileNameOf(cTable),
-                        noDataFolder ? tsLangString(Text::DataFolderMissing).arg(request.dataPath)
+        ShowOpenFailure(search.owner, FileNameOf(stored),
+                        noDataFolder ? tsLangString(Text::DataFolderMissing).arg(search.dataPath)
                                      : tsLangString(Text::TableLookedFor).arg(searched.join(", ")));
     }
     whyRefused_.clear();
-    return false;
+    return opened;
+}
+
+void tsRDDTable::TellOfUnreadFields() const
+{
+    QStringList named;
+    for (const UnreadField& field : unreadFields_) {
+        if (Report().namedFields.Names(nArea, field.name, field.position))
+            named.append(QString("%1 (%2)").arg(field.name, QChar(field.type)));
+    }
+    if (!named.isEmpty())
+        InfoMsg(nullptr, Text::FileErrorCaption,
+                tsLangString(Text::UnreadFields) + FileNameOf(cTable) + ": " + named.join(", "));
 }
 
 bool tsRDDTable::AskForTable(const ConnectRequest& request)
@@ -181,12 +198,15 @@ bool tsRDDTable::Use(const QString& driver, const QString& file, OpenFailure fai
         nArea = area;
         cDriver = driver;
         cTable = file;
-        QStringList unread;
+        unreadFields_.clear();
+        int position = 0;
         for (const FieldInfo& field : opened.Fields()) {
-            if (!IsReadType(field.type))
-                unread.append(QString("%1 (%2)").arg(field.name, QChar(static_cast<char>(field.type))));
+            ++position;
+            // The system field of nullable columns is read by the table itself.
+            if (!IsReadType(field.type) &&
+                field.name.trimmed().compare(u"_NullFlags", Qt::CaseInsensitive) != 0)
+                unreadFields_.push_back({position, field.name.trimmed(), static_cast<char>(field.type)});
         }
-        unreadFields_ = unread.isEmpty() ? QString() : FileNameOf(file) + ": " + unread.join(", ");
     });
 }
 
@@ -194,7 +214,9 @@ bool tsRDDTable::OpenIndex(const QString& dataPath, const QString& reportPath)
 {
     TableArea().ClearIndexes();
     const bool wanted = !cNtx.isEmpty();
-    const bool found = wanted && FindAndUseIndex(dataPath, reportPath);
+    const bool found =
+        wanted && FindAndUse(cNtx, {nullptr, dataPath, reportPath, false},
+                             [this](const QString& file) { return UseIndex(file, OpenFailure::Quiet); });
     if (!found)
         SetDfltIndex();
     if (cNtx.isEmpty() || SetIndexTag())
@@ -208,32 +230,6 @@ bool tsRDDTable::OpenIndex(const QString& dataPath, const QString& reportPath)
         SetDfltIndex();
     }
     return false;
-}
-
-bool tsRDDTable::FindAndUseIndex(const QString& dataPath, const QString& reportPath)
-{
-    // As for the table: a file that is found and refused is named as it is, a missing one by the folders
-    // that were searched.
-    const QString name = FileNameOf(cNtx);
-    QString refused;
-    QStringList searched;
-    const bool opened = OpenAnywhere(cNtx, dataPath, reportPath, [&](const QString& file, OpenFailure) {
-        searched += FolderOf(file);
-        if (UseIndex(file, OpenFailure::Quiet))
-            return true;
-        if (refused.isEmpty() && !whyRefused_.isEmpty())
-            refused = file;
-        return false;
-    });
-    if (!opened) {
-        searched.removeDuplicates();
-        if (refused.isEmpty())
-            ShowOpenFailure(nullptr, name, tsLangString(Text::TableLookedFor).arg(searched.join(", ")));
-        else
-            ShowOpenFailure(nullptr, refused, whyRefused_);
-    }
-    whyRefused_.clear();
-    return opened;
 }
 
 bool tsRDDTable::UseIndex(const QString& file, OpenFailure failure)

@@ -1,6 +1,7 @@
 // Walking a table and the tables below it.
 
 #include "engine/datasources/rdd_table.h"
+#include "engine/datasources/report_context.h"
 #include "engine/expressions/evaluation.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
@@ -30,7 +31,7 @@ void tsRDDTable::GoToFirstRow()
         if (areaFilter_ && !area.Evaluate(areaFilter_).IsTrue())
             area.Skip();
     } else if (bSeekBlk && area.ControllingOrder() > 0) {
-        area.Seek(ExecuteCodeBlock(bSeekBlk), true);
+        area.Seek(EvaluateOnRow(bSeekBlk, cSeekExp), true);
     } else {
         area.GoTop();
     }
@@ -38,7 +39,7 @@ void tsRDDTable::GoToFirstRow()
 
 bool tsRDDTable::EoF() const
 {
-    return TableArea().EoF() || (bWhileBlk && !ExecuteCodeBlock(bWhileBlk).IsTrue());
+    return TableArea().EoF() || (bWhileBlk && !EvaluateOnRow(bWhileBlk, cWhileExp).IsTrue());
 }
 
 bool tsRDDTable::SkipNext(bool save)
@@ -72,16 +73,26 @@ void tsRDDTable::StepForward()
     TableArea().Skip();
 }
 
+Value tsRDDTable::EvaluateOnRow(const Block& block, const QString& text) const
+{
+    // A work table of a sort belongs to no data source, and walks no expression of the report's.
+    return oDataSource ? Report().rowFailures.Evaluate(block, text, cAbsName, RecNo())
+                       : ExecuteCodeBlock(block);
+}
+
 bool tsRDDTable::RelationHolds() const
 {
-    if (!followsColumn_ && ExecuteCodeBlock(bRelationBlk).IsTrue())
+    const auto holds = [this] {
+        return EvaluateOnRow(bRelationBlk, cRelationExp + " = " + cParentExp).IsTrue();
+    };
+    if (!followsColumn_ && holds())
         return true;
     // The parent's text may be padded beyond the child's. The seek finds such a row, so its like must follow.
     const Value key = ExecuteCodeBlock(ownKey_);
     const Value sought = ExecuteCodeBlock(bParentBlk);
     if (key.IsText() && sought.IsText())
         return TrimTrailingBlanks(key.AsText()) == TrimTrailingBlanks(sought.AsText());
-    return followsColumn_ && ExecuteCodeBlock(bRelationBlk).IsTrue();
+    return followsColumn_ && holds();
 }
 
 void tsRDDTable::FollowParent()

@@ -23,6 +23,7 @@ namespace tessaly {
 class DeviceContext;
 class ExpressionScope;
 class RecordWriter;
+class tsDataSource;
 enum class ObjectProperty;
 struct Edges;
 struct FontSettings;
@@ -72,6 +73,8 @@ public:
     virtual bool InitExpressions(ExpressionScope& section);
     /// Evaluates each expression once and drops the value.
     virtual void ExecuteExpressions();
+    /// The data source of the object's own, whose rows it reads apart from its section's; null for none.
+    virtual tsDataSource* OwnDataSource() const { return nullptr; }
 
     virtual void PrintInit();
     /// Whether the object takes part in this output of its band.

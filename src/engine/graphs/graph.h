@@ -50,6 +50,7 @@ public:
 
     /// The graph's own data section; null when it takes its row from the section that holds it.
     tsBaseSection* Section() const { return oSection.get(); }
+    tsDataSource* OwnDataSource() const override;
     /// Destroys the present one and takes another, whose tables are open, or none. `InitExpressions` must
     /// follow.
     void SetSection(std::unique_ptr<tsBaseSection> section);

@@ -42,6 +42,11 @@ void tsGraph::PrepareOwnSection()
     oSection->InitExpressions();
 }
 
+tsDataSource* tsGraph::OwnDataSource() const
+{
+    return oSection ? oSection->DataSource() : nullptr;
+}
+
 void tsGraph::SampleFrom(ExpressionScope& section)
 {
     SetTessalyState(Text::CompilingGraph);

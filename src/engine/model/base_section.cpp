@@ -11,7 +11,9 @@
 #include "engine/support/texts/datasources.h"
 #include "engine/support/texts/model.h"
 #include "platform/dbf/area_resolver.h"
+#include "platform/dbf/work_areas.h"
 #include "platform/runtime/compiler.h"
+#include "platform/runtime/references.h"
 #include "platform/runtime/text_rules.h"
 
 #include <QScopeGuard>
@@ -39,6 +41,23 @@ Block CompileInArea(const QString& text, int area)
     const AreaResolver resolver(area);
     const Block block = Compile("{ || " + text + " }", resolver);
     return area == 0 ? block : resolver.Within(block).Naming(block.Names());
+}
+
+/// Notes the fields that the block names, in whichever area it names them.
+void NoteNamedFields(const References& names, int ownArea, NamedFields& named)
+{
+    for (const FieldReference& field : names.fields) {
+        const int area = field.area.IsNil()      ? ownArea
+                         : field.area.IsNumber() ? field.area.AsInt()
+                                                 : AreaNumber(field.area.AsText().trimmed());
+        if (area > 0)
+            named.Note(area, field.name);
+    }
+    for (const CallReference& call : names.calls) {
+        if (call.name == u"tsFieldGet" && call.arguments.size() == 2 && call.arguments[0] &&
+            call.arguments[1] && call.arguments[0]->IsNumber() && call.arguments[1]->IsNumber())
+            named.Note(call.arguments[0]->AsInt(), call.arguments[1]->AsInt());
+    }
 }
 
 } // namespace
@@ -173,6 +192,7 @@ Block tsBaseSection::ExpBlk(const QString& text)
     const std::shared_ptr<const KnownNames> names = Names();
     const auto compileAndTry = [&] {
         Block block = CompileInArea(RewriteNames(text, *names), PrimaryArea());
+        NoteNamedFields(block.Names(), PrimaryArea(), oTsReport.namedFields);
         try {
             block();
         } catch (const Error& error) {

@@ -16,10 +16,14 @@ bool tsGroup::InitExpressions(ExpressionScope& section)
 {
     SetTessalyState(Text::CompilingGroup);
     bBlk = section.ExpBlk(cExp);
+    keyRefusal_.Clear();
     if (bBlk)
         return true;
     bBlk = AlwaysTrue();
+    // All rows would print as one group, where the report asks for several.
     ShowExpressionError(Text::BadGroupExpression, cExp);
+    if (!cExp.trimmed().isEmpty())
+        keyRefusal_.Set(tsLangString(Text::BadGroupExpression) + cExp, true);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/datasources/refusal.h"
 #include "platform/runtime/value.h"
 
 #include <QString>
@@ -19,8 +20,12 @@ public:
     QString cExp;
     Block bBlk;
 
-    /// Compiles the key. One that fails is reported, and puts all rows into one group.
+    /// Compiles the key. One that fails is reported, puts all rows into one group and keeps runs from
+    /// starting.
     bool InitExpressions(ExpressionScope& section);
+    /// Whether the key keeps this run from starting; tells why once a run.
+    bool Refuses() { return keyRefusal_.Refuses(); }
+    void NewRun() { keyRefusal_.NewRun(); }
     void ExecuteExpressions() const;
 
     // Printing. The section ties the bands for the length of a run.
@@ -37,6 +42,9 @@ public:
 
     void ExportCfg(RecordWriter& file) const;
     void ImportCfg(RecordReader& file);
+
+private:
+    Refusal keyRefusal_;
 };
 
 } // namespace tessaly

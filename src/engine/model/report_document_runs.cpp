@@ -122,8 +122,7 @@ void ReportDocument::UpdateSectionPaperSize(tsSection& section)
     for (tsSection* each : aSections) {
         if (all || each == &section) {
             each->TakePaperFrom(*oPrinter);
-            // Its background band and the sections that it triggers follow.
-            each->InheritPageSetUp(*each);
+            each->PageSetUpChanged();
             each->CalcBandPosition();
         }
     }

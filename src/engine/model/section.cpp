@@ -1,5 +1,8 @@
 #include "engine/model/section.h"
 
+#include "engine/datasources/data_source.h"
+#include "engine/drawobjects/rectangle.h"
+#include "engine/model/band.h"
 #include "engine/model/conditions.h"
 #include "engine/model/embedded_section_obj.h"
 #include "engine/model/fixed_names.h"
@@ -83,17 +86,34 @@ void tsSection::TakeInitialPageSetUp()
 
 void tsSection::InheritPageSetUp(const tsSection& source)
 {
+    CopyPageSetUp(source);
+    // The background band covers the printable page, which may have changed.
+    if (oBkgndBand)
+        CalcBandPosition();
+    for (const auto& child : aSections)
+        child->InheritPageSetUp(source);
+}
+
+void tsSection::PageSetUpChanged()
+{
+    if (oBkgndBand)
+        CalcBandPosition();
+    for (const auto& child : aSections) {
+        if (!child->lHdrFtrBands) {
+            child->CopyPageSetUp(*this);
+            child->PageSetUpChanged();
+        }
+    }
+}
+
+void tsSection::CopyPageSetUp(const tsSection& source)
+{
     aMargins = source.aMargins;
     nPaperSize = source.nPaperSize;
     nPaperBin = source.nPaperBin;
     nPaperLength = source.nPaperLength;
     nPaperWidth = source.nPaperWidth;
     lLandscape = source.lLandscape;
-    // The background band covers the printable page, which may have changed.
-    if (oBkgndBand)
-        CalcBandPosition();
-    for (const auto& child : aSections)
-        child->InheritPageSetUp(source);
 }
 
 void tsSection::TakePaperFrom(const PrinterSettings& printer)
@@ -229,6 +249,44 @@ void tsSection::ExecuteExpressions()
         band->ExecuteExpressions();
     for (const tsGroup& group : aGroups)
         group.ExecuteExpressions();
+}
+
+namespace {
+
+/// Each data source that a run of the section reads: its own and those of its graphs.
+template <class Visit>
+void ForEachSource(tsSection& section, const Visit& visit)
+{
+    if (tsDataSource* own = section.DataSource())
+        visit(*own);
+    const auto visitBand = [&](const tsBand& band) {
+        for (const auto& object : band.aObjList) {
+            if (tsDataSource* graphs = object->OwnDataSource())
+                visit(*graphs);
+        }
+    };
+    if (section.oBkgndBand)
+        visitBand(*section.oBkgndBand);
+    for (const auto& band : section.aBands)
+        visitBand(*band);
+}
+
+} // namespace
+
+void tsSection::NewRun()
+{
+    ForEachSource(*this, [](tsDataSource& source) { source.NewRun(); });
+    for (tsGroup& group : aGroups)
+        group.NewRun();
+}
+
+bool tsSection::CheckForRun()
+{
+    bool refused = false;
+    ForEachSource(*this, [&refused](tsDataSource& source) { refused = source.CheckForRun() || refused; });
+    for (tsGroup& group : aGroups)
+        refused = group.Refuses() || refused;
+    return refused;
 }
 
 } // namespace tessaly

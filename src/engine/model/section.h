@@ -106,6 +106,10 @@ public:
 
     /// Copies margins, paper, bin and orientation into this section and all that it triggers.
     void InheritPageSetUp(const tsSection& source);
+    /// After its own margins, paper, bin or orientation changed: the background band covers the new printable
+    /// page, and the sections that it triggers and that print on its page take the new set-up. Those that
+    /// bring a page of their own keep theirs.
+    void PageSetUpChanged();
     /// Copies the printer's paper, bin and orientation.
     void TakePaperFrom(const PrinterSettings& printer);
 
@@ -174,6 +178,12 @@ public:
     /// Compiles the sections that it triggers too.
     void InitExpressions() override;
     void ExecuteExpressions() override;
+
+    /// Each run tells again of what keeps runs from starting.
+    void NewRun();
+    /// Answers whether the section's data, a graph's data of its own or a group key keeps the run from
+    /// starting, and tells the user why.
+    bool CheckForRun();
 
     /// Connects the report and lets the user edit an expression. Answers it unchanged after a cancel.
     QString ExpressionBuilder(QWidget* owner, const QString& caption, const QString& expression,
@@ -298,6 +308,8 @@ private:
         const std::vector<tsGroup>& groups_;
     };
 
+    /// Margins, paper, bin and orientation, and nothing else.
+    void CopyPageSetUp(const tsSection& source);
     void VariablesReportReset();
     void VariablesPageReset();
     void VariablesUpdate();
@@ -320,6 +332,8 @@ private:
     void MoveOnInColumns(const tsBand& band, int bandTop, bool empty);
 
     void ValidateGrouping();
+    /// The key of the group on the current row; a failure is counted against the row.
+    Value GroupKey(const tsGroup& group) const;
     void ReopenGroup(tsGroup& group);
     bool PrintGroupBand(tsBand& band);
     bool PrintPendingGroupHeaders();

@@ -1,12 +1,22 @@
+#include "engine/datasources/rdd_table.h"
 #include "engine/datasources/sql/sql_query.h"
 #include "engine/datasources/sql/sql_table.h"
 #include "engine/graphs/graph_fixture.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/texts/datasources.h"
 #include "harness/dbf_writer.h"
+#include "harness/expectations.h"
 #include "harness/pdf.h"
 #include "harness/scratch.h"
 #include "harness/sql_databases.h"
 #include "platform/dbf/work_areas.h"
+#include "platform/spooler/printers.h"
+
+#include <QFile>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace tessaly::test {
 namespace {
@@ -57,7 +67,83 @@ protected:
     ReportDocument report;
 };
 
+/// The sample of graphs, each over data of its own; the outcome of a run after `change` on the data of
+/// each graph in turn, with what the run told.
+struct GraphSample {
+    std::vector<tsDataSource*> GraphSources(const ReportDocument& sample) const
+    {
+        std::vector<tsDataSource*> sources;
+        for (const tsSection* section : sample.Sections()) {
+            for (const auto& band : section->aBands) {
+                for (const auto& object : band->aObjList) {
+                    if (tsDataSource* own = object->OwnDataSource())
+                        sources.push_back(own);
+                }
+            }
+        }
+        return sources;
+    }
+
+    /// Runs the sample once with `change` made to the data of the graph at `which`.
+    RunOutcome Run(std::size_t which, const std::function<void(tsDataSource&)>& change)
+    {
+        ReportDocument sample;
+        EXPECT_TRUE(ReadSample(sample, "sales-graphs"));
+        const auto sources = GraphSources(sample);
+        EXPECT_EQ(sources.size(), 4);
+        change(*sources.at(which));
+        sample.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+        sample.oPrinter->PromptForFile = false;
+        QFile::remove(printed);
+        sample.Print({.printFile = printed});
+        told = std::exchange(Prompted().errors, {}) + Prompted().Shown();
+        Prompted().messages.clear();
+        return sample.oPrinter->LastOutcome();
+    }
+
+    ScratchDirectory folder;
+    const QString printed = folder.Path("graphs.pdf");
+    QStringList told;
+};
+
 } // namespace
+
+TEST(GraphSamples, AFilterOfTheirOwnDataThatDoesNotCompileEndsTheRunAsASectionsDoes)
+{
+    GraphSample sample;
+    for (std::size_t which = 0; which < 4; ++which) {
+        SCOPED_TRACE(which);
+        EXPECT_EQ(sample.Run(which, [](tsDataSource& source) { source.cFilterExp = "NOWHERE.AMOUNT > 1"; }),
+                  RunOutcome::Failed);
+        EXPECT_FALSE(QFile::exists(sample.printed));
+        EXPECT_TRUE(sample.told.join('|').contains(tsLangString(Text::InvalidFilter) + "NOWHERE.AMOUNT > 1"))
+            << sample.told.join('|').toStdString();
+    }
+}
+
+TEST(GraphSamples, AMissingIndexOfTheirOwnDataEndsTheRunWhereItWouldDecideTheOrder)
+{
+    GraphSample sample;
+    for (std::size_t which = 0; which < 4; ++which) {
+        SCOPED_TRACE(which);
+        bool sorted = false;
+        const RunOutcome outcome = sample.Run(which, [&sorted](tsDataSource& source) {
+            sorted = !source.aSortOrder.empty();
+            source.oPrimary->cNtx = "GONE.NTX";
+        });
+        const QString refusal = "(GONE.NTX)";
+        if (sorted) {
+            EXPECT_EQ(outcome, RunOutcome::Delivered);
+            ExpectPrintOfSample(sample.printed, "sales-graphs");
+            EXPECT_FALSE(sample.told.join('|').contains(refusal));
+        } else {
+            EXPECT_EQ(outcome, RunOutcome::Failed);
+            EXPECT_FALSE(QFile::exists(sample.printed));
+            EXPECT_TRUE(sample.told.join('|').contains(refusal)) << sample.told.join('|').toStdString();
+        }
+        EXPECT_TRUE(sample.told.join('|').contains("GONE.NTX"));
+    }
+}
 
 TEST_F(GraphPrint, WithoutItsOwnSectionPlotsTheCurrentRecord)
 {

@@ -1,8 +1,15 @@
 #include "engine/datasources/data_source.h"
+#include "engine/datasources/rdd_table.h"
 #include "engine/drawobjects/picture.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/datasources.h"
+#include "engine/support/texts/expressions.h"
+#include "engine/support/texts/model.h"
+#include "harness/dbf_writer.h"
+#include "harness/expectations.h"
 #include "harness/pdf.h"
 #include "harness/put_bytes.h"
 #include "harness/recording_prompts.h"
@@ -13,6 +20,8 @@
 #include "platform/spooler/printers.h"
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 #include <gmock/gmock.h>
 #include <tuple>
 #include <utility>
@@ -203,33 +212,51 @@ TEST(ReportRuns, TellOfAMissingPictureOnceEach)
         EXPECT_THAT(error.toStdString(), HasSubstr(folder.Path("gone.bmp").toStdString()));
 }
 
-TEST(ReportRuns, TellOnceEachOfFieldsWhoseTypeIsNotRead)
+TEST(ReportRuns, TellOnceEachOfTheFieldsThatTheyNameAndDoNotRead)
 {
-    // Fields NAME C 4 and QTY I 4, of which the integer prints empty.
-    QByteArray table(32 + 2 * 32 + 1, '\0');
-    PutLittle(table, 0, 1, 0x03);
+    // Fields NAME C 4, QTY I 4 and the system field of nullable columns, of which only the name is read.
+    QByteArray table(32 + 3 * 32 + 1, '\0');
+    PutLittle(table, 0, 1, 0x30);
     PutLittle(table, 4, 4, 1);
     PutLittle(table, 8, 2, table.size());
-    PutLittle(table, 10, 2, 9);
-    for (const auto& [at, name, type] : {std::tuple{32, "NAME", 'C'}, {64, "QTY", 'I'}}) {
+    PutLittle(table, 10, 2, 10);
+    for (const auto& [at, name, type, length] :
+         {std::tuple{32, "NAME", 'C', 4}, {64, "QTY", 'I', 4}, {96, "_NullFlags", '0', 1}}) {
         table.replace(at, qstrlen(name), name);
         table[at + 11] = type;
-        PutLittle(table, at + 16, 1, 4);
+        PutLittle(table, at + 16, 1, length);
     }
-    table[96] = '\r';
-    table += QByteArray(" Ann ") + QByteArray("\x07\0\0\0", 4);
+    table[128] = '\r';
+    table += QByteArray(" Ann ") + QByteArray("\x07\0\0\0\0", 5);
 
     const ScratchDirectory folder;
-    ReportDocument report;
-    AddField(Band(AddSection(report, folder.Write("stock.dbf", table)), BandType::Body), "Stock.Name");
-    report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
-    report.oPrinter->PromptForFile = false;
-    for (int run = 1; run <= 2; ++run) {
-        report.Print({.printFile = folder.Path("stock.pdf")});
-        EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
-        ASSERT_EQ(Prompted().Shown().size(), 1) << Prompted().Shown().join("|").toStdString();
-        EXPECT_THAT(Prompted().Shown().front().toStdString(), HasSubstr("stock.dbf: QTY (I)"));
-        Prompted().messages.clear();
+    const QString file = folder.Write("stock.dbf", table);
+    // What the body prints, and the section's filter; the message, if any.
+    for (const auto& [printed, filter, told] : {std::tuple{"Stock.Name", "", ""},
+                                                {"Stock.Name", "Stock._nullflags <> 'x'", ""},
+                                                {"Stock.Qty", "", "stock.dbf: QTY (I)"},
+                                                {"Stock.Name", "empty(Stock.Qty)", "stock.dbf: QTY (I)"},
+                                                {"Stock.Name", "empty(QTY)", "stock.dbf: QTY (I)"}}) {
+        SCOPED_TRACE(std::string(printed) + " " + filter);
+        ReportDocument report;
+        tsSection& section = AddSection(report, file);
+        AddField(Band(section, BandType::Body), printed);
+        section.DataSource()->cFilterExp = filter;
+        report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+        report.oPrinter->PromptForFile = false;
+        for (int run = 1; run <= 2; ++run) {
+            report.Print({.printFile = folder.Path("stock.pdf")});
+            EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+            EXPECT_THAT(Prompted().errors, testing::IsEmpty());
+            if (QString(told).isEmpty()) {
+                EXPECT_THAT(Prompted().Shown(), testing::IsEmpty());
+            } else {
+                ASSERT_EQ(Prompted().Shown().size(), 1) << Prompted().Shown().join("|").toStdString();
+                EXPECT_THAT(Prompted().Shown().front().toStdString(), HasSubstr(told));
+            }
+            Prompted().messages.clear();
+            Prompted().errors.clear();
+        }
     }
 }
 
@@ -281,6 +308,60 @@ TEST_F(RefusedRun, WhenTheIndexCannotBeOpened)
     Delivered();
 }
 
+TEST(ReportRuns, RefuseAMissingIndexOnlyWhereItDecidesTheRowsOrTheirOrder)
+{
+    // Customers sorted by region and company, with their orders through a relation.
+    struct Case {
+        const char* what;
+        bool child;
+        const char* seek;
+        const char* condition;
+        bool sorted;
+        bool refused;
+    };
+    for (const Case& each :
+         {Case{"a child, which follows its relation", true, "", "", true, false},
+          {"a root whose rows are sorted", false, "", "", true, false},
+          {"a root whose rows are not", false, "", "", false, true},
+          {"a sorted root with a seek", false, "'E'", "", true, true},
+          {"a sorted root with a while condition", false, "", "!Empty(Customer.Company)", true, true}}) {
+        SCOPED_TRACE(each.what);
+        const ScratchDirectory folder;
+        ReportDocument report;
+        ASSERT_TRUE(ReadSample(report, "sales-by-region"));
+        tsDataSource& source = *report.Sections().front()->DataSource();
+        tsRDDTable& table = each.child ? *source.oPrimary->aChildTables.front() : *source.oPrimary;
+        const QString index = each.child ? "ORD.NTX" : "CUST.NTX";
+        table.cNtx = index;
+        source.oPrimary->cSeekExp = each.seek;
+        source.oPrimary->cWhileExp = each.condition;
+        if (!each.sorted)
+            source.SetSortOrder("", false);
+        report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+        report.oPrinter->PromptForFile = false;
+
+        const QString printed = folder.Path("sales.pdf");
+        report.Print({.printFile = printed});
+        const QStringList shown = std::exchange(Prompted().errors, {}) + Prompted().Shown();
+        Prompted().messages.clear();
+        const QString refusal = table.cAbsName + " (" + index + ")";
+        if (each.refused) {
+            EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed);
+            EXPECT_FALSE(QFile::exists(printed));
+            EXPECT_TRUE(shown.join('|').contains(refusal)) << shown.join('|').toStdString();
+        } else {
+            EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+            ExpectPrintOfSample(printed, "sales-by-region");
+            // Told of the file, as it is missing, and of nothing else.
+            ASSERT_FALSE(shown.isEmpty());
+            for (const QString& text : shown) {
+                EXPECT_TRUE(text.contains(index)) << text.toStdString();
+                EXPECT_FALSE(text.contains(refusal)) << text.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(RefusedRun, WhenAFilterOrAWhileConditionDoesNotCompile)
 {
     using Setter = bool (tsSection::*)(const QString&);
@@ -293,6 +374,84 @@ TEST_F(RefusedRun, WhenAFilterOrAWhileConditionDoesNotCompile)
         EXPECT_THAT(Refused(), ElementsAre(HasSubstr(typo)));
         EXPECT_TRUE((Orders().*set)(""));
         Delivered();
+    }
+}
+
+TEST(ReportRuns, RefuseKeysThatDoNotCompileAsTheyRefuseTheFilter)
+{
+    // Customers sorted by region and company, in groups by region, with their orders through a relation.
+    using Change = std::function<void(tsSection&)>;
+    const std::tuple<const char*, Change, QString> cases[] = {
+        {"seek", [](tsSection& section) { section.DataSource()->oPrimary->cSeekExp = "Customer.Regoin"; },
+         tsLangString(Text::InvalidSeek) + "Customer.Regoin"},
+        {"relation",
+         [](tsSection& section) {
+             section.DataSource()->oPrimary->aChildTables.front()->cRelationExp = "Orders.Custon";
+         },
+         tsLangString(Text::InvalidRelation) + "Customer"},
+        {"group key", [](tsSection& section) { section.aGroups.front().cExp = "Customer.Regoin"; },
+         tsLangString(Text::BadGroupExpression) + "Customer.Regoin"},
+        {"sort, of which one name is a field's",
+         [](tsSection& section) {
+             section.DataSource()->SetSortOrder("Customer.Regoin ASC, Customer.Company ASC", false);
+         },
+         tsLangString(Text::UnknownSortFields) + "CUSTOMER.REGOIN"},
+    };
+    for (const auto& [what, change, message] : cases) {
+        SCOPED_TRACE(what);
+        const ScratchDirectory folder;
+        ReportDocument report;
+        ASSERT_TRUE(ReadSample(report, "sales-by-region"));
+        ASSERT_FALSE(report.Sections().front()->aGroups.empty());
+        change(*report.Sections().front());
+        report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+        report.oPrinter->PromptForFile = false;
+        for (int run = 1; run <= 2; ++run) {
+            report.Print({.printFile = folder.Path("sales.pdf")});
+            EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed);
+            EXPECT_FALSE(QFile::exists(folder.Path("sales.pdf")));
+            const QStringList told = std::exchange(Prompted().errors, {}) + Prompted().Shown();
+            Prompted().messages.clear();
+            EXPECT_EQ(told.size(), 1) << "told once in each run: " << told.join('|').toStdString();
+            EXPECT_TRUE(told.join('|').contains(message)) << told.join('|').toStdString();
+        }
+    }
+}
+
+TEST(ReportRuns, TellOnceOfAConditionOrKeyThatFailsOnSomeRows)
+{
+    // From the third row on, each of these adds a text to a number.
+    const ScratchDirectory folder;
+    const QString file =
+        MakeTable(folder.Path("T.DBF"), "DBFNTX", Structure("V N 3"), {{1}, {2}, {3}, {4}, {5}});
+    enum class Kind { Filter, While, GroupKey };
+    for (const auto& [kind, expression, printed] :
+         {std::tuple{Kind::Filter, "iif(T.V < 3, .T., T.V + 'x' = 'x')", "1 2"},
+          {Kind::While, "iif(T.V < 3, .T., T.V + 'x' = 'x')", "1 2"},
+          {Kind::GroupKey, "iif(T.V < 3, T.V, T.V + 'x')", "1 2 3 4 5"}}) {
+        SCOPED_TRACE(expression);
+        ReportDocument report;
+        tsSection& section = AddSection(report, file);
+        AddField(Band(section, BandType::Body), "T.V");
+        if (kind == Kind::Filter)
+            section.DataSource()->cFilterExp = expression;
+        else if (kind == Kind::While)
+            section.DataSource()->oPrimary->cWhileExp = expression;
+        else
+            AddGroup(section, "Key", expression);
+        report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
+        report.oPrinter->PromptForFile = false;
+        const qsizetype rows = kind == Kind::While ? 1 : 3;
+        const QString told =
+            tsLangString(Text::FailedOnRows).arg(expression, QString::number(rows), "3", "T");
+        for (int run = 1; run <= 2; ++run) {
+            report.Print({.printFile = folder.Path("t.pdf")});
+            EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
+            EXPECT_EQ(Pdf(folder.Path("t.pdf")).Lines(1).join(' ').simplified(), printed);
+            EXPECT_THAT(Prompted().Shown(), ElementsAre(told)) << "once in each run";
+            Prompted().messages.clear();
+            Prompted().errors.clear();
+        }
     }
 }
 

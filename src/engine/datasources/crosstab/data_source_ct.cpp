@@ -53,13 +53,12 @@ void tsDataSourceCT::TakeSummarySample(const Value& sample)
 
 QString tsDataSourceCT::CellPicture() const
 {
-    // A count would come out garbled through the picture that dates and logicals are given by default, and
-    // with decimals through that of fractional numbers; a picture of the user's own is kept.
+    // A count would come out garbled through the picture that dates and logicals are given by default; a
+    // picture of the user's own is kept, and so is that of numbers, which stored layouts are measured by.
     const QString picture = SumPicture();
-    const bool unfit = (cSumType == 'D' && picture == _DefaultPicture(Date())) ||
-                       (cSumType == 'L' && picture == _DefaultPicture(true)) ||
-                       (cSumType == 'N' && picture == _DefaultPicture(0.5));
-    return nSumFunction == SumFunction::Count && unfit ? QString() : picture;
+    const bool garbles = (cSumType == 'D' && picture == _DefaultPicture(Date())) ||
+                         (cSumType == 'L' && picture == _DefaultPicture(true));
+    return nSumFunction == SumFunction::Count && garbles ? QString() : picture;
 }
 
 bool tsDataSourceCT::PrepareData(bool quick)

@@ -34,6 +34,7 @@ PrintAnswer ReportDocument::PrintStart(PtrDevice&)
         observer_->RunningChanged(true);
 
     printState = {};
+    rowFailures.Forget();
     ReportState& expressions = CurrentReportState();
     expressions.PrintPageNo = 1;
     expressions.PrintReportEOF = false;
@@ -42,17 +43,13 @@ PrintAnswer ReportDocument::PrintStart(PtrDevice&)
 
     bool refused = false;
     const auto start = [this, &refused] {
-        for (tsSection* section : aSections) {
-            if (section->DataSource())
-                section->DataSource()->NewRun();
-        }
+        for (tsSection* section : aSections)
+            section->NewRun();
         if (!lConnected)
             ConnectForRun();
         ExecuteExpressions();
         // Rows that are not the ones asked for would be taken for them.
-        refused = std::ranges::any_of(aSections, [](const tsSection* section) {
-            return section->DataSource() && section->DataSource()->CheckForRun();
-        });
+        refused = std::ranges::any_of(aSections, [](tsSection* section) { return section->CheckForRun(); });
         if (refused)
             return;
         for (tsSection* section : aSections)
@@ -76,6 +73,7 @@ void ReportDocument::PrintEnd(PtrDevice& device)
     Contained([this] {
         for (tsSection* section : aSections)
             section->PrintEnd();
+        rowFailures.Tell();
     });
     printState.cache.ResetGDICache(device.DeviceContext());
     printState = {};

@@ -1,6 +1,7 @@
 // What changes with a section's rows while it prints: groups, triggers and variables.
 
 #include "engine/datasources/data_source.h"
+#include "engine/datasources/rdd_table.h"
 #include "engine/expressions/evaluation.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
@@ -58,9 +59,8 @@ void tsSection::ValidateGrouping()
     ++aGroups.back().nMembers;
 
     // All inside the outermost group that ends go with it.
-    const auto outermost = std::ranges::find_if(aGroups, [this](const tsGroup& group) {
-        return lSectionEOF || ExecuteCodeBlock(group.bBlk) != group.xValue;
-    });
+    const auto outermost = std::ranges::find_if(
+        aGroups, [this](const tsGroup& group) { return lSectionEOF || GroupKey(group) != group.xValue; });
     for (auto group = aGroups.end(); group != outermost;) {
         --group;
         if (group != aGroups.begin())
@@ -71,6 +71,14 @@ void tsSection::ValidateGrouping()
         else
             group->oHeader->lPrintPending = group->oFooter->lPrintPending = true;
     }
+}
+
+Value tsSection::GroupKey(const tsGroup& group) const
+{
+    const tsRDDTable* primary = DataSource() ? DataSource()->oPrimary.get() : nullptr;
+    if (!primary || !primary->Connected())
+        return ExecuteCodeBlock(group.bBlk);
+    return oTsReport.rowFailures.Evaluate(group.bBlk, group.cExp, primary->cAbsName, primary->RecNo());
 }
 
 void tsSection::ReopenGroup(tsGroup& group)

@@ -18,6 +18,8 @@ enum ExpressionText {
     LogicalFieldType = 4175,
     MemoFieldType = 4176,
     UnknownFieldType = 4177,
+
+    FailedOnRows = 7790,
 };
 
 } // namespace tessaly::Text

@@ -406,14 +406,16 @@ TEST_F(CrossTabPrint, SummarisesAQuery)
 
 TEST_F(CrossTabPrint, SummarisesTextsAndDates)
 {
-    MakeData("C C 1, NAME C 8, DAY D", {{"X", "pear", Date(2024, 1, 31)},
-                                        {"X", "apple", Date(1999, 12, 1)},
-                                        {"Y", "fig", Date(2024, 2, 1)}});
+    // A count goes through the picture of the values, unless that would garble it.
+    MakeData("C C 1, NAME C 8, DAY D, V N 5 2", {{"X", "pear", Date(2024, 1, 31), 1.5},
+                                                 {"X", "apple", Date(1999, 12, 1), 2.25},
+                                                 {"Y", "fig", Date(2024, 2, 1), 0.5}});
     for (const auto& [summary, function, totals] :
          {std::tuple{"T.Name", SumFunction::Minimum, "Minimum apple fig apple"},
           {"T.Day", SumFunction::Maximum, "Maximum 01/31/24 02/01/24 02/01/24"},
           {"T.C", SumFunction::Count, "Count 2 1 3"},
-          {"T.Day", SumFunction::Count, "Count 2 1 3"}}) {
+          {"T.Day", SumFunction::Count, "Count 2 1 3"},
+          {"T.V", SumFunction::Count, "Count 2.00 1.00 3.00"}}) {
         report.DestroySections();
         AddCrossTab(report, {"T.DBF", "'A'", "T.C", summary, function});
         EXPECT_EQ(Printed().value(2), totals);

@@ -1,0 +1,39 @@
+#include "engine/expressions/row_failures.h"
+
+#include "engine/expressions/evaluation.h"
+#include "engine/support/errors.h"
+#include "engine/support/language.h"
+#include "engine/support/messages.h"
+#include "engine/support/texts/common.h"
+#include "engine/support/texts/expressions.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessaly {
+
+Value RowFailures::Evaluate(const Block& block, const QString& expression, const QString& table, qint64 row)
+{
+    if (!block)
+        return {};
+    if (auto value = Protected([&] { return TsEval::Eval(block); }))
+        return *value;
+    auto failure = std::ranges::find_if(
+        failures_, [&](const Failure& each) { return each.expression == expression && each.table == table; });
+    if (failure == failures_.end())
+        failure = failures_.insert(failures_.end(), {expression, table, row, {}});
+    failure->rows.insert(row);
+    return {};
+}
+
+void RowFailures::Tell()
+{
+    for (const Failure& failure : std::exchange(failures_, {})) {
+        InfoMsg(nullptr, Text::ErrorCaption,
+                tsLangString(Text::FailedOnRows)
+                    .arg(failure.expression.trimmed(), QString::number(failure.rows.size()),
+                         QString::number(failure.firstRow), failure.table));
+    }
+}
+
+} // namespace tessaly

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/runtime/value.h"
+
+#include <QSet>
+#include <QString>
+
+#include <vector>
+
+namespace tessaly {
+
+/// The rows on which expressions that compiled could not be evaluated while a run walked them. There the
+/// expression counts as giving no value, which its users take as false or empty; at the end of the run the
+/// user is told once of each, with the number of rows and the first of them.
+class RowFailures {
+public:
+    /// The block's value, or NIL when there is no block or it fails. A failure is noted against the
+    /// expression and the row, which counts once however often it is evaluated there.
+    Value Evaluate(const Block& block, const QString& expression, const QString& table, qint64 row);
+
+    /// Tells of the failures noted since the last call, and forgets them.
+    void Tell();
+    void Forget() { failures_.clear(); }
+
+private:
+    struct Failure {
+        QString expression;
+        QString table;
+        qint64 firstRow = 0;
+        QSet<qint64> rows; ///< A row that the run walks again counts once.
+    };
+    std::vector<Failure> failures_;
+};
+
+} // namespace tessaly
