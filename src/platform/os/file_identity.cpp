@@ -30,18 +30,21 @@ FileIdentity IdentityIn(const struct stat& status)
 /// removed may have passed its inode on to a file that is no input at all.
 class Inputs {
 public:
-    void Note(const QString& path)
+    void Note(const QString& path, InputRole role)
     {
         const auto status = StatusOf(path);
         if (!status || !S_ISREG(status->st_mode))
             return;
         const std::lock_guard lock(mutex_);
-        names_[IdentityIn(*status)] = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
+        Input& input = names_[IdentityIn(*status)];
+        const bool known = !input.name.isEmpty();
+        input.name = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
+        input.role = known ? std::min(input.role, role) : role;
         if (names_.size() > 2 * sizeAfterPruning_)
             Prune();
     }
 
-    std::optional<QString> At(const QString& path)
+    std::optional<QString> At(const QString& path, InputRole widest)
     {
         const auto identity = IdentityOf(path);
         if (!identity)
@@ -50,23 +53,31 @@ public:
         const auto found = names_.find(*identity);
         if (found == names_.end())
             return std::nullopt;
-        if (IdentityOf(found->second) == identity)
-            return found->second;
-        names_.erase(found);
-        return std::nullopt;
+        if (IdentityOf(found->second.name) != identity) {
+            names_.erase(found);
+            return std::nullopt;
+        }
+        if (found->second.role > widest)
+            return std::nullopt;
+        return found->second.name;
     }
 
 private:
     /// Temporary files come and go, and would otherwise pile up in a host that runs for long.
     void Prune()
     {
-        std::erase_if(names_, [](const auto& entry) { return IdentityOf(entry.second) != entry.first; });
+        std::erase_if(names_, [](const auto& entry) { return IdentityOf(entry.second.name) != entry.first; });
         sizeAfterPruning_ = std::max<std::size_t>(names_.size(), minimumPruningSize);
     }
 
+    struct Input {
+        QString name;
+        InputRole role = InputRole::Data;
+    };
+
     static constexpr std::size_t minimumPruningSize = 256;
     std::mutex mutex_;
-    std::map<FileIdentity, QString> names_;
+    std::map<FileIdentity, Input> names_;
     std::size_t sizeAfterPruning_ = minimumPruningSize;
 };
 
@@ -93,14 +104,19 @@ std::optional<FileStamp> StampOf(const QString& path)
                      status->st_mtim.tv_sec * 1'000'000'000LL + status->st_mtim.tv_nsec};
 }
 
-void NoteInput(const QString& path)
+void NoteInput(const QString& path, InputRole role)
 {
-    TheInputs().Note(path);
+    TheInputs().Note(path, role);
 }
 
 std::optional<QString> InputAt(const QString& path)
 {
-    return TheInputs().At(path);
+    return TheInputs().At(path, InputRole::Report);
+}
+
+std::optional<QString> DataInputAt(const QString& path)
+{
+    return TheInputs().At(path, InputRole::Data);
 }
 
 } // namespace tessaly
