@@ -420,7 +420,7 @@ TEST_F(PrintCommand, GuardsAndNamesAReportWhoseNameIsNoUtf8)
         const HostResult result = RunHostWithBytes(words);
         EXPECT_EQ(result.exitCode, 1) << command;
         EXPECT_THAT(result.errors.toStdString(), HasSubstr("which the report reads")) << command;
-        EXPECT_EQ(ReadBytes(report), stored) << command;
+        EXPECT_TRUE(ReadBytes(report) == stored) << command;
     }
 
     // Damage is told of the file by its name.

@@ -224,18 +224,21 @@ TEST(OdbcFiles, TheFileOfADatabaseIsAnInputButTheNameOfAServersIsNone)
     const ScratchDirectory scratch;
     const QByteArray latin = QFile::encodeName(scratch.Path()) + "D\xe9p\xf4t";
     ASSERT_EQ(::mkdir(latin.constData(), 0700), 0);
-    const QString plain = scratch.Path("trading one.db");
-    const QString encoded = DecodeFileName(latin + "/trading.db");
+    // Each its own file: a removed one could pass its inode on to the next.
+    const auto plain = [&](int number) { return scratch.Path(QString("trading %1.db").arg(number)); };
+    const auto encoded = [&](int number) {
+        return DecodeFileName(latin + "/tr\xe0" "ding" + QByteArray::number(number));
+    };
     const struct {
         QString file;
         QString database;
     } sources[] = {
-        {plain, plain},
-        {plain, "file:" + plain + "?mode=ro"},
-        {plain, "file://" + QString(QUrl::toPercentEncoding(plain, "/")) + "?mode=ro#x"},
-        {plain, "file://localhost" + plain},
-        {encoded, encoded},
-        {encoded, "file:" + encoded + "?mode=ro"},
+        {plain(1), plain(1)},
+        {plain(2), "file:" + plain(2) + "?mode=ro"},
+        {plain(3), "file://" + QString(QUrl::toPercentEncoding(plain(3), "/")) + "?mode=ro#x"},
+        {plain(4), "file://localhost" + plain(4)},
+        {encoded(5), encoded(5)},
+        {encoded(6), "file:" + encoded(6) + "?mode=ro"},
     };
     // A database that no connection has read yet, for each of them.
     const SqliteDatabase made({}, scratch.Path("made.db"));
