@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include <dirent.h>
@@ -35,13 +37,19 @@ QByteArray PathIn(const QByteArray& name)
 /// The current folder as the system has it, in bytes that need not be UTF-8.
 QByteArray CurrentFolder()
 {
-    const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+    struct Freeing {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    const std::unique_ptr<char, Freeing> folder(::getcwd(nullptr, 0));
     return folder ? QByteArray(folder.get()) : QByteArray();
 }
 
 bool IsHeldOpen(const struct stat& file)
 {
-    const std::unique_ptr<DIR, decltype(&::closedir)> handles(::opendir("/proc/self/fd"), &::closedir);
+    struct Closing {
+        void operator()(DIR* folder) const { ::closedir(folder); }
+    };
+    const std::unique_ptr<DIR, Closing> handles(::opendir("/proc/self/fd"));
     if (!handles)
         return false;
     while (const dirent* entry = ::readdir(handles.get())) {
