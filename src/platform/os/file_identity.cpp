@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -30,21 +31,18 @@ FileIdentity IdentityIn(const struct stat& status)
 /// removed may have passed its inode on to a file that is no input at all.
 class Inputs {
 public:
-    void Note(const QString& path, InputRole role)
+    void Note(const QString& path)
     {
         const auto status = StatusOf(path);
         if (!status || !S_ISREG(status->st_mode))
             return;
         const std::lock_guard lock(mutex_);
-        Input& input = names_[IdentityIn(*status)];
-        const bool known = !input.name.isEmpty();
-        input.name = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
-        input.role = known ? std::min(input.role, role) : role;
+        names_[IdentityIn(*status)] = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
         if (names_.size() > 2 * sizeAfterPruning_)
             Prune();
     }
 
-    std::optional<QString> At(const QString& path, InputRole widest)
+    std::optional<QString> At(const QString& path)
     {
         const auto identity = IdentityOf(path);
         if (!identity)
@@ -53,31 +51,23 @@ public:
         const auto found = names_.find(*identity);
         if (found == names_.end())
             return std::nullopt;
-        if (IdentityOf(found->second.name) != identity) {
-            names_.erase(found);
-            return std::nullopt;
-        }
-        if (found->second.role > widest)
-            return std::nullopt;
-        return found->second.name;
+        if (IdentityOf(found->second) == identity)
+            return found->second;
+        names_.erase(found);
+        return std::nullopt;
     }
 
 private:
     /// Temporary files come and go, and would otherwise pile up in a host that runs for long.
     void Prune()
     {
-        std::erase_if(names_, [](const auto& entry) { return IdentityOf(entry.second.name) != entry.first; });
+        std::erase_if(names_, [](const auto& entry) { return IdentityOf(entry.second) != entry.first; });
         sizeAfterPruning_ = std::max<std::size_t>(names_.size(), minimumPruningSize);
     }
 
-    struct Input {
-        QString name;
-        InputRole role = InputRole::Data;
-    };
-
     static constexpr std::size_t minimumPruningSize = 256;
     std::mutex mutex_;
-    std::map<FileIdentity, Input> names_;
+    std::map<FileIdentity, QString> names_;
     std::size_t sizeAfterPruning_ = minimumPruningSize;
 };
 
@@ -85,6 +75,41 @@ Inputs& TheInputs()
 {
     static Inputs inputs;
     return inputs;
+}
+
+/// The inputs that are report files and nothing else, which stay as few as the reports read. A file that was
+/// an input before it is read as a report, or that is read as data afterwards, is data.
+class ReportFiles {
+public:
+    void Note(const QString& path, InputRole role, bool wasInput)
+    {
+        const std::lock_guard lock(mutex_);
+        if (role == InputRole::Data && reports_.empty())
+            return;
+        const auto identity = IdentityOf(path);
+        if (!identity)
+            return;
+        if (role == InputRole::Data)
+            reports_.erase(*identity);
+        else if (!wasInput)
+            reports_.insert(*identity);
+    }
+
+    bool Holds(const FileIdentity& identity)
+    {
+        const std::lock_guard lock(mutex_);
+        return reports_.contains(identity);
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<FileIdentity> reports_;
+};
+
+ReportFiles& TheReportFiles()
+{
+    static ReportFiles reports;
+    return reports;
 }
 
 } // namespace
@@ -106,17 +131,21 @@ std::optional<FileStamp> StampOf(const QString& path)
 
 void NoteInput(const QString& path, InputRole role)
 {
-    TheInputs().Note(path, role);
-}
-
-std::optional<QString> InputAt(const QString& path)
-{
-    return TheInputs().At(path, InputRole::Report);
+    const bool wasInput = role == InputRole::Report && InputAt(path);
+    TheInputs().Note(path);
+    TheReportFiles().Note(path, role, wasInput);
 }
 
 std::optional<QString> DataInputAt(const QString& path)
 {
-    return TheInputs().At(path, InputRole::Data);
+    const auto input = InputAt(path);
+    const auto identity = input ? IdentityOf(*input) : std::nullopt;
+    return identity && TheReportFiles().Holds(*identity) ? std::nullopt : input;
+}
+
+std::optional<QString> InputAt(const QString& path)
+{
+    return TheInputs().At(path);
 }
 
 } // namespace tessaly

@@ -34,15 +34,14 @@ std::optional<FileStamp> StampOf(const QString& path);
 /// What an input is read as. Output goes over neither kind; a report may be saved over a report file.
 enum class InputRole { Data, Report };
 
+/// As `InputAt`, for inputs that are read as data; a file that is read in both roles is data.
+std::optional<QString> DataInputAt(const QString& path);
+
 /// Notes that this process reads the file, so that no output that a user or a host names goes over it. Given
 /// the name that the file is opened by, before it is opened: a file opened by its descriptor has no other.
-/// A file read in both roles is data.
 void NoteInput(const QString& path, InputRole role = InputRole::Data);
 
 /// The name by which an input was read that is the same file as `path`; nothing when `path` is none.
 std::optional<QString> InputAt(const QString& path);
-
-/// The same, for inputs that are read as data only.
-std::optional<QString> DataInputAt(const QString& path);
 
 } // namespace tessaly
