@@ -100,7 +100,10 @@ TEST_P(DamagedFiles, WhatStandsInPlaceOfAFileIsNamed)
         return QFile::link(path + ".other", path) && QFile::link(path, path + ".other");
     };
     const std::vector<std::pair<std::function<bool(const QString&)>, const char*>> kinds{
-        {folder, "is a folder"}, {pipe, "is a pipe"}, {device, "is a device"}, {loop, "is a link that leads round in a circle"}};
+        {folder, "is a folder"},
+        {pipe, "is a pipe"},
+        {device, "is a device"},
+        {loop, "is a link that leads round in a circle"}};
     for (const QString& name : {table, memos, index}) {
         for (const auto& [make, said] : kinds) {
             const QString path = scratch.Path(name);

@@ -227,7 +227,10 @@ TEST(OdbcFiles, TheFileOfADatabaseIsAnInputButTheNameOfAServersIsNone)
     // Each its own file: a removed one could pass its inode on to the next.
     const auto plain = [&](int number) { return scratch.Path(QString("trading %1.db").arg(number)); };
     const auto encoded = [&](int number) {
-        return DecodeFileName(latin + "/tr\xe0" "ding" + QByteArray::number(number));
+        return DecodeFileName(latin +
+                              "/tr\xe0"
+                              "ding" +
+                              QByteArray::number(number));
     };
     const struct {
         QString file;
