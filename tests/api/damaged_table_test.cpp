@@ -6,10 +6,12 @@
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <utility>
 
 namespace tessaly::test {
@@ -83,6 +85,32 @@ TEST_F(DamagedTable, OneThatShrinksDuringTheRunEndsIt)
     const Block cutShort = [this] { return Value(QFile::resize(table, 10'000)); };
     report.SetVarUpdateExpression("Hook", Value(cutShort));
     ExpectRunToFailNaming(report, "notes.dbf");
+}
+
+TEST_F(DamagedTable, WhatStandsInPlaceOfATableIsSaid)
+{
+    const QString report = ListFile("notes.title");
+    const auto folder = [&] { return QDir().mkdir(table); };
+    const auto loop = [&] {
+        return QFile::link(table + ".other", table) && QFile::link(table, table + ".other");
+    };
+    const auto device = [&] { return QFile::link("/dev/zero", table); };
+    for (const auto& [make, said] : {std::pair<std::function<bool()>, const char*>{folder, "is a folder"},
+                                     {loop, "is a link that leads round in a circle"},
+                                     {device, "is a device"}}) {
+        QFile::remove(table);
+        ASSERT_TRUE(make()) << said;
+        TsReport run(nullptr, report);
+        run.PrinterDevice().PromptForFile = false;
+        run.Print({.printFile = scratch.Path("out.pdf")});
+        EXPECT_FALSE(QFile::exists(scratch.Path("out.pdf")));
+        EXPECT_THAT(Prompted().Shown().join('|').toStdString(),
+                    testing::HasSubstr("notes.dbf\" " + std::string(said)));
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        QDir().rmdir(table);
+        QFile::remove(table + ".other");
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 namespace tessaly::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -101,6 +102,30 @@ TEST_F(HostedReport, AMissingTableEndsTheRunAndIsLookedForAgainByTheNext)
 
     People("PEOPLE.DBF", {{"Back", 1}});
     EXPECT_THAT(Printed(report), ElementsAre("-Back"));
+}
+
+TEST_F(HostedReport, ASaveGoesOverReportsButNeverOverWhatTheyRead)
+{
+    const QString file = ListFile();
+    TsReport report(nullptr, file, scratch.Path());
+    ASSERT_THAT(Printed(report), ElementsAre("-Stored"));
+    const QString table = scratch.Path("PEOPLE.DBF");
+    const QByteArray rows = scratch.Read("PEOPLE.DBF");
+    ASSERT_TRUE(QFile::link(table, scratch.Path("people.link")));
+    for (const QString& target : {table, scratch.Path("people.link")}) {
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        EXPECT_FALSE(report.WriteRpt2File(target)) << target;
+        EXPECT_THAT(Prompted().Shown().join('\n').toStdString(),
+                    AllOf(HasSubstr("not saved to " + target.toStdString()), HasSubstr(table.toStdString())));
+    }
+    EXPECT_EQ(scratch.Read("PEOPLE.DBF"), rows);
+
+    // The report's own file, and a copy that it has saved, are reports.
+    for (const QString& target : {file, scratch.Path("copy.rpt"), scratch.Path("copy.rpt")})
+        EXPECT_TRUE(report.WriteRpt2File(target)) << target;
+    EXPECT_EQ(scratch.Read("copy.rpt"), scratch.Read("list.rpt"));
+    EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
 }
 
 TEST_F(HostedReport, SectionZeroIsTheFirstAfterTheTitle)

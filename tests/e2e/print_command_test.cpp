@@ -459,6 +459,34 @@ TEST_F(PrintCommand, TakesFileNamesThatAreNoUtf8)
     EXPECT_EQ(rmdir(folder.constData()), 0) << "the host left files of its own";
 }
 
+TEST_F(PrintCommand, GuardsAndNamesAReportWhoseNameIsNoUtf8)
+{
+    const QByteArray folder = QFile::encodeName(input.Path());
+    const QByteArray report = folder + "rep\xe9.rpt";
+    CopyTo(SampleReport("order-list"), report);
+    const QByteArray stored = ReadBytes(report);
+    for (const char* command : {"print", "export"}) {
+        std::vector<QByteArray> words{command, report, "--data", QFile::encodeName(SampleData())};
+        if (QByteArray(command) == "export")
+            words.insert(words.end(), {"--type", "html"});
+        words.insert(words.end(), {"--output", report});
+        const HostResult result = RunHostWithBytes(words);
+        EXPECT_EQ(result.exitCode, 1) << command;
+        EXPECT_THAT(result.errors.toStdString(), HasSubstr("which the report reads")) << command;
+        EXPECT_TRUE(ReadBytes(report) == stored) << command;
+    }
+
+    // Damage is told of the file by its name.
+    const int file = open(report.constData(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(file, 0);
+    EXPECT_EQ(write(file, stored.constData(), stored.size() / 2), stored.size() / 2);
+    close(file);
+    const HostResult damaged = RunHostWithBytes({"print", report, "--output", folder + "out.pdf"});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_THAT(damaged.errors.toStdString(), HasSubstr("Report \"" + input.Path("rep").toStdString()));
+    EXPECT_EQ(unlink(report.constData()), 0);
+}
+
 /// Puts the temporary files of the hosts that a test starts into a folder of its own.
 struct TemporaryFolder {
     TemporaryFolder() { qputenv("TMPDIR", folder.Path().toUtf8()); }

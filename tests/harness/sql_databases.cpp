@@ -4,11 +4,14 @@
 #include "harness/scratch.h"
 #include "platform/odbc/column_buffer.h"
 #include "platform/odbc/sql_statement.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 
 #include <QFile>
 
 #include <map>
+
+#include <unistd.h>
 
 namespace tessaly::test {
 namespace {
@@ -45,7 +48,8 @@ public:
         QString text;
         for (const auto& [section, lines] : sections_)
             text += lines;
-        qputenv("ODBCINI", directory_.Write("odbc.ini", text.toUtf8()).toLocal8Bit());
+        // Names of files in the settings keep their bytes, also those that are not UTF-8.
+        qputenv("ODBCINI", directory_.Write("odbc.ini", EncodeFileName(text)).toLocal8Bit());
     }
 
 private:
@@ -123,15 +127,16 @@ QString SqlDatabase::Ask(const QString& query) const
 }
 
 // The driver manager caches settings for some seconds, so a name that is used again keeps its file.
-SqliteDatabase::SqliteDatabase(const QString& dataSource)
-    : SqlDatabase(dataSource), file_(DataSources::Private().Path(DataSource() + ".db"))
+SqliteDatabase::SqliteDatabase(const QString& dataSource, const QString& file, const QString& database)
+    : SqlDatabase(dataSource),
+      file_(file.isEmpty() ? DataSources::Private().Path(DataSource() + ".db") : file)
 {
-    Publish({"Driver=SQLite3", "Database=" + file_, "SyncPragma=OFF"});
+    Publish({"Driver=SQLite3", "Database=" + (database.isEmpty() ? file_ : database), "SyncPragma=OFF"});
 }
 
 SqliteDatabase::~SqliteDatabase()
 {
-    QFile::remove(file_);
+    ::unlink(EncodeFileName(file_).constData());
 }
 
 QString SqliteDatabase::SlowQuery() const

@@ -52,7 +52,10 @@ private:
 
 class SqliteDatabase final : public SqlDatabase {
 public:
-    explicit SqliteDatabase(const QString& dataSource = {});
+    /// The database is kept in `file`, by default one of its own, which the data source names by `database`,
+    /// by default the file's name.
+    explicit SqliteDatabase(const QString& dataSource = {}, const QString& file = {},
+                            const QString& database = {});
     ~SqliteDatabase() override;
 
     QString SlowQuery() const override;

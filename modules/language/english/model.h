@@ -32,6 +32,9 @@ inline constexpr Wording model[] = {
 
     {Text::UnknownObjectType, "The band holds an unknown kind of object."},
     {Text::CannotSaveReport, "The report could not be saved. If the file was there before, it is unchanged."},
+    {Text::SaveOverInput,
+     "The report was not saved to %1: it is the file %2, which a report reads. Name another file "
+     "for the report."},
     {Text::SaveErrorCaption, "Save Report"},
     {Text::WrongReportKey,
      "The file is damaged, or was saved under another report key. Check the setting ReportKey."},

@@ -177,9 +177,10 @@ bool tsRDDTable::AskForTable(const ConnectRequest& request)
 bool tsRDDTable::TryToOpen(const QString& file, OpenFailure failure, QWidget* owner,
                            const std::function<void()>& open)
 {
-    // The failure that is shown is that of the last place tried, where the file may merely be missing.
+    // The failure that is shown is that of the last place tried, where the file may merely be missing. What
+    // stands there in its place, such as a folder, is named.
     const bool opened = Protected(open, [&](const Error& error) {
-        if (FileExists(file))
+        if (AnythingAt(file))
             whyRefused_ = error.Message();
     });
     if (!opened && failure == OpenFailure::Shown)

@@ -42,11 +42,13 @@ QString WithReason(const QString& fileName, const QString& reason)
 
 std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMode mode)
 {
-    auto file = std::make_unique<QFile>(ResolvePath(fileName));
+    const QString path = ResolvePath(fileName);
+    auto file = std::make_unique<QFile>(path);
     Opening opening = Opening::Failed;
     QString reason;
     // A pipe or a device is not a report, and waiting for it would not make it one.
     const auto attempt = [&] {
+        NoteInput(path, InputRole::Report);
         if (mode != QIODevice::ReadOnly) {
             opening = file->open(mode | QIODevice::ExistingOnly) ? Opening::Opened : Opening::Failed;
             reason = file->errorString();
@@ -56,10 +58,8 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMo
         }
         return opening != Opening::Failed;
     };
-    if (WithRetries(attempt) && opening == Opening::Opened) {
-        NoteInput(file->fileName());
+    if (WithRetries(attempt) && opening == Opening::Opened)
         return file;
-    }
     if (opening == Opening::NotAFile)
         reason = tsLangString(Text::NotAnOrdinaryFile);
     ErrorMsg(nullptr, Text::FileErrorCaption,

@@ -36,11 +36,6 @@ bool UsesFpt(std::uint8_t version)
     return version == 0xF5 || (version >= 0x30 && version <= 0x32);
 }
 
-bool IsKnownVersion(std::uint8_t version)
-{
-    return UsesFpt(version) || version == 0x03 || version == 0x83 || version == 0x8B;
-}
-
 FieldInfo FieldFrom(Bytes descriptor, const CodePage& codePage)
 {
     const char letter = descriptor[TypeAt];
@@ -120,7 +115,7 @@ DbfTable::DbfTable(const QString& path) : file_(PagedFile::Open(path))
     recordLength_ = header.U16(RecordLengthAt);
     codePage_ = &CodePage::ForLanguageDriver(header.U8(LanguageAt));
 
-    ReadFields(version);
+    ReadFields();
     if (encrypted)
         RaiseFileError(path, "is encrypted");
     ReadRecordCount();
@@ -130,13 +125,12 @@ DbfTable::DbfTable(const QString& path) : file_(PagedFile::Open(path))
     emptyRecord_.fill(' ', recordLength_);
 }
 
-void DbfTable::ReadFields(std::uint8_t version)
+void DbfTable::ReadFields()
 {
     const Bytes header = file_.Read(0, headerLength_);
     int at = fixedHeaderSize;
     for (; at + descriptorSize <= headerLength_ && header[at] != descriptorsEnd; at += descriptorSize)
         fields_.push_back(FieldFrom(header.sliced(at, descriptorSize), *codePage_));
-    CheckHeaderEnd(header, at);
     WidenCharacterFields(fields_, recordLength_);
 
     int end = 1;
@@ -144,22 +138,37 @@ void DbfTable::ReadFields(std::uint8_t version)
         offsets_.push_back(end);
         end += field.length;
     }
-    const bool addsUp = end == recordLength_ || (end < recordLength_ && IsKnownVersion(version));
+    // A record of any other length would put every record but the first in the wrong place.
     const auto isSound = [](const FieldInfo& field) { return !field.name.isEmpty() && field.length > 0; };
-    if (fields_.empty() || !addsUp || !std::ranges::all_of(fields_, isSound))
+    if (fields_.empty() || end != recordLength_ || !std::ranges::all_of(fields_, isSound))
         RaiseDamaged(FileName(), "its fields don't make up a record");
+    CheckHeaderEnd(header, at);
 }
 
 /// A header length that is a byte off would shift every field. Behind the terminator writers put nothing, a
-/// zero byte or a further block, but the byte before the first record is never that of a record.
+/// zero byte, a blank or a further block, and some leave the terminator out; where the header's last byte
+/// could be the deletion mark of a first record, the records must fill the file from there on.
 void DbfTable::CheckHeaderEnd(Bytes header, int terminator)
 {
-    const auto length = static_cast<int>(header.size());
-    const bool terminated = terminator < length && header[terminator] == descriptorsEnd;
-    const char last = length > 0 ? header[length - 1] : '\0';
-    const bool padded = terminator == length - 1 || (last != ' ' && last != '*');
-    if (length < headerLength_ || !terminated || !padded)
+    const bool terminated = terminator < headerLength_ && header[terminator] == descriptorsEnd;
+    const char last = header[headerLength_ - 1];
+    const bool consistent =
+        terminated ? terminator == headerLength_ - 1 || (last != ' ' && last != '*') || RecordsFillFile()
+                   : terminator == headerLength_ && RecordsFillFile();
+    if (!consistent)
         RaiseDamaged(FileName(), "its header does not end where it says");
+}
+
+/// Whether the stated records end the file, alone or followed by the end mark. The end mark is taken for one
+/// wherever it could be: no field of a record ends with it.
+bool DbfTable::RecordsFillFile()
+{
+    constexpr char endMark = '\x1A';
+    const std::int64_t records =
+        headerLength_ + std::int64_t{file_.Read(0, fixedHeaderSize).U32(CountAt)} * recordLength_;
+    const std::int64_t size = file_.Size();
+    const bool endsInMark = size > 0 && file_.Read(size - 1, 1)[0] == endMark;
+    return size == records + (endsInMark ? 1 : 0);
 }
 
 void DbfTable::CheckDeletionMark(RecordNumber record)
@@ -225,7 +234,7 @@ MemoFile::Memo DbfTable::ReadMemo(RecordNumber record, std::size_t field)
         RaiseDamaged(FileName(), QString("its memo field %1 holds \"%2\" in record %3")
                                      .arg(fields_[field].name, codePage_->Decode(stored).trimmed(),
                                           QString::number(record)));
-    return *block == 0 ? MemoFile::Memo{} : memos_->Read(*block);
+    return *block == 0 ? MemoFile::Memo{} : memos_->Read(*block, record);
 }
 
 Value DbfTable::Get(RecordNumber record, std::size_t field)

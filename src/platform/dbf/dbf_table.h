@@ -23,8 +23,9 @@ public:
 
 private:
     void ReadRecordCount();
-    void ReadFields(std::uint8_t version);
+    void ReadFields();
     void CheckHeaderEnd(Bytes header, int terminator);
+    bool RecordsFillFile();
     void CheckDeletionMark(RecordNumber record);
     void OpenMemoFile(std::uint8_t version);
 

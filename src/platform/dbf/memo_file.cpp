@@ -13,6 +13,9 @@ constexpr int prefixSize = 8;
 constexpr std::uint32_t countedSignature = 0x0008FFFF;
 constexpr std::uint32_t fptText = 1;
 constexpr char terminator = '\x1A';
+/// Far beyond what any writer puts in one memo, but a damaged file can claim any length, or hold gigabytes of
+/// nothing without an end mark.
+constexpr std::int64_t longestMemo = std::int64_t{64} << 20;
 
 int BlockSize(PagedFile& file, MemoStyle style)
 {
@@ -31,7 +34,7 @@ MemoFile::MemoFile(const QString& path, MemoStyle style)
         RaiseDamaged(path, "it has no block size");
 }
 
-MemoFile::Memo MemoFile::Read(std::uint64_t block)
+MemoFile::Memo MemoFile::Read(std::uint64_t block, RecordNumber record)
 {
     // Checked before it is multiplied, as a damaged table can hold any number.
     const bool inFile = block <= static_cast<std::uint64_t>(file_.Size() / blockSize_);
@@ -39,30 +42,57 @@ MemoFile::Memo MemoFile::Read(std::uint64_t block)
     if (offset < headerSize || offset >= file_.Size())
         RaiseDamaged(file_.Name(), QString("it has no memo at block %1").arg(block));
 
+    const auto [end, mayLackEndMark] = RoomAt(offset);
+    const auto counted = [&](std::int64_t length) {
+        if (length < 0 || length > end - offset - prefixSize)
+            RaiseDamaged(file_.Name(), QString("the memo of record %1, at block %2, is longer than the file "
+                                               "holds for it")
+                                           .arg(record)
+                                           .arg(block));
+        return file_.Read(offset + prefixSize, length).toByteArray();
+    };
     if (style_ == MemoStyle::Fpt) {
         const Bytes prefix = file_.Read(offset, prefixSize);
         const bool isText = prefix.BigU32(0) == fptText;
-        return {file_.Read(offset + prefixSize, prefix.BigU32(4)).toByteArray(), isText};
+        return {counted(prefix.BigU32(4)), isText};
     }
     if (style_ == MemoStyle::Counted && offset + prefixSize <= file_.Size()) {
         const Bytes prefix = file_.Read(offset, prefixSize);
         if (prefix.U32(0) == countedSignature)
-            return {file_.Read(offset + prefixSize, std::int64_t{prefix.U32(4)} - prefixSize).toByteArray()};
+            return {counted(std::int64_t{prefix.U32(4)} - prefixSize)};
     }
-    return {ReadToTerminator(offset)};
+    auto text = ReadToTerminator(offset, end);
+    if (!text && mayLackEndMark)
+        text = file_.Read(offset, end - offset).toByteArray();
+    if (!text)
+        RaiseDamaged(file_.Name(),
+                     QString("the memo of record %1, at block %2, has no end mark").arg(record).arg(block));
+    return {*text};
 }
 
-QByteArray MemoFile::ReadToTerminator(std::int64_t offset)
+MemoFile::Room MemoFile::RoomAt(std::int64_t offset)
+{
+    const Bytes header = file_.Read(0, 4);
+    const std::int64_t nextFree = style_ == MemoStyle::Fpt ? header.BigU32(0) : header.U32(0);
+    const std::int64_t used = nextFree * blockSize_;
+    // A header that does not reach the memo is stale or was never kept, and bounds nothing; some writers
+    // then leave out the end mark of the last memo.
+    if (used <= offset)
+        return {std::min(file_.Size(), offset + longestMemo), file_.Size() - offset <= longestMemo};
+    return {std::min({file_.Size(), used, offset + longestMemo}), false};
+}
+
+std::optional<QByteArray> MemoFile::ReadToTerminator(std::int64_t offset, std::int64_t end)
 {
     QByteArray text;
-    for (; offset < file_.Size(); offset += usualBlockSize) {
-        const Bytes block = file_.Read(offset, std::min<std::int64_t>(usualBlockSize, file_.Size() - offset));
-        const auto* end = std::find(block.begin(), block.end(), terminator);
-        text.append(block.data(), end - block.begin());
-        if (end != block.end())
-            break;
+    for (; offset < end; offset += usualBlockSize) {
+        const Bytes block = file_.Read(offset, std::min<std::int64_t>(usualBlockSize, end - offset));
+        const auto* found = std::find(block.begin(), block.end(), terminator);
+        text.append(block.data(), found - block.begin());
+        if (found != block.end())
+            return text;
     }
-    return text;
+    return std::nullopt;
 }
 
 } // namespace tessaly

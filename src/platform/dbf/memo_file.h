@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/dbf/field_info.h"
 #include "platform/dbf/paged_file.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace tessaly {
 
@@ -25,11 +27,20 @@ public:
 
     MemoFile(const QString& path, MemoStyle style);
 
-    Memo Read(std::uint64_t block);
+    /// The memo at the block, which `record` points at. One that would run past the room that the file has
+    /// for it, such as one without its end mark, is refused as damage.
+    Memo Read(std::uint64_t block, RecordNumber record);
     void Refresh() { file_.Refresh(); }
 
 private:
-    QByteArray ReadToTerminator(std::int64_t offset);
+    /// Where the memo at `offset` ends at the latest: before the header's next free block, within the file.
+    struct Room {
+        std::int64_t end = 0;
+        bool mayLackEndMark = false; ///< when `end` is the end of the file
+    };
+    Room RoomAt(std::int64_t offset);
+    /// Nothing when there is no end mark before `end`.
+    std::optional<QByteArray> ReadToTerminator(std::int64_t offset, std::int64_t end);
 
     PagedFile file_;
     MemoStyle style_;

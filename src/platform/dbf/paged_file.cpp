@@ -68,13 +68,13 @@ PagedFile::~PagedFile() = default;
 
 PagedFile PagedFile::Open(const QString& path)
 {
-    if (!IsPlainFile(path))
-        RaiseFileError(path, "was not found");
+    NoteInput(path);
     PagedFile opened(path, defaultCacheBytes);
     opened.file_ = std::make_unique<QFile>(path);
-    if (!OpenForReading(*opened.file_))
-        RaiseFileError(path, "can't be opened: " + FailureText(*opened.file_));
-    NoteInput(path);
+    // Looked at before it is opened: opening a device can do something.
+    errno = 0;
+    if (!IsPlainFile(path) || OpenToRead(*opened.file_) != Opening::Opened)
+        RaiseNotOpened(path, errno);
     opened.Refresh();
     return opened;
 }

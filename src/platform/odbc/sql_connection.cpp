@@ -1,5 +1,6 @@
 #include "platform/odbc/sql_connection.h"
 
+#include "platform/odbc/database_file.h"
 #include "platform/odbc/odbc_api.h"
 #include "platform/odbc/sql_statement.h"
 #include "platform/os/file_identity.h"
@@ -74,7 +75,8 @@ bool SQLConnection::Connect(const QString& dataSource, const QString& userId, co
         userId_ = userId;
         password_ = password;
         // A driver that keeps its tables in one file, as SQLite's does, names that file here.
-        NoteInput(Info(SQLTextInfo::DatabaseName));
+        if (const auto file = DatabaseFileOf(InfoBytes(SQLTextInfo::DatabaseName)))
+            NoteInput(*file);
         return true;
     }
 
@@ -120,10 +122,19 @@ bool SQLConnection::Reconnect()
 
 QString SQLConnection::Info(SQLTextInfo type) const
 {
-    OdbcAnswer<256> answer;
+    return QString::fromUtf8(InfoBytes(type));
+}
+
+QByteArray SQLConnection::InfoBytes(SQLTextInfo type) const
+{
+    // Room for a path, which the name of a database may be.
+    QByteArray answer(4096, '\0');
     SQLSMALLINT length = 0;
-    SQLGetInfo(connection_, static_cast<SQLUSMALLINT>(type), answer.Data(), answer.capacity, &length);
-    return answer.Text();
+    if (!SQL_SUCCEEDED(SQLGetInfo(connection_, static_cast<SQLUSMALLINT>(type), answer.data(),
+                                  static_cast<SQLSMALLINT>(answer.size()), &length)))
+        return {};
+    answer.truncate(qstrnlen(answer.constData(), answer.size()));
+    return answer;
 }
 
 unsigned SQLConnection::Info(SQLNumberInfo type) const

@@ -78,6 +78,9 @@ public:
 private:
     friend class SQLStatement;
 
+    /// The driver's answer as it gives it, which need not be UTF-8.
+    QByteArray InfoBytes(SQLTextInfo type) const;
+
     SQLHandle environment_ = nullptr;
     SQLHandle connection_ = nullptr;
     bool connected_ = false;

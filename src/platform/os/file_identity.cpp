@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -74,6 +75,41 @@ Inputs& TheInputs()
     return inputs;
 }
 
+/// The inputs that are report files and nothing else, which stay as few as the reports read. A file that was
+/// an input before it is read as a report, or that is read as data afterwards, is data.
+class ReportFiles {
+public:
+    void Note(const QString& path, InputRole role, bool wasInput)
+    {
+        const std::lock_guard lock(mutex_);
+        if (role == InputRole::Data && reports_.empty())
+            return;
+        const auto identity = IdentityOf(path);
+        if (!identity)
+            return;
+        if (role == InputRole::Data)
+            reports_.erase(*identity);
+        else if (!wasInput)
+            reports_.insert(*identity);
+    }
+
+    bool Holds(const FileIdentity& identity)
+    {
+        const std::lock_guard lock(mutex_);
+        return reports_.contains(identity);
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<FileIdentity> reports_;
+};
+
+ReportFiles& TheReportFiles()
+{
+    static ReportFiles reports;
+    return reports;
+}
+
 } // namespace
 
 std::optional<FileIdentity> IdentityOf(const QString& path)
@@ -101,9 +137,18 @@ bool FileStamp::MayChangeUnseen(std::int64_t nowNanoseconds) const
     return std::min(modifiedNanoseconds, changedNanoseconds) >= nowNanoseconds - clockTick;
 }
 
-void NoteInput(const QString& path)
+void NoteInput(const QString& path, InputRole role)
 {
+    const bool wasInput = role == InputRole::Report && InputAt(path);
     TheInputs().Note(path);
+    TheReportFiles().Note(path, role, wasInput);
+}
+
+std::optional<QString> DataInputAt(const QString& path)
+{
+    const auto input = InputAt(path);
+    const auto identity = input ? IdentityOf(*input) : std::nullopt;
+    return identity && TheReportFiles().Holds(*identity) ? std::nullopt : input;
 }
 
 std::optional<QString> InputAt(const QString& path)

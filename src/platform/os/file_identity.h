@@ -37,8 +37,15 @@ struct FileStamp {
 /// Nothing when the path leads to no file.
 std::optional<FileStamp> StampOf(const QString& path);
 
-/// Notes that this process reads the file, so that no output that a user or a host names goes over it.
-void NoteInput(const QString& path);
+/// What an input is read as. Output goes over neither kind; a report may be saved over a report file.
+enum class InputRole { Data, Report };
+
+/// As `InputAt`, for inputs that are read as data; a file that is read in both roles is data.
+std::optional<QString> DataInputAt(const QString& path);
+
+/// Notes that this process reads the file, so that no output that a user or a host names goes over it. Given
+/// the name that the file is opened by, before it is opened: a file opened by its descriptor has no other.
+void NoteInput(const QString& path, InputRole role = InputRole::Data);
 
 /// The name by which an input was read that is the file which output named `path` would replace, found as
 /// the output finds it; nothing when it is none.

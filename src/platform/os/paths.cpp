@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -177,6 +178,13 @@ std::optional<QString> FindFile(const QString& path)
 bool FileExists(const QString& path)
 {
     return FindFile(path).has_value();
+}
+
+bool AnythingAt(const QString& path)
+{
+    struct stat status {};
+    return !path.isEmpty() &&
+           (stat(EncodeFileName(ResolvePath(path)).constData(), &status) == 0 || errno == ELOOP);
 }
 
 Opening OpenToRead(QFile& file)

@@ -32,6 +32,10 @@ std::optional<QString> FindFile(const QString& path);
 
 bool FileExists(const QString& path);
 
+/// Whether the path, matched as by `ResolvePath`, leads to anything at all: to a file, but also to a folder,
+/// a pipe, a device or links that go round in a circle.
+bool AnythingAt(const QString& path);
+
 /// How an attempt to open a file for reading went.
 enum class Opening { Opened, Failed, NotAFile };
 

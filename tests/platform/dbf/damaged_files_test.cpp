@@ -4,7 +4,14 @@
 
 #include <QtEndian>
 
+#include <QDir>
+
+#include <functional>
 #include <random>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace tessaly::test {
 namespace {
@@ -81,6 +88,33 @@ TEST_P(DamagedFiles, AHeaderLengthAByteOffOrARecordWithoutDeletionMarkIsNamed)
             EXPECT_THAT(readRecords, RaisesErrorNaming(qPrintable(name)));
         }
         scratch.Write(name, whole);
+    }
+}
+
+TEST_P(DamagedFiles, WhatStandsInPlaceOfAFileIsNamed)
+{
+    const auto folder = [&](const QString& path) { return QDir().mkdir(path); };
+    const auto pipe = [&](const QString& path) { return ::mkfifo(QFile::encodeName(path), 0600) == 0; };
+    const auto device = [&](const QString& path) { return QFile::link("/dev/zero", path); };
+    const auto loop = [&](const QString& path) {
+        return QFile::link(path + ".other", path) && QFile::link(path, path + ".other");
+    };
+    const std::vector<std::pair<std::function<bool(const QString&)>, const char*>> kinds{
+        {folder, "is a folder"},
+        {pipe, "is a pipe"},
+        {device, "is a device"},
+        {loop, "is a link that leads round in a circle"}};
+    for (const QString& name : {table, memos, index}) {
+        for (const auto& [make, said] : kinds) {
+            const QString path = scratch.Path(name);
+            QFile::remove(path);
+            ASSERT_TRUE(make(path)) << said;
+            EXPECT_THAT([&] { ReadEverything(); }, RaisesErrorNaming(qPrintable(name + "\" " + said)));
+            QDir().rmdir(path);
+            QFile::remove(path);
+            QFile::remove(path + ".other");
+        }
+        scratch.Write(name, ReadFile(Sample(name)));
     }
 }
 

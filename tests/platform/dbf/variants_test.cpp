@@ -58,6 +58,74 @@ TEST_F(Variants, TheVersionByteChoosesTheStyleOfMemo)
     }
 }
 
+TEST_F(Variants, AMemoEndsWithinWhatItsFileHoldsForIt)
+{
+    const auto header = [](std::uint32_t nextFree) {
+        QByteArray bytes(512, '\0');
+        PutLittle(bytes, 0, 4, nextFree);
+        return bytes;
+    };
+    const QString text = "text";
+    const struct {
+        QByteArray memos;
+        QString read; ///< or a part of the complaint
+    } cases[] = {
+        // Where the header names no block after the memo, the end of the file may end it too.
+        {header(0) + "text", text},
+        {header(1) + "text", text},
+        {header(3) + "text\x1A" + QByteArray(600, ' '), text},
+        {header(2) + QByteArray("text").leftJustified(512, ' '), "record 1, at block 1, has no end mark"},
+        {header(2) + QByteArray("text").leftJustified(600, ' ') + '\x1A', "has no end mark"},
+        {header(0) + QByteArray(65 << 20, ' ') + '\x1A', "has no end mark"},
+    };
+    for (const auto& [memos, read] : cases) {
+        const ScratchDirectory folder;
+        folder.Write("memo.dbt", memos);
+        const QString table = folder.Write("memo.dbf", TableOf(0x83, 'M', "         1", 0));
+        QString got;
+        try {
+            got = OpenTable("DBFNTX", table, {}, 1).FieldGet(1).AsText();
+        } catch (const Error& error) {
+            got = error.what();
+        }
+        CloseAllAreas();
+        if (read == text)
+            EXPECT_EQ(got, text);
+        else
+            EXPECT_THAT(got.toStdString(), testing::AllOf(testing::HasSubstr(read.toStdString()),
+                                                          testing::HasSubstr("memo.dbt\" is damaged")));
+    }
+}
+
+TEST_F(Variants, AMemoFileOfNothingButRoomEndsTheReadingOfItsMemo)
+{
+    // A file system makes room without storing it; reading it all would take hours.
+    const ScratchDirectory folder;
+    QFile memos(folder.Path("memo.dbt"));
+    ASSERT_TRUE(memos.open(QIODevice::WriteOnly) && memos.resize(std::int64_t{100} << 30));
+    memos.close();
+    const QString table = folder.Write("memo.dbf", TableOf(0x83, 'M', "         1", 0));
+    EXPECT_THAT([&] { OpenTable("DBFNTX", table, {}, 1).FieldGet(1); }, RaisesErrorNaming("has no end mark"));
+}
+
+TEST_F(Variants, MemosWhoseEndMarksAreLostAreDamage)
+{
+    for (const char* name : {"PRODUCTS.DBF", "PRODUCTS.DBT"})
+        scratch.Write(name, ReadFile(SourcePath(QString("samples/data/") + name)));
+    QByteArray memos = scratch.Read("PRODUCTS.DBT");
+    const QByteArray header = memos.left(512);
+    scratch.Write("PRODUCTS.DBT", header + memos.mid(512).replace('\x1A', ' '));
+    WorkArea& area = OpenTable("DBFNTX", scratch.Path("PRODUCTS.DBF"));
+    const int notes = area.FieldPos("NOTES");
+    ASSERT_GT(notes, 0);
+    EXPECT_THAT(
+        [&] {
+            for (area.GoTop(); !area.EoF(); area.Skip())
+                area.FieldGet(notes);
+        },
+        RaisesErrorNaming("PRODUCTS.DBT\" is damaged or of another kind: the memo of record 1,"));
+}
+
 TEST_F(Variants, AnIntegerKeyIsSoughtByAnyNumber)
 {
     // The keys -2, 5 and 257 get into the index as texts.

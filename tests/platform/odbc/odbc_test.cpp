@@ -1,10 +1,21 @@
+#include "harness/scratch.h"
 #include "harness/sql_databases.h"
 #include "platform/odbc/column_buffer.h"
 #include "platform/odbc/sql_catalog.h"
 #include "platform/odbc/sql_statement.h"
+#include "platform/os/file_identity.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessaly::test {
 namespace {
@@ -207,6 +218,54 @@ TEST_P(Odbc, TheCatalogueTakesNamesLiterally)
 
 INSTANTIATE_TEST_SUITE_P(, Odbc, testing::Values("SQLite", "PostgreSQL"),
                          [](const auto& test) { return test.param; });
+
+TEST(OdbcFiles, TheFileOfADatabaseIsAnInputButTheNameOfAServersIsNone)
+{
+    const ScratchDirectory scratch;
+    const QByteArray latin = QFile::encodeName(scratch.Path()) + "D\xe9p\xf4t";
+    ASSERT_EQ(::mkdir(latin.constData(), 0700), 0);
+    // Each its own file: a removed one could pass its inode on to the next.
+    const auto plain = [&](int number) { return scratch.Path(QString("trading %1.db").arg(number)); };
+    const auto encoded = [&](int number) {
+        return DecodeFileName(latin +
+                              "/tr\xe0"
+                              "ding" +
+                              QByteArray::number(number));
+    };
+    const struct {
+        QString file;
+        QString database;
+    } sources[] = {
+        {plain(1), plain(1)},
+        {plain(2), "file:" + plain(2) + "?mode=ro"},
+        {plain(3), "file://" + QString(QUrl::toPercentEncoding(plain(3), "/")) + "?mode=ro#x"},
+        {plain(4), "file://localhost" + plain(4)},
+        {encoded(5), encoded(5)},
+        {encoded(6), "file:" + encoded(6) + "?mode=ro"},
+    };
+    // A database that no connection has read yet, for each of them.
+    const SqliteDatabase made({}, scratch.Path("made.db"));
+    made.Execute({"CREATE TABLE t (a INTEGER)"});
+    const QByteArray content = scratch.Read("made.db");
+    for (const auto& [file, database] : sources) {
+        const int copy = ::open(EncodeFileName(file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(copy, 0);
+        ASSERT_EQ(::write(copy, content.constData(), content.size()), content.size());
+        ::close(copy);
+        const SqliteDatabase named({}, file, database);
+        const auto connection = named.Connect();
+        EXPECT_EQ(InputAt(file), file) << database.toStdString();
+    }
+
+    // A file that happens to have the name of a server's database is not the database.
+    const PostgresDatabase server;
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(scratch.Path());
+    const QString same = scratch.Write(server.DataSource(), "a report's output");
+    const auto connection = server.Connect();
+    QDir::setCurrent(current);
+    EXPECT_FALSE(InputAt(same));
+}
 
 TEST(OdbcServer, ARefusedLoginIsToldFromOtherFailures)
 {

@@ -638,6 +638,25 @@ TEST(FileStamps, TellAChangeThatPutTheTimeOfModificationBack)
     EXPECT_FALSE(StampOf(scratch.Path("missing")));
 }
 
+TEST(Inputs, AReportFileIsNoDataUnlessItIsReadAsDataToo)
+{
+    const ScratchDirectory scratch;
+    const QString report = scratch.Write("list.rpt", "report");
+    const QString table = scratch.Write("list.dbf", "table");
+    const QString both = scratch.Write("both.rpt", "report");
+    const QString first = scratch.Write("first.dbf", "table");
+    NoteInput(report, InputRole::Report);
+    NoteInput(table);
+    NoteInput(both, InputRole::Report);
+    NoteInput(both);
+    NoteInput(first);
+    NoteInput(first, InputRole::Report);
+    for (const auto& [file, data] : {std::pair{report, false}, {table, true}, {both, true}, {first, true}}) {
+        EXPECT_EQ(InputAt(file), file);
+        EXPECT_EQ(DataInputAt(file).has_value(), data) << file.toStdString();
+    }
+}
+
 TEST(GuardedPointers, StayWithTheOriginalAndBecomeNull)
 {
     struct Thing : Guarded {};

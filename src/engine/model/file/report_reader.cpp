@@ -14,6 +14,7 @@
 #include "engine/support/record_reader.h"
 #include "engine/support/scrambler.h"
 #include "engine/support/texts/model.h"
+#include "platform/os/paths.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -134,7 +135,7 @@ bool ReadWholeFile(ReportDocument& report, RecordReader& reader)
 
 } // namespace
 
-bool ReadReportFile(ReportDocument& report, QIODevice& file)
+bool ReadReportFile(ReportDocument& report, QIODevice& file, const QString& fileName)
 {
     RecordReader reader(file);
     try {
@@ -142,7 +143,8 @@ bool ReadReportFile(ReportDocument& report, QIODevice& file)
     } catch (Error& error) {
         // Which file, and where in it; the state in force names the kind of record.
         const auto* named = qobject_cast<const QFileDevice*>(&file);
-        const QString name = named ? QDir::toNativeSeparators(named->fileName()) : QString();
+        const QString name =
+            QDir::toNativeSeparators(!fileName.isEmpty() || !named ? fileName : named->fileName());
         if (error.FileName.isEmpty())
             error.FileName = name;
         const QString where = name.isEmpty() ? QString("The report") : QString("Report \"%1\"").arg(name);
@@ -159,7 +161,7 @@ bool ReportDocument::ReadReportFrom(const QString& fileName)
 
     const auto read = [&] {
         const std::unique_ptr<QFile> file = OpenReportFile(fileName);
-        return file && ReadReportFile(*this, *file);
+        return file && ReadReportFile(*this, *file, ResolvePath(fileName));
     };
     if (!ProtectedAndShown(read).value_or(false))
         return false;

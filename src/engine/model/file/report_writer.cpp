@@ -75,6 +75,11 @@ void WriteReportFile(const ReportDocument& report, QIODevice& file)
 
 bool ReportDocument::WriteRpt2File(const QString& fileName) const
 {
+    // A report may take the place of a report, its own file among them, but never of what reports read.
+    if (const auto input = DataInputAt(ResolvePath(fileName))) {
+        ErrorMsg(oWindow, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(fileName, *input));
+        return false;
+    }
     const std::unique_ptr<SafeFile> file = CreateReportFile(fileName);
     const auto complain = [this](const Error& error) {
         ErrorMsg(oWindow, Text::SaveErrorCaption,
@@ -83,7 +88,7 @@ bool ReportDocument::WriteRpt2File(const QString& fileName) const
     if (!file || !Protected([&] { Save(*this, *file); }, complain))
         return false;
     // The saved file is a new one, and is guarded from output as the one that was read.
-    NoteInput(ResolvePath(fileName));
+    NoteInput(ResolvePath(fileName), InputRole::Report);
     return true;
 }
 

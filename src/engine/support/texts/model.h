@@ -34,6 +34,7 @@ enum ModelText {
     UnknownObjectType = 4061,
     CannotSaveReport = 4841,
     SaveErrorCaption = 4843,
+    SaveOverInput = 6607,
     WrongReportKey = 6602,
     NoSuchVariable = 6603,
     FrameLacksSection = 6604,
