@@ -43,7 +43,7 @@ void DocumentRun::Perform()
         else
             state_.outcome = empty_ ? RunOutcome::NothingToPrint : RunOutcome::Failed;
     } else {
-        state_.outcome = refused_ ? RunOutcome::Failed : RunOutcome::Cancelled;
+        device_.EndUnstartedRun(refused_ ? RunOutcome::Failed : RunOutcome::Cancelled);
     }
 
     if (state_.outcome == RunOutcome::Delivered && cutShort_)

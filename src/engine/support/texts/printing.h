@@ -34,6 +34,7 @@ enum PrintingText {
     StoredFileRefused = 6757,
     NoOutputFileNamed = 7751,
     OutputIsInput = 7650,
+    UnknownExportType = 8350,
 };
 
 } // namespace tessaly::Text
