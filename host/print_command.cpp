@@ -108,9 +108,10 @@ ExitCode Print(const CommandLine& line)
         device.SetToPage(request.pages->to);
     }
 
-    if (request.output)
-        WarnOfAnotherType(*request.output, "PDF");
     report->Print({.jobName = NameOf(*report), .printFile = request.output});
+    // After the run, which may refuse the file for another reason.
+    if (request.output && device.LastOutcome() == RunOutcome::Delivered)
+        WarnOfAnotherType(*request.output, "PDF");
     return console.Conclude(device);
 }
 
