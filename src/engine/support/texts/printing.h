@@ -35,6 +35,7 @@ enum PrintingText {
     NoOutputFileNamed = 7751,
     OutputIsInput = 7650,
     UnknownExportType = 8350,
+    PdfUnderAnotherName = 8351,
 };
 
 } // namespace tessaly::Text
