@@ -5,6 +5,7 @@
 #include "engine/support/files.h"
 #include "engine/support/texts/report_window.h"
 #include "environment.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "recent_files.h"
 #include "source_catalogue.h"
@@ -122,12 +123,14 @@ DesignerSourceSet DesignerFrame::Sources() const
 
 void DesignerFrame::Open(const QString& file)
 {
-    const QFileInfo wanted(ResolvePath(file));
+    // Not by the toolkit's file names, which lose the bytes of a name that are not UTF-8.
+    const QString wanted = AbsolutePath(ResolvePath(file));
+    const auto identity = IdentityOf(wanted);
     for (const auto& report : reports_) {
-        if (wanted.exists() && QFileInfo(report->cRptFile) == wanted)
+        if (identity && IdentityOf(report->cRptFile) == identity)
             return report->ShowAll();
     }
-    Start([&](TsReport& report) { return report.LoadRpt(wanted.absoluteFilePath()); });
+    Start([&](TsReport& report) { return report.LoadRpt(wanted); });
 }
 
 void DesignerFrame::ChooseAndOpen()

@@ -19,8 +19,10 @@ ExitCode Export(const CommandLine& line)
     const auto report = LoadReport(line.Report(), line.Option("--data").value_or(QString()));
     if (!report)
         return Failure;
-    WarnOfAnotherType(*output, type);
     report->PrintExport({.target = type, .fileName = *output, .title = NameOf(*report)});
+    // After the run, which may refuse the file for another reason.
+    if (report->PrinterDevice().LastOutcome() == RunOutcome::Delivered)
+        WarnOfAnotherType(*output, type);
     return console.Conclude(report->PrinterDevice());
 }
 

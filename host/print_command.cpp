@@ -108,8 +108,7 @@ ExitCode Print(const CommandLine& line)
         device.SetToPage(request.pages->to);
     }
 
-    if (request.output)
-        WarnOfAnotherType(*request.output, "PDF");
+    // The run warns of a file name that says another type.
     report->Print({.jobName = NameOf(*report), .printFile = request.output});
     return console.Conclude(device);
 }

@@ -1,10 +1,14 @@
 #include "recent_files.h"
 
 #include "environment.h"
+#include "platform/os/paths.h"
 
-#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <iterator>
 
 namespace tessaly::host {
 namespace {
@@ -18,13 +22,40 @@ QSettings Store()
     return QSettings(UserDirectory() + "recent.ini", QSettings::IniFormat);
 }
 
+/// A name that is UTF-8 is kept as text, as it always was. Another is kept as its bytes, since as text it
+/// would come back with a replacement character in place of each byte that is not UTF-8, and name no file.
+QVariant Stored(const QString& file)
+{
+    const QByteArray bytes = EncodeFileName(file);
+    return QString::fromUtf8(bytes) == file ? QVariant(file) : QVariant(bytes);
+}
+
+QStringList StoredFiles(const QSettings& store)
+{
+    // One name comes back by itself, and several names of text as a list of text.
+    const QVariant value = store.value(filesKey);
+    QVariantList entries;
+    if (value.typeId() == QMetaType::QVariantList)
+        entries = value.toList();
+    else if (value.typeId() == QMetaType::QStringList)
+        std::ranges::copy(value.toStringList(), std::back_inserter(entries));
+    else if (value.isValid())
+        entries += value;
+
+    QStringList files;
+    for (const QVariant& stored : entries)
+        files += stored.typeId() == QMetaType::QByteArray ? DecodeFileName(stored.toByteArray())
+                                                          : stored.toString();
+    return files;
+}
+
 } // namespace
 
 std::vector<QuickFile> RecentFiles()
 {
     std::vector<QuickFile> recent;
-    for (const QString& file : Store().value(filesKey).toStringList()) {
-        if (QFileInfo::exists(file))
+    for (const QString& file : StoredFiles(Store())) {
+        if (IsPlainFile(file))
             recent.push_back(
                 {QString("&%1 %2").arg(recent.size() + 1).arg(QString(file).replace(u'&', "&&")), file});
     }
@@ -34,10 +65,13 @@ std::vector<QuickFile> RecentFiles()
 void NoteRecentFile(const QString& file)
 {
     QSettings store = Store();
-    QStringList files = store.value(filesKey).toStringList();
+    QStringList files = StoredFiles(store);
     files.removeAll(file);
     files.prepend(file);
-    store.setValue(filesKey, files.mid(0, mostFiles));
+    QVariantList kept;
+    for (const QString& each : files.mid(0, mostFiles))
+        kept += Stored(each);
+    store.setValue(filesKey, kept);
 }
 
 } // namespace tessaly::host

@@ -53,7 +53,8 @@ public:
     /// closes without a question, and the frame's `RemoveChild` is called.
     void Close();
 
-    /// Called at the end of every run, however it ended. It may close the report, but not destroy it.
+    /// Called at the end of every run, however it ended, also of one that was refused or cancelled before it
+    /// started. It may close the report, but not destroy it.
     std::function<void(TsReport&)> TsReportEnded;
 
     bool IsValid() const { return lIsValid; }

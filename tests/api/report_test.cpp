@@ -1,6 +1,8 @@
 #include "api/tessaly.h"
 
+#include "engine/support/language.h"
 #include "engine/support/progress_box.h"
+#include "engine/support/texts/printing.h"
 #include "harness/dbf_writer.h"
 #include "harness/designer.h"
 #include "harness/expressions.h"
@@ -387,6 +389,81 @@ TEST(HostedDesigner, AReportThatIsBeingPrintedIsNotReplacedButClosedAfterwards)
     EXPECT_THAT(busy.Shown(), IsEmpty());
 }
 
+TEST_F(HostedReport, TheHostHearsOfTheEndOfEveryRunThatIsRefusedOrCancelledBeforeItStarts)
+{
+    const QString file = ListFile();
+    TsReport report(nullptr, file, scratch.Path());
+    PtrDevice& device = report.PrinterDevice();
+    std::vector<RunOutcome> ended;
+    report.TsReportEnded = [&](TsReport& it) { ended.push_back(it.PrinterDevice().LastOutcome()); };
+    struct Case {
+        const char* what;
+        bool asking;
+        std::function<void()> run;
+        RunOutcome outcome;
+    };
+    const Case cases[] = {
+        {"printed over the report", false, [&] { report.Print({.printFile = file}); }, RunOutcome::Failed},
+        {"exported over the report", false,
+         [&] { report.PrintExport({.target = QString("HTML"), .fileName = file}); }, RunOutcome::Failed},
+        {"no print file given", true, [&] { report.Print({.printFile = pdf}); }, RunOutcome::Cancelled},
+        {"no export file given", true, [&] { report.PrintExport({.target = QString("PDF")}); },
+         RunOutcome::Cancelled},
+        {"no export file named", false,
+         [&] { report.PrintExport({.target = QString("PDF"), .fileName = "  "}); }, RunOutcome::Failed},
+        {"an unknown export type", false,
+         [&] { report.PrintExport({.target = QString("XLS"), .fileName = pdf}); }, RunOutcome::Failed},
+        {"delivered", false, [&] { report.Print({.printFile = pdf}); }, RunOutcome::Delivered},
+    };
+    for (const Case& refused : cases) {
+        device.PromptForFile = refused.asking;
+        ended.clear();
+        refused.run();
+        EXPECT_EQ(device.LastOutcome(), refused.outcome) << refused.what;
+        EXPECT_THAT(ended, ElementsAre(refused.outcome)) << refused.what;
+    }
+    EXPECT_EQ(scratch.Read("list.rpt"), Saved(report));
+    Prompted().errors.clear();
+}
+
+TEST_F(HostedReport, AnUnknownExportTypeIsToldAsAMissingExportModuleIs)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    report.PrintExport({.target = QString("XLS"), .fileName = pdf});
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+    ASSERT_EQ(Prompted().messages.size(), 1);
+    const RecordingPrompts::Message& told = Prompted().messages.front();
+    EXPECT_EQ(told.kind, MessageKind::Error);
+    EXPECT_EQ(told.caption, tsLangString(Text::ExportErrorCaption));
+    EXPECT_THAT(told.text.toStdString(), HasSubstr("\"XLS\""));
+    EXPECT_FALSE(QFile::exists(pdf));
+    Prompted().messages.clear();
+}
+
+TEST_F(HostedReport, RunsThatTheHostGivesNoNameAreNamedForTheReport)
+{
+    // Its title, or else its file's name without the extension.
+    const QString file = ListFile();
+    for (const QString& title : {QString("People, listed"), QString()}) {
+        TsReport report(nullptr, file, scratch.Path());
+        report.cReportTitle = title;
+        const QString expected = title.isEmpty() ? "list" : title;
+        report.PrinterDevice().PromptForFile = false;
+        report.Print({.printFile = pdf});
+        EXPECT_EQ(Pdf(pdf).Title(), expected);
+        report.PrintExport({.target = QString("PDF"), .fileName = pdf});
+        EXPECT_EQ(Pdf(pdf).Title(), expected);
+        report.PrintExport({.target = QString("HTML"), .fileName = scratch.Path("out.html")});
+        EXPECT_THAT(scratch.Read("out.html").toStdString(),
+                    HasSubstr("<title>" + expected.toHtmlEscaped().toStdString() + "</title>"));
+
+        report.Print({.jobName = "Given", .printFile = pdf});
+        EXPECT_EQ(Pdf(pdf).Title(), "Given");
+        report.PrintExport({.target = QString("PDF"), .fileName = pdf, .title = "Given"});
+        EXPECT_EQ(Pdf(pdf).Title(), "Given");
+    }
+}
+
 /// A preview whose window the test stands in for.
 struct PreviewedReport : HostedReport {
     static void Open(TsReport& report)
@@ -422,6 +499,44 @@ TEST_F(PreviewedReport, APageIsTheSameHoweverItIsReached)
         for (int page = device.CurrentPageNumber(); page >= 1; --page)
             EXPECT_EQ(Page(report, page), pages[page - 1]);
     }
+}
+
+TEST_F(PreviewedReport, OneThatCannotRunEndsFailedAndOneThatRunsEndsNone)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    const PtrDevice& device = report.PrinterDevice();
+    int endings = 0;
+    report.TsReportEnded = [&](TsReport&) { ++endings; };
+    const auto preview = [&] {
+        Open(report);
+        report.Close();
+        return device.LastOutcome();
+    };
+    report.SetFilterExpression("PEOPLE.AGX > 1");
+    report.PrintPreview({}, {.window = PreviewWindowKind::MdiChild});
+    EXPECT_FALSE(report.PrinterDevice().StartPreview());
+    report.PrinterDevice()._QuitPreview(false);
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed);
+    EXPECT_EQ(endings, 1);
+    Prompted().errors.clear();
+
+    report.SetFilterExpression("");
+    EXPECT_EQ(preview(), RunOutcome::None);
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(PreviewedReport, WithATableMissingEndsFailed)
+{
+    const QString file = ListFile();
+    ASSERT_TRUE(QFile::remove(scratch.Path("PEOPLE.DBF")));
+    TsReport report(nullptr, file, scratch.Path());
+    report.PrintPreview({}, {.window = PreviewWindowKind::MdiChild});
+    EXPECT_FALSE(report.PrinterDevice().StartPreview());
+    report.PrinterDevice()._QuitPreview(false);
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+    EXPECT_THAT(Prompted().Shown(), testing::SizeIs(1));
+    Prompted().messages.clear();
+    Prompted().errors.clear();
 }
 
 TEST_F(PreviewedReport, AChangeRestartsThePreviewAndClosingEndsIt)

@@ -4,7 +4,9 @@
 #include "harness/live_host.h"
 #include "harness/locations.h"
 #include "harness/report_builder.h"
+#include "harness/scratch.h"
 #include "harness/sql_databases.h"
+#include "platform/os/paths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,7 +14,9 @@
 #include <QFileInfo>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace tessaly::test {
 namespace {
@@ -67,6 +71,30 @@ TEST(DesignCommand, OpensArrangesAndRemembersReports)
     host.Press("alt+f");
     host.Press("x");
     EXPECT_EQ(host.AwaitExit(), 0);
+}
+
+TEST(DesignCommand, OpensAndRemembersANameThatIsNoUtf8ByteForByte)
+{
+    const ScratchDirectory folder;
+    const QByteArray report = QFile::encodeName(folder.Path()) + "r\xe9port.rpt";
+    const QByteArray content = ReadFile(SampleReport("order-list"));
+    const int file = open(report.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(write(file, content.constData(), content.size()), content.size());
+    close(file);
+
+    // Named as it stands in the report's folder, and again from the list of recent files.
+    LiveHost host({"r\\0351port.rpt", "--data", SampleData()}, {}, folder.Path());
+    host.AwaitChild("port");
+    host.Choose({"File", "Close"});
+    host.Await("the frame's own menus",
+               [](const ScreenState& state) { return !state.targets.contains("Edit"); });
+    host.Choose({"File", "Recent Files", "1 " + DecodeFileName(report)});
+    host.AwaitChild("port");
+    host.Press("alt+f");
+    host.Press("x");
+    EXPECT_EQ(host.AwaitExit(), 0);
+    EXPECT_EQ(unlink(report.constData()), 0) << "the report is gone, or has another name";
 }
 
 TEST(DesignCommand, LeavesNoTemporaryFileWhenItIsTerminated)

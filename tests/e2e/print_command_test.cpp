@@ -251,10 +251,13 @@ TEST_F(PrintCommand, WritesNothingOverAFileThatTheRunReads)
                                                       : QStringList{"--type", "html", "--output", target};
             const HostResult result = RunHost(QStringList{command, report, "--data", input.Path()} + to);
             EXPECT_EQ(result.exitCode, 1) << command << ' ' << target;
+            // Once: what is refused gets no warning of its extension first.
             EXPECT_THAT(result.errors.toStdString(),
                         AllOf(HasSubstr("Nothing was written to " + target.toStdString()),
-                              HasSubstr(input.Path(read).toStdString())))
+                              HasSubstr(input.Path(read).toStdString()),
+                              testing::Not(HasSubstr("not what its extension says"))))
                 << command;
+            EXPECT_EQ(result.errors.count('\n'), 1) << result.errors.toStdString();
         }
     }
     QList<QByteArray> after;
@@ -352,10 +355,30 @@ TEST_F(PrintCommand, RefusesAReportWhoseConditionOrIndexCannotBeUsed)
 
 TEST_F(PrintCommand, SaysSoWhenThereIsNothingToPrint)
 {
-    const HostResult result = RunHost(List("NAMES.NAME", {}) + toPdf);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_THAT(result.errors.toStdString(), HasSubstr("nothing to print"));
-    EXPECT_EQ(output.Read("out.pdf"), "earlier");
+    const QStringList list = List("NAMES.NAME", {});
+    for (const QStringList& to :
+         {toPdf, QStringList{"--type", "pdf"} + toPdf, QStringList{"--type", "html"} + toPdf}) {
+        QStringList command = list + to;
+        if (to.size() > 2)
+            command[0] = "export";
+        const HostResult result = RunHost(command);
+        EXPECT_EQ(result.exitCode, 0) << command.join(' ').toStdString();
+        EXPECT_THAT(result.errors.toStdString(), HasSubstr("nothing to print"));
+        EXPECT_EQ(result.errors.count('\n'), 1) << result.errors.toStdString();
+        EXPECT_EQ(output.Read("out.pdf"), "earlier");
+    }
+}
+
+TEST_F(PrintCommand, NamesAMissingTableOnce)
+{
+    const QStringList list = List("NAMES.NAME", {{"Al"}});
+    ASSERT_TRUE(QFile::remove(input.Path("NAMES.DBF")));
+    for (const QStringList& command :
+         {list + toPdf, QStringList{"export", list[1], "--type", "html"} + toPdf}) {
+        const HostResult result = RunHost(command);
+        ExpectFailure(result, "NAMES.DBF");
+        EXPECT_EQ(result.errors.count('\n'), 1) << result.errors.toStdString();
+    }
 }
 
 TEST_F(PrintCommand, AppliesTheDefaultSettings)

@@ -18,7 +18,7 @@ constexpr int msBetweenQuestions = 10;
 
 } // namespace
 
-LiveHost::LiveHost(const QStringList& arguments, const QByteArray& settings)
+LiveHost::LiveHost(const QStringList& arguments, const QByteArray& settings, const QString& currentDirectory)
 {
     // The settings lie beside the program, so tests that shared the program would share them too.
     files_.Write("bin/DADOV.INI", "[FunctionLibs]\nProbe=PROBE.DLL\n" + settings);
@@ -30,7 +30,18 @@ LiveHost::LiveHost(const QStringList& arguments, const QByteArray& settings)
 
     QProcessEnvironment environment = desktop_.Environment();
     environment.insert("TMPDIR", files_.Path("tmp"));
-    host_.emplace(files_.Path("bin/tessaly"), arguments, environment);
+    if (currentDirectory.isEmpty()) {
+        host_.emplace(files_.Path("bin/tessaly"), arguments, environment);
+        return;
+    }
+    // No word that a process is given from a QString can hold such a byte, but the shell can make one.
+    const char* expanding = "cd -- \"$1\" || exit 99; program=$2; shift 2; "
+                            "for word; do set -- \"$@\" \"$(printf '%b' \"$word\")\"; shift; done; "
+                            "exec \"$program\" \"$@\"";
+    host_.emplace("/bin/sh",
+                  QStringList{"-c", expanding, "sh", currentDirectory, files_.Path("bin/tessaly")} +
+                      arguments,
+                  environment);
 }
 
 ScreenState LiveHost::Ask(const QString& screenshot)

@@ -19,8 +19,11 @@ namespace tessaly::test {
 /// says what it was waiting for and what could have been clicked instead.
 class LiveHost {
 public:
-    /// Runs a copy of the program in a folder of its own, with these lines added to its settings.
-    explicit LiveHost(const QStringList& arguments, const QByteArray& settings = {});
+    /// Runs a copy of the program in a folder of its own, with these lines added to its settings. Given a
+    /// current directory, it starts there, and takes the escapes of printf's %b, such as \0351, in the
+    /// arguments for bytes that are not UTF-8.
+    explicit LiveHost(const QStringList& arguments, const QByteArray& settings = {},
+                      const QString& currentDirectory = {});
 
     ScreenState State();
     /// Answers the first state in which the condition holds.

@@ -3,6 +3,7 @@
 #include "harness/recording_prompts.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <dlfcn.h>
@@ -35,6 +36,13 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("TESSALY_TEST_PLATFORM", "offscreen").toLatin1());
     // Nor do they see the machine's printers. Those that need a queue start a `PrivatePrintServer`.
     qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+
+    // Without a runtime folder the toolkit warns of it at start, once for every program. A folder of its own
+    // shares nothing with the desktop's, and a temporary one is private to its owner, as the toolkit
+    // requires.
+    const QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
 
     dlopen("libodbcinst.so.2", RTLD_LAZY | RTLD_NODELETE);
 

@@ -41,6 +41,8 @@ inline constexpr Wording printing[] = {
     {Text::NoOutputFileNamed,
      "No file is named for the output, so nothing was written. Name the file, or let it "
      "be asked for."},
+    {Text::UnknownExportType, "The export module has no type \"%1\", so nothing was written."},
+    {Text::PdfUnderAnotherName, "%1 gets a PDF document, not what its extension says."},
     {Text::OutputIsInput,
      "Nothing was written to %1: it is the file %2, which the report reads. Name another "
      "file for the output."},

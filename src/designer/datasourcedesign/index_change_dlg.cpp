@@ -14,10 +14,10 @@ using namespace forms;
 
 constexpr Control controls[] = {
     {"IndexGroupBox", GroupBox, {2, 5, 234, 34}, Text::IndexFileHeading},
-    {"IndexNameBtn", Button, {8, 18, 18, 14}, "..."},
+    {"IndexNameBtn", Button, {8, 18, 18, 14}, "...", OpensDialog},
     {"IndexNameEdit", Edit, {30, 19, 200, 12}},
     {"TagGroupBox", GroupBox, {2, 43, 234, 34}, Text::IndexTagHeading},
-    {"TagNameBtn", Button, {8, 56, 18, 14}, "..."},
+    {"TagNameBtn", Button, {8, 56, 18, 14}, "...", OpensDialog},
     {"TagNameEdit", Edit, {30, 57, 200, 12}, ReadOnly},
     {"OKBtn", Button, {51, 89, 53, 13}, Text::Ok, Default},
     {"CancelBtn", Button, {134, 89, 53, 13}, Text::Cancel},

@@ -45,7 +45,7 @@ constexpr Control clauseControls[] = {
     {"DelimiterEdit", Edit, {275, 198, 12, 12}, Limit(1) | Centred},
     {"OkBtn", Button, {298, 22, 54, 14}, Text::Ok},
     {"CancelBtn", Button, {298, 41, 54, 14}, Text::Cancel},
-    {"ShowBtn", Button, {298, 83, 54, 14}, Text::SqlShow},
+    {"ShowBtn", Button, {298, 83, 54, 14}, Text::SqlShow, OpensDialog},
     {"TestBtn", Button, {298, 102, 54, 14}, Text::SqlTest},
 };
 

@@ -60,8 +60,10 @@ using AxisY = tsGraphAxisY;
 
 } // namespace
 
-constexpr FormTable tsGWXAxisDialog{"tsGWXAxisDlg", GraphPage::extent, Text::GraphXAxisPage, xControls};
-constexpr FormTable tsGWYAxisDialog{"tsGWYAxisDlg", GraphPage::extent, Text::GraphYAxisPage, yControls};
+constexpr FormTable tsGWXAxisDialog{"tsGWXAxisDlg", GraphPage::extent, Text::GraphXAxisPage, xControls,
+                                    "Drawing Tools"};
+constexpr FormTable tsGWYAxisDialog{"tsGWYAxisDlg", GraphPage::extent, Text::GraphYAxisPage, yControls,
+                                    "Drawing Tools"};
 
 tsGWXAxisDlg::tsGWXAxisDlg(QWidget& wizard, EditedGraph& edited) : SamplePage(tsGWXAxisDialog, wizard, edited)
 {

@@ -85,7 +85,8 @@ tsHLB_Item::List BuildHierarchy(const tsGraph& graph)
 
 } // namespace
 
-constexpr FormTable tsGWColsDialog{"tsGWColsDlg", GraphPage::extent, Text::GraphColumnsPage, controls};
+constexpr FormTable tsGWColsDialog{"tsGWColsDlg", GraphPage::extent, Text::GraphColumnsPage, controls,
+                                   "Drawing Tools"};
 
 tsGWColsDlg::tsGWColsDlg(QWidget& wizard, EditedGraph& edited)
     : GraphPage(tsGWColsDialog, wizard, edited), oFieldList(wizard, edited)

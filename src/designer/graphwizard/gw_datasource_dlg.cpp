@@ -22,7 +22,7 @@ constexpr Control controls[] = {
 } // namespace
 
 constexpr FormTable tsGWDatasourceDialog{"tsGWDatasourceDlg", GraphPage::extent, Text::DataSourceTitle,
-                                         controls};
+                                         controls, "Drawing Tools"};
 
 tsGWDatasourceDlg::tsGWDatasourceDlg(QWidget& wizard, EditedGraph& edited)
     : GraphPage(tsGWDatasourceDialog, wizard, edited)

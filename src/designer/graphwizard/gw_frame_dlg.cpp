@@ -28,7 +28,8 @@ constexpr Control controls[] = {
 
 } // namespace
 
-constexpr FormTable tsGWFrameDialog{"tsGWFrameDlg", GraphPage::extent, Text::GraphFramePage, controls};
+constexpr FormTable tsGWFrameDialog{"tsGWFrameDlg", GraphPage::extent, Text::GraphFramePage, controls,
+                                    "Drawing Tools"};
 
 tsGWFrameDlg::tsGWFrameDlg(QWidget& wizard, EditedGraph& edited) : SamplePage(tsGWFrameDialog, wizard, edited)
 {

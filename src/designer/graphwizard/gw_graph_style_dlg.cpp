@@ -60,7 +60,7 @@ GraphSetting<GraphType> KindOf(tsGraph& graph)
 } // namespace
 
 constexpr FormTable tsGWGraphStyleDialog{"tsGWGraphStyleDlg", GraphPage::extent, Text::GraphStylePage,
-                                         controls};
+                                         controls, "Drawing Tools"};
 
 tsGWGraphStyleDlg::tsGWGraphStyleDlg(QWidget& wizard, EditedGraph& edited)
     : SamplePage(tsGWGraphStyleDialog, wizard, edited)

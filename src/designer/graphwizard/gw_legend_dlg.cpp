@@ -46,7 +46,7 @@ GraphSetting<LegendPosition> PositionOf(Legend& legend)
 } // namespace
 
 constexpr FormTable tsGWLegendDialog{"tsGWLegendDlg", GraphPage::extent, Text::GraphLegendPage, controls,
-                                     "Border Color"};
+                                     "Drawing Tools"};
 
 tsGWLegendDlg::tsGWLegendDlg(QWidget& wizard, EditedGraph& edited)
     : SamplePage(tsGWLegendDialog, wizard, edited)

@@ -22,7 +22,7 @@ constexpr Control controls[] = {
     {"Sizing", Canvas, {16, 18, 156, 74}, Hidden},
     {"FieldGroup", GroupBox, {4, 105, 180, 128}, Text::FieldGroup},
     {"ExpressionGroup", GroupBox, {12, 115, 164, 48}, Text::FieldExpression},
-    {"ExpressionBtn", Button, {17, 126, 154, 14}, "..."},
+    {"ExpressionBtn", Button, {17, 126, 154, 14}, "...", OpensDialog},
     {"PictureText", Label, {15, 147, 51, 10}, Text::PictureLabel, AlignRight},
     {"PictureEdit", Edit, {69, 145, 102, 12}},
     {"OptionsGroup", GroupBox, {12, 166, 164, 62}, Text::FieldOptionsGroup},

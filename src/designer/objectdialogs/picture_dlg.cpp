@@ -18,7 +18,7 @@ constexpr Control controls[] = {
     {"FileBtn", RadioButton, {14, 122, 212, 11}, Text::PictureFromFile},
     {"ExpFileBtn", RadioButton, {14, 134, 212, 11}, Text::PictureFromFileExpression},
     {"ExpBmpBtn", RadioButton, {14, 146, 212, 11}, Text::PictureFromImageExpression},
-    {"FileNameBtn", Button, {14, 161, 18, 13}, "..."},
+    {"FileNameBtn", Button, {14, 161, 18, 13}, "...", OpensDialog},
     {"SourceEdit", Edit, {35, 161, 191, 13}, ReadOnly},
     {"RetainAspectBtn", CheckBox, {14, 184, 212, 11}, Text::KeepAspectRatio},
     {"EmbedPictureBtn", CheckBox, {14, 196, 212, 11}, Text::EmbedPicture},

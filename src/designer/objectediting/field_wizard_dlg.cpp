@@ -36,7 +36,7 @@ constexpr Control controls[] = {
     {"TableText", Label, {4, 3, 150, 10}, Text::FieldWizardTable},
     {"TableListBox", DropDownList, {4, 14, 148, 89}, GrowsWide},
     {"TheListBox1", Custom<tsDOFWListBox>, {4, 31, 148, 112}, GrowsWide | GrowsTall},
-    {"BrowseBtn", Button, {4, 147, 84, 14}, Text::Browse, MovesDown},
+    {"BrowseBtn", Button, {4, 147, 84, 14}, Text::Browse, MovesDown | OpensDialog},
     {"CloseBtn", Button, {96, 147, 56, 14}, Text::Close, MovesRight | MovesDown},
 };
 

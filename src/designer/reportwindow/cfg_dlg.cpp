@@ -38,7 +38,7 @@ constexpr Control controls[] = {
     {"RDDGroup", GroupBox, {4, 173, 244, 67}, Text::DataDriversSetting},
     {"RDDs", ListBox, {12, 184, 176, 52}, Sorted},
     {"AddBtn", Button, {192, 184, 48, 14}, Text::Add},
-    {"EditBtn", Button, {192, 201, 48, 14}, Text::Edit},
+    {"EditBtn", Button, {192, 201, 48, 14}, Text::Edit, OpensDialog},
     {"DeleteBtn", Button, {192, 219, 48, 13}, Text::Delete},
     {"OkBtn", Button, {208, 3, 53, 14}, Text::Ok, Default},
     {"CancelBtn", Button, {208, 22, 53, 13}, Text::Cancel},

@@ -278,10 +278,8 @@ QString ReportWindow::ReportName() const
 
 QString ReportWindow::DocumentTitle() const
 {
-    if (!report_.cReportTitle.isEmpty())
-        return report_.cReportTitle;
-    return report_.cRptFile.isEmpty() ? tsLangString(Text::UntitledReport)
-                                      : WithExtension(FileNameOf(report_.cRptFile), {});
+    const QString title = report_.DocumentTitle();
+    return title.isEmpty() ? tsLangString(Text::UntitledReport) : title;
 }
 
 void ReportWindow::Menu_Print()

@@ -17,19 +17,19 @@ using namespace forms;
 constexpr Control controls[] = {
     {"RowGroup", GroupBox, {4, 7, 296, 47}, Text::CrossTabRowGroup},
     {"RowExp", Edit, {12, 19, 264, 12}},
-    {"RowExpBtn", Button, {280, 19, 15, 12}, "..."},
+    {"RowExpBtn", Button, {280, 19, 15, 12}, "...", OpensDialog},
     {"RowPictureText", Label, {12, 38, 145, 10}, Text::PictureLabel, AlignRight},
     {"RowPicture", Edit, {160, 36, 116, 12}},
 
     {"ColumnGroup", GroupBox, {4, 57, 296, 47}, Text::CrossTabColumnGroup},
     {"ColumnExp", Edit, {12, 69, 264, 12}},
-    {"ColumnExpBtn", Button, {280, 69, 15, 12}, "..."},
+    {"ColumnExpBtn", Button, {280, 69, 15, 12}, "...", OpensDialog},
     {"ColumnPictureText", Label, {12, 88, 145, 10}, Text::PictureLabel, AlignRight},
     {"ColumnPicture", Edit, {160, 86, 116, 12}},
 
     {"SummaryGroup", GroupBox, {4, 107, 296, 64}, Text::CrossTabSummaryGroup},
     {"SummaryExp", Edit, {12, 119, 264, 12}},
-    {"SummaryExpBtn", Button, {280, 119, 15, 12}, "..."},
+    {"SummaryExpBtn", Button, {280, 119, 15, 12}, "...", OpensDialog},
     {"SummaryPictureText", Label, {12, 138, 145, 10}, Text::PictureLabel, AlignRight},
     {"SummaryPicture", Edit, {160, 136, 116, 12}},
     {"SummaryText", Label, {12, 155, 145, 10}, Text::CrossTabFunctionLabel, AlignRight},

@@ -19,7 +19,7 @@ constexpr Control controls[] = {
     {"NameEdit", Edit, {58, 8, 120, 12}},
     {"GroupExpText", Label, {6, 28, 48, 10}, Text::GroupExpressionLabel, AlignRight},
     {"ExpEdit", Edit, {58, 26, 188, 12}, Limit(256)},
-    {"ExpBtn", Button, {250, 26, 16, 12}, Text::BuilderButton},
+    {"ExpBtn", Button, {250, 26, 16, 12}, Text::BuilderButton, OpensDialog},
     {"OkBtn", Button, {152, 47, 54, 14}, Text::Ok},
     {"CancelBtn", Button, {212, 47, 54, 14}, Text::Cancel},
 };

@@ -27,8 +27,8 @@ constexpr Control controls[] = {
     {"theFixedText2", Label, {146, 5, 116, 10}, Text::GroupsHeading, Centred | Follows(50, 0, 50, 0)},
     {"GroupListBox", Custom<tsDragDropListBox>, {146, 16, 116, 116}, Follows(50, 0, 50, 100)},
     {"RemoveBtn", Custom<tsRemoveButton>, {146, 137, 14, 13}, Disabled | underGroups},
-    {"DefineBtn", Button, {164, 136, 47, 14}, Text::DefineGroupButton, underGroups},
-    {"EditBtn", Button, {215, 136, 47, 14}, Text::Edit, Disabled | underGroups},
+    {"DefineBtn", Button, {164, 136, 47, 14}, Text::DefineGroupButton, underGroups | OpensDialog},
+    {"EditBtn", Button, {215, 136, 47, 14}, Text::Edit, Disabled | underGroups | OpensDialog},
 
     {"OkBtn", Button, {270, 16, 54, 14}, Text::Ok, MovesRight},
     {"CancelBtn", Button, {270, 34, 54, 14}, Text::Cancel, MovesRight},

@@ -16,7 +16,7 @@ namespace {
 using namespace forms;
 
 constexpr Control controls[] = {
-    {"SelectBtn", Button, {31, 24, 19, 14}, "..."},
+    {"SelectBtn", Button, {31, 24, 19, 14}, "...", OpensDialog},
     {"SelectText", Label, {54, 27, 241, 10}, Text::SelectTableHint},
     {"Databases", Custom<DataSourceTree>, {31, 41, 264, 129}},
 };

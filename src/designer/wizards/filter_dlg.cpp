@@ -28,7 +28,7 @@ constexpr Control controls[] = {
     {"OrEqualTo", CheckBox, {197, 61, 125, 11}, Text::ComparedOrEqual},
     {"ValueText", Label, {138, 75, 164, 10}, Text::FilterValueLabel},
     {"Expression", Edit, {138, 86, 164, 13}},
-    {"ExpBtn", Button, {305, 86, 17, 13}, "..."},
+    {"ExpBtn", Button, {305, 86, 17, 13}, "...", OpensDialog},
     {"HintText", Label, {138, 104, 184, 68}, Text::FilterValueHint},
 };
 

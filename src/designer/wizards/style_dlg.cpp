@@ -19,10 +19,10 @@ constexpr Control controls[] = {
     {"GreenBar", CheckBox, {34, 91, 276, 11}, Text::GreenBarOption},
     {"TitlePage", CheckBox, {34, 106, 276, 11}, Text::TitlePageOption},
     {"PageSetupGroup", GroupBox, {22, 128, 145, 33}},
-    {"PageSetup", Button, {34, 140, 16, 14}, "..."},
+    {"PageSetup", Button, {34, 140, 16, 14}, "...", OpensDialog},
     {"PageSetupText", Label, {54, 143, 106, 10}, Text::PageSetup},
     {"ColumnSetupGroup", GroupBox, {173, 128, 145, 33}},
-    {"ColumnSetup", Button, {185, 140, 16, 14}, "..."},
+    {"ColumnSetup", Button, {185, 140, 16, 14}, "...", OpensDialog},
     {"ColumnSetupText", Label, {205, 143, 106, 10}, Text::ColumnSetup},
 };
 

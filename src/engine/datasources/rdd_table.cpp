@@ -58,7 +58,7 @@ QString tsRDDTable::WhyNotConnected() const
 void tsRDDTable::RequireConnected() const
 {
     if (!Connected())
-        throw Error(WhyNotConnected());
+        throw Error(openFailureShown_ ? QString() : WhyNotConnected());
     for (const auto& child : aChildTables)
         child->RequireConnected();
 }

@@ -107,7 +107,9 @@ public:
     /// report, and at last asking the user. False when a table or index is missing; the others are open.
     virtual bool Connect2Source(const ConnectRequest& request);
     virtual bool Connected() const { return nArea > 0; }
-    /// Raises an error that names the first node of the subtree that is not connected.
+    /// Raises an error that names the first node of the subtree that is not connected. A table whose file was
+    /// looked for and not opened has been named to the user with the reason then, and raises an error without
+    /// a message, which ends a run without telling the same twice.
     void RequireConnected() const;
 
     /// Closes the subtree for good and takes its names out of the report. A host's work area stays open.
@@ -281,7 +283,8 @@ private:
     /// The names before the first opening that changed them, and as that left them.
     std::optional<std::pair<StoredNames, StoredNames>> namesBeforeOpening_;
     QString cTempNtx;
-    QString whyRefused_; ///< what is wrong with a file that was found in a quiet attempt
+    QString whyRefused_;            ///< what is wrong with a file that was found in a quiet attempt
+    bool openFailureShown_ = false; ///< the last attempt to open the file failed, and said why
     Refusal seekRefusal_;
     Refusal whileRefusal_;
     Refusal relationRefusal_;

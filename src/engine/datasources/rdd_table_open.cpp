@@ -70,6 +70,7 @@ bool tsRDDTable::Connect2Source(const ConnectRequest& request)
             before.table = cTable;
         }
         complete = opened;
+        openFailureShown_ = !opened;
         if (opened) {
             const QString index = cNtx;
             const QString tag = cNtxTag;

@@ -2,6 +2,7 @@
 
 #include "engine/drawobjects/text_box.h"
 
+#include <optional>
 #include <set>
 
 namespace tessaly {
@@ -65,6 +66,12 @@ private:
 
     bool HasPendingText() const { return resumePos_ != NothingPending; }
     bool RepeatsLastValue() const;
+    struct Formatted {
+        QString text;
+        bool isNumber = false;
+    };
+    /// The expression's value through the picture; nothing when it fails.
+    std::optional<Formatted> FormatValue() const;
     void StartValue(const std::optional<QString>& value);
     void ParseRichText();
     /// Once in a run for each kind of damage, as every row may bring the same.
@@ -75,6 +82,8 @@ private:
     BoundingBox FitToText(const PrintContext& context, DrawTextRecord& request) const;
 
     QString printText_;
+    bool printsNumber_ = false;
+    QString shownText_; ///< What `printText_` shows as: asterisks for a number too wide for the box.
     int resumePos_ = NothingPending;
     std::shared_ptr<const RTF> richText_;
     std::set<RtfError> warnedOf_;

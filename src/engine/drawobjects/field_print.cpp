@@ -8,11 +8,45 @@
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/drawobjects.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/text_rules.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessaly {
+namespace {
+
+/// More than any box shows, and few enough to lay out at once.
+constexpr int mostAsterisks = 1000;
+
+/// How many characters of `text` go on the first line of the request's box.
+int FirstLineLength(const DrawTextRecord& request, QStringView text)
+{
+    DrawTextRecord trial = request;
+    trial.pszText = text;
+    trial.nPosition = 1;
+    trial.lDrawText = false;
+    trial.lClipText = false;
+    // The first line is laid out whatever the bottom; none after it.
+    trial.nBoxBottom = trial.nBoxTop;
+    tsDrawText(trial);
+    return trial.nPosition - 1;
+}
+
+/// A figure that its box cannot hold on one line would be broken into parts of itself, or pushed below the
+/// box by the blanks that its picture pads it with, and lost. It shows as asterisks across the box instead,
+/// as a figure too wide for its picture does, so that no one takes a part of it, or nothing, for the value.
+QString FittedNumber(const DrawTextRecord& request, const QString& text)
+{
+    const QString figure = text.trimmed();
+    if (FirstLineLength(request, figure) >= figure.size())
+        return text;
+    const QString asterisks(std::clamp(request.nBoxRight - request.nBoxLeft + 1, 1, mostAsterisks), u'*');
+    return QString(FirstLineLength(request, asterisks), u'*');
+}
+
+} // namespace
 
 bool tsField::InitExpressions(ExpressionScope& section)
 {
@@ -46,6 +80,14 @@ bool tsField::RepeatsLastValue() const
     return !PrintDups && ExecuteTransformCodeBlock(ExpBlk, Picture) == printText_;
 }
 
+std::optional<tsField::Formatted> tsField::FormatValue() const
+{
+    return Protected([this] {
+        const Value value = ExpBlk();
+        return Formatted{Transform(value, Picture), value.IsNumber()};
+    });
+}
+
 int tsField::Print(const PrintContext& context)
 {
     return PrintValue(context, std::nullopt);
@@ -74,11 +116,12 @@ int tsField::ForeseenBottom(const PrintContext& context) const
 {
     if (!VertShrink || RTFStream || !ExpBlk)
         return AbsTop();
-    const QString text = ExecuteTransformCodeBlock(ExpBlk, Picture).value_or(QString());
+    const Formatted value = FormatValue().value_or(Formatted());
     const PlainTextFormat format = PrintFormat();
     DrawTextRecord request = TextRequest(context);
-    request.pszText = TrimTrailingBlanks(text);
     format.Attach(request);
+    const QString text = value.isNumber ? FittedNumber(request, value.text) : value.text;
+    request.pszText = TrimTrailingBlanks(text);
     request.nPosition = 1;
     return FitToText(context, request).AbsTop();
 }
@@ -87,6 +130,7 @@ void tsField::StartValue(const std::optional<QString>& value)
 {
     resumePos_ = 0;
     richText_.reset();
+    printsNumber_ = false;
     if (!ExpBlk) {
         printText_ = tsLangString(Text::InvalidValue);
         return;
@@ -96,8 +140,11 @@ void tsField::StartValue(const std::optional<QString>& value)
         printText_ = *value;
     else if (RTFStream)
         printText_ = ExecuteCodeBlock(ExpBlk).ToText();
-    else
-        printText_ = ExecuteTransformCodeBlock(ExpBlk, Picture).value_or(QString());
+    else {
+        const Formatted formatted = FormatValue().value_or(Formatted());
+        printText_ = formatted.text;
+        printsNumber_ = formatted.isNumber;
+    }
 
     if (RTFStream && !IsBlankText(printText_))
         ParseRichText();
@@ -144,8 +191,10 @@ int tsField::PrintPendingText(const PrintContext& context)
         context.cache.Select(context.device.DeviceContext(), ToFont());
         richText_->Attach(request);
     } else {
-        request.pszText = TrimTrailingBlanks(printText_);
         plainFormat.Attach(request);
+        // A number is laid out whole or not at all, so nothing of it is ever pending.
+        shownText_ = printsNumber_ ? FittedNumber(request, printText_) : printText_;
+        request.pszText = TrimTrailingBlanks(shownText_);
     }
     request.nPosition = resumePos_ + 1;
 

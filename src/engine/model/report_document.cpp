@@ -58,6 +58,13 @@ QString ReportDocument::ReportFolder() const
     return DirectoryOf(cRptFile);
 }
 
+QString ReportDocument::DocumentTitle() const
+{
+    if (!cReportTitle.isEmpty())
+        return cReportTitle;
+    return cRptFile.isEmpty() ? QString() : WithExtension(FileNameOf(cRptFile), {});
+}
+
 bool ReportDocument::Connect2Source()
 {
     if (lConnected)

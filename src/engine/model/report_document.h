@@ -156,6 +156,9 @@ public:
     bool WriteRpt2File(const QString& fileName) const;
     /// The folder of `cRptFile`, ending in a separator.
     QString ReportFolder() const;
+    /// What the report calls itself: its title, else its file's name without the extension; empty for a
+    /// report without either. Runs that are not given another name go by it.
+    QString DocumentTitle() const;
 
     // Runs. Each starts from the paper of the first section. Without a section, or while the device is busy,
     // nothing happens; how a run ended is the device's `LastOutcome`.
@@ -179,6 +182,7 @@ public:
     int PrintSetPage(PtrDevice& device, int page) override;
     PrintAnswer PrintPageBody(PtrDevice& device, bool draw) override;
     void PrintEnd(PtrDevice& device) override;
+    void PrintRefused(PtrDevice& device) override;
 
     PrintState printState;
 
@@ -202,7 +206,7 @@ public:
     void SetRptUpdatedQuietly(bool updated) { lRptUpdated = updated; }
 
 protected:
-    /// The last step of `PrintEnd`.
+    /// The last step of `PrintEnd`, and all of `PrintRefused`.
     virtual void RunEnded() {}
     /// Ends a preview of this report, and sees to it that the device does not call the report again.
     void LeaveDevice();

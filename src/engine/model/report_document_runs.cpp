@@ -23,6 +23,13 @@ QString OutputFile(const ReportDocument& report, const QString& given)
     return ResolvePath(DirectoryOf(given)) + FileNameOf(given);
 }
 
+/// The name of a job or document for which the host gives none.
+QString DefaultTitle(const ReportDocument& report)
+{
+    const QString title = report.DocumentTitle();
+    return title.isEmpty() ? PrintOptions().title : title;
+}
+
 } // namespace
 
 // The device is held for the length of a run, in which the host may give the report another or close it.
@@ -48,6 +55,8 @@ void ReportDocument::PrintExport(ExportOptions options)
     } else {
         options.fileName = OutputFile(*this, options.fileName);
     }
+    if (!options.title)
+        options.title = DefaultTitle(*this);
     if (const auto device = oPrinter; PrepareRun())
         device->PrintExport(options);
 }
@@ -82,7 +91,7 @@ bool ReportDocument::PrepareRun()
 
 PrintOptions ReportDocument::PrintOptionsFor(const RunTexts& texts) const
 {
-    return {.title = texts.jobName.value_or(PrintOptions().title),
+    return {.title = texts.jobName.value_or(DefaultTitle(*this)),
             .printFile = texts.printFile ? OutputFile(*this, *texts.printFile) : cPrintFile,
             .printFileOffered = !texts.printFile && PrintFileIsStored(),
             .caption = texts.statusCaption.value_or(tsLangString(Text::PrintingCaption) + cRptFile),

@@ -43,11 +43,13 @@ void DocumentRun::Perform()
         else
             state_.outcome = empty_ ? RunOutcome::NothingToPrint : RunOutcome::Failed;
     } else {
-        state_.outcome = refused_ ? RunOutcome::Failed : RunOutcome::Cancelled;
+        device_.EndUnstartedRun(refused_ ? RunOutcome::Failed : RunOutcome::Cancelled);
     }
 
     if (state_.outcome == RunOutcome::Delivered && cutShort_)
         Tell(Text::TooManyPages);
+    if (state_.outcome == RunOutcome::Delivered)
+        Delivered();
     if (state_.kind != RunKind::None)
         CallPrintEnd();
 }
@@ -208,6 +210,12 @@ void DocumentRun::Tell(TextId message)
 {
     box_->Hide();
     ErrorMsg(device_.WindowOwner(), "Tessaly", message);
+}
+
+void DocumentRun::Note(const QString& words)
+{
+    box_->Hide();
+    InfoMsg(device_.WindowOwner(), "Tessaly", words);
 }
 
 } // namespace tessaly

@@ -36,6 +36,9 @@ protected:
     /// The words for a failure to write the output, where the cause is that it is an input.
     static std::optional<QString> OverwrittenInput(const QString& file);
 
+    /// Tells the user something worth knowing of a run that went well.
+    void Note(const QString& words);
+
 private:
     /// The last chance to call the run off before the owner hears of it.
     virtual bool Prepare() { return true; }
@@ -48,6 +51,8 @@ private:
     virtual void EndDoc() = 0;
     virtual void AbortDoc() = 0;
     virtual QString Explain(const Error& cause) const = 0;
+    /// Follows the delivery of the document.
+    virtual void Delivered() {}
 
     bool MayAddPage() const override;
 

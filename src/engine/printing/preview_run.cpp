@@ -50,7 +50,7 @@ bool PreviewRun::StartPreview()
 {
     Begin(RunKind::Preview);
     if (CallPrintStart() != PrintGoOn || device_.Quit() || !DetermineLastPage())
-        return false;
+        return Fails();
     // A report without pages leaves the window open on blank paper.
     CollectPreviewPage();
     return true;
@@ -72,7 +72,7 @@ bool PreviewRun::ProducePage()
     const int reached = CallPrintSetPage(wanted);
     if (reached < 1) {
         state_.currentPage = state_.lastPage = wanted;
-        return false;
+        return reached == PrintAbort ? Fails() : false;
     }
     if (state_.quitRequested)
         return false;
@@ -81,7 +81,14 @@ bool PreviewRun::ProducePage()
     // When the report ended on the way, the recording holds its last page, and that is on the right paper.
     if (reached == wanted)
         device_.InitPrintDeviceContext();
-    return IsPreBodyPage() ? Survives(CallPrintPreBody()) : DrawPage();
+    return (IsPreBodyPage() ? Survives(CallPrintPreBody()) : DrawPage()) || Fails();
+}
+
+bool PreviewRun::Fails()
+{
+    if (!state_.quitRequested)
+        state_.outcome = RunOutcome::Failed;
+    return false;
 }
 
 void PreviewRun::ShowPage()
@@ -99,8 +106,10 @@ bool PreviewRun::RestartPreview(const std::function<void()>& meanwhile)
     if (meanwhile)
         Contained(meanwhile);
     RewindCounters();
+    // What went wrong before the change may be mended by it.
+    state_.outcome = RunOutcome::None;
     if (CallPrintStart() != PrintGoOn)
-        return false;
+        return Fails();
     // The old page is no longer true, even if no new one can be had.
     if (!CollectPreviewPage()) {
         shown_.reset();

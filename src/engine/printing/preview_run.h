@@ -36,6 +36,8 @@ public:
 
 private:
     bool ProducePage();
+    /// Ends the preview `Failed` unless the user has closed it; answers false.
+    bool Fails();
     void ShowPage();
 
     std::shared_ptr<PreviewWindow> window_;

@@ -10,6 +10,8 @@
 #include "platform/runtime/error.h"
 #include "platform/spooler/print_job.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace tessaly {
@@ -68,6 +70,14 @@ void PrintRun::EndDoc()
 {
     job_->Deliver();
     job_.reset();
+}
+
+void PrintRun::Delivered()
+{
+    // A name that says another type misleads whoever opens the file by it.
+    const QString extension = QFileInfo(printFile_).suffix();
+    if (toFile_ && !extension.isEmpty() && extension.compare("pdf", Qt::CaseInsensitive) != 0)
+        Note(tsLangString(Text::PdfUnderAnotherName).arg(printFile_));
 }
 
 void PrintRun::AbortDoc()

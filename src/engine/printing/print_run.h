@@ -27,6 +27,7 @@ private:
     void EndDoc() override;
     void AbortDoc() override;
     QString Explain(const Error& cause) const override;
+    void Delivered() override;
 
     const bool toFile_;
     const int copies_;

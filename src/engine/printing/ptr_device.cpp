@@ -65,6 +65,13 @@ bool PtrDevice::Accepts()
     return true;
 }
 
+void PtrDevice::EndUnstartedRun(RunOutcome outcome)
+{
+    state_.outcome = outcome;
+    if (reportOwner_)
+        Contained([this] { reportOwner_->PrintRefused(*this); });
+}
+
 bool PtrDevice::Print(const PrintOptions& options)
 {
     if (!Accepts())

@@ -67,6 +67,8 @@ public:
     /// may have been delivered, so the outcome is forgotten; one that is refused while a run is going
     /// leaves that run's alone.
     bool Accepts();
+    /// Ends a print or an export that was refused or cancelled before it started, and tells the report owner.
+    void EndUnstartedRun(RunOutcome outcome);
 
     /// Lets the user choose an export type. It is `ExportObject` until an export run ends.
     bool ShowExportDlg();

@@ -4,6 +4,7 @@
 #include "engine/printing/export_run.h"
 #include "engine/support/file_folders.h"
 #include "engine/support/language.h"
+#include "engine/support/messages.h"
 #include "engine/support/texts/printing.h"
 #include "platform/runtime/error.h"
 
@@ -30,7 +31,7 @@ bool PtrDevice::PrintExport(const ExportOptions& options)
     // An export that does not start ends as a print does: refused is failed, and a question declined is
     // cancelled.
     const auto end = [this](RunOutcome outcome) {
-        state_.outcome = outcome;
+        EndUnstartedRun(outcome);
         return false;
     };
     return Working([&] {
@@ -56,7 +57,9 @@ bool PtrDevice::PrintExport(const ExportOptions& options)
             return end(RunOutcome::Failed);
         }
         ExportRun(*this, state_,
-                  {.title = options.title, .preBody = options.preBody, .postBody = options.postBody})
+                  {.title = options.title.value_or(PrintOptions().title),
+                   .preBody = options.preBody,
+                   .postBody = options.postBody})
             .StartExport(*library);
         return true;
     });
@@ -79,11 +82,14 @@ bool PtrDevice::TakeExportTarget(const ExportOptions& options, const std::shared
 {
     if (const auto* type = std::get_if<QString>(&options.target)) {
         state_.exportObject = TiedToLibrary(library->CreateExportFromType(*type), library);
+        if (!state_.exportObject) {
+            ErrorMsg(windowOwner_, Text::ExportErrorCaption,
+                     tsLangString(Text::UnknownExportType).arg(*type));
+            return false;
+        }
         // A name of blanks names no file: it would be written in the current folder without a question.
-        if (state_.exportObject)
-            state_.exportObject->FileName =
-                options.fileName.trimmed().isEmpty() ? QString() : options.fileName;
-        return state_.exportObject != nullptr;
+        state_.exportObject->FileName = options.fileName.trimmed().isEmpty() ? QString() : options.fileName;
+        return true;
     }
     const auto* given = std::get_if<std::shared_ptr<tessaly::ExportObject>>(&options.target);
     if (!given || !*given)

@@ -43,6 +43,9 @@ public:
 
     /// Sent once when a run ends, however it ends, and even when no `PrintStart` went before.
     virtual void PrintEnd(PtrDevice&) {}
+    /// Sent in place of all the others for a print or an export that is refused or cancelled before it
+    /// starts, such as one whose file the user was asked for and did not give.
+    virtual void PrintRefused(PtrDevice&) {}
 };
 
 } // namespace tessaly

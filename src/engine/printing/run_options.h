@@ -48,9 +48,11 @@ using ExportTarget = std::variant<std::monostate, std::shared_ptr<ExportObject>,
 
 struct ExportOptions {
     ExportTarget target = {};
-    QString fileName = {};                ///< Counts only with the name of a type.
-    bool fileNameOffered = false;         ///< As `PrintOptions::printFileOffered`.
-    QString title = PrintOptions{}.title; ///< Of the document, where the type keeps one.
+    QString fileName = {};        ///< Counts only with the name of a type.
+    bool fileNameOffered = false; ///< As `PrintOptions::printFileOffered`.
+    /// Of the document, where the type keeps one. A report's own export goes by the report's title, and
+    /// another by `PrintOptions::title`.
+    std::optional<QString> title = {};
     QString caption = {};
     std::optional<QString> message = {};
     bool preBody = false;
@@ -59,7 +61,7 @@ struct ExportOptions {
 
 /// How a run ended.
 enum class RunOutcome {
-    None,           ///< No run has been made, or it is still going, or it was a preview and nothing more.
+    None,           ///< No run has been made, or it is still going, or it was a preview that ran.
     Delivered,      ///< The job is with the print server, or the file is whole and in its place.
     NothingToPrint, ///< There was no page; no job or file was made and no message shown.
     Cancelled,

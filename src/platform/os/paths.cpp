@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -221,6 +223,15 @@ bool DirectoryExists(const QString& path)
 bool IsAbsolutePath(const QString& path)
 {
     return DriveLength(path) > 0 || (!path.isEmpty() && IsSeparator(path.front()));
+}
+
+QString AbsolutePath(const QString& path)
+{
+    if (IsAbsolutePath(path))
+        return QDir::cleanPath(path);
+    const std::unique_ptr<char, decltype(&std::free)> current(getcwd(nullptr, 0), &std::free);
+    return QDir::cleanPath(WithSeparator(current ? DecodeFileName(current.get()) : QDir::currentPath()) +
+                           path);
 }
 
 QString DirectoryOf(const QString& path)

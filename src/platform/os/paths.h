@@ -49,6 +49,10 @@ bool DirectoryExists(const QString& path);
 /// Whether the path starts at a root or a drive.
 bool IsAbsolutePath(const QString& path);
 
+/// The path, if relative, from the current directory on, with "." and ".." taken out. Unlike the toolkit's,
+/// it keeps the bytes of the directory and of the name that are not UTF-8.
+QString AbsolutePath(const QString& path);
+
 /// The directory part with its final separator, in its real case; empty for a bare name.
 QString DirectoryOf(const QString& path);
 

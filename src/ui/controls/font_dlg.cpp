@@ -27,7 +27,7 @@ constexpr Control controls[] = {
     {"ItalicBtn", CheckBox, {134, 52, 62, 11}, Text::ItalicFontChoice},
     {"UnderlineBtn", CheckBox, {134, 66, 62, 11}, Text::UnderlineFontChoice},
     {"StrikeOutBtn", CheckBox, {134, 80, 62, 11}, Text::StrikeOutFontChoice},
-    {"ColorBtn", Button, {134, 100, 62, 14}, Text::FontColorButton},
+    {"ColorBtn", Button, {134, 100, 62, 14}, Text::FontColorButton, OpensDialog},
     {"Sample", Canvas, {6, 120, 248, 40}},
     {"OkBtn", Button, {204, 16, 50, 14}, Text::Ok},
     {"CancelBtn", Button, {204, 34, 50, 14}, Text::Cancel},

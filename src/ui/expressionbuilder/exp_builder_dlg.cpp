@@ -26,7 +26,7 @@ constexpr Control controls[] = {
     {"FieldText", Label, {4, 4, 108, 9}, Text::BuilderFields},
     {"FieldListBox", ListBox, {4, 15, 108, 73}, Follows(0, 0, 40, 60)},
     {"TableListBox", DropDownList, {4, 91, 108, 65}, Sorted | Follows(0, 60, 40, 0)},
-    {"BrowseBtn", Button, {14, 112, 86, 12}, Text::Browse, belowLists},
+    {"BrowseBtn", Button, {14, 112, 86, 12}, Text::Browse, belowLists | OpensDialog},
     {"FunctionText", Label, {118, 4, 94, 9}, Text::BuilderFunctions, Follows(40, 0, 0, 0)},
     {"FunctionListBox", ListBox, {118, 15, 94, 89}, Sorted | Follows(40, 0, 35, 60)},
     {"VariableText", Label, {218, 4, 62, 9}, Text::BuilderVariables, Follows(75, 0, 0, 0)},

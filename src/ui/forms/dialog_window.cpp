@@ -129,11 +129,9 @@ void DialogWindow::ChooseDefaultButton()
     const char* name = marked == controls.end() ? okButton : marked->name;
     if (HasControl(name))
         Get<QPushButton>(name).setDefault(true);
-    // A button that opens a dialog of its own keeps the focus once that closes, and Return is then meant for
-    // the default button rather than for opening the dialog again.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        if (button->text().endsWith("..."))
-            button->setAutoDefault(false);
+    for (const forms::Control& row : controls) {
+        if (row.options.Has(forms::OpensDialog) && HasControl(row.name))
+            Get<QPushButton>(row.name).setAutoDefault(false);
     }
 }
 

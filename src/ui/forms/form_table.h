@@ -127,6 +127,9 @@ inline constexpr Options OneLine{1 << 10};
 inline constexpr Options Overlay{1 << 11};
 /// A control that takes part in resizing; `Follows` sets it.
 inline constexpr Options Resizing{1 << 12};
+/// A button that opens a dialog of its own, and keeps the focus once that closes. Enter is then meant for the
+/// default button rather than for opening the dialog again, so this one never takes Enter for itself.
+inline constexpr Options OpensDialog{1 << 13};
 
 /// The most characters that the user can type into an edit. A longer text set by code is not cut.
 constexpr Options Limit(int characters)

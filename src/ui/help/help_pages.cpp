@@ -56,6 +56,13 @@ constexpr std::pair<const char*, const char*> formParts[] = {
     {"tsRWStyleDialog", "style"},
     {"TSDriversCfgDialog", "drivers"},
     {"tsGWDialog", "graphs"},
+    {"tsGWDatasourceDlg", "graph-data-source"},
+    {"tsGWColsDlg", "graph-columns"},
+    {"tsGWGraphStyleDlg", "graph-style"},
+    {"tsGWXAxisDlg", "graph-axes"},
+    {"tsGWYAxisDlg", "graph-axes"},
+    {"tsGWLegendDlg", "graph-legend"},
+    {"tsGWFrameDlg", "graph-frame"},
 };
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "designer/graphwizard/gw_col_title_dlg.h"
 #include "designer/graphwizard/wizard_fixture.h"
+#include "harness/locations.h"
+#include "harness/scratch.h"
 #include "ui/controls/font_dlg.h"
+#include "ui/forms/help_request.h"
+#include "ui/help/help_pages.h"
 
 #include <QColorDialog>
 #include <QListWidget>
@@ -79,6 +83,35 @@ TEST_F(Pages, ThePopupsBuildTheColumns)
     });
     for (const auto& column : graph.Columns())
         EXPECT_TRUE(column->oTitleFont.Italic());
+}
+
+TEST_F(Pages, F1OnEachOpensTheHelpAtItsOwnPart)
+{
+    static QStringList asked;
+    const HelpViewer outer = SetHelpViewer([](QWidget* window, const QString& context) {
+        asked << HelpPageName(context) + '#' + HelpPart(window ? window->objectName() : QString());
+    });
+    const QString help = ReadFile(SourcePath("docs/help/drawing-tools.html"));
+    AddGraph({"1"});
+    EditGraph([&](tsGWDlg& wizard) {
+        for (const auto& [tab, heading] : {std::pair{Tab::Source, "Data Source"},
+                                           {Tab::Columns, "Columns"},
+                                           {Tab::Style, "Style"},
+                                           {Tab::XAxis, "X Axis and Y Axis"},
+                                           {Tab::YAxis, "X Axis and Y Axis"},
+                                           {Tab::Legend, "Legend"},
+                                           {Tab::Frame, "Frame"}}) {
+            asked.clear();
+            Press(Visit(wizard, tab), Qt::Key_F1);
+            ASSERT_EQ(asked.size(), 1) << heading;
+            const QString part = asked[0].section(u'#', 1);
+            EXPECT_EQ(asked[0].section(u'#', 0, 0), "drawing-tools.html") << heading;
+            EXPECT_TRUE(help.contains(QString(R"(id="%1">%2<)").arg(part, heading)))
+                << heading << ": " << part.toStdString();
+        }
+        Click(wizard, "OkBtn");
+    });
+    SetHelpViewer(outer);
 }
 
 TEST_F(Pages, TheXAxisLabelIsTakenWithoutRebuildingTheTree)

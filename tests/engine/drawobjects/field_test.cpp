@@ -6,8 +6,11 @@
 #include "engine/support/texts/drawobjects.h"
 #include "harness/page_records.h"
 #include "harness/recording_prompts.h"
+#include "platform/graphics/font_metrics.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace tessaly::test {
 namespace {
@@ -225,6 +228,43 @@ TEST_F(FieldPrinting, PendingTextNeverStandsInForTheNextRow)
 
     Row(words, 100);
     EXPECT_EQ(Row(words, 100), "");
+}
+
+TEST_F(FieldPrinting, ANumberTooWideForItsBoxShowsAsterisksAcrossIt)
+{
+    // A box of one line, whose text has the room from 3 units inside its left edge to 3 inside its right,
+    // both taken in.
+    constexpr int room = 30 - 2 * 3 + 1;
+    const FontMetrics metrics(field.ToFont());
+    for (const bool shrinking : {false, true}) {
+        field.VertShrink = shrinking;
+        for (const auto& [value, picture] : {std::pair{Value(12345.0), "99,999"},
+                                             {Value(10000.0), "99,999.99"},
+                                             {Value(123456789.0), ""},
+                                             {Value(-98765), "@( 99,999"}}) {
+            field.SetSize({30, LineHeight() + 6});
+            field.Picture = picture;
+            const QString drawn = Row(value);
+            ASSERT_FALSE(drawn.isEmpty()) << picture;
+            EXPECT_EQ(drawn, QString(drawn.size(), u'*')) << picture;
+            // As many as fit, and no more.
+            EXPECT_LE(std::round(metrics.Width(drawn)), room) << picture;
+            EXPECT_GT(std::round(metrics.Width(drawn + u'*')), room) << picture;
+            // One line, which a shrinking box closes under with its padding.
+            const int bottom = 20 + LineHeight() + (shrinking ? 3 : 6) - 1;
+            EXPECT_EQ(extent, bottom) << picture;
+            EXPECT_EQ(field.ResumePos(), -1) << picture;
+            if (shrinking)
+                EXPECT_EQ(field.ForeseenBottom(sheet.Output()), bottom) << picture;
+        }
+    }
+
+    // What fits is shown as it is, however its picture pads it, and a text is cut as before.
+    field.VertShrink = false;
+    field.Picture = "99,999";
+    EXPECT_EQ(Row(5.0).trimmed(), "5");
+    field.Picture = {};
+    EXPECT_EQ(Row("abcdefghij"), "abc");
 }
 
 TEST_F(FieldPrinting, ABoxTooNarrowForACharacterGivesUp)

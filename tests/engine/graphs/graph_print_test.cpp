@@ -177,8 +177,10 @@ TEST_F(GraphPrint, AMissingTableOfItsOwnEndsTheRunAndTheNextRunLooksAgain)
     report.oPrinter->PromptForFile = false;
     report.Print({.printFile = data.Path("out.pdf")});
     EXPECT_NE(report.oPrinter->LastOutcome(), RunOutcome::Delivered);
-    ASSERT_THAT(Prompted().errors, SizeIs(1));
-    EXPECT_TRUE(Prompted().errors[0].contains("LATE.DBF"));
+    // Once, with the folders where it was looked for.
+    ASSERT_THAT(Prompted().Shown(), SizeIs(1));
+    EXPECT_TRUE(Prompted().Shown()[0].contains("LATE.DBF"));
+    Prompted().messages.clear();
 
     MakeTable(data.Path("LATE.DBF"), "DBFNTX", Structure("ITEM C 8, SOLD N 5"), {{"#Tea", 311}});
     EXPECT_EQ(Printed(), "Tea 311 | Tea 311");

@@ -208,6 +208,31 @@ TEST_F(PrintRunTest, TheFileIsAskedForBeforeTheOwnerHearsOfTheRun)
     EXPECT_THAT(folder.Entries(), ElementsAre("chosen.pdf"));
 }
 
+TEST_F(PrintRunTest, AFileChosenUnderTheNameOfAnotherTypeIsWrittenAndToldOf)
+{
+    // As by the designer's Print to File, where the user names the file.
+    device.PromptForFile = true;
+    for (const auto& [name, told] : {std::pair{"chosen.html", true},
+                                     {"chosen.PRN", true},
+                                     {"chosen.pdf", false},
+                                     {"CHOSEN.PDF", false},
+                                     {"chosen", false}}) {
+        user.chosenFile = folder.Path(name);
+        user.messages.clear();
+        EXPECT_EQ(Print(), RunOutcome::Delivered) << name;
+        EXPECT_TRUE(folder.Read(name).startsWith("%PDF-")) << name;
+        if (!told) {
+            EXPECT_THAT(user.Shown(), IsEmpty()) << name;
+            continue;
+        }
+        ASSERT_EQ(user.messages.size(), 1) << name;
+        EXPECT_EQ(user.messages[0].kind, MessageKind::Information);
+        EXPECT_EQ(user.messages[0].text,
+                  user.chosenFile + " gets a PDF document, not what its extension says.");
+    }
+    EXPECT_THAT(user.errors, IsEmpty());
+}
+
 TEST_F(PrintRunTest, NothingElseStartsDuringARunAndOtherWorkWaitsForItsEnd)
 {
     report.beforePage = [this](PtrDevice&, int page) {

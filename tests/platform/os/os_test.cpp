@@ -177,6 +177,22 @@ TEST(Paths, KeepEveryByteOfAFileName)
     EXPECT_EQ(DecodeFileName("r\xe9.rpt").size(), 6);
 }
 
+TEST(Paths, AreMadeAbsoluteWithEveryByteOfTheFolderAndTheName)
+{
+    const ScratchDirectory scratch;
+    const QByteArray folder = QFile::encodeName(scratch.Path()) + "D\xe9p\xf4t";
+    ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+    const QString outer = QDir::currentPath();
+    ASSERT_EQ(chdir(folder.constData()), 0);
+    for (const auto& [given, meant] : {std::pair{QByteArray("r\xe9port.rpt"), folder + "/r\xe9port.rpt"},
+                                       {"./sub/../r\xe9port.rpt", folder + "/r\xe9port.rpt"},
+                                       {"../x\xff.rpt", QFile::encodeName(scratch.Path()) + "x\xff.rpt"},
+                                       {"/tmp/./r\xe9port.rpt", "/tmp/r\xe9port.rpt"}})
+        EXPECT_EQ(EncodeFileName(AbsolutePath(DecodeFileName(given))), meant) << given.constData();
+    ASSERT_TRUE(QDir::setCurrent(outer));
+    EXPECT_EQ(rmdir(folder.constData()), 0);
+}
+
 /// The names in a folder as the system has them, which Qt cannot list when they are no UTF-8.
 std::vector<QByteArray> SystemEntries(const QString& folder)
 {

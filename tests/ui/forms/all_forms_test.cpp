@@ -1,6 +1,7 @@
 #include "harness/dialogs.h"
 #include "ui/forms/form_registry.h"
 
+#include <QPushButton>
 #include <gmock/gmock.h>
 
 namespace tessaly::test {
@@ -18,6 +19,22 @@ TEST(AllForms, HaveWholeCaptionsAndNoOverlaps)
         SaveImage(dialog, table->name);
         EXPECT_THAT(LayoutFaults(dialog), IsEmpty()) << table->name;
         EXPECT_EQ(dialog.windowTitle().isEmpty(), !table->caption) << table->name;
+    }
+}
+
+TEST(AllForms, MarkTheButtonsThatOpenADialog)
+{
+    // Whose captions end in an ellipsis, as every such button's does in English.
+    for (const FormTable* table : RegisteredForms()) {
+        const DialogWindow dialog(*table, nullptr);
+        for (const forms::Control& row : table->controls) {
+            if (row.kind != forms::Button || !dialog.HasControl(row.name))
+                continue;
+            const auto& button = dialog.Get<QPushButton>(row.name);
+            const bool marked = row.options.Has(forms::OpensDialog);
+            EXPECT_TRUE(marked || !button.text().endsWith("...")) << table->name << ' ' << row.name;
+            EXPECT_EQ(button.autoDefault(), !marked) << table->name << ' ' << row.name;
+        }
     }
 }
 

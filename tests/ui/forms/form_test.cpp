@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace tessaly::test {
 namespace {
 
@@ -222,6 +224,35 @@ TEST(Dialogs, EveryWayOfCancellingRunsCancelOnce)
         const auto user = Drive(action);
         EXPECT_EQ(dialog.Show(), result);
         EXPECT_EQ(dialog.cancels, 1 - result);
+    }
+}
+
+TEST(Dialogs, EnterOnAButtonThatOpensADialogPressesTheDefaultButton)
+{
+    // As it is when the button has the focus again after its dialog has closed. What its caption says is no
+    // matter.
+    static constexpr Control buttons[] = {
+        {"ChooseBtn", Button, {4, 4, 60, 14}, "Choose", OpensDialog},
+        {"PlainBtn", Button, {4, 22, 60, 14}, "Plain"},
+        {"OkBtn", Button, {70, 4, 50, 14}, Text::Ok},
+    };
+    static constexpr FormTable buttonsForm{"Buttons", {124, 40}, Text::Test, buttons};
+    for (const auto& [focused, opened, result] : {std::tuple{"ChooseBtn", 0, 1}, {"PlainBtn", 0, 0}}) {
+        DialogWindow dialog(buttonsForm, nullptr);
+        int chosen = 0;
+        int plain = 0;
+        dialog.WhenClicked("ChooseBtn", [&] { ++chosen; });
+        dialog.WhenClicked("PlainBtn", [&] {
+            ++plain;
+            dialog.EndDialog(0);
+        });
+        const auto user = Drive([&](DialogWindow& shown) {
+            shown.Focus(focused);
+            Press(shown, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.Show(), result) << focused;
+        EXPECT_EQ(chosen, opened) << focused;
+        EXPECT_EQ(plain, 1 - result) << focused;
     }
 }
 

@@ -82,10 +82,16 @@ void ReportDocument::PrintEnd(PtrDevice& device)
     Contained([this] { RunEnded(); });
 }
 
-/// A cancel unwinds like an error, but is no news to the user.
+void ReportDocument::PrintRefused(PtrDevice&)
+{
+    Contained([this] { RunEnded(); });
+}
+
+/// A cancel unwinds like an error, but is no news to the user; nor is an error without a message, whose cause
+/// the user has been told already.
 void ReportDocument::ReportFailure(const Error& error)
 {
-    if (!Quit())
+    if (!Quit() && !error.Message().isEmpty())
         ShowError(error, Suppression::NotOffered);
 }
 

@@ -34,6 +34,8 @@ enum PrintingText {
     StoredFileRefused = 6757,
     NoOutputFileNamed = 7751,
     OutputIsInput = 7650,
+    UnknownExportType = 8350,
+    PdfUnderAnotherName = 8351,
 };
 
 } // namespace tessaly::Text
