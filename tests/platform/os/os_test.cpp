@@ -239,29 +239,68 @@ std::optional<QByteArray> SystemRead(const QByteArray& path)
 }
 
 // What a killed save left goes with the next save of the same file; a file that only looks like it stays,
-// and so does the new file of a save that is still being written.
+// and so does the new file of a save that is still being written, and one that has other names too.
 TEST(SafeFiles, RemoveOnlyWhatAKilledSaveLeft)
 {
     const ScratchDirectory scratch;
     const QString path = scratch.Write("Report.rpt", "old");
     const QString longName = QString(253, u'n');
     const QString longPath = scratch.Write(longName, "old");
-    for (const char* name : {".Report.rpt.~3", ".Report.rpt.~f", ".Report.rpt.~Ab3dEF", ".Report.rpt.~my.bak",
-                             ".Other.rpt.~3", ".Report.rpt.~4"})
+    for (const char* name :
+         {".Report.rpt.~tessaly~3", ".Report.rpt.~tessaly~f", ".Report.rpt.~3", ".Report.rpt.~Ab3dEF",
+          ".Report.rpt.~tessaly~my.bak", ".Other.rpt.~tessaly~3", ".Report.rpt.~tessaly~4", "kept.rpt"})
         scratch.Write(name, "left");
+    ASSERT_EQ(link(QFile::encodeName(scratch.Path("kept.rpt")).constData(),
+                   QFile::encodeName(scratch.Path(".Report.rpt.~tessaly~5")).constData()),
+              0);
     // Where the usual name would be too long, the new file is named by a digest of the target's name.
-    scratch.Write(
-        ".~" + QCryptographicHash::hash(longName.toUtf8(), QCryptographicHash::Sha1).toHex().left(16) + ".~0",
-        "left");
+    scratch.Write(".~" +
+                      QCryptographicHash::hash(longName.toUtf8(), QCryptographicHash::Sha1).toHex().left(16) +
+                      ".~tessaly~0",
+                  "left");
     const int live =
-        open(QFile::encodeName(scratch.Path(".Report.rpt.~4")).constData(), O_RDONLY | O_CLOEXEC);
+        open(QFile::encodeName(scratch.Path(".Report.rpt.~tessaly~4")).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(live, LOCK_EX), 0);
     EXPECT_TRUE(ReplaceFile(path, "new"));
     EXPECT_TRUE(ReplaceFile(longPath, "new"));
     close(live);
     EXPECT_THAT(SystemEntries(scratch.Path()),
-                testing::UnorderedElementsAre(".Other.rpt.~3", ".Report.rpt.~4", ".Report.rpt.~Ab3dEF",
-                                              ".Report.rpt.~my.bak", "Report.rpt", longName.toUtf8()));
+                testing::UnorderedElementsAre(".Other.rpt.~tessaly~3", ".Report.rpt.~tessaly~4",
+                                              ".Report.rpt.~tessaly~5", ".Report.rpt.~3",
+                                              ".Report.rpt.~Ab3dEF", ".Report.rpt.~tessaly~my.bak",
+                                              "Report.rpt", "kept.rpt", longName.toUtf8()));
+}
+
+// However many saves of one file are being written at once, or files that no save may remove hold the
+// names that the next one would take first, it is written and none of them is touched.
+TEST(SafeFiles, ReplaceAFileWhileEveryUsualNameBesideItIsTaken)
+{
+    const ScratchDirectory scratch;
+    const QString path = scratch.Write("Report.rpt", "old");
+    std::vector<int> held;
+    for (const char letter : QByteArray("0123456789abcdef")) {
+        const QString piece = scratch.Write(QString(".Report.rpt.~tessaly~") + letter, "live");
+        held.push_back(open(QFile::encodeName(piece).constData(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(flock(held.back(), LOCK_EX), 0);
+    }
+    EXPECT_TRUE(ReplaceFile(path, "unnamed"));
+    EXPECT_EQ(scratch.Read("Report.rpt"), "unnamed");
+    // Without /proc each new file has a name from the start, two of them here at once.
+    const auto result = FullDisk::Run("/proc", [&] {
+        SafeFile first(path);
+        return first.Open() && first.Device().write("first") == 5 && ReplaceFile(path, "second") &&
+               first.Commit();
+    });
+    if (result != FullDisk::Unavailable) {
+        EXPECT_EQ(result, FullDisk::Held);
+        EXPECT_EQ(scratch.Read("Report.rpt"), "first");
+    }
+    for (const int handle : held)
+        close(handle);
+    const QStringList left = scratch.Entries();
+    EXPECT_EQ(left.size(), 17);
+    for (const QString& entry : left)
+        EXPECT_TRUE(entry == "Report.rpt" || ReadFile(scratch.Path(entry)) == "live") << entry.toStdString();
 }
 
 // A file system takes names up to 255 bytes; the new file beside the target must fit too.
