@@ -541,6 +541,22 @@ std::optional<bool> AsUser(uid_t user, gid_t group, std::vector<gid_t> groups,
 }
 
 constexpr uid_t writer = 4322;
+// The name that the system gives an open file once it is removed leads to no file; output to it must not
+// make one of that name.
+TEST(SafeFiles, WriteNothingToAnOpenFileThatWasRemoved)
+{
+    const ScratchDirectory scratch;
+    const QByteArray removed = QFile::encodeName(scratch.Write("out.pdf", "old"));
+    const int handle = open(removed.constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(handle, 0);
+    ASSERT_EQ(unlink(removed.constData()), 0);
+    SafeFile output("/proc/self/fd/" + QString::number(handle), SafeFile::NameMatch::Exact);
+    EXPECT_FALSE(output.Open());
+    EXPECT_EQ(output.ErrorText(), qt_error_string(ENOENT));
+    close(handle);
+    EXPECT_THAT(scratch.Entries(), IsEmpty());
+}
+
 constexpr uid_t planter = 4321;
 
 bool MakeLink(const QString& target, const QString& link, uid_t owner)
