@@ -557,6 +557,24 @@ TEST(SafeFiles, WriteNothingToAnOpenFileThatWasRemoved)
     EXPECT_THAT(scratch.Entries(), IsEmpty());
 }
 
+// A folder that a link of /proc leads to is the one that the system finds, which the link's text names only
+// as the process that it belongs to sees it: here one that has another file system on the same folder.
+TEST(SafeFiles, WriteIntoTheFolderOfAnotherProcessThatTheSystemFinds)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP()
+            << "only the superuser may look into the folders of a process with file systems of its own";
+    const ScratchDirectory scratch;
+    const QString outside = "/proc/" + QString::number(getpid()) + "/root" + scratch.Path("out.pdf");
+    const auto result = FullDisk::Run(scratch.Path(), [&] {
+        return ReplaceFile(outside, "new") && ReadFile(outside) == "new" && scratch.Entries().isEmpty();
+    });
+    if (result == FullDisk::Unavailable)
+        GTEST_SKIP() << "this user may mount no file system";
+    EXPECT_EQ(result, FullDisk::Held);
+    EXPECT_EQ(scratch.Read("out.pdf"), "new");
+}
+
 constexpr uid_t planter = 4321;
 
 bool MakeLink(const QString& target, const QString& link, uid_t owner)
