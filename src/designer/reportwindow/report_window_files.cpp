@@ -119,11 +119,12 @@ bool ReportWindow::Menu_RptSave()
     return MaySaveOver(report_.cRptFile) && SaveTo(report_.cRptFile);
 }
 
-/// Another designer, or another program, may have saved the file since this one read it.
+/// Another designer, or another program, may have saved the file since this one read it. One that only
+/// changed its permissions, owner or links has not, and asks nothing.
 bool ReportWindow::MaySaveOver(const QString& file)
 {
     const auto now = StampOf(ResolvePath(file));
-    if (!fileStamp_ || !now || *now == *fileStamp_)
+    if (!fileStamp_ || !now || !now->WrittenSince(*fileStamp_))
         return true;
     return YesNo(this, Text::SaveOverCaption, tsLangString(Text::ChangedElsewhereQuestion).arg(file));
 }

@@ -130,6 +130,12 @@ std::optional<FileStamp> StampOf(const QString& path)
                      nanoseconds(status->st_ctim)};
 }
 
+bool FileStamp::WrittenSince(const FileStamp& earlier) const
+{
+    return identity != earlier.identity || size != earlier.size ||
+           modifiedNanoseconds != earlier.modifiedNanoseconds;
+}
+
 bool FileStamp::MayChangeUnseen(std::int64_t nowNanoseconds) const
 {
     // Some file systems keep times to two seconds.

@@ -20,7 +20,8 @@ struct FileIdentity {
 std::optional<FileIdentity> IdentityOf(const QString& path);
 
 /// A file as it stands, to tell later whether anything has been written to it or put in its place. A write
-/// that sets the time of its last modification back still moves the time of its last change.
+/// that sets the time of its last modification back still moves the time of its last change, and so does a
+/// change of the file's permissions, owner or links, which leaves what it holds as it was.
 struct FileStamp {
     FileIdentity identity;
     std::int64_t size = 0;
@@ -28,6 +29,10 @@ struct FileStamp {
     std::int64_t changedNanoseconds = 0;
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
+
+    /// Whether a program has plainly written the file since `earlier`: another file in its place, another
+    /// size or another time of modification. Its permissions, owner or links alone are no such change.
+    bool WrittenSince(const FileStamp& earlier) const;
 
     /// Whether a change could still follow within the same tick of the file system's clock, which would
     /// leave both times as they are: true for a file whose times are both that close to `now`.

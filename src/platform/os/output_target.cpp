@@ -163,21 +163,23 @@ void OutputTarget::Walk(const QByteArray& path)
                 Fail(errno);
                 return;
             }
-            if (!text->startsWith('/')) {
+            if (last && !text->startsWith('/')) {
                 // A pipe, a socket or an open folder: only the system knows where it leads.
-                if (last) {
-                    systemLink_ = !S_ISDIR(object.st_mode);
-                    if (!systemLink_)
-                        Fail(EISDIR);
-                    return;
-                }
+                systemLink_ = !S_ISDIR(object.st_mode);
+                if (!systemLink_)
+                    Fail(EISDIR);
+                return;
+            }
+            if (!last) {
+                // Only the system knows which folder it is: its text names it as another process, in a
+                // file system of its own or below another root, sees it.
                 const int inner = openat(folder_, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
                 close(folder_);
                 folder_ = inner;
                 shown += part + '/';
                 continue;
             }
-            if (last && S_ISREG(object.st_mode))
+            if (S_ISREG(object.st_mode))
                 expected = std::pair(object.st_dev, object.st_ino);
         }
         PutInFront(*text, rest);

@@ -1,6 +1,7 @@
 #include "platform/os/pieces.h"
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 
 #include <climits>
 
@@ -16,11 +17,19 @@ QByteArray PieceName(const QByteArray& name, int piece, long longestName)
 {
     static constexpr char letters[] = "0123456789abcdef";
     static_assert(sizeof letters - 1 == pieceCount);
-    QByteArray named = '.' + name + ".~" + letters[piece];
+    QByteArray which(1, letters[piece % pieceCount]);
+    if (piece >= pieceCount) {
+        constexpr int randomLetters = 6;
+        which.clear();
+        for (int at = 0; at < randomLetters; ++at)
+            which += letters[QRandomGenerator::system()->bounded(pieceCount)];
+    }
+    const QByteArray mark = ".~tessaly~";
+    QByteArray named = '.' + name + mark + which;
     if (named.size() > longestName) {
         constexpr int digestLength = 16;
         named = ".~" + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(digestLength) +
-                ".~" + letters[piece];
+                mark + which;
     }
     return named;
 }
@@ -47,8 +56,9 @@ void RemoveDeadPieces(int folder, const QByteArray& name, long longestName)
         if (handle < 0)
             continue;
         struct stat opened {};
-        if (fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
-            flock(handle, LOCK_EX | LOCK_NB) == 0 && SameFile(folder, named, handle))
+        if (fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1 &&
+            opened.st_uid == geteuid() && flock(handle, LOCK_EX | LOCK_NB) == 0 &&
+            SameFile(folder, named, handle))
             unlinkat(folder, named.constData(), 0);
         close(handle);
     }

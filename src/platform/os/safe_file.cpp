@@ -131,7 +131,7 @@ public:
             return Fail();
         TakeOver();
         const int folder = target_.Folder();
-        for (int piece = 0; piece_.isEmpty() && piece < pieceCount; ++piece) {
+        for (int piece = 0; piece_.isEmpty() && piece < pieceTries; ++piece) {
             const QByteArray named = PieceName(target_.Name(), piece, longestName_);
             if (linkat(AT_FDCWD, UnnamedPath().constData(), folder, named.constData(), AT_SYMLINK_FOLLOW) ==
                 0)
@@ -166,7 +166,7 @@ private:
     bool CreatePiece()
     {
         const int folder = target_.Folder();
-        for (int piece = 0; piece < pieceCount; ++piece) {
+        for (int piece = 0; piece < pieceTries; ++piece) {
             const QByteArray named = PieceName(target_.Name(), piece, longestName_);
             const int handle =
                 openat(folder, named.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

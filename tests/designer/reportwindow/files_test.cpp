@@ -17,6 +17,9 @@
 #include <QPointer>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tessaly::test {
 namespace {
 
@@ -230,6 +233,14 @@ TEST(Saving, AsksBeforeGoingOverWhatAnotherDesignerSaved)
     EXPECT_EQ(save(second, QMessageBox::Yes).toStdString(), question);
     EXPECT_EQ(ReadFile(file), Saved(second));
     EXPECT_FALSE(second.RptUpdated());
+    EXPECT_EQ(save(second, QMessageBox::No), "");
+    EXPECT_EQ(ReadFile(file), Saved(second));
+
+    // Its permissions and links changed, what it holds did not.
+    const QByteArray name = QFile::encodeName(file);
+    ASSERT_EQ(chmod(name.constData(), 0640), 0);
+    ASSERT_EQ(link(name.constData(), (name + ".kept").constData()), 0);
+    ASSERT_EQ(unlink((name + ".kept").constData()), 0);
     EXPECT_EQ(save(second, QMessageBox::No), "");
     EXPECT_EQ(ReadFile(file), Saved(second));
 

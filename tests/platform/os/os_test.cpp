@@ -255,29 +255,68 @@ std::optional<QByteArray> SystemRead(const QByteArray& path)
 }
 
 // What a killed save left goes with the next save of the same file; a file that only looks like it stays,
-// and so does the new file of a save that is still being written.
+// and so does the new file of a save that is still being written, and one that has other names too.
 TEST(SafeFiles, RemoveOnlyWhatAKilledSaveLeft)
 {
     const ScratchDirectory scratch;
     const QString path = scratch.Write("Report.rpt", "old");
     const QString longName = QString(253, u'n');
     const QString longPath = scratch.Write(longName, "old");
-    for (const char* name : {".Report.rpt.~3", ".Report.rpt.~f", ".Report.rpt.~Ab3dEF", ".Report.rpt.~my.bak",
-                             ".Other.rpt.~3", ".Report.rpt.~4"})
+    for (const char* name :
+         {".Report.rpt.~tessaly~3", ".Report.rpt.~tessaly~f", ".Report.rpt.~3", ".Report.rpt.~Ab3dEF",
+          ".Report.rpt.~tessaly~my.bak", ".Other.rpt.~tessaly~3", ".Report.rpt.~tessaly~4", "kept.rpt"})
         scratch.Write(name, "left");
+    ASSERT_EQ(link(QFile::encodeName(scratch.Path("kept.rpt")).constData(),
+                   QFile::encodeName(scratch.Path(".Report.rpt.~tessaly~5")).constData()),
+              0);
     // Where the usual name would be too long, the new file is named by a digest of the target's name.
-    scratch.Write(
-        ".~" + QCryptographicHash::hash(longName.toUtf8(), QCryptographicHash::Sha1).toHex().left(16) + ".~0",
-        "left");
+    scratch.Write(".~" +
+                      QCryptographicHash::hash(longName.toUtf8(), QCryptographicHash::Sha1).toHex().left(16) +
+                      ".~tessaly~0",
+                  "left");
     const int live =
-        open(QFile::encodeName(scratch.Path(".Report.rpt.~4")).constData(), O_RDONLY | O_CLOEXEC);
+        open(QFile::encodeName(scratch.Path(".Report.rpt.~tessaly~4")).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(live, LOCK_EX), 0);
     EXPECT_TRUE(ReplaceFile(path, "new"));
     EXPECT_TRUE(ReplaceFile(longPath, "new"));
     close(live);
     EXPECT_THAT(SystemEntries(scratch.Path()),
-                testing::UnorderedElementsAre(".Other.rpt.~3", ".Report.rpt.~4", ".Report.rpt.~Ab3dEF",
-                                              ".Report.rpt.~my.bak", "Report.rpt", longName.toUtf8()));
+                testing::UnorderedElementsAre(".Other.rpt.~tessaly~3", ".Report.rpt.~tessaly~4",
+                                              ".Report.rpt.~tessaly~5", ".Report.rpt.~3",
+                                              ".Report.rpt.~Ab3dEF", ".Report.rpt.~tessaly~my.bak",
+                                              "Report.rpt", "kept.rpt", longName.toUtf8()));
+}
+
+// However many saves of one file are being written at once, or files that no save may remove hold the
+// names that the next one would take first, it is written and none of them is touched.
+TEST(SafeFiles, ReplaceAFileWhileEveryUsualNameBesideItIsTaken)
+{
+    const ScratchDirectory scratch;
+    const QString path = scratch.Write("Report.rpt", "old");
+    std::vector<int> held;
+    for (const char letter : QByteArray("0123456789abcdef")) {
+        const QString piece = scratch.Write(QString(".Report.rpt.~tessaly~") + letter, "live");
+        held.push_back(open(QFile::encodeName(piece).constData(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(flock(held.back(), LOCK_EX), 0);
+    }
+    EXPECT_TRUE(ReplaceFile(path, "unnamed"));
+    EXPECT_EQ(scratch.Read("Report.rpt"), "unnamed");
+    // Without /proc each new file has a name from the start, two of them here at once.
+    const auto result = FullDisk::Run("/proc", [&] {
+        SafeFile first(path);
+        return first.Open() && first.Device().write("first") == 5 && ReplaceFile(path, "second") &&
+               first.Commit();
+    });
+    if (result != FullDisk::Unavailable) {
+        EXPECT_EQ(result, FullDisk::Held);
+        EXPECT_EQ(scratch.Read("Report.rpt"), "first");
+    }
+    for (const int handle : held)
+        close(handle);
+    const QStringList left = scratch.Entries();
+    EXPECT_EQ(left.size(), 17);
+    for (const QString& entry : left)
+        EXPECT_TRUE(entry == "Report.rpt" || ReadFile(scratch.Path(entry)) == "live") << entry.toStdString();
 }
 
 // A file system takes names up to 255 bytes; the new file beside the target must fit too.
@@ -518,6 +557,40 @@ std::optional<bool> AsUser(uid_t user, gid_t group, std::vector<gid_t> groups,
 }
 
 constexpr uid_t writer = 4322;
+// The name that the system gives an open file once it is removed leads to no file; output to it must not
+// make one of that name.
+TEST(SafeFiles, WriteNothingToAnOpenFileThatWasRemoved)
+{
+    const ScratchDirectory scratch;
+    const QByteArray removed = QFile::encodeName(scratch.Write("out.pdf", "old"));
+    const int handle = open(removed.constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(handle, 0);
+    ASSERT_EQ(unlink(removed.constData()), 0);
+    SafeFile output("/proc/self/fd/" + QString::number(handle), SafeFile::NameMatch::Exact);
+    EXPECT_FALSE(output.Open());
+    EXPECT_EQ(output.ErrorText(), qt_error_string(ENOENT));
+    close(handle);
+    EXPECT_THAT(scratch.Entries(), IsEmpty());
+}
+
+// A folder that a link of /proc leads to is the one that the system finds, which the link's text names only
+// as the process that it belongs to sees it: here one that has another file system on the same folder.
+TEST(SafeFiles, WriteIntoTheFolderOfAnotherProcessThatTheSystemFinds)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP()
+            << "only the superuser may look into the folders of a process with file systems of its own";
+    const ScratchDirectory scratch;
+    const QString outside = "/proc/" + QString::number(getpid()) + "/root" + scratch.Path("out.pdf");
+    const auto result = FullDisk::Run(scratch.Path(), [&] {
+        return ReplaceFile(outside, "new") && ReadFile(outside) == "new" && scratch.Entries().isEmpty();
+    });
+    if (result == FullDisk::Unavailable)
+        GTEST_SKIP() << "this user may mount no file system";
+    EXPECT_EQ(result, FullDisk::Held);
+    EXPECT_EQ(scratch.Read("out.pdf"), "new");
+}
+
 constexpr uid_t planter = 4321;
 
 bool MakeLink(const QString& target, const QString& link, uid_t owner)
