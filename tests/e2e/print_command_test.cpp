@@ -643,18 +643,24 @@ TEST_F(PrintCommand, TheNextOutputRemovesTheCopyOfOneKilledWhileMovingItIntoPlac
     EXPECT_THAT(output.Entries(), ElementsAre("out.pdf"));
 }
 
-// Unlocked, the new copy would look to the next save like one that a killed run left, and be removed.
+// Unlocked, the new copy would look to the next save like one that a killed run left, and be removed. A file
+// system without locks lets no other save lock the copy to remove it either, so there the copy is written
+// unlocked.
 TEST_F(PrintCommand, ReplacesNoFileWithACopyThatItCannotLock)
 {
     const QString tracer = QStandardPaths::findExecutable("strace");
     if (tracer.isEmpty())
         GTEST_SKIP() << "strace is needed to refuse the lock";
     // The first lock is the one on the folder for temporary files, the second the one on the new copy.
-    const HostResult result =
-        RunProgram(tracer, QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e",
-                                       "inject=flock:error=ENOLCK:when=2", BuildPath("bin/tessaly")} +
-                               Sample("order-list") + toPdf);
-    ExpectFailure(result, "No locks available");
+    const auto runWhenTheLockFails = [&](const char* cause) {
+        return RunProgram(tracer, QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e",
+                                              QString("inject=flock:error=%1:when=2").arg(cause),
+                                              BuildPath("bin/tessaly")} +
+                                      Sample("order-list") + toPdf);
+    };
+    ExpectFailure(runWhenTheLockFails("ENOMEM"), "Cannot allocate memory");
+    for (const char* noLocks : {"ENOLCK", "EOPNOTSUPP"})
+        EXPECT_EQ(runWhenTheLockFails(noLocks).exitCode, 0) << noLocks;
 }
 
 TEST_F(PrintCommand, TheNextRunRemovesWhatAKilledOneLeft)

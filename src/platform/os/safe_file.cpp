@@ -114,7 +114,7 @@ public:
                 ::close(handle_);
                 handle_ = -1;
             }
-            if (handle_ >= 0 ? flock(handle_, LOCK_EX) != 0 : !CreatePiece())
+            if (handle_ >= 0 ? !Lock(handle_) : !CreatePiece())
                 return Fail();
         }
         return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
@@ -154,6 +154,13 @@ public:
     }
 
 private:
+    /// Locks the new file against being taken for a dead one. Where the file system has no locks, no other
+    /// save can lock a piece to remove it either, so the file goes unlocked there rather than unwritten.
+    static bool Lock(int handle)
+    {
+        return flock(handle, LOCK_EX) == 0 || errno == ENOLCK || errno == EOPNOTSUPP;
+    }
+
     QByteArray UnnamedPath() const { return "/proc/self/fd/" + QByteArray::number(handle_); }
 
     bool Fail(int cause = errno)
@@ -174,7 +181,7 @@ private:
                 continue;
             if (handle < 0)
                 return false;
-            const bool locked = flock(handle, LOCK_EX) == 0;
+            const bool locked = Lock(handle);
             const int cause = errno;
             if (locked && SameFile(folder, named, handle)) {
                 handle_ = handle;
