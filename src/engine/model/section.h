@@ -303,11 +303,26 @@ private:
     void VariablesUpdate();
 
     void PrintPageBand(tsBand* band, int top);
-    bool MustForce(const tsBand& band, int height, int limit);
-    /// The room that the head of that page leaves above the band, and the band's height there.
-    std::pair<int, int> ForeseenPage(const tsBand& band, int page, int limit);
+
+    /// Where the headers that begin groups go with the first print of the body below them.
+    enum class Opening {
+        Together, ///< Here, or at the top of the next column, whether or not the body fits.
+        Later,    ///< On a later page.
+        Apart,    ///< Each band as it comes.
+    };
+    /// The run is the headers followed by the body.
+    Opening PlaceOpening(std::span<const tsBand* const> run);
+    /// Whether bands that have no room where the position is wait for a later page.
+    bool Waits(std::span<const tsBand* const> run, int limit);
+    /// The number of the first of the next few pages that has room for the bands one below the other; 0 when
+    /// none has.
+    int NextPageWithRoom(std::span<const tsBand* const> run, int limit);
+    /// The room that the bands take, one below the other, with the page number as it is set.
+    int RunHeight(std::span<const tsBand* const> run, int limit) const;
+    /// The room that the head of a page takes, for the current row and the page number as it is set.
+    int ForeseenTop(int limit);
+    /// How far down a band of the head of the page would move the position from `top`.
     int RoomTaken(const tsBand& band, int top, int limit) const;
-    bool PendingHeadersFitWithBody();
     bool PrintRow();
     void SkipNext();
     void NoteReportEnd();
@@ -321,7 +336,8 @@ private:
 
     void ValidateGrouping();
     void ReopenGroup(tsGroup& group);
-    bool PrintGroupBand(tsBand& band);
+    /// A band that has been `placed` is printed without a fit test.
+    bool PrintGroupBand(tsBand& band, bool placed = false);
     bool PrintPendingGroupHeaders();
     bool PrintPendingGroupFooters();
     void PrintPageGroupHeaders();

@@ -2,6 +2,8 @@
 
 #include "engine/printing/gdi_object_cache.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace tessaly {
@@ -49,6 +51,10 @@ struct PrintState : PrintPosition {
         int page = 0;
         int until = 0;
     } refused;
+    /// The body below the group headers that have just been printed for it, where room was found for both.
+    const tsBand* belowHeaders = nullptr;
+    /// The room that the head of each page was foreseen to take, by page number and the bands of the head.
+    std::map<std::pair<int, std::vector<const tsBand*>>, int> foreseenTops;
     bool textOverflowed = false; ///< A band of this page is continued on the next.
     GDIObjectCache cache;
 
