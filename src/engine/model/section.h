@@ -309,18 +309,20 @@ private:
         Together, ///< Here, or at the top of the next column, whether or not the body fits.
         Later,    ///< On a later page.
         Apart,    ///< Each band as it comes.
+        Filling,  ///< Each band as it comes, in the columns of this page.
     };
     /// The run is the headers followed by the body.
     Opening PlaceOpening(std::span<const tsBand* const> run);
     /// Whether bands that have no room where the position is wait for a later page.
     bool Waits(std::span<const tsBand* const> run, int limit);
     /// The number of the first of the next few pages that has room for the bands one below the other; 0 when
-    /// none has.
-    int NextPageWithRoom(std::span<const tsBand* const> run, int limit);
+    /// none has. The headers that wait to begin their groups may be foreseen to repeat there, as they will
+    /// once they have been printed.
+    int NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat = false);
     /// The room that the bands take, one below the other, with the page number as it is set.
     int RunHeight(std::span<const tsBand* const> run, int limit) const;
     /// The room that the head of a page takes, for the current row and the page number as it is set.
-    int ForeseenTop(int limit);
+    int ForeseenTop(int limit, bool pendingRepeat);
     /// How far down a band of the head of the page would move the position from `top`.
     int RoomTaken(const tsBand& band, int top, int limit) const;
     bool PrintRow();

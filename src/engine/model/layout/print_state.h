@@ -43,7 +43,7 @@ struct PrintState : PrintPosition {
 
     int nPageNo = 1;
     bool draw = true;
-    /// Nothing of the rows is on the page yet: it holds at most its page header and repeated group headers.
+    /// Nothing of the rows is on the page yet: it holds at most its page header and group headers.
     bool pageIsBare = true;
     /// The last band that did not fit below the headers of a bare page, and the page that it waits for.
     struct {
@@ -53,8 +53,13 @@ struct PrintState : PrintPosition {
     } refused;
     /// The body below the group headers that have just been printed for it, where room was found for both.
     const tsBand* belowHeaders = nullptr;
-    /// The room that the head of each page was foreseen to take, by page number and the bands of the head.
+    /// Group headers are being printed that do not wait for a later page, as their row has room on none.
+    bool headersStay = false;
+    /// The room that the head of each page was foreseen to take, by page number and the bands of the head,
+    /// for the rows as they stood at that count of moves.
     std::map<std::pair<int, std::vector<const tsBand*>>, int> foreseenTops;
+    int rowMoves = 0;
+    int foreseenAtMove = 0;
     bool textOverflowed = false; ///< A band of this page is continued on the next.
     GDIObjectCache cache;
 

@@ -45,7 +45,10 @@ void tsSection::PrintBand(tsBand& band, bool inColumns)
 
     if (inColumns && nColCount > 0)
         MoveOnInColumns(band, top, output.IsEmpty());
-    if (!output.IsEmpty() || state.nYPosition != top)
+    // Headers that begin groups leave a page bare, as the rows that they are printed for have room nowhere
+    // else.
+    const bool heads = band.IsGroupHeaderType() && state.nYPosition != PrintPosition::beyondThePage;
+    if ((!output.IsEmpty() || state.nYPosition != top) && !heads)
         state.pageIsBare = false;
 }
 

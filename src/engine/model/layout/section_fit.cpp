@@ -7,10 +7,7 @@
 
 #include <QScopedValueRollback>
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
-#include <vector>
 
 namespace tessaly {
 
@@ -32,13 +29,13 @@ bool tsSection::BandWillFit(const tsBand& band)
     const bool columnTop = PrintsColumnsDown() && SetNextPrintColumn(state);
     if (columnTop && state.nYPosition + height <= limit)
         return true;
-    return (columnTop || state.pageIsBare) && !Waits(run, limit);
+    return (columnTop || state.pageIsBare) && (state.headersStay || !Waits(run, limit));
 }
 
 /// Headers that begin groups take the room of their first row too, and go on to the next page with it. Where
 /// no page has room for both, they are printed as the bands come, each where it fits, in columns or when the
 /// row has room on a page of its own; a row that has room on no page goes on the first page that holds no
-/// more than headers, below its own.
+/// more than headers, below its own, and in columns the headers do not wait for a later page.
 tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 {
     PrintState& state = oTsReport.printState;
@@ -52,13 +49,14 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
     const bool bare = state.pageIsBare || (PrintsColumnsDown() && state.nYPosition == nColumnTop);
     if (bare ? Waits(run, limit) : NextPageWithRoom(run, limit) != 0)
         return Opening::Later;
-    if (PrintsColumnsDown())
-        return Opening::Apart;
+    if (PrintsColumnsDown()) {
+        // Where the row has room in no column either, its headers do not leave a page bare for it.
+        const bool rowFits =
+            nColumnTop + RunHeight(run.last(1), limit) <= limit || NextPageWithRoom(run.last(1), limit) != 0;
+        return rowFits || !bare ? Opening::Apart : Opening::Filling;
+    }
     // On the next pages the row is below those of the headers that repeat.
-    std::vector<const tsBand*> row;
-    std::ranges::copy_if(run, std::back_inserter(row),
-                         [&](const tsBand* band) { return band->lPrintEveryPage || band == run.back(); });
-    if (NextPageWithRoom(row, limit) != 0)
+    if (NextPageWithRoom(run.last(1), limit, true) != 0)
         return Opening::Apart;
     return bare ? Opening::Together : Opening::Later;
 }
@@ -85,12 +83,15 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
     return true;
 }
 
-int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit)
+int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat)
 {
     PrintState& state = oTsReport.printState;
     constexpr int pagesForeseen = 10;
-    auto& foreseen = state.foreseenTops;
-    foreseen.erase(foreseen.begin(), foreseen.lower_bound({state.nPageNo + 1, {}}));
+    // The head of a page may show the row, and may print for some rows only.
+    if (state.foreseenAtMove != state.rowMoves) {
+        state.foreseenTops.clear();
+        state.foreseenAtMove = state.rowMoves;
+    }
     int found = 0;
     {
         const int current = state.nPageNo;
@@ -100,7 +101,7 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit)
             SetReportVariables();
             const int height = RunHeight(run, limit);
             // A run taller than the page has room on none, whatever its head, which is not foreseen then.
-            if (height <= 0 || (height <= limit && ForeseenTop(limit) + height <= limit))
+            if (height <= 0 || (height <= limit && ForeseenTop(limit, pendingRepeat) + height <= limit))
                 found = state.nPageNo;
         }
     }

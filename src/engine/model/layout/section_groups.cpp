@@ -7,6 +7,8 @@
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <optional>
 #include <ranges>
@@ -122,6 +124,7 @@ bool tsSection::PrintPendingGroupHeaders()
     if (opening == Opening::Later)
         return false;
     const bool together = opening == Opening::Together;
+    const QScopedValueRollback staying(state.headersStay, opening == Opening::Filling);
     const bool printed = std::ranges::all_of(aGroups, [&](const tsGroup& group) {
         return !group.oHeader->lPrintPending || PrintGroupBand(*group.oHeader, together);
     });
@@ -140,12 +143,16 @@ bool tsSection::PrintPendingGroupFooters()
         tsBand& footer = *group.oFooter;
         if (!footer.lPrintPending)
             continue;
-        if (!std::exchange(footer.lBackedUp, true) && rows)
+        if (!std::exchange(footer.lBackedUp, true) && rows) {
             rows->SkipPrior();
+            ++oTsReport.printState.rowMoves;
+        }
         if (!PrintGroupBand(footer))
             return false;
-        if (rows)
+        if (rows) {
             rows->SkipNext();
+            ++oTsReport.printState.rowMoves;
+        }
         footer.lBackedUp = false;
         ReopenGroup(group);
     }
@@ -170,6 +177,7 @@ bool tsSection::ProcessTriggers()
     }
     if (lTriggeredSection && DataSource()) {
         DataSource()->SkipPrior();
+        ++oTsReport.printState.rowMoves;
         backedUpForTrigger_ = true;
     }
     return lTriggeredSection;

@@ -17,13 +17,13 @@ namespace {
 /// The headers that repeat on every page, from the outermost of the farthest ancestor inwards. Of the
 /// section's own groups only those that go on: a group that has ended, or is yet to begin, shows its header
 /// with its first row, below the headers of the groups around it.
-std::vector<tsBand*> RepeatedHeaders(const tsSection* section, bool own = true)
+std::vector<tsBand*> RepeatedHeaders(const tsSection* section, bool pendingToo = false)
 {
     if (!section)
         return {};
-    std::vector<tsBand*> headers = RepeatedHeaders(section->oParSection, false);
+    std::vector<tsBand*> headers = RepeatedHeaders(section->oParSection, true);
     for (const tsGroup& group : section->aGroups) {
-        if (group.oHeader->lPrintEveryPage && !(own && group.oHeader->lPrintPending))
+        if (group.oHeader->lPrintEveryPage && (pendingToo || !group.oHeader->lPrintPending))
             headers.push_back(group.oHeader);
     }
     return headers;
@@ -66,13 +66,13 @@ void tsSection::PrintPageGroupHeaders()
     }
 }
 
-/// The page number is that of the page foreseen. Each is foreseen once for the same headers, however many
-/// bands and columns ask, since a condition of the head of the page may take long.
-int tsSection::ForeseenTop(int limit)
+/// The page number is that of the page foreseen. Each is foreseen once for the same headers and rows, however
+/// many bands and columns ask, since a condition of the head of the page may take long.
+int tsSection::ForeseenTop(int limit, bool pendingToo)
 {
     PrintState& state = oTsReport.printState;
     std::vector<const tsBand*> head{state.oHeaderBand};
-    const std::vector<tsBand*> repeated = RepeatedHeaders(this);
+    const std::vector<tsBand*> repeated = RepeatedHeaders(this, pendingToo);
     head.insert(head.end(), repeated.begin(), repeated.end());
     const auto [entry, added] = state.foreseenTops.try_emplace({state.nPageNo, std::move(head)}, 0);
     if (!added)

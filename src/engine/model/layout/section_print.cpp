@@ -86,6 +86,7 @@ void tsSection::RewindRows()
     VariablesSectionReset();
     if (tsDataSource* rows = DataSource()) {
         lSectionEOF = !rows->GoTop();
+        ++oTsReport.printState.rowMoves;
         SetReportVariables();
         VariablesSectionReset();
     }
@@ -182,6 +183,7 @@ bool tsSection::PrintRow()
 void tsSection::SkipNext()
 {
     lSectionEOF = !DataSource() || !DataSource()->SkipNext();
+    ++oTsReport.printState.rowMoves;
 }
 
 /// The report's rows have ended when at most a section without rows, such as the summary, is still to come.
