@@ -360,6 +360,7 @@ private:
 
     Value uTriggerValue;
     bool backedUpForTrigger_ = false;
+    int labelRowBottom_ = 0; ///< The lowest row that a label of the row across takes so far.
     GroupCounts groupCounts_{aGroups};
 };
 

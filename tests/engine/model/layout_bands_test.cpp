@@ -181,6 +181,19 @@ TEST_F(BandLayout, ColumnsDownHaveAFixedPitchUnlessTheyAreUserDefined)
     EXPECT_EQ(Placed(), "a@0,0 b@0,30 c@0,60 d@96,0 e@96,30 f@96,60 | g@0,0");
 }
 
+TEST_F(BandLayout, LabelsAcrossThatGrowStartTheNextRowBelowTheTallest)
+{
+    tsSection& section = Labels("abcd", true, USERDEFINED_REPORT());
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    auto& field = static_cast<tsField&>(*body.aObjList.front());
+    field.Expression = "ROWS.KEY + iif(ROWS.KEY == 'a', Replicate(Chr(13) + Chr(10) + '-', 2), '')";
+    field.VertShrink = true;
+    Show(section, PostBody, "'post'");
+    // Before, the next row began below the last label, and c was printed over the lines of a.
+    EXPECT_EQ(Placed(), "a@0,0 -@0,15 -@0,30 b@96,0 c@0,58 d@96,58 | post@0,0");
+}
+
 TEST_F(BandLayout, AClosingBandAfterLabelsAcrossStartsTheNextPageAtTheTop)
 {
     Show(Labels("abcdef", true, "Format"), PostBody, "'post'", 50);

@@ -598,6 +598,7 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
         const Layout layout = Random(random);
         LayoutRun run;
         run.Build(layout);
+        SaveLayout(run.report, run.scratch, QString("layout-%1").arg(seed));
         run.Print(PageBound(layout));
         ASSERT_EQ(Prompted().Shown().join('\n').toStdString(), "") << "seed " << seed;
         if (qEnvironmentVariableIsSet("TESSALY_LAYOUT_SHOW")) {

@@ -56,10 +56,15 @@ struct PrintState : PrintPosition {
     /// Group headers are being printed that do not wait for a later page, as their row has room on none.
     bool headersStay = false;
     /// The room that the head of each page was foreseen to take, by page number and the bands of the head,
-    /// for the rows as they stood at that count of moves.
-    std::map<std::pair<int, std::vector<const tsBand*>>, int> foreseenTops;
+    /// and the count of moves through the rows at which it was.
+    struct Foreseen {
+        int top = 0;
+        int rowMoves = 0;
+    };
+    std::map<std::pair<int, std::vector<const tsBand*>>, Foreseen> foreseenTops;
     int rowMoves = 0;
-    int foreseenAtMove = 0;
+    /// The count of moves at which a page was foreseen again as it had been.
+    int foreseenConfirmed = -1;
     bool textOverflowed = false; ///< A band of this page is continued on the next.
     GDIObjectCache cache;
 

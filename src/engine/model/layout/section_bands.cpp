@@ -58,11 +58,19 @@ void tsSection::MoveOnInColumns(const tsBand& band, int bandTop, bool empty)
     if (!lColPrintAcross) {
         if (HasFixedPitch())
             state.nYPosition = bandTop + TotalLabelHeight();
-    } else if (empty || SetNextPrintColumn(state)) {
-        state.nYPosition = bandTop;
-    } else if (band.nBandType == GroupHeaderType(0) || band.nBandType == GroupFooterType(0)) {
-        state.nYPosition = bandTop + TotalLabelHeight();
+        return;
     }
+    // Labels that grow differ in height, and the next row begins below the tallest of this one.
+    labelRowBottom_ = std::max(labelRowBottom_, state.nYPosition);
+    if (empty || SetNextPrintColumn(state)) {
+        state.nYPosition = bandTop;
+        return;
+    }
+    if (band.nBandType == GroupHeaderType(0) || band.nBandType == GroupFooterType(0))
+        state.nYPosition = bandTop + TotalLabelHeight();
+    else
+        state.nYPosition = labelRowBottom_;
+    labelRowBottom_ = 0;
 }
 
 bool tsSection::HasFixedPitch() const

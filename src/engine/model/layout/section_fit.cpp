@@ -87,11 +87,9 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, b
 {
     PrintState& state = oTsReport.printState;
     constexpr int pagesForeseen = 10;
-    // The head of a page may show the row, and may print for some rows only.
-    if (state.foreseenAtMove != state.rowMoves) {
-        state.foreseenTops.clear();
-        state.foreseenAtMove = state.rowMoves;
-    }
+    // Pages that have been begun are not foreseen again.
+    auto& foreseen = state.foreseenTops;
+    foreseen.erase(foreseen.begin(), foreseen.lower_bound({state.nPageNo + 1, {}}));
     int found = 0;
     {
         const int current = state.nPageNo;

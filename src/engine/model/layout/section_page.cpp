@@ -66,17 +66,21 @@ void tsSection::PrintPageGroupHeaders()
     }
 }
 
-/// The page number is that of the page foreseen. Each is foreseen once for the same headers and rows, however
-/// many bands and columns ask, since a condition of the head of the page may take long.
+/// The page number is that of the page foreseen. Each is foreseen once for the same headers, however many
+/// bands, columns and rows ask, since a condition of the head of the page may take long. As the head may show
+/// the row or print for some rows only, one page is foreseen again once the rows have moved on: where it
+/// turns out as it did, the others stand, and otherwise they are all foreseen again.
 int tsSection::ForeseenTop(int limit, bool pendingToo)
 {
     PrintState& state = oTsReport.printState;
     std::vector<const tsBand*> head{state.oHeaderBand};
     const std::vector<tsBand*> repeated = RepeatedHeaders(this, pendingToo);
     head.insert(head.end(), repeated.begin(), repeated.end());
-    const auto [entry, added] = state.foreseenTops.try_emplace({state.nPageNo, std::move(head)}, 0);
-    if (!added)
-        return entry->second;
+    auto& foreseen = state.foreseenTops;
+    const auto known = foreseen.find({state.nPageNo, head});
+    const bool confirmed = state.foreseenConfirmed == state.rowMoves;
+    if (known != foreseen.end() && (known->second.rowMoves == state.rowMoves || confirmed))
+        return known->second.top;
 
     int top = 0;
     if (const tsBand* header = state.oHeaderBand; header && header->OK2Print())
@@ -89,7 +93,14 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
             break;
         top += room;
     }
-    return entry->second = top;
+    if (known != foreseen.end() && !confirmed) {
+        if (known->second.top == top)
+            state.foreseenConfirmed = state.rowMoves;
+        else
+            foreseen.clear();
+    }
+    foreseen[{state.nPageNo, std::move(head)}] = {top, state.rowMoves};
+    return top;
 }
 
 /// How far down a band of the head of the page would move the position from `top`.

@@ -9,6 +9,7 @@
 #include "engine/support/texts/model.h"
 #include "platform/runtime/error.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -126,6 +127,7 @@ PrintAnswer tsSection::PrintPageBody()
     PrintState& state = oTsReport.printState;
     nColumnTop = state.nYPosition;
     nCol = 1;
+    labelRowBottom_ = 0;
     state.nXPosition = 0;
     lTriggeredSection = false;
 
@@ -151,7 +153,7 @@ PrintAnswer tsSection::PrintPageBody()
     // Labels that go across leave the position at the top of their last row. On a page that begins after
     // the last of them, there is no such row to pass.
     if (nColCount > 0 && lColPrintAcross && rowsLeft)
-        state.nYPosition += TotalLabelHeight();
+        state.nYPosition = std::max(state.nYPosition + TotalLabelHeight(), labelRowBottom_);
     return PrintPostBody();
 }
 
