@@ -602,6 +602,7 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
         run.Print(PageBound(layout));
         ASSERT_EQ(Prompted().Shown().join('\n').toStdString(), "") << "seed " << seed;
         if (qEnvironmentVariableIsSet("TESSALY_LAYOUT_SHOW")) {
+            std::cout << "seed " << seed << ": " << Describe(layout).toStdString() << "\n";
             for (const auto& page : run.Pages()) {
                 QStringList texts;
                 for (const Placed& band : page)
