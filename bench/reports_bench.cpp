@@ -99,6 +99,11 @@ BENCHMARK_CAPTURE(Print, list, "list")->Arg(100)->Arg(100'000)->Arg(1'000'000)->
 BENCHMARK_CAPTURE(Print, grouped, "grouped")->Arg(100'000)->Apply(WallClock);
 BENCHMARK_CAPTURE(Print, crosstab, "crosstab")->Arg(100'000)->Apply(WallClock);
 BENCHMARK(SalesByRegion)->Arg(100'000)->Arg(1'000'000)->Apply(WallClock);
+// A page header whose condition takes long, above rows that fit and rows that have room on no page, in one
+// column and in four columns down; each prints 200 pages.
+BENCHMARK_CAPTURE(Print, slow_head, "slow-head")->Arg(11'000)->Apply(WallClock);
+BENCHMARK_CAPTURE(Print, slow_head_tall, "slow-head-tall")->Arg(200)->Apply(WallClock);
+BENCHMARK_CAPTURE(Print, slow_head_columns, "slow-head-columns")->Arg(800)->Apply(WallClock);
 
 } // namespace
 } // namespace tessaly::bench

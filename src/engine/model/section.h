@@ -315,11 +315,28 @@ private:
     void VariablesUpdate();
 
     void PrintPageBand(tsBand* band, int top);
-    bool MustForce(const tsBand& band, int height, int limit);
-    /// The room that the head of that page leaves above the band, and the band's height there.
-    std::pair<int, int> ForeseenPage(const tsBand& band, int page, int limit);
+
+    /// Where the headers that begin groups go with the first print of the body below them.
+    enum class Opening {
+        Together, ///< Here, or at the top of the next column, whether or not the body fits.
+        Later,    ///< On a later page.
+        Apart,    ///< Each band as it comes.
+        Filling,  ///< Each band as it comes, in the columns of this page.
+    };
+    /// The run is the headers followed by the body.
+    Opening PlaceOpening(std::span<const tsBand* const> run);
+    /// Whether bands that have no room where the position is wait for a later page.
+    bool Waits(std::span<const tsBand* const> run, int limit);
+    /// The number of the first of the next few pages that has room for the bands one below the other; 0 when
+    /// none has. The headers that wait to begin their groups may be foreseen to repeat there, as they will
+    /// once they have been printed.
+    int NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat = false);
+    /// The room that the bands take, one below the other, with the page number as it is set.
+    int RunHeight(std::span<const tsBand* const> run, int limit) const;
+    /// The room that the head of a page takes, for the current row and the page number as it is set.
+    int ForeseenTop(int limit, bool pendingRepeat);
+    /// How far down a band of the head of the page would move the position from `top`.
     int RoomTaken(const tsBand& band, int top, int limit) const;
-    bool PendingHeadersFitWithBody();
     bool PrintRow();
     void SkipNext();
     void NoteReportEnd();
@@ -335,7 +352,8 @@ private:
     /// The key of the group on the current row; a failure is counted against the row.
     Value GroupKey(const tsGroup& group) const;
     void ReopenGroup(tsGroup& group);
-    bool PrintGroupBand(tsBand& band);
+    /// A band that has been `placed` is printed without a fit test.
+    bool PrintGroupBand(tsBand& band, bool placed = false);
     bool PrintPendingGroupHeaders();
     bool PrintPendingGroupFooters();
     void PrintPageGroupHeaders();
@@ -356,6 +374,7 @@ private:
 
     Value uTriggerValue;
     bool backedUpForTrigger_ = false;
+    int labelRowBottom_ = 0; ///< The lowest row that a label of the row across takes so far.
     GroupCounts groupCounts_{aGroups};
 };
 

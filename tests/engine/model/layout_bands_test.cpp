@@ -92,7 +92,7 @@ TEST_F(BandLayout, RoomlessRepeatsInAFramePrintOnce)
     EXPECT_EQ(Placed(), "x@10,0 y@10,0 after@0,60");
 }
 
-TEST_F(BandLayout, ABandTooTallForAnyPageIsPrintedBelowTheHeaders)
+TEST_F(BandLayout, ABandTooTallForAnyPageIsPrintedBelowTheHeadersOfThePageItMeets)
 {
     tsSection& section = Section("ab");
     AddGroup(section, "All", "1", 0);
@@ -100,7 +100,8 @@ TEST_F(BandLayout, ABandTooTallForAnyPageIsPrintedBelowTheHeaders)
     Show(section, GroupHeaderType(0), "'G'").lPrintEveryPage = true;
     Show(section, Body, "ROWS.KEY", 70);
     Show(section, PostBody, "'post'", 500);
-    EXPECT_EQ(Printed(), "H G a | H G b | H G post");
+    // The group has ended when the closing band comes, and its header no longer repeats.
+    EXPECT_EQ(Printed(), "H G a | H G b | H post");
 }
 
 struct TallRows : BandLayout, testing::WithParamInterface<bool> {
@@ -128,19 +129,20 @@ TEST_P(TallRows, AHeaderThatMightStayAwayButNeverDoesCostsNoPage)
     EXPECT_EQ(Printed(), "H a f1 | H b f2 | H c f3");
 }
 
-TEST_P(TallRows, ABandTallerThanAnyPageStartsAtTheTopOfAPage)
+TEST_P(TallRows, ABandTallerThanAnyPageLeavesNoPageOfHeadersAlone)
 {
+    // The second page would leave it a little more room, but none enough.
     Letter(900);
-    EXPECT_EQ(Printed(), "H f1 | a f2 | b f3 | c f4");
+    EXPECT_EQ(Printed(), "H a f1 | b f2 | c f3");
 }
 
-TEST_P(TallRows, ARowThatFitsNowhereGoesWhereItHasTheMostRoom)
+TEST_P(TallRows, ARowThatFitsNowhereGoesBelowItsHeaderOnThePageItMeets)
 {
-    // Below the repeated header no page has room for the row; the second runs least into the footer.
+    // Below the repeated header no page has room for the row.
     tsSection& section = Letter(820);
     AddGroup(section, "All", "1", 0);
     Show(section, GroupHeaderType(0), "'G'", 40).lPrintEveryPage = true;
-    EXPECT_EQ(Printed(), "H G f1 | G a f2 | G b f3 | G c f4");
+    EXPECT_EQ(Printed(), "H G a f1 | G b f2 | G c f3");
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedAndMeasured, TallRows, testing::Bool());
@@ -179,6 +181,19 @@ TEST_F(BandLayout, ColumnsDownHaveAFixedPitchUnlessTheyAreUserDefined)
     EXPECT_EQ(Placed(), "a@0,0 b@0,30 c@0,60 d@96,0 e@96,30 f@96,60 | g@0,0");
 }
 
+TEST_F(BandLayout, LabelsAcrossThatGrowStartTheNextRowBelowTheTallest)
+{
+    tsSection& section = Labels("abcd", true, USERDEFINED_REPORT());
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    auto& field = static_cast<tsField&>(*body.aObjList.front());
+    field.Expression = "ROWS.KEY + iif(ROWS.KEY == 'a', Replicate(Chr(13) + Chr(10) + '-', 2), '')";
+    field.VertShrink = true;
+    Show(section, PostBody, "'post'");
+    // Before, the next row began below the last label, and c was printed over the lines of a.
+    EXPECT_EQ(Placed(), "a@0,0 -@0,15 -@0,30 b@96,0 c@0,58 d@96,58 | post@0,0");
+}
+
 TEST_F(BandLayout, AClosingBandAfterLabelsAcrossStartsTheNextPageAtTheTop)
 {
     Show(Labels("abcdef", true, "Format"), PostBody, "'post'", 50);
@@ -196,7 +211,7 @@ TEST_F(BandLayout, AColumnWithoutRoomSendsTheBandToAPageWithRoom)
     EXPECT_EQ(Placed(), "H@0,0 a@0,60 | a>@0,0 b@0,50 b>@96,0");
 }
 
-TEST_F(BandLayout, RepeatedHeadersStayOutOfTheColumns)
+TEST_F(BandLayout, RepeatedHeadersStayOutOfTheColumnsWhereTheirGroupsGoOn)
 {
     tsSection& section = Labels("ab", false, USERDEFINED_REPORT());
     Show(section, PageHeader, "'H'", 40);
@@ -206,8 +221,9 @@ TEST_F(BandLayout, RepeatedHeadersStayOutOfTheColumns)
             true;
     }
     FixedBand(section, Body, 20);
-    // The inner header finds no room on any page, and opens its group where it began.
-    EXPECT_EQ(Placed(), "H@0,0 G0@0,40 G1@0,70 a@96,70 | H@0,0 G0@0,40 b@0,70");
+    // The headers and the first row fit together in no column, and go into the columns as they come. On the
+    // next page the inner header finds no room below the head of the page.
+    EXPECT_EQ(Placed(), "H@0,0 G0@0,40 G1@96,40 a@96,80 | H@0,0 G0@0,40 b@0,70");
 }
 
 TEST_F(BandLayout, WhatFollowsALaterColumnStartsANewPage)

@@ -105,10 +105,10 @@ TEST_P(PageFit, ARowWaitsForThePageWithRoomPastOneWithout)
     EXPECT_EQ(Rows(), OnePerPage(0, 2));
 }
 
-TEST_P(PageFit, ABandTallerThanAnyPageStartsAtTheTopOfOne)
+TEST_P(PageFit, ABandTallerThanAnyPageGoesOnThePageItMeets)
 {
     Show(Letter("abc", 1000), PageHeader, "'H'", 200).cPrintWhen = "PgNo() == 1";
-    EXPECT_EQ(Rows(), OnePerPage(0, 1, "abc"));
+    EXPECT_EQ(Rows(), "ra@200 | rb@0 | rc@0");
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedAndMeasured, PageFit, testing::Bool());

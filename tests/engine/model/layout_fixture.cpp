@@ -6,6 +6,9 @@
 #include "harness/recording_prompts.h"
 #include "platform/graphics/device_context.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace tessaly::test {
 namespace {
 
@@ -31,6 +34,22 @@ PrintAnswer WatchedReport::PrintPageBody(PtrDevice& device, bool draw)
     const PrintAnswer answer = ReportDocument::PrintPageBody(device, draw);
     device.SetDeviceContext(nullptr);
     return answer;
+}
+
+void SaveLayout(const ReportDocument& report, const ScratchDirectory& scratch, const QString& name)
+{
+    const QString root = qEnvironmentVariable("TESSALY_LAYOUT_SAVE");
+    if (root.isEmpty())
+        return;
+    const QDir folder(QDir(root).filePath(name));
+    ASSERT_TRUE(folder.mkpath("."));
+    for (const QString& table : QDir(scratch.Path()).entryList({"*.DBF", "*.DBT", "*.FPT"}, QDir::Files)) {
+        QFile::remove(folder.filePath(table));
+        ASSERT_TRUE(QFile::copy(scratch.Path(table), folder.filePath(table)));
+    }
+    QFile file(folder.filePath(name + ".rpt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Saved(report));
 }
 
 QString WriteKeyTable(const ScratchDirectory& scratch, ReportDocument& report, const QString& keys,
@@ -83,6 +102,11 @@ tsBand& LayoutTest::ShowLines(tsSection& section, BandType type, int count)
 QString LayoutTest::Print(const std::function<QString(const TextOutRecord&)>& describe)
 {
     report.pages.clear();
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    SaveLayout(report, scratch,
+               QString("%1.%2.%3")
+                   .arg(test.test_suite_name(), test.name(), QString::number(++prints_))
+                   .replace('/', '_'));
     report.oPrinter->PromptForFile = false;
     report.Print({.printFile = PdfFile()});
     EXPECT_EQ(Prompted().Shown().join('\n'), "");

@@ -22,6 +22,10 @@ public:
     std::map<int, RecordedPage> pages;
 };
 
+/// With TESSALY_LAYOUT_SAVE naming a folder, writes the report into a folder of that name in it, with the tables
+/// of the scratch folder beside it, so that other builds can print it too.
+void SaveLayout(const ReportDocument& report, const ScratchDirectory& scratch, const QString& name);
+
 /// Writes the table NAME.DBF into the scratch folder, whose row n holds NO = n and the n-th letter of `keys`
 /// as KEY, and makes that folder the report's data folder. Answers the table's file name.
 QString WriteKeyTable(const ScratchDirectory& scratch, ReportDocument& report, const QString& keys,
@@ -54,6 +58,8 @@ protected:
 
 private:
     QString Print(const std::function<QString(const TextOutRecord&)>& describe);
+
+    int prints_ = 0;
 };
 
 inline const QString rowNo = "LTrim(Str(ROWS.NO))";

@@ -11,9 +11,11 @@
 
 #include <QRegularExpression>
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 
 namespace tessaly::test {
 namespace {
@@ -67,12 +69,58 @@ struct Layout {
 
     int HeaderHeight(int page) const { return headerTitle && page != 1 ? std::min(header, 20) : header; }
 
-    /// The room that the page header and the repeated group headers take on that page for that row.
-    int TopOf(int page, int row) const
+    int Rows() const { return static_cast<int>(keys.size()); }
+
+    /// Whether two rows belong to the same group of that level, and so to those around it.
+    bool SameGroup(int level, int row, int other) const
+    {
+        if (row < 1 || other < 1 || row > Rows() || other > Rows())
+            return false;
+        const auto key = [&](int at, int depth) {
+            const QChar letter = keys[at - 1];
+            return depth == 0 ? QString(letter < 'b' ? "1" : "0") : QString(letter);
+        };
+        for (int from = std::min(row, other); from < std::max(row, other); ++from) {
+            for (int depth = 0; depth <= level; ++depth) {
+                if (key(from, depth) != key(from + 1, depth))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    /// Whether the body prints for the row.
+    bool Due(int row) const { return !bodyWhen || row % 3 != 0; }
+
+    /// Whether the row is the first of its group at that level that prints, and so brings its header.
+    bool Opens(int level, int row) const
+    {
+        for (int before = row - 1; SameGroup(level, before, row); --before) {
+            if (Due(before))
+                return false;
+        }
+        return true;
+    }
+    /// Whether the row is the last of its group at that level.
+    bool Closes(int level, int row) const { return !SameGroup(level, row, row + 1); }
+
+    /// The headers that the row brings, one below the other.
+    int OpeningHeight(int row) const
+    {
+        int height = 0;
+        for (int level = 0; level < static_cast<int>(groups.size()); ++level)
+            height += Opens(level, row) ? groups[level].header : 0;
+        return height;
+    }
+
+    /// The room that the page header and the repeated headers of the groups that go on take on that page for
+    /// that row.
+    int TopOf(int page, int row, const std::function<bool(int)>& goesOn) const
     {
         int top = header > 0 && HeaderPrints(headerWhen, page, row) ? HeaderHeight(page) : 0;
-        for (const Group& group : groups) {
-            if (!group.everyPage || group.header == 0)
+        for (int level = 0; level < static_cast<int>(groups.size()); ++level) {
+            const Group& group = groups[level];
+            if (!group.everyPage || group.header == 0 || !goesOn(level))
                 continue;
             if (top > 0 && top + group.header > Limit())
                 break;
@@ -298,35 +346,99 @@ struct LayoutRun {
         return HeightOf(layout, tag) - (tag == "r" && !layout.bodyFixed && layout.body > 0 ? 1 : 0);
     }
 
-    bool IsPageHead(const Layout& layout, const QString& tag) const
-    {
-        return tag == "H" || tag == "F" || (tag[0] == 'G' && layout.groups.at(tag.mid(1).toInt()).everyPage);
-    }
+    static bool IsHeading(const QString& tag) { return tag == "H" || tag[0] == 'G'; }
+    static int Level(const QString& tag) { return tag.mid(1).toInt(); }
 
-    /// Every fault found, one a line.
+    /// Every fault found, one a line. Where a page leaves room is worked out from the layout alone: the head
+    /// of each page, the headers that a row brings and the heights of the bands.
     QStringList Check(const Layout& layout)
     {
         QStringList faults;
         const auto pages = Pages();
         const int limit = layout.Limit();
+        const int lastPage = PageBound(layout);
+        const int groups = static_cast<int>(layout.groups.size());
+        // Whether a band of that many pixels below the head has room on one of the pages from that number on.
+        const auto roomFrom = [&](int first, int row, const std::function<bool(int)>& goesOn, int height) {
+            for (int page = first; page <= lastPage; ++page) {
+                if (layout.TopOf(page, row, goesOn) + height <= limit)
+                    return page;
+            }
+            return 0;
+        };
+        // A row below the headers that it brings, whose groups go on only if it does not begin them.
+        const auto withHeaders = [&](int first, int row) {
+            return roomFrom(
+                first, row, [&](int level) { return !layout.Opens(level, row); },
+                layout.OpeningHeight(row) + FitHeight(layout, "r"));
+        };
+        // A row alone, below the headers of all its groups, or in columns down below those that it does not
+        // bring, which may stand at the foot of the column before.
+        const auto alone = [&](int first, int row, bool brings) {
+            const bool columnsDown = layout.columns > 0 && !layout.across;
+            const auto goesOn = [&](int level) {
+                return !brings || !columnsDown || !layout.Opens(level, row);
+            };
+            return roomFrom(first, row, goesOn, FitHeight(layout, "r"));
+        };
+        // A band of a group's end, below the headers of the groups that go on after it.
+        const auto closing = [&](int first, const Placed& band) {
+            const int level = band.tag == "P" ? -1 : Level(band.tag);
+            return roomFrom(
+                first, band.row, [&](int outer) { return outer < level && !layout.Closes(outer, band.row); },
+                FitHeight(layout, band.tag));
+        };
+
         std::map<int, int> printed;
+        std::map<int, Placed> lastHeading;
+        // The headers that have been printed, by tag and row: a header printed again repeats.
+        std::set<std::pair<QString, int>> seen, seenBefore;
         for (std::size_t index = 0; index < pages.size(); ++index) {
             const int page = static_cast<int>(index) + 1;
             const std::vector<Placed>& bands = pages[index];
             int top = 0;
             // The page's head is what comes before its first band of the rows.
             for (const Placed& band : bands) {
-                if (!IsPageHead(layout, band.tag))
+                if (!IsHeading(band.tag))
                     break;
-                if (band.tag != "F")
-                    top = std::max(top, band.y + (band.tag == "H" ? layout.HeaderHeight(page)
-                                                                  : HeightOf(layout, band.tag)));
+                top = std::max(
+                    top, band.y + (band.tag == "H" ? layout.HeaderHeight(page) : HeightOf(layout, band.tag)));
+            }
+            seenBefore = seen;
+            for (const Placed& band : bands) {
+                if (band.tag[0] == 'G')
+                    seen.insert({band.tag, band.row});
             }
             bool onlyHeads = true;
-            for (const Placed& band : bands) {
-                if (band.tag == "r")
-                    ++printed[band.row];
-                if (IsPageHead(layout, band.tag))
+            int lastLevel = -1;
+            for (std::size_t at = 0; at < bands.size(); ++at) {
+                const Placed& band = bands[at];
+                if (band.tag[0] == 'G') {
+                    const int level = Level(band.tag);
+                    if (level <= lastLevel)
+                        faults += QString("page %1: %2:%3 follows the header of an inner group")
+                                      .arg(page)
+                                      .arg(band.tag)
+                                      .arg(band.row);
+                    lastLevel = level;
+                    lastHeading[level] = band;
+                } else if (band.tag != "H" && band.tag != "F") {
+                    lastLevel = -1;
+                }
+                if (band.tag == "r" && ++printed[band.row] == 1) {
+                    for (int level = 0; level < groups; ++level) {
+                        if (layout.groups[level].header == 0)
+                            continue;
+                        const auto heading = lastHeading.find(level);
+                        if (heading == lastHeading.end() ||
+                            !layout.SameGroup(level, heading->second.row, band.row))
+                            faults += QString("page %1: r:%2 is not below a header of its group at level %3")
+                                          .arg(page)
+                                          .arg(band.row)
+                                          .arg(level);
+                    }
+                }
+                if (IsHeading(band.tag) || band.tag == "F")
                     continue;
                 onlyHeads = false;
                 const int height = FitHeight(layout, band.tag);
@@ -334,78 +446,136 @@ struct LayoutRun {
                 const bool known = band.tag != "~" && (band.tag != "r" || layout.lines == 0);
                 if (!known || band.y <= 0 || height <= 0 || band.y + height <= limit)
                     continue;
-                // Only the first band of a column may be put there, as the head of the page leaves it no
-                // more room.
-                const bool heads = std::ranges::find_if(bands, [&](const Placed& other) {
-                                       return other.x == band.x && !IsPageHead(layout, other.tag);
-                                   })->y == band.y;
-                if (band.y != top && !heads)
+                // Only headers may be above it in its column, as a band that has room nowhere goes on the
+                // first page that holds no more than those.
+                const bool first = std::all_of(
+                    bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(at), [&](const Placed& other) {
+                        return other.x != band.x || IsHeading(other.tag) || other.tag == "F";
+                    });
+                if (!first)
                     faults += QString("page %1: %2:%3 at %4 crosses the footer below other bands")
                                   .arg(page)
                                   .arg(band.tag)
                                   .arg(band.row)
                                   .arg(band.y);
-                for (int ahead = 1; ahead <= 10; ++ahead) {
-                    const int later = layout.TopOf(page + ahead, band.row);
-                    if (later == 0 || later + height <= limit) {
-                        faults += QString("page %1: %2:%3 crosses the footer, but page %4 has room")
-                                      .arg(page)
-                                      .arg(band.tag)
-                                      .arg(band.row)
-                                      .arg(page + ahead);
-                        break;
-                    }
+                int room = 0;
+                if (band.tag == "r") {
+                    const bool belowItsHeaders = layout.OpeningHeight(band.row) > 0 && at > 0 &&
+                                                 bands[at - 1].tag[0] == 'G' && bands[at - 1].row == band.row;
+                    room = std::max(belowItsHeaders ? withHeaders(page + 1, band.row) : 0,
+                                    alone(page + 1, band.row, false));
+                } else if (band.tag == "P" || band.tag[0] == 'g') {
+                    room = closing(page + 1, band);
                 }
+                if (room > 0)
+                    faults += QString("page %1: %2:%3 crosses the footer, but page %4 has room")
+                                  .arg(page)
+                                  .arg(band.tag)
+                                  .arg(band.row)
+                                  .arg(room);
             }
+            if (!layout.bodyWhen)
+                faults += HeadingsWithoutRows(layout, bands, page, onlyHeads, seenBefore, withHeaders);
             if (onlyHeads && !bands.empty() && index + 1 < pages.size()) {
-                // The band that the page was left for must not have fitted on it.
+                // What the page was left for must not have fitted on it, and must have room on a later one.
                 const Placed* next = nullptr;
                 for (std::size_t later = index + 1; later < pages.size() && !next; ++later) {
-                    // A repeated group header that this page lacks may be the band that it was left for.
+                    // A header that begins its group may be what the page was left for.
                     const auto found = std::ranges::find_if(pages[later], [&](const Placed& band) {
-                        return !IsPageHead(layout, band.tag) ||
-                               (band.tag[0] == 'G' && std::ranges::none_of(bands, [&](const Placed& here) {
-                                    return here.tag == band.tag;
-                                }));
+                        if (band.tag[0] == 'G')
+                            return layout.Opens(Level(band.tag), band.row) &&
+                                   !seen.contains({band.tag, band.row});
+                        return band.tag != "H" && band.tag != "F";
                     });
                     if (found != pages[later].end())
                         next = &*found;
                 }
-                if (!next)
+                if (!next) {
                     faults += QString("page %1 and all after it hold only headers").arg(page);
-                else if (next->tag != "~" && (top <= 0 || top + FitHeight(layout, next->tag) <= limit))
+                } else if (next->tag[0] == 'G') {
+                    // It goes with the headers inside it and the row below them.
+                    int height = FitHeight(layout, "r");
+                    for (int level = Level(next->tag); level < groups; ++level)
+                        height += layout.Opens(level, next->row) ? layout.groups[level].header : 0;
+                    if (top <= 0 || top + height <= limit)
+                        faults += QString("page %1 holds only headers, but %2:%3 fitted on it")
+                                      .arg(page)
+                                      .arg(next->tag)
+                                      .arg(next->row);
+                } else if (next->tag == "r") {
+                    // A row goes with the headers that it brings, unless those are on this page already.
+                    const bool brought = layout.OpeningHeight(next->row) > 0 &&
+                                         std::ranges::none_of(bands, [&](const Placed& band) {
+                                             return band.tag[0] == 'G' && band.row == next->row;
+                                         });
+                    const int height =
+                        FitHeight(layout, "r") + (brought ? layout.OpeningHeight(next->row) : 0);
+                    if (top <= 0 || top + height <= limit)
+                        faults += QString("page %1 holds only headers, but r:%2 fitted on it")
+                                      .arg(page)
+                                      .arg(next->row);
+                    else if ((brought ? withHeaders(page + 1, next->row)
+                                      : alone(page + 1, next->row, false)) == 0 &&
+                             (!brought || alone(page + 1, next->row, true) == 0))
+                        faults += QString("page %1 holds only headers before r:%2, which has room on no page")
+                                      .arg(page)
+                                      .arg(next->row);
+                } else if (next->tag != "~" && (top <= 0 || top + FitHeight(layout, next->tag) <= limit)) {
                     faults += QString("page %1 holds only headers, but %2:%3 fitted on it")
                                   .arg(page)
                                   .arg(next->tag)
                                   .arg(next->row);
+                } else if (next->tag != "~" && closing(page + 1, *next) == 0) {
+                    faults += QString("page %1 holds only headers before %2:%3, which has room on no page")
+                                  .arg(page)
+                                  .arg(next->tag)
+                                  .arg(next->row);
+                }
             } else if (onlyHeads && index + 1 == pages.size() && pages.size() > 1) {
                 faults += QString("the last page %1 holds only headers").arg(page);
             }
-            // Below rows, a group header that begins a group goes with the first print of its body: no
-            // column ends with it.
-            if (!layout.bodyWhen) {
-                std::map<int, std::size_t> lastInColumn;
-                for (std::size_t at = 0; at < bands.size(); ++at) {
-                    if (bands[at].tag != "F")
-                        lastInColumn[bands[at].x] = at;
-                }
-                for (const auto& [x, last] : lastInColumn) {
-                    const Placed& band = bands[last];
-                    const bool rowsBefore =
-                        std::any_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(last),
-                                    [](const Placed& other) { return other.tag == "r"; });
-                    if (band.tag[0] == 'G' && !IsPageHead(layout, band.tag) && rowsBefore)
-                        faults += QString("page %1 ends a column with the group header %2:%3")
-                                      .arg(page)
-                                      .arg(band.tag)
-                                      .arg(band.row);
-                }
-            }
         }
-        for (int row = 1; row <= layout.keys.size(); ++row) {
+        for (int row = 1; row <= layout.Rows(); ++row) {
             const int expected = layout.bodyWhen && row % 3 == 0 ? 0 : layout.colsPerRec;
             if (printed[row] != expected)
                 faults += QString("row %1 printed %2 times, not %3").arg(row).arg(printed[row]).arg(expected);
+        }
+        return faults;
+    }
+
+    /// A header has a row of its group below it on its page, or a footer of a group inside it. One that
+    /// begins its group may stand alone where it fits with its first row on no page, and one that repeats on
+    /// a page that holds only headers.
+    QStringList HeadingsWithoutRows(const Layout& layout, const std::vector<Placed>& bands, int page,
+                                    bool onlyHeads, const std::set<std::pair<QString, int>>& seenBefore,
+                                    const std::function<int(int, int)>& withHeaders) const
+    {
+        QStringList faults;
+        for (std::size_t at = 0; at < bands.size(); ++at) {
+            const Placed& heading = bands[at];
+            if (heading.tag[0] != 'G')
+                continue;
+            const int level = Level(heading.tag);
+            const bool followed = std::any_of(
+                bands.begin() + static_cast<std::ptrdiff_t>(at) + 1, bands.end(), [&](const Placed& band) {
+                    // A text that goes on from the page before is of the row
+                    // above it.
+                    return band.tag == "~" ||
+                           ((band.tag == "r" || (band.tag[0] == 'g' && Level(band.tag) > level)) &&
+                            layout.SameGroup(level, heading.row, band.row));
+                });
+            if (followed)
+                continue;
+            const bool opens = heading.row >= 1 && heading.row <= layout.Rows() &&
+                               layout.Opens(level, heading.row) &&
+                               !seenBefore.contains({heading.tag, heading.row});
+            // A page of headers alone is looked at as such.
+            if ((opens && withHeaders(page, heading.row) == 0) || (!opens && onlyHeads && heading.row >= 1))
+                continue;
+            faults += QString("page %1: %2:%3 has no row of its group below it")
+                          .arg(page)
+                          .arg(heading.tag)
+                          .arg(heading.row);
         }
         return faults;
     }
@@ -428,9 +598,11 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
         const Layout layout = Random(random);
         LayoutRun run;
         run.Build(layout);
+        SaveLayout(run.report, run.scratch, QString("layout-%1").arg(seed));
         run.Print(PageBound(layout));
         ASSERT_EQ(Prompted().Shown().join('\n').toStdString(), "") << "seed " << seed;
         if (qEnvironmentVariableIsSet("TESSALY_LAYOUT_SHOW")) {
+            std::cout << "seed " << seed << ": " << Describe(layout).toStdString() << "\n";
             for (const auto& page : run.Pages()) {
                 QStringList texts;
                 for (const Placed& band : page)

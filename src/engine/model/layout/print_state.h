@@ -2,6 +2,8 @@
 
 #include "engine/printing/gdi_object_cache.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace tessaly {
@@ -41,7 +43,7 @@ struct PrintState : PrintPosition {
 
     int nPageNo = 1;
     bool draw = true;
-    /// Nothing of the rows is on the page yet: it holds at most its page header and repeated group headers.
+    /// Nothing of the rows is on the page yet: it holds at most its page header and group headers.
     bool pageIsBare = true;
     /// The last band that did not fit below the headers of a bare page, and the page that it waits for.
     struct {
@@ -49,6 +51,20 @@ struct PrintState : PrintPosition {
         int page = 0;
         int until = 0;
     } refused;
+    /// The body below the group headers that have just been printed for it, where room was found for both.
+    const tsBand* belowHeaders = nullptr;
+    /// Group headers are being printed that do not wait for a later page, as their row has room on none.
+    bool headersStay = false;
+    /// The room that the head of each page was foreseen to take, by page number and the bands of the head,
+    /// and the count of moves through the rows at which it was.
+    struct Foreseen {
+        int top = 0;
+        int rowMoves = 0;
+    };
+    std::map<std::pair<int, std::vector<const tsBand*>>, Foreseen> foreseenTops;
+    int rowMoves = 0;
+    /// The count of moves at which a page was foreseen again as it had been.
+    int foreseenConfirmed = -1;
     bool textOverflowed = false; ///< A band of this page is continued on the next.
     GDIObjectCache cache;
 

@@ -3,13 +3,18 @@
 #include "engine/datasources/data_source.h"
 #include "engine/datasources/rdd_table.h"
 #include "engine/expressions/evaluation.h"
+#include "engine/model/layout/without_eject.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <utility>
+#include <vector>
 
 namespace tessaly {
 
@@ -89,27 +94,51 @@ void tsSection::ReopenGroup(tsGroup& group)
 }
 
 /// This and the two below answer false when the page is full. They are then called again on the next one.
-bool tsSection::PrintGroupBand(tsBand& band)
+bool tsSection::PrintGroupBand(tsBand& band, bool placed)
 {
     if (band.IsDue()) {
-        if (!BandWillFit(band))
+        if (!placed && !BandWillFit(band))
             return false;
+        // A header that repeats on every page does not eject where it begins its group at the head of one.
+        std::optional<WithoutEject> staying;
+        if (band.lPrintEveryPage && oTsReport.printState.pageIsBare)
+            staying.emplace(band);
         PrintBand(band, true);
     }
     band.lPrintPending = band.lReprint;
     return !band.lReprint;
 }
 
+/// Called before each print of the body that is due, with the headers of the groups that it begins.
 bool tsSection::PrintPendingGroupHeaders()
 {
     if (aGroups.empty())
         return true;
+    PrintState& state = oTsReport.printState;
+    state.belowHeaders = nullptr;
     SetReportVariables();
-    if (!PendingHeadersFitWithBody())
+    std::vector<const tsBand*> run;
+    for (const tsGroup& group : aGroups) {
+        const tsBand& header = *group.oHeader;
+        if (header.lPrintPending && header.IsDue())
+            run.push_back(&header);
+    }
+    // A header that goes on from the last page is not measured as a whole, and a frame or a cross-tab keeps
+    // to the test of each band.
+    const bool single = run.empty() || IsEmbedded() || IsCrossTab() ||
+                        std::ranges::any_of(run, [](const tsBand* header) { return header->lReprint; });
+    run.push_back(oBodyBand);
+    const Opening opening = single ? Opening::Apart : PlaceOpening(run);
+    if (opening == Opening::Later)
         return false;
-    return std::ranges::all_of(aGroups, [this](const tsGroup& group) {
-        return !group.oHeader->lPrintPending || PrintGroupBand(*group.oHeader);
+    const bool together = opening == Opening::Together;
+    const QScopedValueRollback staying(state.headersStay, opening == Opening::Filling);
+    const bool printed = std::ranges::all_of(aGroups, [&](const tsGroup& group) {
+        return !group.oHeader->lPrintPending || PrintGroupBand(*group.oHeader, together);
     });
+    if (printed && together)
+        state.belowHeaders = oBodyBand;
+    return printed;
 }
 
 /// A footer shows the last row of its group, and the rows stay there until it is through.
@@ -122,12 +151,16 @@ bool tsSection::PrintPendingGroupFooters()
         tsBand& footer = *group.oFooter;
         if (!footer.lPrintPending)
             continue;
-        if (!std::exchange(footer.lBackedUp, true) && rows)
+        if (!std::exchange(footer.lBackedUp, true) && rows) {
             rows->SkipPrior();
+            ++oTsReport.printState.rowMoves;
+        }
         if (!PrintGroupBand(footer))
             return false;
-        if (rows)
+        if (rows) {
             rows->SkipNext();
+            ++oTsReport.printState.rowMoves;
+        }
         footer.lBackedUp = false;
         ReopenGroup(group);
     }
@@ -152,6 +185,7 @@ bool tsSection::ProcessTriggers()
     }
     if (lTriggeredSection && DataSource()) {
         DataSource()->SkipPrior();
+        ++oTsReport.printState.rowMoves;
         backedUpForTrigger_ = true;
     }
     return lTriggeredSection;

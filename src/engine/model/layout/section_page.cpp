@@ -2,6 +2,7 @@
 
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/print_context.h"
+#include "engine/model/layout/without_eject.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 
@@ -13,28 +14,20 @@
 namespace tessaly {
 namespace {
 
-/// The headers that repeat on every page, from the outermost of the farthest ancestor inwards.
-std::vector<tsBand*> RepeatedHeaders(const tsSection* section)
+/// The headers that repeat on every page, from the outermost of the farthest ancestor inwards. Of the
+/// section's own groups only those that go on: a group that has ended, or is yet to begin, shows its header
+/// with its first row, below the headers of the groups around it.
+std::vector<tsBand*> RepeatedHeaders(const tsSection* section, bool pendingToo = false)
 {
     if (!section)
         return {};
-    std::vector<tsBand*> headers = RepeatedHeaders(section->oParSection);
+    std::vector<tsBand*> headers = RepeatedHeaders(section->oParSection, true);
     for (const tsGroup& group : section->aGroups) {
-        if (group.oHeader->lPrintEveryPage)
+        if (group.oHeader->lPrintEveryPage && (pendingToo || !group.oHeader->lPrintPending))
             headers.push_back(group.oHeader);
     }
     return headers;
 }
-
-/// Keeps a band that opens the page from ejecting, which would end every page before its first row.
-class WithoutEject {
-public:
-    explicit WithoutEject(tsBand& band) : always_(band.lForceEject, false), when_(band.bEjectWhenBlk, {}) {}
-
-private:
-    QScopedValueRollback<bool> always_;
-    QScopedValueRollback<Block> when_;
-};
 
 } // namespace
 
@@ -73,31 +66,41 @@ void tsSection::PrintPageGroupHeaders()
     }
 }
 
-/// What a page of that number would begin with for the current row, and how high the band would be there.
-/// Nothing is printed: the headers are measured, and their texts that grow count with their present value.
-std::pair<int, int> tsSection::ForeseenPage(const tsBand& band, int page, int limit)
+/// The page number is that of the page foreseen. Each is foreseen once for the same headers, however many
+/// bands, columns and rows ask, since a condition of the head of the page may take long. As the head may show
+/// the row or print for some rows only, one page is foreseen again once the rows have moved on: where it
+/// turns out as it did, the others stand, and otherwise they are all foreseen again.
+int tsSection::ForeseenTop(int limit, bool pendingToo)
 {
     PrintState& state = oTsReport.printState;
-    std::pair<int, int> foreseen;
-    {
-        const QScopedValueRollback pageNo(state.nPageNo, page);
-        SetReportVariables();
-        int& top = foreseen.first;
-        if (const tsBand* header = state.oHeaderBand; header && header->OK2Print())
-            top += RoomTaken(*header, top, limit);
-        for (const tsBand* header : RepeatedHeaders(this)) {
-            // A repeated header that waits to begin its group counts once.
-            if (header == &band || !header->OK2Print())
-                continue;
-            const int room = RoomTaken(*header, top, limit);
-            if (top > 0 && room > 0 && top + room > limit)
-                break;
-            top += room;
-        }
-        foreseen.second = band.MeasuredHeight(ContextFor(band, 0, band.nCanvasTop, limit));
+    std::vector<const tsBand*> head{state.oHeaderBand};
+    const std::vector<tsBand*> repeated = RepeatedHeaders(this, pendingToo);
+    head.insert(head.end(), repeated.begin(), repeated.end());
+    auto& foreseen = state.foreseenTops;
+    const auto known = foreseen.find({state.nPageNo, head});
+    const bool confirmed = state.foreseenConfirmed == state.rowMoves;
+    if (known != foreseen.end() && (known->second.rowMoves == state.rowMoves || confirmed))
+        return known->second.top;
+
+    int top = 0;
+    if (const tsBand* header = state.oHeaderBand; header && header->OK2Print())
+        top += RoomTaken(*header, top, limit);
+    for (const tsBand* header : repeated) {
+        if (!header->OK2Print())
+            continue;
+        const int room = RoomTaken(*header, top, limit);
+        if (top > 0 && room > 0 && top + room > limit)
+            break;
+        top += room;
     }
-    SetReportVariables();
-    return foreseen;
+    if (known != foreseen.end() && !confirmed) {
+        if (known->second.top == top)
+            state.foreseenConfirmed = state.rowMoves;
+        else
+            foreseen.clear();
+    }
+    foreseen[{state.nPageNo, std::move(head)}] = {top, state.rowMoves};
+    return top;
 }
 
 /// How far down a band of the head of the page would move the position from `top`.

@@ -9,6 +9,7 @@
 #include "engine/support/texts/model.h"
 #include "platform/runtime/error.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -86,6 +87,7 @@ void tsSection::RewindRows()
     VariablesSectionReset();
     if (tsDataSource* rows = DataSource()) {
         lSectionEOF = !rows->GoTop();
+        ++oTsReport.printState.rowMoves;
         SetReportVariables();
         VariablesSectionReset();
     }
@@ -125,6 +127,7 @@ PrintAnswer tsSection::PrintPageBody()
     PrintState& state = oTsReport.printState;
     nColumnTop = state.nYPosition;
     nCol = 1;
+    labelRowBottom_ = 0;
     state.nXPosition = 0;
     lTriggeredSection = false;
 
@@ -150,7 +153,7 @@ PrintAnswer tsSection::PrintPageBody()
     // Labels that go across leave the position at the top of their last row. On a page that begins after
     // the last of them, there is no such row to pass.
     if (nColCount > 0 && lColPrintAcross && rowsLeft)
-        state.nYPosition += TotalLabelHeight();
+        state.nYPosition = std::max(state.nYPosition + TotalLabelHeight(), labelRowBottom_);
     return PrintPostBody();
 }
 
@@ -182,6 +185,7 @@ bool tsSection::PrintRow()
 void tsSection::SkipNext()
 {
     lSectionEOF = !DataSource() || !DataSource()->SkipNext();
+    ++oTsReport.printState.rowMoves;
 }
 
 /// The report's rows have ended when at most a section without rows, such as the summary, is still to come.

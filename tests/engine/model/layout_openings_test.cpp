@@ -1,0 +1,108 @@
+// Group headers that begin their groups go with the first row below them, outer before inner, and headers
+// repeat only above rows of their groups.
+
+#include "engine/model/fixed_names.h"
+#include "engine/model/layout_fixture.h"
+
+namespace tessaly::test {
+namespace {
+
+using enum BandType;
+
+/// Letter with margins of 0.75 in: 912 pixels to print on, 872 of them above the footer "f".
+struct Openings : LayoutTest {
+    tsSection& Letter(const QString& keys, int bodyHeight)
+    {
+        tsSection& section = Section(keys);
+        section.aMargins = {0.75, 0.75, 0.75, 0.75};
+        Show(section, PageFooter, "'f'", 40);
+        Show(section, Body, rowNo, bodyHeight);
+        return section;
+    }
+
+    /// A group by the key whose header reads "<" and the key.
+    tsBand& Heading(tsSection& section, const QString& key = "ROWS.KEY", int height = 40)
+    {
+        const int level = static_cast<int>(section.aGroups.size());
+        AddGroup(section, QString("Group%1").arg(level), key, 0);
+        return Show(section, GroupHeaderType(level), QString("'<%1' + ROWS.KEY").arg(level), height);
+    }
+};
+
+TEST_F(Openings, AHeaderOnAPageOfHeadersAloneWaitsWithItsRowForAPageWithRoom)
+{
+    tsSection& section = Letter("ab", 300);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() == 1";
+    Heading(section);
+    EXPECT_EQ(Printed(), "H f | <0a 1 <0b 2 f");
+}
+
+TEST_F(Openings, ARowThatFitsOnNoPageIsForcedBelowItsHeader)
+{
+    tsSection& section = Letter("ab", 1000);
+    Show(section, PageHeader, "'H'", 100);
+    Heading(section);
+    EXPECT_EQ(Printed(), "H <0a 1 f | H <0b 2 f");
+}
+
+TEST_F(Openings, AHeaderThatGrowsIsMeasuredAsItWillPrint)
+{
+    tsSection& section = Letter("aaaaaabb", 100);
+    tsBand& header = Heading(section);
+    header.lFixedSize = false;
+    auto& field = static_cast<tsField&>(*header.aObjList.front());
+    field.Expression = "'<' + ROWS.KEY + iif(ROWS.KEY == 'b', Replicate(Chr(13) + Chr(10) + '-', 9), '')";
+    field.VertShrink = true;
+    const QString lines = QString(" -").repeated(9);
+    EXPECT_EQ(Printed(), "<a 1 2 3 4 5 6 f | <b" + lines + " 7 8 f");
+}
+
+TEST_F(Openings, InColumnsAHeaderThatFitsWithItsRowInNoColumnLeavesNoColumnEmpty)
+{
+    tsSection& section = Letter("aabbccdd", 900);
+    section.nColCount = 4;
+    section.nColWidth = 1.5;
+    section.nColHGap = 0.25;
+    section.cColLabelName = USERDEFINED_REPORT();
+    Heading(section, "ROWS.KEY", 20);
+    EXPECT_EQ(Placed(),
+              "<0a@0,0 1@168,0 2@336,0 <0b@504,0 f@0,872 | 3@0,0 4@168,0 <0c@336,0 5@504,0 f@0,872 | "
+              "6@0,0 <0d@168,0 7@336,0 8@504,0 f@0,872");
+}
+
+TEST_F(Openings, ABandThatFitsOnNoPageLeavesNoPageOfHeadersAlone)
+{
+    tsSection& section = Letter("ab", 1000);
+    Show(section, PageHeader, "'H'", 40).cPrintWhen = "PgNo() <= 10";
+    EXPECT_EQ(Printed(), "H 1 f | H 2 f");
+}
+
+TEST_F(Openings, AHeaderRepeatsOnlyForAGroupThatGoesOn)
+{
+    // The inner group ends at the foot of the first page, and the outer footer goes to the next.
+    tsSection& section = Letter("aaaaaabbb", 100);
+    Heading(section);
+    Heading(section, "ROWS.KEY", 40).lPrintEveryPage = true;
+    Show(section, GroupFooterType(1), "'>1'", 20);
+    Show(section, GroupFooterType(0), "'>0'", 250);
+    EXPECT_EQ(Printed(), "<0a <1a 1 2 3 4 5 6 >1 f | >0 <0b <1b 7 8 9 >1 f | >0 f");
+}
+
+TEST_F(Openings, AnOuterHeaderIsPrintedAboveARepeatedInnerOne)
+{
+    tsSection& section = Letter("aaaaaaab", 100);
+    Heading(section);
+    Heading(section).lPrintEveryPage = true;
+    EXPECT_EQ(Printed(), "<0a <1a 1 2 3 4 5 6 7 f | <0b <1b 8 f");
+}
+
+TEST_F(Openings, AHeaderDoesNotRepeatAboveTheBandsAfterTheLastRow)
+{
+    tsSection& section = Letter("aaaaaaaaa", 100);
+    Heading(section).lPrintEveryPage = true;
+    Show(section, PostBody, "'post'", 800);
+    EXPECT_EQ(Printed(), "<0a 1 2 3 4 5 6 7 8 f | <0a 9 f | post f");
+}
+
+} // namespace
+} // namespace tessaly::test
