@@ -19,7 +19,7 @@ inline constexpr Wording datasources[] = {
     {Text::CompilingDataExpressions, "checking the expressions of a data source"},
 
     {Text::InvalidFilter, "This filter is not a valid condition, so the report prints nothing: "},
-    {Text::InvalidSeek, "This seek expression is not valid, so the rows start at the first one: "},
+    {Text::InvalidSeek, "This seek expression is not valid, so the report prints nothing: "},
     {Text::InvalidWhile, "This while expression is not a valid condition, so the report prints nothing: "},
     {Text::InvalidRelation, "No rows can be matched, because the relation is not valid between "},
     {Text::RelationAnd, "and"},

@@ -74,8 +74,8 @@ bool tsRDDTable::CheckForRun(bool sorted)
     TellOfUnreadFields();
     // A child builds its own order on the relation, and a sort puts the root's rows in order; but where the
     // rows start and end, and which print, follow the order that the index was to give.
-    const bool orderDecides =
-        !oParent && (!sorted || !cSeekExp.trimmed().isEmpty() || !cWhileExp.trimmed().isEmpty());
+    const bool orderDecides = !oParent && (!sorted || nStartRec > 0 || !cSeekExp.trimmed().isEmpty() ||
+                                           !cWhileExp.trimmed().isEmpty());
     bool refused = false;
     for (Refusal* refusal : {&seekRefusal_, &whileRefusal_, &relationRefusal_})
         refused = refused || refusal->Refuses();

@@ -160,7 +160,7 @@ TEST_F(Walking, ExpressionsThatFailAreReportedAndLeftOut)
 
     const QString shown = Prompted().errors.join('\n');
     for (const char* part :
-         {"first one: Cust.Missing", "nothing: 1 + 1", "Cust and Orders", "nothing: Cust.Balance"})
+         {"nothing: Cust.Missing", "nothing: 1 + 1", "Cust and Orders", "nothing: Cust.Balance"})
         EXPECT_THAT(shown.toStdString(), HasSubstr(part));
     EXPECT_THAT(Rows({"Cust.No", "Orders.Id"}), ElementsAre("C2|0", "C1|0", "C4|0", "C3|0"));
 }
