@@ -101,7 +101,9 @@ void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& ownVal
     const QString message = tsLangString(Text::InvalidRelation) + oParent->cAbsName + u' ' +
                             tsLangString(Text::RelationAnd) + u' ' + cAbsName;
     ShowError(Error(message));
-    relationRefusal_.Set(message, true);
+    // A child that was never related is only told of, as a group without a key is.
+    if (!cRelationExp.trimmed().isEmpty() || !cParentExp.trimmed().isEmpty())
+        relationRefusal_.Set(message, true);
 }
 
 void tsRDDTable::ExecuteExpressions()
