@@ -19,8 +19,8 @@ inline constexpr Wording expressions[] = {
     {Text::DateFieldType, "Date"},
     {Text::LogicalFieldType, "Logical"},
     {Text::FailedOnRows,
-     "The expression %1 could not be evaluated on %2 row(s), the first of them record %3 of %4. "
-     "There it counted as false or empty."},
+     "An expression could not be evaluated on %2 of the rows of %4 (the first: record %3), and counted "
+     "there as false or empty: %1"},
     {Text::MemoFieldType, "Memo"},
     {Text::UnknownFieldType, "Unknown"},
 };

@@ -137,7 +137,7 @@ public:
     /// Answers whether a seek, while or relation expression that does not compile, or an index that could not
     /// be opened, keeps the run from starting, and tells the user why. A missing index counts only where it
     /// decides which rows print or in what order: at the root of a data source that is not `sorted`, or
-    /// with a seek or while expression.
+    /// with a start record, a seek or a while expression.
     bool CheckForRun(bool sorted);
 
     // Expressions

@@ -74,8 +74,8 @@ bool tsRDDTable::CheckForRun(bool sorted)
     TellOfUnreadFields();
     // A child builds its own order on the relation, and a sort puts the root's rows in order; but where the
     // rows start and end, and which print, follow the order that the index was to give.
-    const bool orderDecides =
-        !oParent && (!sorted || !cSeekExp.trimmed().isEmpty() || !cWhileExp.trimmed().isEmpty());
+    const bool orderDecides = !oParent && (!sorted || nStartRec > 0 || !cSeekExp.trimmed().isEmpty() ||
+                                           !cWhileExp.trimmed().isEmpty());
     bool refused = false;
     for (Refusal* refusal : {&seekRefusal_, &whileRefusal_, &relationRefusal_})
         refused = refused || refusal->Refuses();
@@ -101,7 +101,9 @@ void tsRDDTable::CompileRelation(ExpressionScope& section, const QString& ownVal
     const QString message = tsLangString(Text::InvalidRelation) + oParent->cAbsName + u' ' +
                             tsLangString(Text::RelationAnd) + u' ' + cAbsName;
     ShowError(Error(message));
-    relationRefusal_.Set(message, true);
+    // A child that was never related is only told of, as a group without a key is.
+    if (!cRelationExp.trimmed().isEmpty() || !cParentExp.trimmed().isEmpty())
+        relationRefusal_.Set(message, true);
 }
 
 void tsRDDTable::ExecuteExpressions()

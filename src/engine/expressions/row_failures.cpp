@@ -21,8 +21,14 @@ Value RowFailures::Evaluate(const Block& block, const QString& expression, const
     auto failure = std::ranges::find_if(
         failures_, [&](const Failure& each) { return each.expression == expression && each.table == table; });
     if (failure == failures_.end())
-        failure = failures_.insert(failures_.end(), {expression, table, row, {}});
-    failure->rows.insert(row);
+        failure = failures_.insert(failures_.end(), {expression, table, row, {}, 0});
+    const auto bit = static_cast<std::size_t>(std::max<qint64>(row, 0));
+    if (bit >= failure->rows.size())
+        failure->rows.resize(bit + 1);
+    if (!failure->rows[bit]) {
+        failure->rows[bit] = true;
+        ++failure->count;
+    }
     return {};
 }
 
@@ -31,7 +37,7 @@ void RowFailures::Tell()
     for (const Failure& failure : std::exchange(failures_, {})) {
         InfoMsg(nullptr, Text::ErrorCaption,
                 tsLangString(Text::FailedOnRows)
-                    .arg(failure.expression.trimmed(), QString::number(failure.rows.size()),
+                    .arg(failure.expression.trimmed(), QString::number(failure.count),
                          QString::number(failure.firstRow), failure.table));
     }
 }

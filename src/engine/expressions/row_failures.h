@@ -2,7 +2,6 @@
 
 #include "platform/runtime/value.h"
 
-#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -27,7 +26,9 @@ private:
         QString expression;
         QString table;
         qint64 firstRow = 0;
-        QSet<qint64> rows; ///< A row that the run walks again counts once.
+        /// By record number, a bit each however large the table: a row that the run walks again counts once.
+        std::vector<bool> rows;
+        qint64 count = 0;
     };
     std::vector<Failure> failures_;
 };

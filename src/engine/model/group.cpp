@@ -10,6 +10,8 @@
 #include "engine/support/record_writer.h"
 #include "engine/support/texts/model.h"
 
+#include <utility>
+
 namespace tessaly {
 
 bool tsGroup::InitExpressions(ExpressionScope& section)
@@ -32,11 +34,11 @@ void tsGroup::ExecuteExpressions() const
     ExecuteCodeBlock(bBlk);
 }
 
-void tsGroup::PrintInit()
+void tsGroup::PrintInit(Value key)
 {
     if (!oHeader || !oFooter)
         throw Error(tsLangString(Text::GroupLacksBand) + cName);
-    xValue = ExecuteCodeBlock(bBlk);
+    xValue = std::move(key);
     nMembers = 0;
     oHeader->lPrintPending = true;
     oFooter->lPrintPending = false;

@@ -30,8 +30,9 @@ public:
 
     // Printing. The section ties the bands for the length of a run.
 
-    /// Opens a group on the current row, with its header pending. Raises an error when a band is missing.
-    void PrintInit();
+    /// Opens a group whose key is that of the current row, with its header pending. Raises an error when a
+    /// band is missing.
+    void PrintInit(Value key);
 
     tsBand* oHeader = nullptr;
     tsBand* oFooter = nullptr;

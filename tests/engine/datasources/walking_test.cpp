@@ -160,9 +160,32 @@ TEST_F(Walking, ExpressionsThatFailAreReportedAndLeftOut)
 
     const QString shown = Prompted().errors.join('\n');
     for (const char* part :
-         {"first one: Cust.Missing", "nothing: 1 + 1", "Cust and Orders", "nothing: Cust.Balance"})
+         {"nothing: Cust.Missing", "nothing: 1 + 1", "Cust and Orders", "nothing: Cust.Balance"})
         EXPECT_THAT(shown.toStdString(), HasSubstr(part));
     EXPECT_THAT(Rows({"Cust.No", "Orders.Id"}), ElementsAre("C2|0", "C1|0", "C4|0", "C3|0"));
+}
+
+TEST_F(Walking, AChildWithoutARelationIsToldOfWhereOneWithHalfARelationKeepsRunsFromStarting)
+{
+    // The relation's two sides, and whether runs start.
+    for (const auto& [own, parent, starts] :
+         {std::tuple{"", "", true}, {"", "Cust.No", false}, {"Orders.No", "", false}}) {
+        SCOPED_TRACE(std::string(own) + " = " + parent);
+        BuildTree();
+        orders->cRelationExp = own;
+        orders->cParentExp = parent;
+        Connect();
+        EXPECT_THAT(Prompted().errors.join('|').toStdString(), HasSubstr("Cust and Orders"));
+        source.NewRun();
+        EXPECT_EQ(source.CheckForRun(), !starts);
+        if (starts) {
+            // Each customer once, with no order.
+            EXPECT_THAT(Rows({"Cust.No", "Orders.Id"}), ElementsAre("C2|0", "C1|0", "C4|0", "C3|0"));
+        }
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        source.Close();
+    }
 }
 
 TEST_F(Walking, RejectedRowsPollForACancel)

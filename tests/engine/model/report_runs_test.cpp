@@ -316,15 +316,17 @@ TEST(ReportRuns, RefuseAMissingIndexOnlyWhereItDecidesTheRowsOrTheirOrder)
         bool child;
         const char* seek;
         const char* condition;
+        int start;
         bool sorted;
         bool refused;
     };
     for (const Case& each :
-         {Case{"a child, which follows its relation", true, "", "", true, false},
-          {"a root whose rows are sorted", false, "", "", true, false},
-          {"a root whose rows are not", false, "", "", false, true},
-          {"a sorted root with a seek", false, "'E'", "", true, true},
-          {"a sorted root with a while condition", false, "", "!Empty(Customer.Company)", true, true}}) {
+         {Case{"a child, which follows its relation", true, "", "", 0, true, false},
+          {"a root whose rows are sorted", false, "", "", 0, true, false},
+          {"a root whose rows are not", false, "", "", 0, false, true},
+          {"a sorted root with a seek", false, "'E'", "", 0, true, true},
+          {"a sorted root with a while condition", false, "", "!Empty(Customer.Company)", 0, true, true},
+          {"a sorted root with a start record", false, "", "", 2, true, true}}) {
         SCOPED_TRACE(each.what);
         const ScratchDirectory folder;
         ReportDocument report;
@@ -335,6 +337,7 @@ TEST(ReportRuns, RefuseAMissingIndexOnlyWhereItDecidesTheRowsOrTheirOrder)
         table.cNtx = index;
         source.oPrimary->cSeekExp = each.seek;
         source.oPrimary->cWhileExp = each.condition;
+        source.oPrimary->nStartRec = each.start;
         if (!each.sorted)
             source.SetSortOrder("", false);
         report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
@@ -420,19 +423,31 @@ TEST(ReportRuns, RefuseKeysThatDoNotCompileAsTheyRefuseTheFilter)
 
 TEST(ReportRuns, TellOnceOfAConditionOrKeyThatFailsOnSomeRows)
 {
-    // From the third row on, each of these adds a text to a number.
+    // Each of these adds a text to a number: from the third row on, or on the first row that prints, which
+    // is not the one that the expression is tried on when it compiles.
     const ScratchDirectory folder;
     const QString file =
         MakeTable(folder.Path("T.DBF"), "DBFNTX", Structure("V N 3"), {{1}, {2}, {3}, {4}, {5}});
     enum class Kind { Filter, While, GroupKey };
-    for (const auto& [kind, expression, printed] :
-         {std::tuple{Kind::Filter, "iif(T.V < 3, .T., T.V + 'x' = 'x')", "1 2"},
-          {Kind::While, "iif(T.V < 3, .T., T.V + 'x' = 'x')", "1 2"},
-          {Kind::GroupKey, "iif(T.V < 3, T.V, T.V + 'x')", "1 2 3 4 5"}}) {
+    // How the expression is used, the rows printed, and the rows on which it fails: how many and the first.
+    struct Case {
+        Kind kind;
+        const char* expression;
+        const char* printed;
+        int rows;
+        int first;
+        const char* filter = "";
+    };
+    for (const auto& [kind, expression, printed, rows, first, filter] :
+         {Case{Kind::Filter, "iif(T.V < 3, .T., T.V + 'x' = 'x')", "1 2", 3, 3},
+          {Kind::While, "iif(T.V < 3, .T., T.V + 'x' = 'x')", "1 2", 1, 3},
+          {Kind::GroupKey, "iif(T.V < 3, T.V, T.V + 'x')", "1 2 3 4 5", 3, 3},
+          {Kind::GroupKey, "iif(T.V <> 2, T.V, T.V + 'x')", "2 3 4 5", 1, 2, "T.V > 1"}}) {
         SCOPED_TRACE(expression);
         ReportDocument report;
         tsSection& section = AddSection(report, file);
         AddField(Band(section, BandType::Body), "T.V");
+        section.DataSource()->cFilterExp = filter;
         if (kind == Kind::Filter)
             section.DataSource()->cFilterExp = expression;
         else if (kind == Kind::While)
@@ -441,9 +456,8 @@ TEST(ReportRuns, TellOnceOfAConditionOrKeyThatFailsOnSomeRows)
             AddGroup(section, "Key", expression);
         report.oPrinter->SetPrinterByName(BuiltInPrinter().name);
         report.oPrinter->PromptForFile = false;
-        const qsizetype rows = kind == Kind::While ? 1 : 3;
-        const QString told =
-            tsLangString(Text::FailedOnRows).arg(expression, QString::number(rows), "3", "T");
+        const QString told = tsLangString(Text::FailedOnRows)
+                                 .arg(expression, QString::number(rows), QString::number(first), "T");
         for (int run = 1; run <= 2; ++run) {
             report.Print({.printFile = folder.Path("t.pdf")});
             EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Delivered);

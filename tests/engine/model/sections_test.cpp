@@ -72,7 +72,7 @@ TEST(Sections, ObjectsMoveWithTheirBands)
 
 TEST(Sections, AGroupWithoutItsBandsRefusesToPrint)
 {
-    EXPECT_THROW(tsGroup().PrintInit(), Error);
+    EXPECT_THROW(tsGroup().PrintInit({}), Error);
 }
 
 TEST(SectionList, DeletingTakesAllInsideAndClosesTheirTables)

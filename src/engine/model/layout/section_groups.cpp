@@ -80,15 +80,16 @@ void tsSection::ValidateGrouping()
 
 Value tsSection::GroupKey(const tsGroup& group) const
 {
+    // Past the last row the key is not a row's.
     const tsRDDTable* primary = DataSource() ? DataSource()->oPrimary.get() : nullptr;
-    if (!primary || !primary->Connected())
+    if (!primary || !primary->Connected() || lSectionEOF)
         return ExecuteCodeBlock(group.bBlk);
     return oTsReport.rowFailures.Evaluate(group.bBlk, group.cExp, primary->cAbsName, primary->RecNo());
 }
 
 void tsSection::ReopenGroup(tsGroup& group)
 {
-    group.PrintInit();
+    group.PrintInit(GroupKey(group));
     for (tsVariable& variable : aVars)
         variable.GroupReset(group.cName);
 }

@@ -119,7 +119,7 @@ void tsSection::InitBandsAndGroups()
     for (const auto& band : aBands)
         band->PrintInit();
     for (tsGroup& group : aGroups)
-        group.PrintInit();
+        group.PrintInit(GroupKey(group));
 }
 
 PrintAnswer tsSection::PrintPageBody()
