@@ -109,6 +109,9 @@ public:
     virtual bool Connected() const { return nArea > 0; }
     /// Raises an error that names the first node of the subtree that is not connected.
     void RequireConnected() const;
+    /// Adds the table files of the subtree that are not open yet, where connecting would look for them first:
+    /// what a run would read. A query's source keeps no file of its own.
+    virtual void AddTablesToRead(const ConnectRequest& request, QStringList& files) const;
 
     /// Closes the subtree for good and takes its names out of the report. A host's work area stays open.
     virtual void Close();

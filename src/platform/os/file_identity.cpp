@@ -151,10 +151,16 @@ std::optional<QString> DataInputAt(const QString& path)
     return identity && TheReportFiles().Holds(*identity) ? std::nullopt : input;
 }
 
-std::optional<QString> InputAt(const QString& path)
+std::optional<FileIdentity> OutputIdentityOf(const QString& path)
 {
     const auto status = OutputTarget(EncodeFileName(path)).Status();
-    return status ? InputAt(IdentityIn(*status)) : std::nullopt;
+    return status ? std::optional(IdentityIn(*status)) : std::nullopt;
+}
+
+std::optional<QString> InputAt(const QString& path)
+{
+    const auto identity = OutputIdentityOf(path);
+    return identity ? InputAt(*identity) : std::nullopt;
 }
 
 std::optional<QString> InputAt(const FileIdentity& identity)
