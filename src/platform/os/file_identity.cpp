@@ -139,7 +139,10 @@ bool FileStamp::MayChangeUnseen(std::int64_t nowNanoseconds) const
 
 void NoteInput(const QString& path, InputRole role)
 {
-    const bool wasInput = role == InputRole::Report && InputAt(path);
+    // Known by the file that it names, as the record of inputs knows it, and not as an output would find it:
+    // that may refuse a link through which the file is read all the same.
+    const auto identity = role == InputRole::Report ? IdentityOf(path) : std::nullopt;
+    const bool wasInput = identity && InputAt(*identity);
     TheInputs().Note(path);
     TheReportFiles().Note(path, role, wasInput);
 }
