@@ -14,6 +14,7 @@
 #include "harness/scratch.h"
 #include "harness/stand_in_preview.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
@@ -128,6 +129,26 @@ TEST_F(HostedReport, ASaveGoesOverReportsButNeverOverWhatTheyRead)
         EXPECT_TRUE(report.WriteRpt2File(target)) << target;
     EXPECT_EQ(scratch.Read("copy.rpt"), scratch.Read("list.rpt"));
     EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
+}
+
+TEST_F(HostedReport, ASaveBeforeAnyRunGoesOverNoTableThatARunWouldRead)
+{
+    const QString file = ListFile();
+    ASSERT_TRUE(QDir().mkdir(scratch.Path("data")));
+    const QString table = People("data/people.dbf", {{"Data", 2}});
+    const QByteArray rows = scratch.Read("data/people.dbf");
+    TsReport report(nullptr, file, scratch.Path("data"));
+    for (const QString& target : {scratch.Path("data/PEOPLE.DBF"), table}) {
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        EXPECT_FALSE(report.WriteRpt2File(target)) << target;
+        EXPECT_THAT(Prompted().Shown().join('\n').toStdString(), HasSubstr(table.toStdString()));
+    }
+    EXPECT_EQ(scratch.Read("data/people.dbf"), rows);
+
+    // The table beside the report is looked for only after the one in the data folder.
+    EXPECT_TRUE(report.WriteRpt2File(scratch.Path("PEOPLE.DBF")));
+    EXPECT_THAT(Printed(report), ElementsAre("-Data"));
 }
 
 TEST_F(HostedReport, SectionZeroIsTheFirstAfterTheTitle)

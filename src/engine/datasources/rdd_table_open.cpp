@@ -111,6 +111,19 @@ tsRDDTable::StoredNames tsRDDTable::SavedNames() const
     return saved;
 }
 
+void tsRDDTable::AddTablesToRead(const ConnectRequest& request, QStringList& files) const
+{
+    if (!Connected())
+        OpenAnywhere(cTable, request.dataPath, request.reportPath, [&](const QString& file, OpenFailure) {
+            const auto found = FindFile(file);
+            if (found)
+                files += *found;
+            return found.has_value();
+        });
+    for (const auto& child : aChildTables)
+        child->AddTablesToRead(request, files);
+}
+
 bool tsRDDTable::ConnectChildren(const ConnectRequest& request)
 {
     bool complete = true;

@@ -79,7 +79,10 @@ MemoFile::Room MemoFile::RoomAt(std::int64_t offset)
     // then leave out the end mark of the last memo.
     if (used <= offset)
         return {std::min(file_.Size(), offset + longestMemo), file_.Size() - offset <= longestMemo};
-    return {std::min({file_.Size(), used, offset + longestMemo}), false};
+    // The last memo may also end where its writer stopped, in a last block that it cut short; a file of
+    // whole blocks that ends without the mark has lost it.
+    const std::int64_t end = std::min({file_.Size(), used, offset + longestMemo});
+    return {end, end == file_.Size() && file_.Size() % blockSize_ != 0};
 }
 
 std::optional<QByteArray> MemoFile::ReadToTerminator(std::int64_t offset, std::int64_t end)

@@ -145,7 +145,10 @@ bool FileStamp::MayChangeUnseen(std::int64_t nowNanoseconds) const
 
 void NoteInput(const QString& path, InputRole role)
 {
-    const bool wasInput = role == InputRole::Report && InputAt(path);
+    // Known by the file that it names, as the record of inputs knows it, and not as an output would find it:
+    // that may refuse a link through which the file is read all the same.
+    const auto identity = role == InputRole::Report ? IdentityOf(path) : std::nullopt;
+    const bool wasInput = identity && InputAt(*identity);
     TheInputs().Note(path);
     TheReportFiles().Note(path, role, wasInput);
 }
@@ -157,10 +160,16 @@ std::optional<QString> DataInputAt(const QString& path)
     return identity && TheReportFiles().Holds(*identity) ? std::nullopt : input;
 }
 
-std::optional<QString> InputAt(const QString& path)
+std::optional<FileIdentity> OutputIdentityOf(const QString& path)
 {
     const auto status = OutputTarget(EncodeFileName(path)).Status();
-    return status ? InputAt(IdentityIn(*status)) : std::nullopt;
+    return status ? std::optional(IdentityIn(*status)) : std::nullopt;
+}
+
+std::optional<QString> InputAt(const QString& path)
+{
+    const auto identity = OutputIdentityOf(path);
+    return identity ? InputAt(*identity) : std::nullopt;
 }
 
 std::optional<QString> InputAt(const FileIdentity& identity)

@@ -19,6 +19,9 @@ struct FileIdentity {
 /// Nothing when the path leads to no file.
 std::optional<FileIdentity> IdentityOf(const QString& path);
 
+/// The file that output named `path` would replace, found as the output finds it; nothing when it is none.
+std::optional<FileIdentity> OutputIdentityOf(const QString& path);
+
 /// A file as it stands, to tell later whether anything has been written to it or put in its place. A write
 /// that sets the time of its last modification back still moves the time of its last change, and so does a
 /// change of the file's permissions, owner or links, which leaves what it holds as it was.

@@ -74,6 +74,8 @@ TEST_F(Variants, AMemoEndsWithinWhatItsFileHoldsForIt)
         {header(0) + "text", text},
         {header(1) + "text", text},
         {header(3) + "text\x1A" + QByteArray(600, ' '), text},
+        {header(2) + "text", text},
+        {header(9) + "text", text},
         {header(2) + QByteArray("text").leftJustified(512, ' '), "record 1, at block 1, has no end mark"},
         {header(2) + QByteArray("text").leftJustified(600, ' ') + '\x1A', "has no end mark"},
         {header(0) + QByteArray(65 << 20, ' ') + '\x1A', "has no end mark"},

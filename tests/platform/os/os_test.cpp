@@ -746,6 +746,22 @@ TEST(Inputs, AReportFileIsNoDataUnlessItIsReadAsDataToo)
     }
 }
 
+TEST(Inputs, AFileReadAsDataStaysDataWhenItIsReadAsAReportThroughALinkThatOutputWouldNotFollow)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a link of another user in a folder of a third";
+    const ScratchDirectory scratch;
+    const QString table = scratch.Write("people.dbf", "table");
+    NoteInput(table);
+    ASSERT_TRUE(QDir(scratch.Path()).mkdir("shared"));
+    ASSERT_EQ(chmod(QFile::encodeName(scratch.Path("shared")).constData(), 01777), 0);
+    ASSERT_EQ(chown(QFile::encodeName(scratch.Path("shared")).constData(), planter, planter), 0);
+    ASSERT_TRUE(MakeLink(table, scratch.Path("shared/list.rpt"), writer));
+    ASSERT_FALSE(InputAt(scratch.Path("shared/list.rpt"))) << "output follows the link";
+    NoteInput(scratch.Path("shared/list.rpt"), InputRole::Report);
+    EXPECT_TRUE(DataInputAt(table));
+}
+
 TEST(GuardedPointers, StayWithTheOriginalAndBecomeNull)
 {
     struct Thing : Guarded {};

@@ -103,6 +103,12 @@ bool tsSQLQuery::Connect2Source(const ConnectRequest& request)
     return ConnectChildren(forChildren) && connected;
 }
 
+void tsSQLQuery::AddTablesToRead(const ConnectRequest& request, QStringList& files) const
+{
+    for (const auto& child : aChildTables)
+        child->AddTablesToRead(request, files);
+}
+
 Login tsSQLQuery::LoginFor(const ConnectRequest& request) const
 {
     const Login own = cUserID.isEmpty() && cPassword.isEmpty() ? request.parentLogin : StoredLogin();

@@ -1,5 +1,7 @@
 #include "engine/model/file/report_writer.h"
 
+#include "engine/datasources/data_source.h"
+#include "engine/datasources/rdd_table.h"
 #include "engine/model/file/file_format.h"
 #include "engine/model/report_document.h"
 #include "engine/model/report_observer.h"
@@ -16,6 +18,9 @@
 #include "platform/runtime/text_rules.h"
 
 #include <QScopeGuard>
+
+#include <algorithm>
+#include <optional>
 
 namespace tessaly {
 namespace {
@@ -73,10 +78,34 @@ void WriteReportFile(const ReportDocument& report, QIODevice& file)
         section->ExportCfg(writer);
 }
 
+namespace {
+
+/// The file that a save to `fileName` would replace, where it is one that reports read: one read so far, or
+/// a table of this report that a run would read and has not opened yet.
+std::optional<QString> ReadFileAt(const ReportDocument& report, const QString& fileName)
+{
+    const QString path = ResolvePath(fileName);
+    if (const auto input = DataInputAt(path))
+        return input;
+    const auto target = OutputIdentityOf(path);
+    if (!target)
+        return std::nullopt;
+    QStringList tables;
+    for (const tsSection* section : report.Sections()) {
+        if (section->DataSource() && section->DataSource()->oPrimary)
+            section->DataSource()->oPrimary->AddTablesToRead(report.RequestToConnect(), tables);
+    }
+    const auto same =
+        std::ranges::find_if(tables, [&](const QString& table) { return IdentityOf(table) == target; });
+    return same != tables.end() ? std::optional(*same) : std::nullopt;
+}
+
+} // namespace
+
 bool ReportDocument::WriteRpt2File(const QString& fileName) const
 {
     // A report may take the place of a report, its own file among them, but never of what reports read.
-    if (const auto input = DataInputAt(ResolvePath(fileName))) {
+    if (const auto input = ReadFileAt(*this, fileName)) {
         ErrorMsg(oWindow, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(fileName, *input));
         return false;
     }
