@@ -194,6 +194,20 @@ TEST_F(BandLayout, LabelsAcrossThatGrowStartTheNextRowBelowTheTallest)
     EXPECT_EQ(Placed(), "a@0,0 -@0,15 -@0,30 b@96,0 c@0,58 d@96,58 | post@0,0");
 }
 
+TEST_F(BandLayout, AGroupBandAfterALabelThatGrowsStartsTheNextRowBelowIt)
+{
+    tsSection& section = Labels("ab", true, USERDEFINED_REPORT());
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    auto& field = static_cast<tsField&>(*body.aObjList.front());
+    field.Expression = "ROWS.KEY + iif(ROWS.KEY == 'a', Replicate(Chr(13) + Chr(10) + '-', 2), '')";
+    field.VertShrink = true;
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    Show(section, GroupFooterType(0), "ROWS.KEY + '>'", 30);
+    // The footer of a ends the row beside the taller a, and b begins the next row below both.
+    EXPECT_EQ(Placed(), "a@0,0 -@0,15 -@0,30 a>@96,0 b@0,58 b>@96,58");
+}
+
 TEST_F(BandLayout, AClosingBandAfterLabelsAcrossStartsTheNextPageAtTheTop)
 {
     Show(Labels("abcdef", true, "Format"), PostBody, "'post'", 50);

@@ -381,12 +381,12 @@ struct LayoutRun {
             };
             return roomFrom(first, row, goesOn, FitHeight(layout, "r"));
         };
-        // A band of a group's end, below the headers of the groups that go on after it.
+        // A band of a group's end, below the headers of its group and of the groups around it, which go on
+        // until their footers have printed; the closing band after the last row is below none.
         const auto closing = [&](int first, const Placed& band) {
             const int level = band.tag == "P" ? -1 : Level(band.tag);
             return roomFrom(
-                first, band.row, [&](int outer) { return outer < level && !layout.Closes(outer, band.row); },
-                FitHeight(layout, band.tag));
+                first, band.row, [&](int outer) { return outer <= level; }, FitHeight(layout, band.tag));
         };
 
         std::map<int, int> printed;
@@ -543,9 +543,9 @@ struct LayoutRun {
         return faults;
     }
 
-    /// A header has a row of its group below it on its page, or a footer of a group inside it. One that
-    /// begins its group may stand alone where it fits with its first row on no page, and one that repeats on
-    /// a page that holds only headers.
+    /// A header has a row of its group below it on its page, or a footer of its group or of one inside it.
+    /// One that begins its group may stand alone where it fits with its first row on no page, and one that
+    /// repeats on a page that holds only headers.
     QStringList HeadingsWithoutRows(const Layout& layout, const std::vector<Placed>& bands, int page,
                                     bool onlyHeads, const std::set<std::pair<QString, int>>& seenBefore,
                                     const std::function<int(int, int)>& withHeaders) const
@@ -561,7 +561,7 @@ struct LayoutRun {
                     // A text that goes on from the page before is of the row
                     // above it.
                     return band.tag == "~" ||
-                           ((band.tag == "r" || (band.tag[0] == 'g' && Level(band.tag) > level)) &&
+                           ((band.tag == "r" || (band.tag[0] == 'g' && Level(band.tag) >= level)) &&
                             layout.SameGroup(level, heading.row, band.row));
                 });
             if (followed)

@@ -14,8 +14,10 @@ namespace tessaly {
 bool tsSection::BandWillFit(const tsBand& band)
 {
     PrintState& state = oTsReport.printState;
-    // Its headers have been printed for it, in the room that was found for both.
-    if (std::exchange(state.belowHeaders, nullptr) == &band)
+    // Its headers have been printed for it, in the room that was found for both, unless one of them ended
+    // the page.
+    if (std::exchange(state.belowHeaders, nullptr) == &band &&
+        state.nYPosition != PrintPosition::beyondThePage)
         return true;
     const int limit = PageLimit();
     if (!band.lFixedSize)

@@ -15,15 +15,17 @@ namespace tessaly {
 namespace {
 
 /// The headers that repeat on every page, from the outermost of the farthest ancestor inwards. Of the
-/// section's own groups only those that go on: a group that has ended, or is yet to begin, shows its header
-/// with its first row, below the headers of the groups around it.
+/// section's own groups only those that go on, with rows or with their footer still to come: a group whose
+/// footer has printed, or that is yet to begin, shows its header with its first row, below the headers of the
+/// groups around it.
 std::vector<tsBand*> RepeatedHeaders(const tsSection* section, bool pendingToo = false)
 {
     if (!section)
         return {};
     std::vector<tsBand*> headers = RepeatedHeaders(section->oParSection, true);
     for (const tsGroup& group : section->aGroups) {
-        if (group.oHeader->lPrintEveryPage && (pendingToo || !group.oHeader->lPrintPending))
+        const bool goesOn = !group.oHeader->lPrintPending || group.oFooter->lPrintPending;
+        if (group.oHeader->lPrintEveryPage && (pendingToo || goesOn))
             headers.push_back(group.oHeader);
     }
     return headers;
