@@ -23,8 +23,14 @@ namespace {
 using enum BandType;
 
 /// Page-header conditions, and what they answer on a page for a row.
-constexpr const char* headerConditions[] = {
-    "", "PgNo() == 1", "PgNo() <= 2", "PgNo() % 2 == 0", "ROWS.NO <= 3", "PgNo() > 0"};
+constexpr const char* headerConditions[] = {"",
+                                            "PgNo() == 1",
+                                            "PgNo() <= 2",
+                                            "PgNo() % 2 == 0",
+                                            "ROWS.NO <= 3",
+                                            "PgNo() > 0",
+                                            "PgNo() % 2 == 0 .or. ROWS.NO > 5",
+                                            "PgNo() * 3 > ROWS.NO"};
 
 bool HeaderPrints(int condition, int page, int row)
 {
@@ -33,6 +39,8 @@ bool HeaderPrints(int condition, int page, int row)
     case 2: return page <= 2;
     case 3: return page % 2 == 0;
     case 4: return row <= 3;
+    case 6: return page % 2 == 0 || row > 5;
+    case 7: return page * 3 > row;
     default: return true;
     }
 }
