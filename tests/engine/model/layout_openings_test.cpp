@@ -92,6 +92,20 @@ TEST_F(Openings, AnInnerHeaderBelowOneThatEjectsBeginsTheNextPage)
     EXPECT_EQ(Placed(), "<0a@0,0 f@0,872 | <1a@0,0 1@0,40 <0b@0,140 f@0,872 | <1b@0,0 2@0,40 f@0,872");
 }
 
+TEST_F(Openings, CountsOfThePageAndTheGroupFollowTheHeaderThatGoesOnWithItsRow)
+{
+    // The header of b has no room with its row below the footer of a, and begins the third page with it.
+    tsSection& section = Letter("aaabbb", 400);
+    AddVariable(section, "OnPage", "0", "OnPage + 1", RESET_AT_PAGE());
+    AddVariable(section, "InGroup", "0", "InGroup + 1", "Group0");
+    Heading(section);
+    Show(section, GroupFooterType(0), "'>' + LTrim(Str(InGroup)) + '/' + LTrim(Str(GroupMembers(1)))", 40);
+    static_cast<tsField&>(*Band(section, PageFooter).aObjList.front()).Expression =
+        "'f' + LTrim(Str(PgNo())) + '/' + LTrim(Str(PgCount())) + ':' + LTrim(Str(OnPage))";
+    report.lSupport1ofN = true;
+    EXPECT_EQ(Printed(), "<0a 1 2 f1/4:2 | 3 >3/3 f2/4:1 | <0b 4 5 f3/4:2 | 6 >3/3 f4/4:1");
+}
+
 TEST_F(Openings, AHeaderRepeatsOnlyForAGroupThatGoesOn)
 {
     // The inner group ends at the foot of the first page, and the outer footer goes to the next.
