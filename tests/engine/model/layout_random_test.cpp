@@ -578,7 +578,14 @@ struct LayoutRun {
                                layout.Opens(level, heading.row) &&
                                !seenBefore.contains({heading.tag, heading.row});
             // A page of headers alone is looked at as such.
-            if ((opens && withHeaders(page, heading.row) == 0) || (!opens && onlyHeads && heading.row >= 1))
+            // The head of this page was printed for the row that began it, those of later pages would be
+            // for this one.
+            const auto goesOn = [&](int outer) { return !layout.Opens(outer, heading.row); };
+            const bool roomHere = layout.TopOf(page, bands.front().row, goesOn) +
+                                      layout.OpeningHeight(heading.row) + FitHeight(layout, "r") <=
+                                  layout.Limit();
+            if ((opens && !roomHere && withHeaders(page + 1, heading.row) == 0) ||
+                (!opens && onlyHeads && heading.row >= 1))
                 continue;
             faults += QString("page %1: %2:%3 has no row of its group below it")
                           .arg(page)
