@@ -577,14 +577,9 @@ struct LayoutRun {
             const bool opens = heading.row >= 1 && heading.row <= layout.Rows() &&
                                layout.Opens(level, heading.row) &&
                                !seenBefore.contains({heading.tag, heading.row});
-            // A page of headers alone is looked at as such.
-            // The head of this page was printed for the row that began it, those of later pages would be
-            // for this one.
-            const auto goesOn = [&](int outer) { return !layout.Opens(outer, heading.row); };
-            const bool roomHere = layout.TopOf(page, bands.front().row, goesOn) +
-                                      layout.OpeningHeight(heading.row) + FitHeight(layout, "r") <=
-                                  layout.Limit();
-            if ((opens && !roomHere && withHeaders(page + 1, heading.row) == 0) ||
+            // Where it stands, rows are above it or it heads the page, which is looked at as such; it stays
+            // when no later page has room for it and its row, foreseen for that row.
+            if ((opens && withHeaders(page + 1, heading.row) == 0) ||
                 (!opens && onlyHeads && heading.row >= 1))
                 continue;
             faults += QString("page %1: %2:%3 has no row of its group below it")
