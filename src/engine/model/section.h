@@ -334,7 +334,7 @@ private:
     /// The room that the bands take, one below the other, with the page number as it is set.
     int RunHeight(std::span<const tsBand* const> run, int limit) const;
     /// The room that the head of a page takes, for the current row and the page number as it is set.
-    int ForeseenTop(int limit, bool pendingRepeat);
+    int ForeseenTop(int limit, bool pendingRepeat, bool exact);
     /// How far down a band of the head of the page would move the position from `top`.
     int RoomTaken(const tsBand& band, int top, int limit) const;
     bool PrintRow();

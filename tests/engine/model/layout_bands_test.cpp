@@ -21,6 +21,18 @@ struct BandLayout : LayoutTest {
         Show(section, Body, "ROWS.KEY", 30);
         return section;
     }
+
+    /// User-defined labels across, of which that of a grows by two lines.
+    tsSection& GrowingLabels(const QString& keys)
+    {
+        tsSection& section = Labels(keys, true, USERDEFINED_REPORT());
+        tsBand& body = Band(section, Body);
+        body.lFixedSize = false;
+        auto& field = static_cast<tsField&>(*body.aObjList.front());
+        field.Expression = "ROWS.KEY + iif(ROWS.KEY == 'a', Replicate(Chr(13) + Chr(10) + '-', 2), '')";
+        field.VertShrink = true;
+        return section;
+    }
 };
 
 TEST_F(BandLayout, RowsFillThePageBetweenHeaderAndFooter)
@@ -183,15 +195,19 @@ TEST_F(BandLayout, ColumnsDownHaveAFixedPitchUnlessTheyAreUserDefined)
 
 TEST_F(BandLayout, LabelsAcrossThatGrowStartTheNextRowBelowTheTallest)
 {
-    tsSection& section = Labels("abcd", true, USERDEFINED_REPORT());
-    tsBand& body = Band(section, Body);
-    body.lFixedSize = false;
-    auto& field = static_cast<tsField&>(*body.aObjList.front());
-    field.Expression = "ROWS.KEY + iif(ROWS.KEY == 'a', Replicate(Chr(13) + Chr(10) + '-', 2), '')";
-    field.VertShrink = true;
+    tsSection& section = GrowingLabels("abcd");
     Show(section, PostBody, "'post'");
     // Before, the next row began below the last label, and c was printed over the lines of a.
     EXPECT_EQ(Placed(), "a@0,0 -@0,15 -@0,30 b@96,0 c@0,58 d@96,58 | post@0,0");
+}
+
+TEST_F(BandLayout, AGroupBandAfterALabelThatGrowsStartsTheNextRowBelowIt)
+{
+    tsSection& section = GrowingLabels("ab");
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    Show(section, GroupFooterType(0), "ROWS.KEY + '>'", 30);
+    // The footer of a ends the row beside the taller a, and b begins the next row below both.
+    EXPECT_EQ(Placed(), "a@0,0 -@0,15 -@0,30 a>@96,0 b@0,58 b>@96,58");
 }
 
 TEST_F(BandLayout, AClosingBandAfterLabelsAcrossStartsTheNextPageAtTheTop)

@@ -77,6 +77,35 @@ TEST_F(Openings, ABandThatFitsOnNoPageLeavesNoPageOfHeadersAlone)
     EXPECT_EQ(Printed(), "H 1 f | H 2 f");
 }
 
+TEST_F(Openings, AHeaderThatEjectsEndsThePageBeforeWhatFollowsIt)
+{
+    tsSection& section = Letter("ab", 100);
+    Heading(section).lForceEject = true;
+    EXPECT_EQ(Placed(), "<0a@0,0 f@0,872 | 1@0,0 <0b@0,100 f@0,872 | 2@0,0 f@0,872");
+}
+
+TEST_F(Openings, AnInnerHeaderBelowOneThatEjectsBeginsTheNextPage)
+{
+    tsSection& section = Letter("ab", 100);
+    Heading(section).lForceEject = true;
+    Heading(section, "'1'");
+    EXPECT_EQ(Placed(), "<0a@0,0 f@0,872 | <1a@0,0 1@0,40 <0b@0,140 f@0,872 | <1b@0,0 2@0,40 f@0,872");
+}
+
+TEST_F(Openings, CountsOfThePageAndTheGroupFollowTheHeaderThatGoesOnWithItsRow)
+{
+    // The header of b has no room with its row below the footer of a, and begins the third page with it.
+    tsSection& section = Letter("aaabbb", 400);
+    AddVariable(section, "OnPage", "0", "OnPage + 1", RESET_AT_PAGE());
+    AddVariable(section, "InGroup", "0", "InGroup + 1", "Group0");
+    Heading(section);
+    Show(section, GroupFooterType(0), "'>' + LTrim(Str(InGroup)) + '/' + LTrim(Str(GroupMembers(1)))", 40);
+    static_cast<tsField&>(*Band(section, PageFooter).aObjList.front()).Expression =
+        "'f' + LTrim(Str(PgNo())) + '/' + LTrim(Str(PgCount())) + ':' + LTrim(Str(OnPage))";
+    report.lSupport1ofN = true;
+    EXPECT_EQ(Printed(), "<0a 1 2 f1/4:2 | 3 >3/3 f2/4:1 | <0b 4 5 f3/4:2 | 6 >3/3 f4/4:1");
+}
+
 TEST_F(Openings, AHeaderRepeatsOnlyForAGroupThatGoesOn)
 {
     // The inner group ends at the foot of the first page, and the outer footer goes to the next.
@@ -102,6 +131,17 @@ TEST_F(Openings, AHeaderDoesNotRepeatAboveTheBandsAfterTheLastRow)
     Heading(section).lPrintEveryPage = true;
     Show(section, PostBody, "'post'", 800);
     EXPECT_EQ(Printed(), "<0a 1 2 3 4 5 6 7 8 f | <0a 9 f | post f");
+}
+
+TEST_F(Openings, AHeaderRepeatsAboveTheFooterOfItsGroupOnTheNextPage)
+{
+    // The outer footer goes on to the next page; the inner group has printed its footer and ended.
+    tsSection& section = Letter("aaaaaaa", 100);
+    Heading(section).lPrintEveryPage = true;
+    Heading(section, "'1'").lPrintEveryPage = true;
+    Show(section, GroupFooterType(1), "'>1'", 20);
+    Show(section, GroupFooterType(0), "'>0'", 300);
+    EXPECT_EQ(Printed(), "<0a <1a 1 2 3 4 5 6 7 >1 f | <0a >0 f");
 }
 
 } // namespace

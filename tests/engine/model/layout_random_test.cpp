@@ -23,8 +23,14 @@ namespace {
 using enum BandType;
 
 /// Page-header conditions, and what they answer on a page for a row.
-constexpr const char* headerConditions[] = {
-    "", "PgNo() == 1", "PgNo() <= 2", "PgNo() % 2 == 0", "ROWS.NO <= 3", "PgNo() > 0"};
+constexpr const char* headerConditions[] = {"",
+                                            "PgNo() == 1",
+                                            "PgNo() <= 2",
+                                            "PgNo() % 2 == 0",
+                                            "ROWS.NO <= 3",
+                                            "PgNo() > 0",
+                                            "PgNo() % 2 == 0 .or. ROWS.NO > 5",
+                                            "PgNo() * 3 > ROWS.NO"};
 
 bool HeaderPrints(int condition, int page, int row)
 {
@@ -33,6 +39,8 @@ bool HeaderPrints(int condition, int page, int row)
     case 2: return page <= 2;
     case 3: return page % 2 == 0;
     case 4: return row <= 3;
+    case 6: return page % 2 == 0 || row > 5;
+    case 7: return page * 3 > row;
     default: return true;
     }
 }
@@ -381,12 +389,12 @@ struct LayoutRun {
             };
             return roomFrom(first, row, goesOn, FitHeight(layout, "r"));
         };
-        // A band of a group's end, below the headers of the groups that go on after it.
+        // A band of a group's end, below the headers of its group and of the groups around it, which go on
+        // until their footers have printed; the closing band after the last row is below none.
         const auto closing = [&](int first, const Placed& band) {
             const int level = band.tag == "P" ? -1 : Level(band.tag);
             return roomFrom(
-                first, band.row, [&](int outer) { return outer < level && !layout.Closes(outer, band.row); },
-                FitHeight(layout, band.tag));
+                first, band.row, [&](int outer) { return outer <= level; }, FitHeight(layout, band.tag));
         };
 
         std::map<int, int> printed;
@@ -543,9 +551,9 @@ struct LayoutRun {
         return faults;
     }
 
-    /// A header has a row of its group below it on its page, or a footer of a group inside it. One that
-    /// begins its group may stand alone where it fits with its first row on no page, and one that repeats on
-    /// a page that holds only headers.
+    /// A header has a row of its group below it on its page, or a footer of its group or of one inside it.
+    /// One that begins its group may stand alone where it fits with its first row on no page, and one that
+    /// repeats on a page that holds only headers.
     QStringList HeadingsWithoutRows(const Layout& layout, const std::vector<Placed>& bands, int page,
                                     bool onlyHeads, const std::set<std::pair<QString, int>>& seenBefore,
                                     const std::function<int(int, int)>& withHeaders) const
@@ -561,7 +569,7 @@ struct LayoutRun {
                     // A text that goes on from the page before is of the row
                     // above it.
                     return band.tag == "~" ||
-                           ((band.tag == "r" || (band.tag[0] == 'g' && Level(band.tag) > level)) &&
+                           ((band.tag == "r" || (band.tag[0] == 'g' && Level(band.tag) >= level)) &&
                             layout.SameGroup(level, heading.row, band.row));
                 });
             if (followed)
@@ -569,8 +577,10 @@ struct LayoutRun {
             const bool opens = heading.row >= 1 && heading.row <= layout.Rows() &&
                                layout.Opens(level, heading.row) &&
                                !seenBefore.contains({heading.tag, heading.row});
-            // A page of headers alone is looked at as such.
-            if ((opens && withHeaders(page, heading.row) == 0) || (!opens && onlyHeads && heading.row >= 1))
+            // Where it stands, rows are above it or it heads the page, which is looked at as such; it stays
+            // when no later page has room for it and its row, foreseen for that row.
+            if ((opens && withHeaders(page + 1, heading.row) == 0) ||
+                (!opens && onlyHeads && heading.row >= 1))
                 continue;
             faults += QString("page %1: %2:%3 has no row of its group below it")
                           .arg(page)

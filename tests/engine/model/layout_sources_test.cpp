@@ -96,8 +96,9 @@ TEST_P(SourceLayout, FootersChildrenAndFramesSeeTheRowThatHasJustBeenPassed)
     child.SetFilterExpression("CHILD.KEY == ROWS.KEY");
     Show(child, Body, "Upper(CHILD.KEY)");
 
-    // The last page holds the footers of groups that have ended, below no header of theirs.
-    const QString expected = "<a a b B B | <b b) c c) abc2> [c] | <d d d) e E | <f f f) g G | g) defg3> [g]";
+    // The last page holds the footers of the groups of the last row, below the header that repeats.
+    const QString expected =
+        "<a a b B B | <b b) c c) abc2> [c] | <d d d) e E | <f f f) g G | <g g) defg3> [g]";
     EXPECT_EQ(Printed(), expected);
     report.lSupport1ofN = true;
     EXPECT_EQ(Printed(), expected);

@@ -60,14 +60,16 @@ void tsSection::MoveOnInColumns(const tsBand& band, int bandTop, bool empty)
             state.nYPosition = bandTop + TotalLabelHeight();
         return;
     }
-    // Labels that grow differ in height, and the next row begins below the tallest of this one.
+    // Labels that grow differ in height, and the next row begins below the tallest of this one. The bands of
+    // the outermost group keep to the pitch of the labels, below those before them in the row.
+    const int bottomBefore = labelRowBottom_;
     labelRowBottom_ = std::max(labelRowBottom_, state.nYPosition);
     if (empty || SetNextPrintColumn(state)) {
         state.nYPosition = bandTop;
         return;
     }
     if (band.nBandType == GroupHeaderType(0) || band.nBandType == GroupFooterType(0))
-        state.nYPosition = bandTop + TotalLabelHeight();
+        state.nYPosition = std::max(bandTop + TotalLabelHeight(), bottomBefore);
     else
         state.nYPosition = labelRowBottom_;
     labelRowBottom_ = 0;

@@ -14,8 +14,10 @@ namespace tessaly {
 bool tsSection::BandWillFit(const tsBand& band)
 {
     PrintState& state = oTsReport.printState;
-    // Its headers have been printed for it, in the room that was found for both.
-    if (std::exchange(state.belowHeaders, nullptr) == &band)
+    // Its headers have been printed for it, in the room that was found for both, unless one of them ended
+    // the page.
+    if (std::exchange(state.belowHeaders, nullptr) == &band &&
+        state.nYPosition != PrintPosition::beyondThePage)
         return true;
     const int limit = PageLimit();
     if (!band.lFixedSize)
@@ -90,19 +92,26 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, b
     // Pages that have been begun are not foreseen again.
     auto& foreseen = state.foreseenTops;
     foreseen.erase(foreseen.begin(), foreseen.lower_bound({state.nPageNo + 1, {}}));
-    int found = 0;
-    {
+    const auto first = [&](bool exact) {
         const int current = state.nPageNo;
         const QScopedValueRollback pageNo(state.nPageNo);
-        for (int ahead = 1; ahead <= pagesForeseen && found == 0; ++ahead) {
+        for (int ahead = 1; ahead <= pagesForeseen; ++ahead) {
             state.nPageNo = current + ahead;
             SetReportVariables();
             const int height = RunHeight(run, limit);
             // A run taller than the page has room on none, whatever its head, which is not foreseen then.
-            if (height <= 0 || (height <= limit && ForeseenTop(limit, pendingRepeat) + height <= limit))
-                found = state.nPageNo;
+            if (height <= 0 ||
+                (height <= limit && ForeseenTop(limit, pendingRepeat, exact) + height <= limit))
+                return state.nPageNo;
         }
-    }
+        return 0;
+    };
+    // Pages foreseen for other rows may show a head that this row does not bring. A band does not wait for a
+    // page unless it has room there for this row, while one that is printed where it is at worst runs into
+    // the footer before a page with room.
+    int found = first(false);
+    if (found != 0)
+        found = first(true);
     SetReportVariables();
     return found;
 }

@@ -98,7 +98,9 @@ void tsSection::ReopenGroup(tsGroup& group)
 bool tsSection::PrintGroupBand(tsBand& band, bool placed)
 {
     if (band.IsDue()) {
-        if (!placed && !BandWillFit(band))
+        // A header placed with those above it is tested all the same where one of them ended the page.
+        const bool ejected = oTsReport.printState.nYPosition == PrintPosition::beyondThePage;
+        if ((!placed || ejected) && !BandWillFit(band))
             return false;
         // A header that repeats on every page does not eject where it begins its group at the head of one.
         std::optional<WithoutEject> staying;

@@ -15,15 +15,17 @@ namespace tessaly {
 namespace {
 
 /// The headers that repeat on every page, from the outermost of the farthest ancestor inwards. Of the
-/// section's own groups only those that go on: a group that has ended, or is yet to begin, shows its header
-/// with its first row, below the headers of the groups around it.
+/// section's own groups only those that go on, with rows or with their footer still to come: a group whose
+/// footer has printed, or that is yet to begin, shows its header with its first row, below the headers of the
+/// groups around it.
 std::vector<tsBand*> RepeatedHeaders(const tsSection* section, bool pendingToo = false)
 {
     if (!section)
         return {};
     std::vector<tsBand*> headers = RepeatedHeaders(section->oParSection, true);
     for (const tsGroup& group : section->aGroups) {
-        if (group.oHeader->lPrintEveryPage && (pendingToo || !group.oHeader->lPrintPending))
+        const bool goesOn = !group.oHeader->lPrintPending || group.oFooter->lPrintPending;
+        if (group.oHeader->lPrintEveryPage && (pendingToo || goesOn))
             headers.push_back(group.oHeader);
     }
     return headers;
@@ -69,8 +71,9 @@ void tsSection::PrintPageGroupHeaders()
 /// The page number is that of the page foreseen. Each is foreseen once for the same headers, however many
 /// bands, columns and rows ask, since a condition of the head of the page may take long. As the head may show
 /// the row or print for some rows only, one page is foreseen again once the rows have moved on: where it
-/// turns out as it did, the others stand, and otherwise they are all foreseen again.
-int tsSection::ForeseenTop(int limit, bool pendingToo)
+/// turns out as it did, the others stand, and otherwise they are all foreseen again. An `exact` answer is one
+/// foreseen for the present row.
+int tsSection::ForeseenTop(int limit, bool pendingToo, bool exact)
 {
     PrintState& state = oTsReport.printState;
     std::vector<const tsBand*> head{state.oHeaderBand};
@@ -78,7 +81,7 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
     head.insert(head.end(), repeated.begin(), repeated.end());
     auto& foreseen = state.foreseenTops;
     const auto known = foreseen.find({state.nPageNo, head});
-    const bool confirmed = state.foreseenConfirmed == state.rowMoves;
+    const bool confirmed = !exact && state.foreseenConfirmed == state.rowMoves;
     if (known != foreseen.end() && (known->second.rowMoves == state.rowMoves || confirmed))
         return known->second.top;
 
@@ -93,7 +96,7 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
             break;
         top += room;
     }
-    if (known != foreseen.end() && !confirmed) {
+    if (known != foreseen.end() && known->second.rowMoves != state.rowMoves) {
         if (known->second.top == top)
             state.foreseenConfirmed = state.rowMoves;
         else
