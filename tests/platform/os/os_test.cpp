@@ -485,8 +485,9 @@ TEST(SafeFiles, FollowAsManyLinksAsTheSystemAndRefuseLongerChains)
         SafeFile output(toTable, SafeFile::NameMatch::Exact);
         EXPECT_FALSE(output.Open()) << links;
         EXPECT_EQ(output.OverwrittenInput(), links == 40 ? table : QString()) << links;
-        if (links > 40)
+        if (links > 40) {
             EXPECT_EQ(output.ErrorText(), qt_error_string(ELOOP)) << links;
+        }
         EXPECT_EQ(InputAt(toTable), links == 40 ? std::optional(table) : std::nullopt) << links;
 
         const QString toOther = chain(other, links, QString("other%1").arg(links));
