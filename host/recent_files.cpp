@@ -22,12 +22,22 @@ QSettings Store()
     return QSettings(UserDirectory() + "recent.ini", QSettings::IniFormat);
 }
 
-/// A name that is UTF-8 is kept as text, as it always was. Another is kept as its bytes, since as text it
-/// would come back with a replacement character in place of each byte that is not UTF-8, and name no file.
-QVariant Stored(const QString& file)
+bool IsUtf8(const QString& file)
 {
-    const QByteArray bytes = EncodeFileName(file);
-    return QString::fromUtf8(bytes) == file ? QVariant(file) : QVariant(bytes);
+    return QString::fromUtf8(EncodeFileName(file)) == file;
+}
+
+/// Names that are all UTF-8 are kept as a list of text, as they always were: the file says the same as
+/// before. Among them, a name that is not is kept as its bytes, since as text it would come back with a
+/// replacement character in place of each byte that is not UTF-8, and name no file.
+QVariant Stored(const QStringList& files)
+{
+    if (std::ranges::all_of(files, IsUtf8))
+        return files;
+    QVariantList kept;
+    for (const QString& file : files)
+        kept += IsUtf8(file) ? QVariant(file) : QVariant(EncodeFileName(file));
+    return kept;
 }
 
 QStringList StoredFiles(const QSettings& store)
@@ -68,10 +78,7 @@ void NoteRecentFile(const QString& file)
     QStringList files = StoredFiles(store);
     files.removeAll(file);
     files.prepend(file);
-    QVariantList kept;
-    for (const QString& each : files.mid(0, mostFiles))
-        kept += Stored(each);
-    store.setValue(filesKey, kept);
+    store.setValue(filesKey, Stored(files.mid(0, mostFiles)));
 }
 
 } // namespace tessaly::host

@@ -546,6 +546,29 @@ TEST_F(PreviewedReport, OneThatCannotRunEndsFailedAndOneThatRunsEndsNone)
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
+TEST_F(PreviewedReport, APrintHandedOnByItEndsOnceHoweverItEnds)
+{
+    // The preview has started the report, so its end is the one the host hears of, refused or not.
+    const QString file = ListFile();
+    TsReport report(nullptr, file, scratch.Path());
+    PtrDevice& device = report.PrinterDevice();
+    device.PromptForFile = device.PromptForPrintDlg = false;
+    int endings = 0;
+    report.TsReportEnded = [&](TsReport&) { ++endings; };
+    const std::pair<QString, RunOutcome> cases[] = {{file, RunOutcome::Failed}, {pdf, RunOutcome::Delivered}};
+    for (const auto& [target, outcome] : cases) {
+        endings = 0;
+        report.PrintPreview({.printFile = target}, {.window = PreviewWindowKind::MdiChild});
+        ASSERT_TRUE(device.StartPreview());
+        device._QuitPreview(true);
+        EXPECT_EQ(device.LastOutcome(), outcome) << target.toStdString();
+        EXPECT_EQ(endings, 1) << target.toStdString();
+    }
+    EXPECT_EQ(scratch.Read("list.rpt"), Saved(report));
+    Prompted().errors.clear();
+    Prompted().messages.clear();
+}
+
 TEST_F(PreviewedReport, WithATableMissingEndsFailed)
 {
     const QString file = ListFile();

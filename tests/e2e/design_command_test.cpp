@@ -73,6 +73,20 @@ TEST(DesignCommand, OpensArrangesAndRemembersReports)
     EXPECT_EQ(host.AwaitExit(), 0);
 }
 
+TEST(DesignCommand, RemembersOneReportInTheWordsItAlwaysDid)
+{
+    // A list of one name is written as text, which a build of before reads too.
+    const ScratchDirectory folder;
+    folder.Write("order-list.rpt", ReadFile(SampleReport("order-list")));
+    LiveHost host({folder.Path("order-list.rpt"), "--data", SampleData()});
+    host.AwaitChild("order-list");
+    host.Press("alt+f");
+    host.Press("x");
+    EXPECT_EQ(host.AwaitExit(), 0);
+    EXPECT_THAT(ReadFile(host.Home() + "/.config/tessaly/recent.ini").toStdString(),
+                HasSubstr("\nReports=" + folder.Path("order-list.rpt").toStdString() + "\n"));
+}
+
 TEST(DesignCommand, OpensAndRemembersANameThatIsNoUtf8ByteForByte)
 {
     const ScratchDirectory folder;

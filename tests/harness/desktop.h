@@ -31,6 +31,9 @@ public:
     /// may not have seen it yet.
     void Send(const QStringList& command) const;
 
+    /// The home folder of its programs, where they keep their settings.
+    QString Home() const { return home_.Path(); }
+
 private:
     ScratchDirectory home_;
     SideProcess server_;

@@ -69,6 +69,8 @@ public:
 
     /// "bin/DADOV.INI" are the host's settings, and its temporary files go to "tmp".
     const ScratchDirectory& Files() const { return files_; }
+    /// Its home folder, with the settings that it keeps for the user.
+    QString Home() const { return desktop_.Home(); }
 
 private:
     ScreenState Ask(const QString& screenshot);

@@ -78,6 +78,8 @@ private:
     void WarnOfRefused(RtfError error);
     void EndValue();
     int PrintPendingText(const PrintContext& context);
+    /// Where the lines of a box that shrinks and grows to its text may go down to on this page.
+    int LowestLine(const PrintContext& context) const;
     /// Ends the request with the last line that fits on the page, and answers the box around those lines.
     BoundingBox FitToText(const PrintContext& context, DrawTextRecord& request) const;
 

@@ -34,13 +34,30 @@ int FirstLineLength(const DrawTextRecord& request, QStringView text)
     return trial.nPosition - 1;
 }
 
-/// A figure that its box cannot hold on one line would be broken into parts of itself, or pushed below the
-/// box by the blanks that its picture pads it with, and lost. It shows as asterisks across the box instead,
-/// as a figure too wide for its picture does, so that no one takes a part of it, or nothing, for the value.
-QString FittedNumber(const DrawTextRecord& request, const QString& text)
+/// Whether the figure goes into the box whole: none of its words broken, and all of its lines above `bottom`.
+/// Some pictures put blanks into a figure, and a box of several lines may then hold it, as it always did.
+bool HoldsWhole(const DrawTextRecord& request, QStringView figure, int bottom)
 {
-    const QString figure = text.trimmed();
-    if (FirstLineLength(request, figure) >= figure.size())
+    for (const QStringView word : figure.split(u' ', Qt::SkipEmptyParts)) {
+        if (FirstLineLength(request, word) < word.size())
+            return false;
+    }
+    DrawTextRecord trial = request;
+    trial.pszText = figure;
+    trial.nPosition = 1;
+    trial.lDrawText = false;
+    trial.lClipText = false;
+    trial.nBoxBottom = bottom;
+    tsDrawText(trial);
+    return trial.IsFinished();
+}
+
+/// A figure that its box cannot hold would be broken into parts of itself, or pushed below the box by the
+/// blanks that its picture pads it with, and lost. It shows as asterisks across the box instead, as a figure
+/// too wide for its picture does, so that no one takes a part of it, or nothing, for the value.
+QString FittedNumber(const DrawTextRecord& request, const QString& text, int bottom)
+{
+    if (HoldsWhole(request, QStringView(text).trimmed(), bottom))
         return text;
     const QString asterisks(std::clamp(request.nBoxRight - request.nBoxLeft + 1, 1, mostAsterisks), u'*');
     return QString(FirstLineLength(request, asterisks), u'*');
@@ -120,7 +137,7 @@ int tsField::ForeseenBottom(const PrintContext& context) const
     const PlainTextFormat format = PrintFormat();
     DrawTextRecord request = TextRequest(context);
     format.Attach(request);
-    const QString text = value.isNumber ? FittedNumber(request, value.text) : value.text;
+    const QString text = value.isNumber ? FittedNumber(request, value.text, LowestLine(context)) : value.text;
     request.pszText = TrimTrailingBlanks(text);
     request.nPosition = 1;
     return FitToText(context, request).AbsTop();
@@ -193,7 +210,9 @@ int tsField::PrintPendingText(const PrintContext& context)
     } else {
         plainFormat.Attach(request);
         // A number is laid out whole or not at all, so nothing of it is ever pending.
-        shownText_ = printsNumber_ ? FittedNumber(request, printText_) : printText_;
+        shownText_ = printsNumber_ ? FittedNumber(request, printText_,
+                                                  VertShrink ? LowestLine(context) : request.nBoxBottom)
+                                   : printText_;
         request.pszText = TrimTrailingBlanks(shownText_);
     }
     request.nPosition = resumePos_ + 1;
@@ -212,11 +231,16 @@ int tsField::PrintPendingText(const PrintContext& context)
     return box.AbsTop();
 }
 
+int tsField::LowestLine(const PrintContext& context) const
+{
+    return context.pageLimit - Inset(BottomThickness);
+}
+
 BoundingBox tsField::FitToText(const PrintContext& context, DrawTextRecord& request) const
 {
     DrawTextRecord trial = request;
     trial.lDrawText = false;
-    trial.nBoxBottom = context.pageLimit - Inset(BottomThickness);
+    trial.nBoxBottom = LowestLine(context);
     tsDrawText(trial);
     request.nBoxBottom = trial.nLineY;
 

@@ -42,8 +42,11 @@ void DocumentRun::Perform()
             state_.outcome = RunOutcome::Cancelled;
         else
             state_.outcome = empty_ ? RunOutcome::NothingToPrint : RunOutcome::Failed;
-    } else {
+    } else if (state_.kind == RunKind::None) {
         device_.EndUnstartedRun(refused_ ? RunOutcome::Failed : RunOutcome::Cancelled);
+    } else {
+        // Handed on by a preview, whose end the owner hears of below, once.
+        state_.outcome = refused_ ? RunOutcome::Failed : RunOutcome::Cancelled;
     }
 
     if (state_.outcome == RunOutcome::Delivered && cutShort_)

@@ -254,8 +254,9 @@ TEST_F(FieldPrinting, ANumberTooWideForItsBoxShowsAsterisksAcrossIt)
             const int bottom = 20 + LineHeight() + (shrinking ? 3 : 6) - 1;
             EXPECT_EQ(extent, bottom) << picture;
             EXPECT_EQ(field.ResumePos(), -1) << picture;
-            if (shrinking)
+            if (shrinking) {
                 EXPECT_EQ(field.ForeseenBottom(sheet.Output()), bottom) << picture;
+            }
         }
     }
 
@@ -265,6 +266,42 @@ TEST_F(FieldPrinting, ANumberTooWideForItsBoxShowsAsterisksAcrossIt)
     EXPECT_EQ(Row(5.0).trimmed(), "5");
     field.Picture = {};
     EXPECT_EQ(Row("abcdefghij"), "abc");
+}
+
+TEST_F(FieldPrinting, AFigureThatItsPictureSpacesKeepsTheLinesOfABoxThatHoldsItWhole)
+{
+    // Room for "123 456" on a line, so the figure takes two lines, broken only at its blanks.
+    const int width = std::lround(FontMetrics(field.ToFont()).Width(QString("123 456"))) + 8;
+    field.Picture = "999 999 999";
+    struct Case {
+        int lines;
+        bool shrinking;
+        int bottom; ///< of the box printed, 0 for one that shows asterisks
+    };
+    const Case cases[] = {
+        {2, false, 20 + 2 * LineHeight() + 6 - 1},
+        {3, false, 20 + 3 * LineHeight() + 6 - 1},
+        {1, true, 20 + 2 * LineHeight() + 3 - 1},
+        {1, false, 0},
+    };
+    for (const Case& box : cases) {
+        field.VertShrink = box.shrinking;
+        field.SetSize({width, box.lines * LineHeight() + 6});
+        const QString drawn = Row(123456789.0);
+        if (box.bottom == 0) {
+            EXPECT_EQ(drawn, QString(drawn.size(), u'*'));
+            continue;
+        }
+        EXPECT_EQ(drawn, "123 456 789") << box.lines;
+        EXPECT_EQ(extent, box.bottom) << box.lines;
+        EXPECT_EQ(field.ResumePos(), -1) << box.lines;
+    }
+    // Unless a word of it is broken: that is a part of it on each line.
+    field.VertShrink = false;
+    field.Picture = {};
+    field.SetSize({width, 3 * LineHeight() + 6});
+    const QString drawn = Row(1234567.0);
+    EXPECT_EQ(drawn, QString(drawn.size(), u'*'));
 }
 
 TEST_F(FieldPrinting, ABoxTooNarrowForACharacterGivesUp)

@@ -96,7 +96,9 @@ struct GraphSample {
         sample.oPrinter->PromptForFile = false;
         QFile::remove(printed);
         sample.Print({.printFile = printed});
-        told = std::exchange(Prompted().errors, {}) + Prompted().Shown();
+        // The errors are among what was shown; clearing them in the same expression may come first or not.
+        told = Prompted().Shown();
+        Prompted().errors.clear();
         Prompted().messages.clear();
         return sample.oPrinter->LastOutcome();
     }

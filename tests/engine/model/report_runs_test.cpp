@@ -345,7 +345,8 @@ TEST(ReportRuns, RefuseAMissingIndexOnlyWhereItDecidesTheRowsOrTheirOrder)
 
         const QString printed = folder.Path("sales.pdf");
         report.Print({.printFile = printed});
-        const QStringList shown = std::exchange(Prompted().errors, {}) + Prompted().Shown();
+        const QStringList shown = Prompted().Shown();
+        Prompted().errors.clear();
         Prompted().messages.clear();
         const QString refusal = table.cAbsName + " (" + index + ")";
         if (each.refused) {
@@ -413,7 +414,10 @@ TEST(ReportRuns, RefuseKeysThatDoNotCompileAsTheyRefuseTheFilter)
             report.Print({.printFile = folder.Path("sales.pdf")});
             EXPECT_EQ(report.oPrinter->LastOutcome(), RunOutcome::Failed);
             EXPECT_FALSE(QFile::exists(folder.Path("sales.pdf")));
-            const QStringList told = std::exchange(Prompted().errors, {}) + Prompted().Shown();
+            // The errors are among what was shown; clearing them in the same expression may come first or
+            // not.
+            const QStringList told = Prompted().Shown();
+            Prompted().errors.clear();
             Prompted().messages.clear();
             EXPECT_EQ(told.size(), 1) << "told once in each run: " << told.join('|').toStdString();
             EXPECT_TRUE(told.join('|').contains(message)) << told.join('|').toStdString();
