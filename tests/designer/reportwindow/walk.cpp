@@ -9,6 +9,7 @@ Walk::Walk(unsigned seed, Kinds kinds)
 {
     user_.realDialogs = all_;
     user_.keyedAnswers = true;
+    user_.whileAsked = [this] { MayCloseTheFrame(); };
     frame_.ReleaseClosedReports();
     frame_.StandardReportWizard = [this] { RunWizard(&StandardReportWizard); };
     frame_.LabelReportWizard = [this] { RunWizard(&LabelReportWizard); };
@@ -61,18 +62,21 @@ void Walk::Step()
         DropField,
         OpenDialog,
         Leave,
+        OtherMenu,
+        DragAndClose,
     };
     // Each kind as often as the figure says.
     constexpr std::pair<Kind, int> weights[] = {
-        {Draw, 14},        {Move, 14},        {Select, 10},     {Cut, 5},         {Copy, 5},
-        {Paste, 8},        {Delete, 4},       {Group, 3},       {NewSection, 2},  {DeleteSection, 2},
-        {Undo, 12},        {Preview, 2},      {Save, 4},        {Close, 2},       {OpenAnother, 3},
-        {SwitchReport, 3}, {Wizard, 2},       {GraphWizard, 2}, {SectionTree, 3}, {Help, 3},
-        {Exit, 1},         {ObjectMenu, 8},   {EditObject, 4},  {BandMenu, 3},    {ResizeBand, 3},
-        {Nudge, 3},        {OtherCommand, 6}, {Print, 2},       {DropField, 3},   {OpenDialog, 2},
-        {Leave, 3},
+        {Draw, 14},        {Move, 14},        {Select, 10},      {Cut, 5},         {Copy, 5},
+        {Paste, 8},        {Delete, 4},       {Group, 3},        {NewSection, 2},  {DeleteSection, 2},
+        {Undo, 12},        {Preview, 2},      {Save, 4},         {Close, 2},       {OpenAnother, 3},
+        {SwitchReport, 3}, {Wizard, 2},       {GraphWizard, 2},  {SectionTree, 3}, {Help, 3},
+        {Exit, 1},         {ObjectMenu, 8},   {EditObject, 4},   {BandMenu, 3},    {ResizeBand, 3},
+        {Nudge, 3},        {OtherCommand, 6}, {Print, 2},        {DropField, 3},   {OpenDialog, 2},
+        {Leave, 3},        {OtherMenu, 6},    {DragAndClose, 2},
     };
-    constexpr Kind leavingKinds[] = {Draw, Move, Undo, Save, Close, OpenAnother, SwitchReport, Leave};
+    constexpr Kind leavingKinds[] = {Draw,         Move,  Undo,       Save,     Close,     OpenAnother,
+                                     SwitchReport, Leave, ObjectMenu, BandMenu, OtherMenu, DragAndClose};
     // The first walk knows only the kinds up to Exit.
     const auto weightOf = [this, &leavingKinds](Kind kind, int weight) {
         constexpr int oftenLeaving = 4;
@@ -130,8 +134,11 @@ void Walk::Step()
     case DropField: DropAField(); break;
     case OpenDialog: WorkAnOpenDialog(); break;
     case Leave: LeaveTheDesigner(); break;
+    case OtherMenu: UseAnotherContextMenu(); break;
+    case DragAndClose: CloseWhileDragging(); break;
     }
     QApplication::processEvents();
+    StartAgainIfLeft();
     // What the user confirmed in a dialog worked at random may rightly be refused.
     worked_ = fiddler_.Confirmed() || worked_;
     // Fields pasted into a section without their tables or variables are rightly refused when the report

@@ -6,6 +6,7 @@
 #include "designer/datasourcedesign/data_source_tree.h"
 #include "designer/datasourcedesign/database_dlg.h"
 #include "designer/designsurface/band_bar.h"
+#include "designer/designsurface/ruler_bar.h"
 #include "designer/designsurface/tab_bar.h"
 #include "designer/graphwizard/gw_dlg.h"
 #include "designer/objectediting/field_drag.h"
@@ -32,6 +33,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -131,6 +134,9 @@ private:
     /// Where the bar beside the canvas shows the caption strip of a band, in the bar's own points, if it is
     /// in sight.
     std::optional<QPoint> AnyBandStrip();
+    /// A drag of the mouse that draws, moves an object or sizes a band, during which the window manager
+    /// closes the frame.
+    void CloseWhileDragging();
     /// Drags the button of a band on the bar up or down.
     void ResizeABand();
     void NudgeObjects();
@@ -148,10 +154,15 @@ private:
     void DeleteASection();
     /// A right click on an object or a free spot of the section, and one of the entries of its popup.
     void UseAnObjectMenu();
-    /// For the next popup. It may not come after a click in a dialog worked at random, which may have taken
-    /// the release of a button.
-    std::unique_ptr<MenuDriver> ChoosingAnyItem();
-    void ChooseAnyItem(QMenu& menu);
+    /// A right click on a ruler, the band bar below the bands, a section's tab or an empty spot of the
+    /// canvas, and the popup that comes is worked.
+    void UseAnotherContextMenu();
+    /// For the next popup, to be worked. It may not come after a click in a dialog worked at random, which
+    /// may have taken the release of a button.
+    std::unique_ptr<MenuDriver> WorkingTheMenu();
+    /// Takes an entry by its key, the arrow keys and Return, or the mouse, and works the submenu that it
+    /// opens; or presses Escape, or a key that no entry has, or has the window manager close the frame.
+    void WorkAMenu(QMenu& menu, int depth = 0);
     /// The popup of a band, from its strip on the canvas or from the bar beside it.
     void UseABandMenu();
     /// Opens the section tree, and adds or deletes a table or a section there, or only looks.
@@ -198,6 +209,10 @@ private:
     void RunAnotherCommand();
 
     // Leaving the designer, and the Window menu that brings a report to the front first.
+    /// As a logout or a taskbar does; the questions that closing the reports asks come in real boxes.
+    void CloseTheFrameFromOutside();
+    /// Once the designer has gone, the user starts it again.
+    void StartAgainIfLeft();
     /// What the host does when the user leaves: each report in turn is asked to close, until one refuses.
     bool Exit();
     void ExitAndStartAgain();
@@ -217,7 +232,14 @@ private:
     ShowingErrors user_;
     ScopedPrompts inForce_{user_};
     Fiddler fiddler_{done_, [this](int bound) { return Below(bound); }};
-    Sweeper sweeper_{done_, [this] { return Below(2) == 0; }, all_ ? &fiddler_ : nullptr};
+    /// Now and then the window manager closes the frame while a dialog is open, as it may while a menu is.
+    void MayCloseTheFrame()
+    {
+        if ((all_ || onlyLeaving_) && Below(8) == 0)
+            CloseTheFrameFromOutside();
+    }
+    Sweeper sweeper_{done_, [this] { return Below(2) == 0; }, all_ ? &fiddler_ : nullptr,
+                     [this] { MayCloseTheFrame(); }};
     /// After the sweeper, so that it sees the boxes first.
     Answerer answerer_{[this](const QString& what) { Note(what); },
                        [this](int bound) { return Below(bound); },

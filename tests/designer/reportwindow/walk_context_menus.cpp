@@ -13,7 +13,7 @@ void Walk::ChooseOnTab(int section, const QString& item)
         if (ItemsOf(menu).contains(item))
             ChooseItem(menu, item);
     });
-    QTest::mouseClick(&bar, Qt::RightButton, {}, bar.Tabs().at(section - 1).center());
+    RightClickAt(bar, bar.Tabs().at(section - 1).center());
 }
 
 void Walk::AddASection()
@@ -57,33 +57,117 @@ void Walk::UseAnObjectMenu()
                           ? Anywhere()
                           : objects[Below(static_cast<int>(objects.size()))].center();
     Note("popup");
-    const auto choosing = ChoosingAnyItem();
-    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
+    const auto working = WorkingTheMenu();
+    RightClickAt(Canvas(), at);
     QApplication::processEvents();
 }
 
-std::unique_ptr<MenuDriver> Walk::ChoosingAnyItem()
+void Walk::UseAnotherContextMenu()
 {
-    auto driver = std::make_unique<MenuDriver>([this](QMenu& menu) { ChooseAnyItem(menu); });
+    if (!report_->Section())
+        return;
+    QWidget* widget = nullptr;
+    QPoint at;
+    switch (Below(4)) {
+    case 0: {
+        Note("ruler-popup");
+        widget = &Window().RulerBar();
+        at = {Below(widget->width()), widget->height() / 2};
+        break;
+    }
+    case 1: {
+        // Below the last band, where the bar offers only its units.
+        Note("band-bar-popup");
+        widget = &Window().BandBar();
+        at = {widget->width() / 2, widget->height() - 1 - Below(std::max(widget->height() / 4, 1))};
+        break;
+    }
+    case 2: {
+        const std::vector<QRect> tabs = Window().TabBar().Tabs();
+        if (tabs.empty())
+            return;
+        Note("tab-popup");
+        widget = &Window().TabBar();
+        const QRect tab = tabs[Below(static_cast<int>(tabs.size()))] & widget->rect();
+        if (tab.isEmpty())
+            return;
+        at = tab.center();
+        break;
+    }
+    default: {
+        // Beyond the paper, or in a band where no object is.
+        const std::vector<QRect> objects = Objects();
+        at = Anywhere();
+        for (int tries = 8;
+             tries > 0 &&
+             std::ranges::any_of(objects,
+                                 [&](const QRect& box) { return box.adjusted(-4, -4, 4, 4).contains(at); });
+             --tries)
+            at = Anywhere();
+        Note("canvas-popup");
+        widget = &Canvas();
+    }
+    }
+    const auto working = WorkingTheMenu();
+    working->MayNotCome(); // a tab that lies under the arrows, or the bar's background button
+    RightClickAt(*widget, at);
+    QApplication::processEvents();
+}
+
+std::unique_ptr<MenuDriver> Walk::WorkingTheMenu()
+{
+    auto driver = std::make_unique<MenuDriver>([this](QMenu& menu) { WorkAMenu(menu); });
     if (worked_)
         driver->MayNotCome();
     return driver;
 }
 
-void Walk::ChooseAnyItem(QMenu& menu)
+void Walk::WorkAMenu(QMenu& menu, int depth)
 {
-    QStringList items;
-    for (const QAction* action : menu.actions()) {
-        if (!action->isSeparator() && action->isEnabled() && !action->menu())
-            items << action->text().remove(u'&');
+    std::vector<QAction*> entries;
+    QSet<Qt::Key> keys;
+    for (QAction* action : menu.actions()) {
+        if (const std::optional<Qt::Key> key = MnemonicOf(action->text()))
+            keys.insert(*key);
+        if (!action->isSeparator() && action->isVisible() && action->isEnabled())
+            entries.push_back(action);
     }
-    if (items.empty())
+    enum Way { Escape, CloseFromOutside, ByKeys, ByMouse, KeyOfNone };
+    const auto way = static_cast<Way>(entries.empty() ? Below(2) : Below(KeyOfNone + 1));
+    QAction* entry = entries.empty() ? nullptr : entries[Below(static_cast<int>(entries.size()))];
+    if (entry && way != Escape && way != CloseFromOutside && way != KeyOfNone) {
+        Note("item:" + QString(entry->text()).remove(u'&'));
+        // Answers a question such as whether to delete, if one comes.
+        User().answers = {Answer::Yes};
+    }
+    switch (way) {
+    case Escape:
+        Note("menu-escape");
+        PressKey(menu, Qt::Key_Escape);
         return;
-    const QString item = items.at(Below(static_cast<int>(items.size())));
-    Note("item:" + item);
-    // Answers a question such as whether to delete, if one comes.
-    User().answers = {Answer::Yes};
-    ChooseItem(menu, item);
+    case CloseFromOutside: CloseTheFrameFromOutside(); return;
+    case ByKeys: TakeByKeys(menu, *entry); break;
+    case ByMouse:
+        Note("menu-click");
+        ClickAt(menu, menu.actionGeometry(entry).center());
+        break;
+    case KeyOfNone: {
+        // The menu stays open, and the user tries something else.
+        int letter = Qt::Key_A;
+        while (letter < Qt::Key_Z && keys.contains(Qt::Key(letter)))
+            ++letter;
+        Note("menu-no-key");
+        const QPointer alive(&menu);
+        PressKey(menu, Qt::Key(letter));
+        if (alive && alive->isVisible() && depth < 2)
+            WorkAMenu(*alive, depth + 1);
+        return;
+    }
+    }
+    // A submenu opens from its entry, and is worked in turn.
+    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (entry->menu() && submenu == entry->menu() && depth < 2)
+        WorkAMenu(*submenu, depth + 1);
 }
 
 void Walk::UseABandMenu()
@@ -92,12 +176,12 @@ void Walk::UseABandMenu()
     if (!strip)
         return;
     Note("band-popup");
-    const auto choosing = ChoosingAnyItem();
+    const auto working = WorkingTheMenu();
     if (Below(2) == 0) {
-        QTest::mouseClick(&Window().BandBar(), Qt::RightButton, {}, *strip);
+        RightClickAt(Window().BandBar(), *strip);
     } else {
         const QPoint onCanvas = Canvas().mapFromGlobal(Window().BandBar().mapToGlobal(*strip));
-        QTest::mouseClick(&Canvas(), Qt::RightButton, {}, QPoint(Below(Canvas().width()), onCanvas.y()));
+        RightClickAt(Canvas(), QPoint(Below(Canvas().width()), onCanvas.y()));
     }
     QApplication::processEvents();
 }
@@ -120,7 +204,7 @@ void Walk::EditTheSectionTree()
             const MenuDriver choosing([&](QMenu& menu) {
                 if (anyEntry) {
                     sourcesEdited_ = true;
-                    return ChooseAnyItem(menu);
+                    return WorkAMenu(menu);
                 }
                 const QStringList items = ItemsOf(menu);
                 for (const char* item : {"Add Table...", "Delete", "Delete Section", "Add Table..."}) {
@@ -135,7 +219,9 @@ void Walk::EditTheSectionTree()
                     }
                 }
             });
-            RightClickRow(tree, row);
+            tree.scrollToItem(tree.item(row));
+            RightClickAt(*tree.viewport(),
+                         (tree.visualItemRect(tree.item(row)) & tree.viewport()->rect()).center());
             QApplication::processEvents();
             User().answers.clear();
             if (!dialog.isVisible())

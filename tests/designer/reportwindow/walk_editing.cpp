@@ -174,4 +174,42 @@ void Walk::DrawAGraph()
     Run(Command::ToolPointer);
 }
 
+void Walk::CloseWhileDragging()
+{
+    QWidget* widget = &Canvas();
+    QPoint from = Anywhere();
+    const std::vector<QRect> objects = Objects();
+    const std::optional<QPoint> strip = AnyBandStrip();
+    switch (Below(3)) {
+    case 0:
+        if (!IsEnabled(Window(), Command::ToolRectangle))
+            return;
+        Note("drag-to-draw");
+        Run(Command::ToolRectangle);
+        break;
+    case 1:
+        if (objects.empty())
+            return;
+        Note("drag-to-move");
+        from = objects[Below(static_cast<int>(objects.size()))].center();
+        break;
+    default:
+        if (!strip)
+            return;
+        Note("drag-band");
+        widget = &Window().BandBar();
+        from = *strip;
+    }
+    const QPoint to = widget->mapTo(&frame_, from + QPoint(Below(81) - 40, Below(81) - 40));
+    PressAt(*widget, from);
+    MoveTo(*widget, from + QPoint(3, 3));
+    CloseTheFrameFromOutside();
+    // The pointer goes on, and the button comes up, over whatever is there now.
+    MoveTo(frame_, to);
+    ReleaseAt(frame_, to);
+    if (frame_.isVisible() && report_ && frame_.Reports().size() > 0 &&
+        IsEnabled(Window(), Command::ToolPointer))
+        Run(Command::ToolPointer);
+}
+
 } // namespace tessaly::test

@@ -111,4 +111,28 @@ bool Walk::BringToFront(TsReport& report)
     return report_ != nullptr;
 }
 
+void Walk::CloseTheFrameFromOutside()
+{
+    Note("wm-close");
+    const bool answering = std::exchange(answerer_.on, true);
+    const bool real = std::exchange(user_.realQuestions, true);
+    CloseFromOutside(frame_);
+    answerer_.on = answering;
+    user_.realQuestions = real;
+}
+
+void Walk::StartAgainIfLeft()
+{
+    if (frame_.isVisible()) {
+        const std::vector<TsReport*> open = frame_.Reports();
+        if (std::ranges::find(open, report_) == open.end())
+            Reconsider();
+        return;
+    }
+    EXPECT_TRUE(frame_.Reports().empty()) << "the designer is gone only once each report has closed";
+    Note("left");
+    test::Open(frame_);
+    Open(frame_.OpenSample(Pick(samples)));
+}
+
 } // namespace tessaly::test
