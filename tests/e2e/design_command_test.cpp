@@ -401,5 +401,33 @@ TEST(DesignCommand, LeavesWhenTheWindowManagerClosesItUnderAContextMenu)
     }
 }
 
+/// The preview closes with Ctrl+F4, as a report's window does, and with Escape.
+TEST(DesignCommand, ClosesThePreviewWithCtrlF4AndWithEscape)
+{
+    for (const char* key : {"ctrl+F4", "Escape"}) {
+        SCOPED_TRACE(key);
+        LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+        host.AwaitChild("order-list");
+        host.Choose({"Print Preview"});
+        host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+        host.Press(key);
+        host.Await("the designer", [](const ScreenState& state) {
+            return state.pageTexts.empty() && state.child.contains("order-list");
+        });
+        host.Press("alt+F4");
+        EXPECT_EQ(host.AwaitExit(), 0);
+    }
+}
+
+TEST(DesignCommand, ClosesAReportWindowWithCtrlF4)
+{
+    LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+    host.AwaitChild("order-list");
+    host.Press("ctrl+F4");
+    host.Await("the empty frame", [](const ScreenState& state) { return state.child.isEmpty(); });
+    host.Press("alt+F4");
+    EXPECT_EQ(host.AwaitExit(), 0);
+}
+
 } // namespace
 } // namespace tessaly::test

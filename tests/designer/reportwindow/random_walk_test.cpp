@@ -17,7 +17,11 @@
 // the user also leaves the designer with several reports open, some changed, from the menus of each in
 // turn: the menu bar, the Window menu and the questions are worked with keys and clicks that go through the
 // window system, as a person's do, so that a menu's own handler is on the stack while what it started runs.
-// Freed memory that Qt writes to shows only under valgrind or as an abort of the release build.
+// The user opens context menus, too, with a right click through the window system on objects, bands, empty
+// spots of the canvas, the ruler, the section tabs and the rows of the section tree, and takes an entry by
+// its key, with the arrow keys and Return, or with the mouse, or presses Escape or a key of no entry; and the
+// window manager closes the frame, as a logout does, while a context menu, a drag, a dialog or a question is
+// open. Freed memory that Qt writes to shows only under valgrind or as an abort of the release build.
 
 #include "designer/reportwindow/walk.h"
 
@@ -35,9 +39,14 @@ namespace {
 /// The first seed, and those that found faults, walked in CI. Seed 8 found a dialog destroyed with the help
 /// viewer that it had been given as its owner, in the first walk, which it keeps. Seed 7300124 found a report
 /// that could no longer be saved once margins far wider than the paper had been typed in its page setup, and
-/// seed 7300115 a field dropped on such a page where the report file cannot hold its position.
-constexpr std::pair<unsigned, Walk::Kinds> foundFaults[] = {
-    {1, Walk::Kinds::All}, {8, Walk::Kinds::First}, {7300124, Walk::Kinds::All}, {7300115, Walk::Kinds::All}};
+/// seed 7300115 a field dropped on such a page where the report file cannot hold its position. Seed 9500001
+/// found a report's window destroyed, as the window manager closed the frame, in the loop of the context menu
+/// that the window's own handler had opened.
+constexpr std::pair<unsigned, Walk::Kinds> foundFaults[] = {{1, Walk::Kinds::All},
+                                                            {8, Walk::Kinds::First},
+                                                            {7300124, Walk::Kinds::All},
+                                                            {7300115, Walk::Kinds::All},
+                                                            {9500001, Walk::Kinds::All}};
 
 /// The walk of TESSALY_WALK_SEED, if one is given: TESSALY_WALK_FIRST=1 takes the first walk, and
 /// TESSALY_WALK_LEAVING=1 the one that leaves the designer.
@@ -72,12 +81,15 @@ TEST(RandomWalk, EverySavedReportLoadsAndSavesToTheSameBytes)
 
 /// Leaving by each way from the menus of each report in turn. Seed 12 found a report destroyed, with its
 /// menus, by the frame's queued release while the question about the next report ran its event loop, and
-/// while the key press in the File menu that started the exit was still being handled.
+/// while the key press in the File menu that started the exit was still being handled. Seed 9700001 found,
+/// under valgrind, a report's window destroyed while the right click that had opened its context menu was
+/// still being handled, as the window manager closed the frame.
 TEST(RandomWalk, LeavesTheDesignerByEveryWayFromEveryWindow)
 {
     if (Setting("TESSALY_WALK_SEED", 0) && !Setting("TESSALY_WALK_LEAVING", 0))
         GTEST_SKIP() << "the walk of the seed given is the other one";
-    WalkThrough({{12, Walk::Kinds::Leaving}}, Setting("TESSALY_WALK_STEPS", 40));
+    WalkThrough({{12, Walk::Kinds::Leaving}, {9700001, Walk::Kinds::Leaving}},
+                Setting("TESSALY_WALK_STEPS", 40));
 }
 
 } // namespace

@@ -145,7 +145,15 @@ void Walk::WorkAMenu(QMenu& menu, int depth)
         Note("menu-escape");
         PressKey(menu, Qt::Key_Escape);
         return;
-    case CloseFromOutside: CloseTheFrameFromOutside(); return;
+    case CloseFromOutside: {
+        const QPointer alive(&menu);
+        CloseTheFrameFromOutside();
+        if (alive && alive->isVisible()) {
+            Note("menu-escape");
+            PressKey(*alive, Qt::Key_Escape);
+        }
+        return;
+    }
     case ByKeys: TakeByKeys(menu, *entry); break;
     case ByMouse:
         Note("menu-click");

@@ -117,6 +117,8 @@ void Walk::CloseTheFrameFromOutside()
     const bool answering = std::exchange(answerer_.on, true);
     const bool real = std::exchange(user_.realQuestions, true);
     CloseFromOutside(frame_);
+    // Time passes before the user does the next thing, also while a menu is still open.
+    QApplication::processEvents();
     answerer_.on = answering;
     user_.realQuestions = real;
 }
