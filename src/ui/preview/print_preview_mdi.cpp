@@ -28,7 +28,7 @@ namespace {
 using enum PreviewCommand;
 
 /// Escape closes the preview, as Ctrl+F4 closes any window of the frame, unless a field takes it.
-bool IsCloseKey(const QKeyEvent& event)
+bool IsEscapeToClose(const QKeyEvent& event)
 {
     const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const QWidget* focus = QApplication::focusWidget();
@@ -208,7 +208,7 @@ void tsPrintPreviewMDI::ShowProgress(int page)
 bool tsPrintPreviewMDI::event(QEvent* event)
 {
     // Before a shortcut of the frame's, or of its other windows, can take the key.
-    if (event->type() == QEvent::ShortcutOverride && IsCloseKey(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && IsEscapeToClose(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -232,7 +232,7 @@ void tsPrintPreviewMDI::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1)
         HelpRequest(this, previewHelpContext);
-    else if (IsCloseKey(*event))
+    else if (IsEscapeToClose(*event))
         close();
     else if (!TurnPage(*event))
         MdiChildWindow::keyPressEvent(event);

@@ -169,6 +169,12 @@ void Walk::Open(TsReport& report)
     Note("open");
 }
 
+void Walk::InFront()
+{
+    if (frame_.MdiArea().activeSubWindow() != report_->Window())
+        report_->ShowAll();
+}
+
 void Walk::Reconsider()
 {
     const std::vector<TsReport*> open = frame_.Reports();

@@ -108,6 +108,8 @@ private:
     void Open(TsReport& report);
     /// After a report has closed, another of those that are open, if there is one.
     void Reconsider();
+    /// The user's clicks through the window system reach the report's window only when it is in front.
+    void InFront();
     void RunIfEnabled(Command command, const char* name);
     /// The objects of the current section, where the canvas shows them unscrolled.
     std::vector<QRect> Objects() const;

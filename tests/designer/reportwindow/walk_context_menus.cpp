@@ -7,6 +7,7 @@ namespace tessaly::test {
 void Walk::ChooseOnTab(int section, const QString& item)
 {
     report_->SetSectionNo(section);
+    InFront();
     tsTabBar& bar = Window().TabBar();
     bar.RevealCurrentTab();
     const MenuDriver choosing([&](QMenu& menu) {
@@ -57,6 +58,7 @@ void Walk::UseAnObjectMenu()
                           ? Anywhere()
                           : objects[Below(static_cast<int>(objects.size()))].center();
     Note("popup");
+    InFront();
     const auto working = WorkingTheMenu();
     RightClickAt(Canvas(), at);
     QApplication::processEvents();
@@ -66,6 +68,7 @@ void Walk::UseAnotherContextMenu()
 {
     if (!report_->Section())
         return;
+    InFront();
     QWidget* widget = nullptr;
     QPoint at;
     switch (Below(4)) {
@@ -184,6 +187,7 @@ void Walk::UseABandMenu()
     if (!strip)
         return;
     Note("band-popup");
+    InFront();
     const auto working = WorkingTheMenu();
     if (Below(2) == 0) {
         RightClickAt(Window().BandBar(), *strip);

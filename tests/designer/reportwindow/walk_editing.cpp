@@ -176,6 +176,7 @@ void Walk::DrawAGraph()
 
 void Walk::CloseWhileDragging()
 {
+    InFront();
     QWidget* widget = &Canvas();
     QPoint from = Anywhere();
     const std::vector<QRect> objects = Objects();

@@ -121,6 +121,11 @@ void Walk::CloseTheFrameFromOutside()
     QApplication::processEvents();
     answerer_.on = answering;
     user_.realQuestions = real;
+    // A question brings its report to the front, which stays there when the user cancels.
+    for (TsReport* each : frame_.Reports()) {
+        if (each->Window() == frame_.MdiArea().activeSubWindow())
+            report_ = each;
+    }
 }
 
 void Walk::StartAgainIfLeft()
