@@ -398,7 +398,7 @@ TEST(PreviewChild, LeavesEscapeToAFieldThatHasTheKeyboard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.MetaHandle() != nullptr; }));
     auto* window = shell.findChild<QWidget*>("tsPrintPreviewMDI");
     // Such as a host's own field beside the page.
-    auto* field = new QLineEdit(window->findChild<PageView*>()->parentWidget());
+    auto* field = new QLineEdit(dynamic_cast<PreviewFrame&>(*window).View().parentWidget());
     field->show();
     field->setFocus();
     QTest::keyClick(shell.windowHandle(), Qt::Key_Escape);
