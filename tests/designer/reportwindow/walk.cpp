@@ -169,10 +169,14 @@ void Walk::Open(TsReport& report)
     Note("open");
 }
 
-void Walk::InFront()
+bool Walk::Reachable()
 {
+    // Qt gives a window that a modal one blocks none of the user's input, such as while a job prints.
+    if (QApplication::activeModalWidget())
+        return false;
     if (frame_.MdiArea().activeSubWindow() != report_->Window())
         report_->ShowAll();
+    return true;
 }
 
 void Walk::Reconsider()

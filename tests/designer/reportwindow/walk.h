@@ -108,8 +108,9 @@ private:
     void Open(TsReport& report);
     /// After a report has closed, another of those that are open, if there is one.
     void Reconsider();
-    /// The user's clicks through the window system reach the report's window only when it is in front.
-    void InFront();
+    /// Brings the report's window to the front, where the user's clicks through the window system reach it,
+    /// and answers whether they do: not while a modal window blocks the frame.
+    bool Reachable();
     void RunIfEnabled(Command command, const char* name);
     /// The objects of the current section, where the canvas shows them unscrolled.
     std::vector<QRect> Objects() const;

@@ -7,7 +7,6 @@ namespace tessaly::test {
 void Walk::ChooseOnTab(int section, const QString& item)
 {
     report_->SetSectionNo(section);
-    InFront();
     tsTabBar& bar = Window().TabBar();
     bar.RevealCurrentTab();
     const MenuDriver choosing([&](QMenu& menu) {
@@ -19,7 +18,7 @@ void Walk::ChooseOnTab(int section, const QString& item)
 
 void Walk::AddASection()
 {
-    if (report_->SectionCount() == 0)
+    if (report_->SectionCount() == 0 || !Reachable())
         return;
     Note("add-section");
     static constexpr const char* tables[] = {"ORDERS", "CUSTOMER", "ITEMS", "PRODUCTS"};
@@ -40,7 +39,7 @@ void Walk::AddASection()
 
 void Walk::DeleteASection()
 {
-    if (report_->SectionCount() < 2)
+    if (report_->SectionCount() < 2 || !Reachable())
         return;
     Note("delete-section");
     User().answers = {Answer::Yes};
@@ -57,8 +56,10 @@ void Walk::UseAnObjectMenu()
     const QPoint at = objects.empty() || Below(5) == 0
                           ? Anywhere()
                           : objects[Below(static_cast<int>(objects.size()))].center();
+    // An object that lies beyond the canvas's edge cannot be clicked.
+    if (!Canvas().rect().contains(at) || !Reachable())
+        return;
     Note("popup");
-    InFront();
     const auto working = WorkingTheMenu();
     RightClickAt(Canvas(), at);
     QApplication::processEvents();
@@ -66,9 +67,8 @@ void Walk::UseAnObjectMenu()
 
 void Walk::UseAnotherContextMenu()
 {
-    if (!report_->Section())
+    if (!report_->Section() || !Reachable())
         return;
-    InFront();
     QWidget* widget = nullptr;
     QPoint at;
     switch (Below(4)) {
@@ -138,6 +138,7 @@ void Walk::WorkAMenu(QMenu& menu, int depth)
     enum Way { Escape, CloseFromOutside, ByKeys, ByMouse, KeyOfNone };
     const auto way = static_cast<Way>(entries.empty() ? Below(2) : Below(KeyOfNone + 1));
     QAction* entry = entries.empty() ? nullptr : entries[Below(static_cast<int>(entries.size()))];
+    const QPointer chosen(entry);
     if (entry && way != Escape && way != CloseFromOutside && way != KeyOfNone) {
         Note("item:" + QString(entry->text()).remove(u'&'));
         // Answers a question such as whether to delete, if one comes.
@@ -175,9 +176,10 @@ void Walk::WorkAMenu(QMenu& menu, int depth)
         return;
     }
     }
-    // A submenu opens from its entry, and is worked in turn.
+    // A submenu opens from its entry, and is worked in turn. A menu of Qt's own, such as that of the text
+    // that is being edited, is gone with its entries once one is taken.
     auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (entry->menu() && submenu == entry->menu() && depth < 2)
+    if (chosen && chosen->menu() && submenu == chosen->menu() && depth < 2)
         WorkAMenu(*submenu, depth + 1);
 }
 
@@ -186,8 +188,9 @@ void Walk::UseABandMenu()
     const std::optional<QPoint> strip = AnyBandStrip();
     if (!strip)
         return;
+    if (!Reachable())
+        return;
     Note("band-popup");
-    InFront();
     const auto working = WorkingTheMenu();
     if (Below(2) == 0) {
         RightClickAt(Window().BandBar(), *strip);

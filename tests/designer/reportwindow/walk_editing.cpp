@@ -176,7 +176,8 @@ void Walk::DrawAGraph()
 
 void Walk::CloseWhileDragging()
 {
-    InFront();
+    if (!Reachable())
+        return;
     QWidget* widget = &Canvas();
     QPoint from = Anywhere();
     const std::vector<QRect> objects = Objects();
@@ -202,6 +203,8 @@ void Walk::CloseWhileDragging()
         from = *strip;
     }
     const QPoint to = widget->mapTo(&frame_, from + QPoint(Below(81) - 40, Below(81) - 40));
+    if (!widget->rect().contains(from))
+        return;
     PressAt(*widget, from);
     MoveTo(*widget, from + QPoint(3, 3));
     CloseTheFrameFromOutside();
