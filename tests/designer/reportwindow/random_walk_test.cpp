@@ -41,12 +41,11 @@ namespace {
 /// that could no longer be saved once margins far wider than the paper had been typed in its page setup, and
 /// seed 7300115 a field dropped on such a page where the report file cannot hold its position. Seed 9500001
 /// found a report's window destroyed, as the window manager closed the frame, in the loop of the context menu
-/// that the window's own handler had opened.
-constexpr std::pair<unsigned, Walk::Kinds> foundFaults[] = {{1, Walk::Kinds::All},
-                                                            {8, Walk::Kinds::First},
-                                                            {7300124, Walk::Kinds::All},
-                                                            {7300115, Walk::Kinds::All},
-                                                            {9500001, Walk::Kinds::All}};
+/// that the window's own handler had opened; seed 14000953 the band bar still dragging, and refusing every
+/// click, after the window manager's close had asked a question in the middle of a drag.
+constexpr std::pair<unsigned, Walk::Kinds> foundFaults[] = {
+    {1, Walk::Kinds::All},       {8, Walk::Kinds::First},     {7300124, Walk::Kinds::All},
+    {7300115, Walk::Kinds::All}, {9500001, Walk::Kinds::All}, {14000953, Walk::Kinds::All}};
 
 /// The walk of TESSALY_WALK_SEED, if one is given: TESSALY_WALK_FIRST=1 takes the first walk, and
 /// TESSALY_WALK_LEAVING=1 the one that leaves the designer.
