@@ -213,11 +213,10 @@ private:
 };
 
 /// Destroys a report that its host lets go of, such as one whose window has closed, once control is back in
-/// the event loop that runs now. Not in the loop of a question or a dialog that opens meanwhile: the key or
-/// the click in the report's own menu that closed it may still be handled under that. Until then `keeper`
-/// holds it, and destroys it with itself at the latest. Qt counts the handlers that are running: a question
-/// asked two or more handlers above this call, or `processEvents` called from any handler above it, destroys
-/// the report there, so a command that closes a report asks its questions before that, or below it.
+/// the event loop below the handler that let go of it; when that happens within a loop that a handler of
+/// the designer started (a context menu, a drag, a dialog, a question), once that handler has returned.
+/// The key or the click in the report's own menu that closed it may still be handled meanwhile. Until then
+/// `keeper` holds it, and destroys it with itself at the latest.
 void DestroyLater(std::unique_ptr<TsReport> report, QObject& keeper);
 
 } // namespace tessaly

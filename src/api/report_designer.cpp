@@ -7,6 +7,7 @@
 #include "engine/model/crosstab/cross_tab_section.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
+#include "ui/forms/nested_loop.h"
 #include "ui/mdi/host_shell_window.h"
 
 #include <functional>
@@ -54,7 +55,7 @@ private:
 void DestroyLater(std::unique_ptr<TsReport> report, QObject& keeper)
 {
     if (report)
-        (new ReportKeeper(std::move(report), keeper))->deleteLater();
+        DeleteWhenUnwound(*new ReportKeeper(std::move(report), keeper));
 }
 
 TsReport::TsReport(HostShellWindow& frame, DesignerSourceSet sources, const QString& dataPath,

@@ -7,6 +7,7 @@
 #include "harness/scratch.h"
 #include "harness/sql_databases.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/error.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,9 +15,11 @@
 #include <QFileInfo>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 namespace tessaly::test {
 namespace {
@@ -395,6 +398,77 @@ TEST(DesignCommand, LeavesFromTheMenuOfAReportThatClosesFirst)
         host.Press("alt+n");
         EXPECT_EQ(host.AwaitExit(), 0);
     }
+}
+
+/// A spot of the first band that no object covers.
+QPoint EmptySpot(const ScreenState& state)
+{
+    const QRect band = state.bands.front().area;
+    for (int x = band.left() + 4; x < band.right(); x += 4) {
+        const QPoint spot(x, band.center().y());
+        if (std::ranges::none_of(state.objects, [&](const ShownObject& object) {
+                return object.box.adjusted(-4, -4, 4, 4).contains(spot);
+            }))
+            return spot;
+    }
+    throw Error("The first band has no empty spot");
+}
+
+/// The window manager closes the frame, as a logout, a taskbar's Close or an automation tool asks it to,
+/// while the context menu of an object, a band's bar, the empty canvas or a section's tab is open. The menu
+/// closes with the report, and the designer leaves.
+TEST(DesignCommand, LeavesWhenTheWindowManagerClosesItUnderAContextMenu)
+{
+    using Place = QPoint (*)(const ScreenState&);
+    constexpr std::pair<const char*, Place> places[] = {
+        {"an object",
+         [](const ScreenState& state) {
+             return std::ranges::find_if(state.objects,
+                                         [](const ShownObject& object) { return !object.text.isEmpty(); })
+                 ->box.center();
+         }},
+        {"a band bar", [](const ScreenState& state) { return state.bands.front().grip; }},
+        {"the canvas", EmptySpot},
+        {"a tab", [](const ScreenState& state) { return state.tabs.front().center(); }},
+    };
+    for (const auto& [what, place] : places) {
+        SCOPED_TRACE(what);
+        LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+        host.RightClick(place(host.AwaitChild("order-list")));
+        // Its entries, which take the place of the menu bar's; the canvas's may all be disabled.
+        host.Await("the context menu",
+                   [](const ScreenState& state) { return !state.targets.contains("Window"); });
+        host.CloseByWindowManager("Tessaly");
+        EXPECT_EQ(host.AwaitExit(), 0);
+    }
+}
+
+/// The preview closes with Ctrl+F4, as a report's window does, and with Escape.
+TEST(DesignCommand, ClosesThePreviewWithCtrlF4AndWithEscape)
+{
+    for (const char* key : {"ctrl+F4", "Escape"}) {
+        SCOPED_TRACE(key);
+        LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+        host.AwaitChild("order-list");
+        host.Choose({"Print Preview"});
+        host.Await("the first page", [](const ScreenState& state) { return !state.pageTexts.empty(); });
+        host.Press(key);
+        host.Await("the designer", [](const ScreenState& state) {
+            return state.pageTexts.empty() && state.child.contains("order-list");
+        });
+        host.Press("alt+F4");
+        EXPECT_EQ(host.AwaitExit(), 0);
+    }
+}
+
+TEST(DesignCommand, ClosesAReportWindowWithCtrlF4)
+{
+    LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+    host.AwaitChild("order-list");
+    host.Press("ctrl+F4");
+    host.Await("the empty frame", [](const ScreenState& state) { return state.child.isEmpty(); });
+    host.Press("alt+F4");
+    EXPECT_EQ(host.AwaitExit(), 0);
 }
 
 } // namespace

@@ -122,11 +122,11 @@ QProcessEnvironment Desktop::Environment() const
     return environment;
 }
 
-void Desktop::Send(const QStringList& command) const
+void Desktop::Run(const QString& tool, const QStringList& arguments) const
 {
-    SideProcess tool("xdotool", command, Environment());
-    if (!tool.waitForFinished(patienceMs) || tool.exitCode() != 0)
-        throw Error("xdotool " + command.join(u' ') + " failed: " + tool.readAllStandardError());
+    SideProcess process(tool, arguments, Environment());
+    if (!process.waitForFinished(patienceMs) || process.exitCode() != 0)
+        throw Error(tool + ' ' + arguments.join(u' ') + " failed: " + process.readAllStandardError());
 }
 
 } // namespace tessaly::test

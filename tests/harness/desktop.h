@@ -29,7 +29,9 @@ public:
 
     /// Runs xdotool, and returns when the X server has taken the input. The program that it is meant for
     /// may not have seen it yet.
-    void Send(const QStringList& command) const;
+    void Send(const QStringList& command) const { Run("xdotool", command); }
+    /// Runs a tool of the desktop's, such as xdotool or wmctrl, and returns once it has ended.
+    void Run(const QString& tool, const QStringList& arguments) const;
 
     /// The home folder of its programs, where they keep their settings.
     QString Home() const { return home_.Path(); }

@@ -166,6 +166,12 @@ void LiveHost::Click(QPoint place)
     ReleaseButton();
 }
 
+void LiveHost::RightClick(QPoint place)
+{
+    MoveTo(place);
+    desktop_.Send({"click", "3"});
+}
+
 void LiveHost::Drag(QPoint from, QPoint to)
 {
     MoveTo(from);

@@ -43,6 +43,8 @@ public:
     void PressButton();
     void ReleaseButton();
     void Click(QPoint place);
+    /// With the right button, which opens a context menu, to be awaited.
+    void RightClick(QPoint place);
     /// A click after which the host may be gone, so that it cannot be asked whether it saw it.
     void ClickToExit(QPoint place);
     void Drag(QPoint from, QPoint to);
@@ -56,6 +58,9 @@ public:
     {
         desktop_.Send({"search", "--name", title, "windowactivate", "--sync"});
     }
+    /// Asks the window manager to close the window whose title contains this, as a logout, a taskbar's Close
+    /// or an automation tool does. Returns once the window manager has been asked.
+    void CloseByWindowManager(const QString& title) { desktop_.Run("wmctrl", {"-c", title}); }
     /// Destroys the window of this title, as some window managers and tools do to close it.
     void DestroyWindow(const QString& title) { desktop_.Send({"search", "--name", title, "windowclose"}); }
     /// Takes xdotool's names, such as "ctrl+z" or "Return".

@@ -46,6 +46,8 @@ struct ScreenState {
     // Of the section that the active designer window shows.
     QList<ShownBand> bands;
     QList<ShownObject> objects;
+    /// The section tabs of the active designer window, in the order of the sections.
+    QList<QRect> tabs;
     bool editingText = false;
     /// On the page that the active preview shows, trimmed.
     QStringList pageTexts;
@@ -58,8 +60,8 @@ struct ScreenState {
 
     auto Members()
     {
-        return std::tie(pointer, buttonDown, window, child, targets, bands, objects, editingText, pageTexts,
-                        paper, pageBusy, typed);
+        return std::tie(pointer, buttonDown, window, child, targets, bands, objects, tabs, editingText,
+                        pageTexts, paper, pageBusy, typed);
     }
 };
 

@@ -125,8 +125,11 @@ void tsBandBar::PaintButton(QPainter& painter, const tsBand& band) const
 
 void tsBandBar::mousePressEvent(QMouseEvent* event)
 {
-    if (dragged_)
+    // Another button while the band is dragged; or else the button came up where the bar did not see it,
+    // as over a question that opened meanwhile, and the drag is given up.
+    if (dragged_ && event->button() != Qt::LeftButton && (event->buttons() & Qt::LeftButton))
         return;
+    DropLostDrag();
     if (event->button() != Qt::LeftButton) {
         DisplayMenu(CanvasRow(*event));
         return;
@@ -142,6 +145,8 @@ void tsBandBar::mousePressEvent(QMouseEvent* event)
 
 void tsBandBar::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!(event->buttons() & Qt::LeftButton))
+        DropLostDrag();
     const int row = CanvasRow(*event);
     if (!dragged_) {
         setCursor(BandWithButtonAt(row) ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -163,6 +168,12 @@ void tsBandBar::mouseReleaseEvent(QMouseEvent* event)
         band->nCanvasHeight = std::min(HeightAfterDrag(*band, nDragPos - band->nPosition), tallest);
         Window().CurrentEditor()->BandSize();
     }
+}
+
+void tsBandBar::DropLostDrag()
+{
+    if (std::exchange(dragged_, nullptr))
+        update();
 }
 
 void tsBandBar::DisplayMenu(int row)

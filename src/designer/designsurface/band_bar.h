@@ -37,6 +37,8 @@ private:
     void PaintScale(QPainter& painter, const tsBand& band) const;
     void PaintButton(QPainter& painter, const tsBand& band) const;
     void DisplayMenu(int row);
+    /// Ends a drag whose button came up where the bar did not see it, and leaves the band as it was.
+    void DropLostDrag();
 
     GuardedPtr<tsBand> dragged_;
     int nDragPos = 0; ///< Where the last row of the dragged band's strip would go.

@@ -3,6 +3,7 @@
 #include "engine/graphs/graph.h"
 #include "platform/graphics/device_context.h"
 #include "ui/controls/font_dlg.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -81,7 +82,8 @@ void SamplePage::BindCaption(const char* edit, const GraphSetting<QString>& text
 void SamplePage::BindColorButton(const char* name, const GraphSetting<Color>& setting)
 {
     WhenEdited(name, [=, this] {
-        const QColor color = QColorDialog::getColor(setting.get().ToQColor(), window(), TextValue(name));
+        const QColor color = InNestedLoop(
+            [&] { return QColorDialog::getColor(setting.get().ToQColor(), window(), TextValue(name)); });
         if (color.isValid())
             setting.set(Color::FromQColor(color));
     });

@@ -7,6 +7,7 @@
 #include "engine/support/texts/object_editing.h"
 #include "ui/controls/field_lists.h"
 #include "ui/expressionbuilder/fld_browse_dlg.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QDrag>
 #include <QListWidget>
@@ -156,7 +157,7 @@ void tsDOFieldWizardDlg::MouseDrag()
     // Qt deletes the drag, and with it the data, when it is over.
     auto* drag = new QDrag(this);
     drag->setMimeData(new FieldDrag(oSection->oTsReport, {row, oSection->ExpBlk(row)}));
-    drag->exec(Qt::CopyAction);
+    InNestedLoop([drag] { return drag->exec(Qt::CopyAction); });
 }
 
 } // namespace tessaly

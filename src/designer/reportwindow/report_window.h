@@ -62,7 +62,8 @@ public:
 
     /// Offers to save a changed report, and answers whether the window may close.
     bool QueryClose();
-    /// Deletes the snapshots, leaves the report, tells the frame, and goes once the event loop is reached.
+    /// Deletes the snapshots, closes the window's context menus, leaves the report, tells the frame, and goes
+    /// once none of the window's handlers runs any more.
     void Close();
 
     // Commands

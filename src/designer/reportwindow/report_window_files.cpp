@@ -13,6 +13,7 @@
 #include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "ui/controls/file_dialogs.h"
+#include "ui/forms/nested_loop.h"
 #include "ui/mdi/host_shell_window.h"
 
 #include <QCloseEvent>
@@ -181,9 +182,10 @@ void ReportWindow::Close()
 {
     if (report_.Observer() != this)
         return;
+    ClosePopupsOf(*this);
     hide();
     LeaveReport();
-    deleteLater();
+    DeleteWhenUnwound(*this);
     if (const auto removeChild = Shell().RemoveChild)
         removeChild(report_);
 }

@@ -4,6 +4,7 @@
 #include "designer/objectediting/obj_inspect_dlg.h"
 #include "designer/reportwindow/report_window.h"
 #include "engine/model/report_document.h"
+#include "ui/forms/nested_loop.h"
 
 // The field wizard and the object inspector.
 
@@ -34,7 +35,7 @@ void ReportWindow::EndFieldWizard()
 {
     if (oFieldWizard) {
         oFieldWizard->hide();
-        oFieldWizard->deleteLater();
+        DeleteWhenUnwound(*oFieldWizard);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/support/messages.h"
 #include "platform/os/module.h"
 #include "ui/forms/dialog_window.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -105,7 +106,7 @@ void ShowAboutBox(QWidget* owner, const QString& companionName)
 {
     const Module companion = Module::Load(companionName);
     if (companion.Exports("TS28S32"))
-        tsSplashDlg(owner, companion).exec();
+        InNestedLoop([&] { return tsSplashDlg(owner, companion).exec(); });
     else if (companion)
         ErrorMsg(owner, "Error", companionName + " found is the wrong version.");
 }

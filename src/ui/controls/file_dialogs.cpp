@@ -4,6 +4,7 @@
 #include "engine/support/texts/controls.h"
 #include "platform/os/paths.h"
 #include "ui/forms/dialog_window.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ public:
             selectFile(start.fileName());
         }
         CenterWindow(*this);
-        return exec() == Accepted ? selectedFiles().value(0) : QString();
+        return InNestedLoop([this] { return exec(); }) == Accepted ? selectedFiles().value(0) : QString();
     }
 
 protected:

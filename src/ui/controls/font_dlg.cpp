@@ -5,6 +5,7 @@
 #include "engine/support/texts/controls.h"
 #include "ui/forms/dialog_units.h"
 #include "ui/forms/form_registry.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>
@@ -129,8 +130,9 @@ void tsFontDlg::SetColor(Color color)
 
 void tsFontDlg::OnColorBtn()
 {
-    const QColor color =
-        QColorDialog::getColor(color_.ToQColor(), this, tsLangString(Text::FontColorCaption));
+    const QColor color = InNestedLoop([this] {
+        return QColorDialog::getColor(color_.ToQColor(), this, tsLangString(Text::FontColorCaption));
+    });
     if (color.isValid())
         SetColor(Color::FromQColor(color));
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/pop_up_menu.h"
 
 #include "engine/support/errors.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QAction>
 #include <QCursor>
@@ -112,7 +113,7 @@ void tsPopUpMenu::Show() const
     if (QStatusBar* bar = StatusBarAbove(owner_))
         ShowDescriptions(*menu, *bar);
     if (!menu->isEmpty())
-        menu->exec(QCursor::pos());
+        InNestedLoop([&] { menu->exec(QCursor::pos()); });
     delete menu;
 
     if (chosen)

@@ -2,6 +2,7 @@
 
 #include "engine/support/errors.h"
 #include "ui/forms/help_request.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,7 +48,7 @@ int DialogWindow::Show()
 {
     if (!testAttribute(Qt::WA_Moved))
         Center();
-    return exec();
+    return InNestedLoop([this] { return exec(); });
 }
 
 void DialogWindow::EndDialog(int result)

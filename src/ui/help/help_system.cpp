@@ -2,6 +2,7 @@
 
 #include "ui/forms/form_registry.h"
 #include "ui/forms/help_request.h"
+#include "ui/forms/nested_loop.h"
 #include "ui/help/help_pages.h"
 #include "ui/help/help_window.h"
 
@@ -17,7 +18,7 @@ void tsHelpSystem::Show(const QString& context, const QString& part)
         // The request may come from inside the old one, by F1.
         if (window) {
             window->hide();
-            window->deleteLater();
+            DeleteWhenUnwound(*window);
         }
         window = new HelpWindow;
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -49,10 +49,10 @@ public:
     std::function<void()> WindowTileHorizontal;
     /// Opens the file of a row of `aQuickFiles`.
     std::function<void(const QString& file)> OpenRptFile;
-    /// A report's designer window is closing. The report may be destroyed once control is back in the event
-    /// loop that is running now, as `DestroyLater` does it. A queued call or a zero timer is too soon: it
-    /// runs in the loop of the next question, while the menu command that closed the report may still be
-    /// on the stack.
+    /// A report's designer window is closing. The report may be destroyed once the handlers that are running
+    /// have returned, as `DestroyLater` does it. A queued call or a zero timer is too soon: it runs in the
+    /// loop of the next question or of an open context menu, while the handler that started that loop, or
+    /// the menu command that closed the report, is still on the stack.
     std::function<void(ReportDocument& report)> RemoveChild;
 
     std::vector<QuickFile> aQuickFiles;

@@ -56,6 +56,15 @@ MdiChildWindow::MdiChildWindow(HostShellWindow& shell) : shell_(shell)
 {
     hide();
     shell.MdiArea().addSubWindow(this);
+
+    // Qt's own Close in the window's menu takes Ctrl+F4 only where the platform binds the key to closing;
+    // a second binding would leave the key to neither.
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(closeKey)) {
+        auto* closing = new QAction(this);
+        connect(closing, &QAction::triggered, this, &QWidget::close);
+        AddAccelerator(closing, closeKey);
+    }
 }
 
 MdiChildWindow::~MdiChildWindow()

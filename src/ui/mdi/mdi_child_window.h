@@ -12,7 +12,7 @@ namespace tessaly {
 class HostShellWindow;
 
 /// A window inside the host's frame whose menus take the place of the frame's while it is the active one.
-/// It starts hidden, and the frame destroys it unless its owner has done so first.
+/// It starts hidden, and the frame destroys it unless its owner has done so first. Ctrl+F4 closes it.
 class MdiChildWindow : public QMdiSubWindow {
 public:
     explicit MdiChildWindow(HostShellWindow& shell);

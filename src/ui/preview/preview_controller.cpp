@@ -2,6 +2,7 @@
 
 #include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
+#include "ui/forms/nested_loop.h"
 #include "ui/preview/go_page_dlg.h"
 #include "ui/preview/page_view.h"
 
@@ -29,7 +30,7 @@ PreviewController::~PreviewController()
     if (!frame_)
         return;
     frame_->View().WhenLaidOut = nullptr;
-    frame_->Window().deleteLater();
+    DeleteWhenUnwound(frame_->Window());
 }
 
 void PreviewController::Show()
@@ -49,7 +50,7 @@ void PreviewController::Start()
 {
     SetReady(false);
     // The window is to be seen before the report starts, which can take long.
-    QCoreApplication::processEvents();
+    InNestedLoop([] { QCoreApplication::processEvents(); });
     if (device_)
         Produce(&PtrDevice::StartPreview);
 }
@@ -124,7 +125,7 @@ void PreviewController::ForceStable()
 
 bool PreviewController::Quit()
 {
-    QCoreApplication::processEvents();
+    InNestedLoop([] { QCoreApplication::processEvents(); });
     return quit_;
 }
 

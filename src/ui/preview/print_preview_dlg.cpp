@@ -2,6 +2,7 @@
 
 #include "engine/support/texts/preview.h"
 #include "ui/forms/artwork.h"
+#include "ui/forms/nested_loop.h"
 #include "ui/preview/page_text.h"
 #include "ui/preview/page_view.h"
 
@@ -92,7 +93,7 @@ PageView& tsPrintPreviewDlg::View()
 void tsPrintPreviewDlg::Open()
 {
     if (modal_)
-        exec();
+        InNestedLoop([this] { return exec(); });
     else
         show();
 }

@@ -10,15 +10,34 @@
 #include "ui/preview/page_view.h"
 #include "ui/preview/tool_bar.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace tessaly {
 namespace {
 
 using enum PreviewCommand;
+
+/// Escape closes the preview, as Ctrl+F4 closes any window of the frame, unless a field takes it.
+bool IsEscapeToClose(const QKeyEvent& event)
+{
+    const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const QWidget* focus = QApplication::focusWidget();
+    const bool inField = qobject_cast<const QLineEdit*>(focus) ||
+                         qobject_cast<const QAbstractSpinBox*>(focus) ||
+                         qobject_cast<const QComboBox*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+                         qobject_cast<const QPlainTextEdit*>(focus);
+    return event.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && !inField;
+}
 
 constexpr QSize smallestSize(250, 250);
 
@@ -188,6 +207,11 @@ void tsPrintPreviewMDI::ShowProgress(int page)
 
 bool tsPrintPreviewMDI::event(QEvent* event)
 {
+    // Before a shortcut of the frame's, or of its other windows, can take the key.
+    if (event->type() == QEvent::ShortcutOverride && IsEscapeToClose(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
     if (placed && ShowStateOf(*this) == ShowState::Normal)
         normalPlace_ = geometry();
@@ -208,6 +232,8 @@ void tsPrintPreviewMDI::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1)
         HelpRequest(this, previewHelpContext);
+    else if (IsEscapeToClose(*event))
+        close();
     else if (!TurnPage(*event))
         MdiChildWindow::keyPressEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "ui/forms/dialog_units.h"
 #include "ui/forms/dialog_window.h"
 #include "ui/forms/line_breaks.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -90,7 +91,7 @@ Answer RunMessageBox(QWidget* owner, MessageKind kind, const QString& caption, c
 
     if (kind == MessageKind::Error)
         QApplication::beep();
-    const int pressed = box.exec();
+    const int pressed = InNestedLoop([&] { return box.exec(); });
     for (const Choice& choice : choices) {
         if (pressed == choice.button)
             return choice.answer;

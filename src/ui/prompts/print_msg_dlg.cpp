@@ -3,6 +3,7 @@
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/printing.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -67,7 +68,7 @@ void tsPrintMsgDlg::Show(const std::function<void()>& run)
 
 bool tsPrintMsgDlg::Quit()
 {
-    QCoreApplication::processEvents();
+    InNestedLoop([] { QCoreApplication::processEvents(); });
     return cancelled_;
 }
 

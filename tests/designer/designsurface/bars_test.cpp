@@ -100,6 +100,27 @@ TEST_F(Bars, DraggingABandsButtonChangesItsHeight)
     EXPECT_EQ(background.nCanvasHeight, height);
 }
 
+/// The button comes up elsewhere, as over a question that the window manager's close of the frame brought up
+/// meanwhile and that the user cancelled. The bar drops the drag, and the next click is taken for itself.
+TEST_F(Bars, ADragWhoseButtonCameUpElsewhereEnds)
+{
+    ReportWindow& window = Open();
+    const tsBand& header = Band(*report->Section(), BandType::PageHeader);
+    const int height = header.nCanvasHeight;
+    QWidget& bar = window.BandBar();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, ButtonOf(header));
+    QMouseEvent away(QEvent::MouseMove, ButtonOf(header) + QPoint(0, 30), bar.mapToGlobal(ButtonOf(header)),
+                     Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(&bar, &away);
+    EXPECT_EQ(header.nCanvasHeight, height) << "moved by the bare pointer";
+
+    QStringList items;
+    const MenuDriver user([&](QMenu& menu) { items = ItemsOf(menu); });
+    QTest::mouseClick(&bar, Qt::RightButton, {}, ButtonOf(header));
+    EXPECT_FALSE(items.isEmpty());
+    EXPECT_EQ(header.nCanvasHeight, height);
+}
+
 TEST_F(Bars, ABandOfLabelsIsOneLabelHighOrNotThere)
 {
     report = &frame.OpenSample("mailing-labels");

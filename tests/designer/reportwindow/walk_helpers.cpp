@@ -36,6 +36,14 @@ HelpWindow* ShownHelp()
 
 void CloseFromOutside(QWidget& window)
 {
+    // Only the modal window, and those that follow it, take input.
+    if (const QWidget* modal = QApplication::activeModalWidget()) {
+        const QWindow* shown = window.windowHandle();
+        while (shown && shown != modal->windowHandle())
+            shown = shown->transientParent();
+        if (!shown)
+            return;
+    }
     QCloseEvent close;
     QApplication::sendEvent(window.windowHandle(), &close);
 }
@@ -51,6 +59,36 @@ void ClickAt(QWidget& widget, QPoint point)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window, point));
 }
 
+void RightClickAt(QWidget& widget, QPoint point)
+{
+    QWidget& window = *widget.window();
+    const QPoint at = widget.mapTo(&window, point);
+    // A person lets go of the button once the menu is open, in the menu's own loop, and before anything else.
+    QTimer::singleShot(0, window.windowHandle(), [shown = QPointer(window.windowHandle()), at] {
+        if (shown)
+            QTest::mouseRelease(shown, Qt::RightButton, {}, at);
+    });
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
+}
+
+void PressAt(QWidget& widget, QPoint point)
+{
+    QWidget& window = *widget.window();
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window, point));
+}
+
+void MoveTo(QWidget& widget, QPoint point)
+{
+    QWidget& window = *widget.window();
+    QTest::mouseMove(window.windowHandle(), widget.mapTo(&window, point));
+}
+
+void ReleaseAt(QWidget& widget, QPoint point)
+{
+    QWidget& window = *widget.window();
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, widget.mapTo(&window, point));
+}
+
 std::optional<Qt::Key> MnemonicOf(const QString& caption)
 {
     for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size();
@@ -60,6 +98,22 @@ std::optional<Qt::Key> MnemonicOf(const QString& caption)
     }
     return std::nullopt;
 }
+
+namespace {
+
+/// A menu that is still open takes the user's first keys and clicks, and closes; one Escape for each level.
+void CloseMenusFirst(const std::function<void(const QString&)>& note)
+{
+    for (int levels = 4; levels > 0; --levels) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        note("menu-escape-first");
+        PressKey(*popup, Qt::Key_Escape);
+    }
+}
+
+} // namespace
 
 Answerer::Answerer(std::function<void(const QString&)> note, std::function<int(int)> below,
                    std::function<QString()> newFile)
@@ -89,6 +143,7 @@ bool Answerer::eventFilter(QObject* watched, QEvent* event)
 
 void Answerer::Answer(QMessageBox& box)
 {
+    CloseMenusFirst(note_);
     const QList<QAbstractButton*> buttons = box.buttons();
     if (buttons.empty())
         return;
@@ -112,6 +167,7 @@ void Answerer::Answer(QMessageBox& box)
 
 void Answerer::Name(QFileDialog& dialog)
 {
+    CloseMenusFirst(note_);
     if (below_(3) == 0) {
         note_("name-escape");
         PressKey(dialog, Qt::Key_Escape);
@@ -214,8 +270,12 @@ void Fiddler::Act(QWidget& control)
     }
 }
 
-Sweeper::Sweeper(QStringList& trace, std::function<bool()> closesHelpFirst, Fiddler* fiddler)
-    : trace_(trace), closesHelpFirst_(std::move(closesHelpFirst)), fiddler_(fiddler)
+Sweeper::Sweeper(QStringList& trace, std::function<bool()> closesHelpFirst, Fiddler* fiddler,
+                 std::function<void()> meanwhile)
+    : trace_(trace),
+      closesHelpFirst_(std::move(closesHelpFirst)),
+      fiddler_(fiddler),
+      meanwhile_(std::move(meanwhile))
 {
     qApp->installEventFilter(this);
 }
@@ -252,6 +312,12 @@ void Sweeper::Answer(QDialog& dialog)
         CloseFromOutside(*viewer);
         QApplication::processEvents();
         if (!alive)
+            return;
+    }
+    CloseMenusFirst([this](const QString& what) { trace_.append(what); });
+    if (meanwhile_) {
+        meanwhile_();
+        if (!alive || !alive->isVisible())
             return;
     }
     if (fiddler_ && !dialog.isModal() && fiddler_->LeavesOpen()) {
@@ -314,9 +380,14 @@ Answer ShowingErrors::ShowMessage(QWidget* owner, MessageKind kind, const QStrin
     if (keyedAnswers && kind != MessageKind::Error && kind != MessageKind::Information) {
         const Answer scripted = RecordingPrompts::ShowMessage(owner, kind, caption, text);
         bool offered = true;
-        DialogDriver answering(
-            [](QDialog& dialog) { return qobject_cast<QMessageBox*>(&dialog) != nullptr; },
-            [&](QDialog& dialog) { offered = PressAnswer(static_cast<QMessageBox&>(dialog), scripted); });
+        DialogDriver answering([](QDialog& dialog) { return qobject_cast<QMessageBox*>(&dialog) != nullptr; },
+                               [&](QDialog& dialog) {
+                                   const QPointer box(&dialog);
+                                   if (whileAsked)
+                                       whileAsked();
+                                   if (box && box->isVisible())
+                                       offered = PressAnswer(static_cast<QMessageBox&>(dialog), scripted);
+                               });
         const Answer given = DialogPrompts().ShowMessage(owner, kind, caption, text);
         if (!offered)
             return scripted;

@@ -26,7 +26,8 @@ namespace tessaly::test {
 /// The help viewer, if one is open.
 HelpWindow* ShownHelp();
 
-/// As the window manager does it, by way of the window.
+/// As the window manager does it, by way of the window. As Qt does, a window that a modal one blocks is left
+/// open.
 void CloseFromOutside(QWidget& window);
 
 // The user's keys and clicks as the window system hands them over: to the window, which passes them on to
@@ -35,6 +36,12 @@ void CloseFromOutside(QWidget& window);
 void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// At a point of the widget's own.
 void ClickAt(QWidget& widget, QPoint point);
+/// With the right button, which opens a context menu whose loop runs until the menu closes.
+void RightClickAt(QWidget& widget, QPoint point);
+// A drag with the left button, in its steps.
+void PressAt(QWidget& widget, QPoint point);
+void MoveTo(QWidget& widget, QPoint point);
+void ReleaseAt(QWidget& widget, QPoint point);
 /// The key that the caption's "&" marks, if it marks one.
 std::optional<Qt::Key> MnemonicOf(const QString& caption);
 
@@ -88,8 +95,10 @@ private:
 /// modeless one may be left open.
 class Sweeper : public QObject {
 public:
-    /// Before some answers, the user closes an open help viewer from outside.
-    Sweeper(QStringList& trace, std::function<bool()> closesHelpFirst, Fiddler* fiddler = nullptr);
+    /// Before some answers, the user closes an open help viewer from outside; `meanwhile` is what else the
+    /// user may do while the dialog is open, before it is answered.
+    Sweeper(QStringList& trace, std::function<bool()> closesHelpFirst, Fiddler* fiddler = nullptr,
+            std::function<void()> meanwhile = {});
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +107,7 @@ private:
     QStringList& trace_;
     std::function<bool()> closesHelpFirst_;
     Fiddler* fiddler_;
+    std::function<void()> meanwhile_;
 };
 
 /// Notes errors and answers questions as in every test, and shows the errors too, for the walk to answer.
@@ -117,6 +127,8 @@ public:
     bool realQuestions = false;
     /// Questions come in real message boxes, answered as scripted with the keys there.
     bool keyedAnswers = false;
+    /// What the user may do while such a box is open, before it is answered.
+    std::function<void()> whileAsked;
 };
 
 /// Picks the entry of that caption in the next table chooser, if one comes, for a command that runs later.

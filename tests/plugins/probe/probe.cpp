@@ -6,6 +6,7 @@
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/in_place_edit.h"
 #include "designer/designsurface/section_designer.h"
+#include "designer/designsurface/tab_bar.h"
 #include "designer/reportwindow/report_window.h"
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/text.h"
@@ -107,6 +108,8 @@ void AddSection(ScreenState& state, const ReportWindow& window)
                                          TextOf(*object), object->Selected};
         }
     }
+    for (const QRect& tab : window.TabBar().Tabs())
+        state.tabs << OnScreen(window.TabBar(), tab);
     state.editingText = canvas.Edit().EditedText() != nullptr;
 }
 

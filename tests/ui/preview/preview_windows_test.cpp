@@ -10,6 +10,8 @@
 #include "ui/preview/print_preview_dlg.h"
 #include "ui/preview/print_preview_mdi.h"
 
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -363,6 +365,46 @@ TEST(PreviewChild, BringsItsOwnMenusAndNeedsAFrame)
     device.SetWindowOwner(nullptr);
     device.PrintPreview({.window = PreviewWindowKind::MdiChild});
     EXPECT_THAT(Prompted().Shown().join(' ').toStdString(), HasSubstr("tsPrintPreviewMDI"));
+}
+
+/// Ctrl+F4 closes the preview as it closes a report's window, and Escape does too, unless a field has the
+/// keyboard and takes it. Both come through the frame's window, as the user's keys do.
+TEST(PreviewChild, ClosesWithCtrlF4AndWithEscape)
+{
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F4, Qt::ControlModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        ScriptedReport report(2);
+        HostShellWindow shell;
+        // Beside the report's window, as in the designer.
+        shell.MdiArea().addSubWindow(new QWidget)->show();
+        Open(shell);
+        PtrDevice device(&shell, &report);
+        device.PrintPreview({.window = PreviewWindowKind::MdiChild});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device.MetaHandle() != nullptr; }));
+        QTest::keyClick(shell.windowHandle(), key, modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !device.InPreview(); }, 2000));
+        EXPECT_THAT(report.calls, testing::Contains("End"));
+    }
+}
+
+TEST(PreviewChild, LeavesEscapeToAFieldThatHasTheKeyboard)
+{
+    ScriptedReport report(2);
+    HostShellWindow shell;
+    Open(shell);
+    PtrDevice device(&shell, &report);
+    device.PrintPreview({.window = PreviewWindowKind::MdiChild});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.MetaHandle() != nullptr; }));
+    auto* window = shell.findChild<QWidget*>("tsPrintPreviewMDI");
+    // Such as a host's own field beside the page.
+    auto* field = new QLineEdit(dynamic_cast<PreviewFrame&>(*window).View().parentWidget());
+    field->show();
+    field->setFocus();
+    QTest::keyClick(shell.windowHandle(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(device.InPreview());
+    device._QuitPreview(false);
 }
 
 } // namespace
