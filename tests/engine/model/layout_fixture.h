@@ -22,8 +22,8 @@ public:
     std::map<int, RecordedPage> pages;
 };
 
-/// With TESSALY_LAYOUT_SAVE naming a folder, writes the report into a folder of that name in it, with the tables
-/// of the scratch folder beside it, so that other builds can print it too.
+/// With TESSALY_LAYOUT_SAVE naming a folder, writes the report into a folder of that name in it, with the
+/// tables of the scratch folder beside it, so that other builds can print it too.
 void SaveLayout(const ReportDocument& report, const ScratchDirectory& scratch, const QString& name);
 
 /// Writes the table NAME.DBF into the scratch folder, whose row n holds NO = n and the n-th letter of `keys`
