@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -651,6 +652,10 @@ TEST_F(PrintCommand, ReplacesNoFileWithACopyThatItCannotLock)
     const QString tracer = QStandardPaths::findExecutable("strace");
     if (tracer.isEmpty())
         GTEST_SKIP() << "strace is needed to refuse the lock";
+    // The leak checker of a sanitized build cannot work under a tracer, and would fail every run.
+    const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", "detect_leaks=0:" + sanitizerOptions);
+    const auto restore = qScopeGuard([&] { qputenv("ASAN_OPTIONS", sanitizerOptions); });
     // The first lock is the one on the folder for temporary files, the second the one on the new copy.
     const auto runWhenTheLockFails = [&](const char* cause) {
         return RunProgram(tracer, QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e",
