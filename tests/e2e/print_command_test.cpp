@@ -652,6 +652,9 @@ TEST_F(PrintCommand, ReplacesNoFileWithACopyThatItCannotLock)
     const QString tracer = QStandardPaths::findExecutable("strace");
     if (tracer.isEmpty())
         GTEST_SKIP() << "strace is needed to refuse the lock";
+    // A folder for temporary files of its own, so that no folder of another run comes between the locks
+    // counted.
+    const TemporaryFolder temporary;
     // The leak checker of a sanitized build cannot work under a tracer, and would fail every run.
     const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
     qputenv("ASAN_OPTIONS", "detect_leaks=0:" + sanitizerOptions);
