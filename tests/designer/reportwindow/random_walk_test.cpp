@@ -82,13 +82,15 @@ TEST(RandomWalk, EverySavedReportLoadsAndSavesToTheSameBytes)
 /// menus, by the frame's queued release while the question about the next report ran its event loop, and
 /// while the key press in the File menu that started the exit was still being handled. Seed 9700001 found,
 /// under valgrind, a report's window destroyed while the right click that had opened its context menu was
-/// still being handled, as the window manager closed the frame.
+/// still being handled, as the window manager closed the frame; seed 13000392 the band bar still dragging
+/// after such a close had asked a question in the middle of a drag.
 TEST(RandomWalk, LeavesTheDesignerByEveryWayFromEveryWindow)
 {
     if (Setting("TESSALY_WALK_SEED", 0) && !Setting("TESSALY_WALK_LEAVING", 0))
         GTEST_SKIP() << "the walk of the seed given is the other one";
-    WalkThrough({{12, Walk::Kinds::Leaving}, {9700001, Walk::Kinds::Leaving}},
-                Setting("TESSALY_WALK_STEPS", 40));
+    WalkThrough(
+        {{12, Walk::Kinds::Leaving}, {9700001, Walk::Kinds::Leaving}, {13000392, Walk::Kinds::Leaving}},
+        Setting("TESSALY_WALK_STEPS", 40));
 }
 
 } // namespace
