@@ -443,6 +443,42 @@ TEST(DesignCommand, LeavesWhenTheWindowManagerClosesItUnderAContextMenu)
     }
 }
 
+/// The window manager closes the frame while a field is being dragged from the field wizard, inside the
+/// drag's own event loop. The report closes, and its wizard with it, once the drag is over, and not under the
+/// list that started it. A changed report asks first; the drag takes every key, so the user lets go of the
+/// button, and then answers.
+TEST(DesignCommand, LeavesWhenTheWindowManagerClosesItUnderADragFromTheFieldWizard)
+{
+    const ScratchDirectory files;
+    const QByteArray saved = ReadFile(SampleReport("order-list"));
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        const QString orders = files.Write("orders.rpt", saved);
+        LiveHost host({orders, "--data", SampleData()});
+        host.AwaitChild("orders");
+        if (changed)
+            host.Choose({"Edit", "Select All", "Edit", "Delete"});
+        host.Press("ctrl+F5");
+        const QPoint row = host.AwaitWindow("Field Wizard").targets["Orders.Amount"].center();
+        host.MoveTo(row);
+        host.PressButton();
+        // The list takes the first move for the start of a drag, and starts it at the next.
+        host.MoveTo(row + QPoint(0, 4));
+        host.MoveTo(row + QPoint(0, 30));
+        host.Await("the drag", &ScreenState::dragging);
+        host.CloseByWindowManager("Tessaly");
+        if (changed) {
+            AwaitQuestionFor(host, "orders");
+            host.ReleaseButton();
+            host.Press("alt+n");
+        } else {
+            host.ReleaseToExit();
+        }
+        EXPECT_EQ(host.AwaitExit(), 0);
+        EXPECT_EQ(ReadFile(orders), saved);
+    }
+}
+
 /// The preview closes with Ctrl+F4, as a report's window does, and with Escape.
 TEST(DesignCommand, ClosesThePreviewWithCtrlF4AndWithEscape)
 {

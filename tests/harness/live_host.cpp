@@ -30,6 +30,13 @@ LiveHost::LiveHost(const QStringList& arguments, const QByteArray& settings, con
 
     QProcessEnvironment environment = desktop_.Environment();
     environment.insert("TMPDIR", files_.Path("tmp"));
+    // Freed memory is filled, by the C library's allocator or by the address sanitizer's, so that a use of it
+    // by the toolkit's own code, which the sanitizer does not watch, ends the host rather than passing by
+    // chance.
+    environment.insert("MALLOC_PERTURB_", "165");
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS",
+                       "max_free_fill_size=1048576" + (sanitizer.isEmpty() ? "" : ':' + sanitizer));
     if (currentDirectory.isEmpty()) {
         host_.emplace(files_.Path("bin/tessaly"), arguments, environment);
         return;
@@ -156,7 +163,7 @@ void LiveHost::ClickToExit(QPoint place)
 {
     MoveTo(place);
     PressButton();
-    desktop_.Send({"mouseup", "1"});
+    ReleaseToExit();
 }
 
 void LiveHost::Click(QPoint place)

@@ -42,6 +42,8 @@ public:
     void MoveTo(QPoint place);
     void PressButton();
     void ReleaseButton();
+    /// Lets go of the button without asking the host whether it saw it, as it may be gone.
+    void ReleaseToExit() { desktop_.Send({"mouseup", "1"}); }
     void Click(QPoint place);
     /// With the right button, which opens a context menu, to be awaited.
     void RightClick(QPoint place);

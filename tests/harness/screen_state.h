@@ -57,11 +57,13 @@ struct ScreenState {
     bool pageBusy = false;
     /// The text of the line edit that has the keyboard.
     QString typed;
+    /// Whether a drag that the host started is under way, or has only just ended.
+    bool dragging = false;
 
     auto Members()
     {
         return std::tie(pointer, buttonDown, window, child, targets, bands, objects, tabs, editingText,
-                        pageTexts, paper, pageBusy, typed);
+                        pageTexts, paper, pageBusy, typed, dragging);
     }
 };
 

@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDrag>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -31,6 +32,7 @@
 #include <QSocketNotifier>
 #include <QWindow>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -172,6 +174,11 @@ private:
     ScreenState State() const
     {
         ScreenState state{.pointer = pointer_, .buttonDown = QApplication::mouseButtons() != Qt::NoButton};
+        // A drag is a child of the widget that started it, which Qt deletes once it is over, or a while
+        // after.
+        state.dragging = std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+            return window->findChild<QDrag*>() != nullptr;
+        });
         if (const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget()))
             state.typed = edit->text();
         const QWidget* window = QApplication::activeWindow();
