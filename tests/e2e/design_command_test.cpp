@@ -414,6 +414,33 @@ QPoint EmptySpot(const ScreenState& state)
     throw Error("The first band has no empty spot");
 }
 
+/// The window manager closes the help window while a word of its page is being dragged, inside the drag's own
+/// event loop. The window goes once the drag is over, and help opens again.
+TEST(DesignCommand, KeepsRunningWhenTheWindowManagerClosesHelpUnderADragOfItsText)
+{
+    LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+    host.AwaitChild("order-list");
+    host.Press("F1");
+    // On the first word of the heading, which a double click selects. The press that starts the drag is not
+    // a third click, being away from the others.
+    const QPoint word = host.AwaitWindow("Tessaly Help").targets["Pages"].topLeft() + QPoint(40, 25);
+    host.Click(word);
+    host.Click(word);
+    host.MoveTo(word + QPoint(25, 0));
+    host.PressButton();
+    host.MoveTo(word + QPoint(25, 40));
+    host.Await("the drag", &ScreenState::dragging);
+    host.CloseByWindowManager("Tessaly Help");
+    host.ReleaseButton();
+    host.AwaitChild("order-list");
+    host.Press("F1");
+    host.AwaitWindow("Tessaly Help");
+    host.Activate("order-list");
+    host.AwaitChild("order-list");
+    host.Press("alt+F4");
+    EXPECT_EQ(host.AwaitExit(), 0);
+}
+
 /// The window manager closes the frame, as a logout, a taskbar's Close or an automation tool asks it to,
 /// while the context menu of an object, a band's bar, the empty canvas or a section's tab is open. The menu
 /// closes with the report, and the designer leaves.

@@ -122,6 +122,12 @@ void DialogWindow::reject()
     OnEscape();
 }
 
+void DialogWindow::DeleteWhenClosed()
+{
+    deletesWhenClosed_ = true;
+    connect(this, &QDialog::finished, this, [this] { DeleteWhenUnwound(*this); });
+}
+
 void DialogWindow::ChooseDefaultButton()
 {
     const auto controls = Table().controls;
@@ -145,7 +151,10 @@ QWidget* OwnerWindow(QWidget* owner)
     // A window that deletes itself once closed, such as the help viewer, would take along a dialog that
     // still runs, and that its caller is still to destroy.
     QWidget* active = QApplication::activeWindow();
-    return active && !active->testAttribute(Qt::WA_DeleteOnClose) ? active : nullptr;
+    const auto* dialog = dynamic_cast<const DialogWindow*>(active);
+    const bool deletesItself =
+        active && (active->testAttribute(Qt::WA_DeleteOnClose) || (dialog && dialog->DeletesWhenClosed()));
+    return deletesItself ? nullptr : active;
 }
 
 void CenterWindow(QWidget& window)

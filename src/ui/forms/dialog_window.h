@@ -29,6 +29,11 @@ public:
 
     void Center();
 
+    /// Destroys the window once it is closed, as `DeleteWhenUnwound` does: not at once, as Qt's
+    /// `WA_DeleteOnClose` would even under a loop that one of its own handlers started.
+    void DeleteWhenClosed();
+    bool DeletesWhenClosed() const { return deletesWhenClosed_; }
+
 protected:
     /// Ends the dialog with 1.
     virtual void OnOkBtn();
@@ -48,6 +53,8 @@ protected:
 private:
     void reject() final;
     void ChooseDefaultButton();
+
+    bool deletesWhenClosed_ = false;
 };
 
 /// The window to own a dialog that was asked for with this owner: a null one means the modal or the active

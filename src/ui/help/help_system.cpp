@@ -21,7 +21,7 @@ void tsHelpSystem::Show(const QString& context, const QString& part)
             DeleteWhenUnwound(*window);
         }
         window = new HelpWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->DeleteWhenClosed();
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
     }
     window->ShowTopic(context, part);

@@ -2,6 +2,7 @@
 
 #include "engine/support/texts/controls.h"
 #include "platform/os/paths.h"
+#include "ui/forms/nested_loop.h"
 #include "ui/help/help_pages.h"
 
 #include <QFile>
@@ -58,6 +59,13 @@ public:
         return ReadHelpFile(url.fileName())
             .value_or(MissingPage(url.fileName()))
             .remove(QRegularExpression("<link [^>]*>"));
+    }
+
+protected:
+    /// A drag of the selected text runs its event loop in here.
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        InNestedLoop([&] { QTextBrowser::mouseMoveEvent(event); });
     }
 };
 

@@ -230,10 +230,12 @@ TEST_F(HelpViewerTest, DoesNotTakeAlongADialogThatOpensWhileItIsActive)
         EXPECT_NE(dialog.parentWidget(), Viewer());
         CloseFromOutside(*Viewer());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(Viewer(), nullptr);
         Click(dialog, "OkBtn");
     });
     EXPECT_EQ(DialogWindow(printing, nullptr).Show(), QDialog::Accepted);
+    // Once the dialog's loop has ended, as it might have been started under the viewer.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Viewer(), nullptr);
 }
 
 } // namespace
