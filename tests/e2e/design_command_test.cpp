@@ -506,6 +506,38 @@ TEST(DesignCommand, LeavesWhenTheWindowManagerClosesItUnderADragFromTheFieldWiza
     }
 }
 
+/// The window manager closes the frame while a word of a text that is edited in place is being dragged. The
+/// report, changed once its editing ends, asks first, and the user lets go of the button and answers. The
+/// drag's own event loop runs as a nested loop, which keeps the window until the drag is over where a close
+/// asks nothing, as a host's `Close` does not.
+TEST(DesignCommand, LeavesWhenTheWindowManagerClosesItUnderADragOfTextBeingEdited)
+{
+    const ScratchDirectory files;
+    const QByteArray saved = ReadFile(SampleReport("order-list"));
+    const QString orders = files.Write("orders.rpt", saved);
+    LiveHost host({orders, "--data", SampleData()});
+    const ScreenState state = host.AwaitChild("orders");
+    const QRect title = std::ranges::find(state.objects, "Order list", &ShownObject::text)->box;
+    host.Choose({"Text"});
+    host.Click(title.center());
+    host.Await("the in-place edit", &ScreenState::editingText);
+    // A double click selects the first word, and the press away from it that starts the drag is no third.
+    const QPoint word = title.topLeft() + QPoint(20, 12);
+    host.Click(word);
+    host.Click(word);
+    host.MoveTo(word + QPoint(25, 0));
+    host.PressButton();
+    host.MoveTo(word + QPoint(25, 4));
+    host.MoveTo(word + QPoint(25, 60));
+    EXPECT_TRUE(host.Await("the drag", &ScreenState::dragging).nestedLoop);
+    host.CloseByWindowManager("Tessaly");
+    AwaitQuestionFor(host, "orders");
+    host.ReleaseButton();
+    host.Press("alt+n");
+    EXPECT_EQ(host.AwaitExit(), 0);
+    EXPECT_EQ(ReadFile(orders), saved);
+}
+
 /// The preview closes with Ctrl+F4, as a report's window does, and with Escape.
 TEST(DesignCommand, ClosesThePreviewWithCtrlF4AndWithEscape)
 {

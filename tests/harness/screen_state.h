@@ -59,11 +59,13 @@ struct ScreenState {
     QString typed;
     /// Whether a drag that the host started is under way, or has only just ended.
     bool dragging = false;
+    /// Whether the host runs an event loop that it has marked as nested, such as a drag's.
+    bool nestedLoop = false;
 
     auto Members()
     {
         return std::tie(pointer, buttonDown, window, child, targets, bands, objects, tabs, editingText,
-                        pageTexts, paper, pageBusy, typed, dragging);
+                        pageTexts, paper, pageBusy, typed, dragging, nestedLoop);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/forms/text_editor.h"
 
 #include "ui/forms/line_breaks.h"
+#include "ui/forms/nested_loop.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -57,6 +58,11 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
         event->ignore();
     else if (!adds || PartThatFits(typed) == typed)
         QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextEditor::mouseMoveEvent(QMouseEvent* event)
+{
+    InNestedLoop([&] { QPlainTextEdit::mouseMoveEvent(event); });
 }
 
 void TextEditor::inputMethodEvent(QInputMethodEvent* event)

@@ -15,6 +15,7 @@
 #include "engine/model/section.h"
 #include "harness/page_records.h"
 #include "harness/screen_state.h"
+#include "ui/forms/nested_loop.h"
 #include "ui/preview/page_view.h"
 #include "ui/preview/print_preview_dlg.h"
 #include "ui/preview/print_preview_mdi.h"
@@ -179,6 +180,7 @@ private:
         state.dragging = std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
             return window->findChild<QDrag*>() != nullptr;
         });
+        state.nestedLoop = NestedLoop::Running();
         if (const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget()))
             state.typed = edit->text();
         const QWidget* window = QApplication::activeWindow();
