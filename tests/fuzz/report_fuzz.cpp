@@ -36,6 +36,8 @@ void ReadAndPrint(QByteArray bytes)
     PtrDevice& device = *report.oPrinter;
     device.SetPrint2File(true);
     device.PromptForFile = false;
+    // A stored count of copies, up to 32,767, repeats the same pages and only spends the fuzzer's time.
+    device.SetCopies(std::min(device.Copies(), 2));
     report.cPrintFile = QDir::current().filePath("printed.pdf");
     if (qHash(bytes) % 4 == 0)
         fuzz::Refusable([&] {
