@@ -23,15 +23,6 @@ using testing::IsEmpty;
 const QStringList folders{"src/ui", "src/designer", "src/api"};
 const QStringList guard{"src/ui/forms/nested_loop.h", "src/ui/forms/nested_loop.cpp"};
 
-struct Safe {
-    const char* file;
-    const char* line; ///< Trimmed.
-    const char* why;
-};
-
-/// Calls known to be safe outside the guard.
-const std::vector<Safe> safe{};
-
 /// Calls that run an event loop before they return.
 const QRegularExpression
     loopCall(R"(\b(exec|processEvents)\s*\(|\bQMessageBox::(information|warning|critical|)"
@@ -133,16 +124,12 @@ TEST(NestedLoop, MarksEveryLoopThatTheWindowsStart)
                 ++guardFiles;
                 continue;
             }
-            for (const QString& call : UnmarkedLoops(QString::fromUtf8(ReadFile(SourcePath(file))))) {
-                const QString line = call.section(": ", 1);
-                if (std::ranges::none_of(
-                        safe, [&](const Safe& known) { return file == known.file && line == known.line; }))
-                    unmarked << file + ':' + call;
-            }
+            for (const QString& call : UnmarkedLoops(QString::fromUtf8(ReadFile(SourcePath(file)))))
+                unmarked << file + ':' + call;
         }
     }
     EXPECT_EQ(guardFiles, guard.size()) << "the folders are not where they were";
-    EXPECT_THAT(unmarked, IsEmpty()) << "Run each of these inside InNestedLoop, or name it as safe, with why";
+    EXPECT_THAT(unmarked, IsEmpty()) << "Run each of these inside InNestedLoop";
 }
 
 } // namespace
