@@ -60,6 +60,24 @@ std::optional<QByteArray> LinkText(int folder, const QByteArray& name)
     return text;
 }
 
+/// The descriptor of this process that the entry of /proc stands for, where the open folder is the one that
+/// lists them: that of another process names a file of its own, which is written as any other.
+std::optional<int> OwnDescriptor(int folder, const QByteArray& name)
+{
+    bool number = false;
+    const int descriptor = name.toInt(&number);
+    if (!number || descriptor < 0 || QByteArray::number(descriptor) != name)
+        return std::nullopt;
+    const int own = open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat listing {};
+    struct stat ours {};
+    const bool same = own >= 0 && fstat(folder, &listing) == 0 && fstat(own, &ours) == 0 &&
+                      listing.st_dev == ours.st_dev && listing.st_ino == ours.st_ino;
+    if (own >= 0)
+        close(own);
+    return same && fcntl(descriptor, F_GETFD) != -1 ? std::optional(descriptor) : std::nullopt;
+}
+
 } // namespace
 
 OutputTarget::OutputTarget(const QByteArray& path)
@@ -72,7 +90,8 @@ OutputTarget::OutputTarget(OutputTarget&& other) noexcept
       error_(other.error_),
       name_(std::move(other.name_)),
       refusedLink_(std::move(other.refusedLink_)),
-      systemLink_(other.systemLink_)
+      systemLink_(other.systemLink_),
+      descriptor_(other.descriptor_)
 {
 }
 
@@ -83,6 +102,7 @@ OutputTarget& OutputTarget::operator=(OutputTarget&& other) noexcept
     name_ = std::move(other.name_);
     refusedLink_ = std::move(other.refusedLink_);
     systemLink_ = other.systemLink_;
+    descriptor_ = other.descriptor_;
     return *this;
 }
 
@@ -158,6 +178,10 @@ void OutputTarget::Walk(const QByteArray& path)
             return;
         }
         if (InProcesses(folder_)) {
+            if (last && (descriptor_ = OwnDescriptor(folder_, part))) {
+                systemLink_ = true;
+                return;
+            }
             struct stat object {};
             if (fstatat(folder_, part.constData(), &object, 0) != 0) {
                 Fail(errno);

@@ -38,6 +38,11 @@ public:
     /// Whether the name is such a link, to be opened only as it stands.
     bool IsSystemLink() const { return systemLink_; }
 
+    /// The descriptor of this process that the name gives, as /dev/stdout or /proc/self/fd/3 do: output to
+    /// it goes through that descriptor, where it is and as it was opened, so that it appends to a file that
+    /// was opened to append. Such a name is a link of the system's own too.
+    std::optional<int> Descriptor() const { return descriptor_; }
+
 private:
     void Walk(const QByteArray& path);
     bool Fail(int code);
@@ -47,6 +52,7 @@ private:
     QByteArray name_;
     QByteArray refusedLink_;
     bool systemLink_ = false;
+    std::optional<int> descriptor_;
 };
 
 } // namespace tessaly

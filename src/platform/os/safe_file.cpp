@@ -1,5 +1,6 @@
 #include "platform/os/safe_file.h"
 
+#include "platform/os/file_attributes.h"
 #include "platform/os/file_identity.h"
 #include "platform/os/output_target.h"
 #include "platform/os/paths.h"
@@ -7,11 +8,13 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,15 +58,32 @@ mode_t CurrentMask()
     return mask;
 }
 
+std::optional<FileIdentity> PlainIdentity(const std::optional<struct stat>& status)
+{
+    if (!status || !S_ISREG(status->st_mode))
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(status->st_dev),
+                        static_cast<std::uint64_t>(status->st_ino)};
+}
+
+std::optional<FileIdentity> IdentityOfOpen(int handle)
+{
+    struct stat status {};
+    return fstat(handle, &status) == 0 ? PlainIdentity(status) : std::nullopt;
+}
+
 } // namespace
 
 /// A new file beside the one that it replaces, for which the system's calls take the name as its bytes, so
 /// that names which are no UTF-8 are replaced too. Like `QSaveFile` it replaces what a link leads to rather
-/// than the link, keeps the permissions and, where it may, the owner and the group, and leaves alone a file
-/// that may not be written. Where the file system allows, the new file has no name until it is whole, and
-/// then only for as long as it takes to move it into place; elsewhere only its writer may open it until
-/// then. Its writer holds a lock on it all the while, by which the next save tells what a killed writer
-/// left. A device or a pipe is written as it is.
+/// than the link, and leaves alone a file that may not be written. What output goes over is opened once and
+/// known by its descriptor from then on: whatever takes its name afterwards gets no byte. Where the file
+/// system allows, the new file has no name until it is whole, and then only for as long as it takes to move
+/// it into place; elsewhere only its writer may open it until then. Its writer holds a lock on it all the
+/// while, by which the next save tells what a killed writer left. The replacement keeps the old file's owner,
+/// group, permissions and extended attributes; where it could not, or where the old file has other names
+/// that would keep the old content, the whole new content is copied into the old file instead, as editors
+/// do. A device, a pipe or a descriptor of this process is written as it is.
 class SafeFile::Replacement : public ExplainedFile<QFile> {
 public:
     explicit Replacement(const QString& target) : path_(EncodeFileName(target)) {}
@@ -71,65 +91,71 @@ public:
     Replacement& operator=(const Replacement&) = delete;
     ~Replacement() override { Release(); }
 
-    /// Finds where the output goes; another attempt starts afresh.
+    /// Finds where the output goes and opens what is there; another attempt starts afresh.
     bool Resolve()
     {
-        Release();
-        target_ = OutputTarget(path_);
-        if (!target_.Resolved())
-            return Fail(target_.Error());
-        existing_ = target_.Status();
-        return true;
+        changing_ = false;
+        written_.reset();
+        for (int attempt = 0; attempt < openTries; ++attempt) {
+            Release();
+            target_ = OutputTarget(path_);
+            if (!target_.Resolved())
+                return Fail(target_.Error());
+            const std::optional<bool> opened = OpenTarget();
+            if (opened)
+                return *opened;
+        }
+        changing_ = true;
+        return Fail(EAGAIN);
     }
 
-    /// The file that the output would replace, as it is now.
+    /// The file that the output would go over: the one opened, or what now has the name of a new file.
     std::optional<FileIdentity> TargetIdentity() const
     {
-        const auto status = target_.Status();
-        if (!status)
-            return std::nullopt;
-        return FileIdentity{static_cast<std::uint64_t>(status->st_dev),
-                            static_cast<std::uint64_t>(status->st_ino)};
+        return PlainIdentity(route_ == Route::New ? target_.Status() : existing_);
     }
 
     const QByteArray& RefusedLink() const { return target_.RefusedLink(); }
 
+    /// The file that the output has gone into, once it is there.
+    const std::optional<FileIdentity>& Written() const { return written_; }
+
+    /// Whether the name went to one file after another while it was being opened.
+    bool Changing() const { return changing_; }
+
     bool Begin()
     {
+        if (route_ == Route::Stream)
+            return open(targetHandle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
         const int folder = target_.Folder();
-        const char* name = target_.Name().constData();
-        if (existing_ && !S_ISREG(existing_->st_mode)) {
-            handle_ = openat(folder, name,
-                             O_WRONLY | O_CLOEXEC | O_NOCTTY | (target_.IsSystemLink() ? 0 : O_NOFOLLOW));
-            if (handle_ < 0)
-                return Fail();
-        } else {
-            longestName_ = LongestName(folder);
-            RemoveDeadPieces(folder, target_.Name(), longestName_);
-            if (existing_ && faccessat(folder, name, W_OK, 0) != 0)
-                return Fail();
-            // Naming an unnamed file later takes its entry in /proc.
-            handle_ = openat(folder, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
-            if (handle_ >= 0 && access(UnnamedPath().constData(), F_OK) != 0) {
-                ::close(handle_);
-                handle_ = -1;
-            }
-            if (handle_ >= 0 ? !Lock(handle_) : !CreatePiece())
-                return Fail();
+        longestName_ = LongestName(folder);
+        RemoveDeadPieces(folder, target_.Name(), longestName_);
+        // Naming an unnamed file later takes its entry in /proc. It is read again to be copied in place.
+        handle_ = openat(folder, ".", O_RDWR | O_TMPFILE | O_CLOEXEC, 0666);
+        if (handle_ >= 0 && access(UnnamedPath().constData(), F_OK) != 0) {
+            ::close(handle_);
+            handle_ = -1;
         }
+        if (handle_ >= 0 ? !Lock(handle_) : !CreatePiece())
+            return Fail();
         return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
     }
 
-    /// Makes the content durable, then puts it under the target's name.
+    /// Makes the content durable, then puts it under the target's name or into the old file.
     bool Finish()
     {
-        if (handle_ < 0 || !flush())
+        if (!isOpen() || !flush())
             return false;
-        if (existing_ && !S_ISREG(existing_->st_mode))
+        if (route_ == Route::Stream) {
+            written_ = TargetIdentity();
             return true;
+        }
         if (fsync(handle_) != 0)
             return Fail();
-        TakeOver();
+        if (route_ == Route::New && privatePiece_)
+            fchmod(handle_, 0666 & ~CurrentMask());
+        if (route_ == Route::InPlace || (route_ == Route::Replace && !CopyAttributes(targetHandle_, handle_)))
+            return WriteInPlace();
         const int folder = target_.Folder();
         for (int piece = 0; piece_.isEmpty() && piece < pieceTries; ++piece) {
             const QByteArray named = PieceName(target_.Name(), piece, longestName_);
@@ -148,12 +174,109 @@ public:
         }
         if (renameat(folder, piece_.constData(), folder, target_.Name().constData()) != 0)
             return Fail();
+        written_ = IdentityOfOpen(handle_);
         piece_.clear();
         Release();
         return true;
     }
 
 private:
+    /// How the output reaches the file that it goes over.
+    enum class Route {
+        New,     ///< nothing has the name: a new file takes it
+        Replace, ///< a new file takes the name of the old one, and all that the old one had
+        InPlace, ///< the old file is given the new content
+        Stream,  ///< written as it goes: a device, a pipe, a socket or a descriptor
+    };
+
+    /// As many times as the name may change between finding a file and opening it, before output gives up.
+    static constexpr int openTries = 8;
+
+    /// Opens what the name leads to and decides by the descriptor what it is; nothing where the name has
+    /// since gone to another file, which is for the next attempt. A new file has nothing to open yet.
+    std::optional<bool> OpenTarget()
+    {
+        const auto named = target_.Status();
+        if (!named) {
+            if (errno != ENOENT || target_.IsSystemLink())
+                return Fail();
+            route_ = Route::New;
+            return true;
+        }
+        const bool plain = S_ISREG(named->st_mode);
+        if (const auto descriptor = target_.Descriptor()) {
+            targetHandle_ = fcntl(*descriptor, F_DUPFD_CLOEXEC, 0);
+        } else {
+            // What the name was a moment ago says how to open it; a pipe that takes the place of a file must
+            // not keep the output waiting for a reader.
+            const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (target_.IsSystemLink() ? 0 : O_NOFOLLOW) |
+                              (plain ? O_NONBLOCK : 0);
+            targetHandle_ = openat(target_.Folder(), target_.Name().constData(), flags);
+            if (targetHandle_ < 0 && (errno == ENOENT || errno == ELOOP || (plain && errno == ENXIO)))
+                return std::nullopt;
+            if (targetHandle_ >= 0 && plain)
+                fcntl(targetHandle_, F_SETFL, fcntl(targetHandle_, F_GETFL) & ~O_NONBLOCK);
+        }
+        if (targetHandle_ < 0)
+            return Fail();
+        struct stat opened {};
+        if (fstat(targetHandle_, &opened) != 0)
+            return Fail();
+        if (!target_.IsSystemLink() && (opened.st_dev != named->st_dev || opened.st_ino != named->st_ino))
+            return std::nullopt;
+        if (S_ISDIR(opened.st_mode))
+            return Fail(EISDIR);
+        existing_ = opened;
+        // The entry of a file that has been removed since it was opened, which no name leads to.
+        if (S_ISREG(opened.st_mode) && opened.st_nlink == 0)
+            return Fail(ENOENT);
+        if (!S_ISREG(opened.st_mode) || target_.Descriptor())
+            route_ = Route::Stream;
+        else if (opened.st_nlink > 1 || (geteuid() != 0 && opened.st_uid != geteuid()))
+            route_ = Route::InPlace;
+        else
+            route_ = Route::Replace;
+        return true;
+    }
+
+    /// Copies the whole new content over the old, once there is room for it, and cuts what is left over.
+    bool WriteInPlace()
+    {
+        struct stat made {};
+        if (fstat(handle_, &made) != 0)
+            return Fail();
+        const off_t size = made.st_size;
+        // A disk that is full, or a limit on the size of files, stops the copy before it touches the old
+        // content, as far as the system lets that be known.
+        rlimit limit{};
+        if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            static_cast<rlim_t>(size) > limit.rlim_cur)
+            return Fail(EFBIG);
+        if (fallocate(targetHandle_, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
+            errno != ENOSYS)
+            return Fail();
+        constexpr qsizetype chunk = 256 * 1024;
+        QByteArray bytes(chunk, '\0');
+        for (off_t at = 0; at < size;) {
+            const ssize_t got = pread(handle_, bytes.data(), std::min<off_t>(chunk, size - at), at);
+            if (got <= 0)
+                return Fail(got == 0 ? EIO : errno);
+            for (ssize_t done = 0; done < got;) {
+                const ssize_t written =
+                    pwrite(targetHandle_, bytes.constData() + done, got - done, at + done);
+                if (written < 0 && errno != EINTR)
+                    return Fail();
+                done += std::max<ssize_t>(written, 0);
+            }
+            at += got;
+        }
+        if (ftruncate(targetHandle_, size) != 0 || fsync(targetHandle_) != 0)
+            return Fail();
+        written_ = TargetIdentity();
+        Release();
+        return true;
+    }
+
     /// Locks the new file against being taken for a dead one. Where the file system has no locks, no other
     /// save can lock a piece to remove it either, so the file goes unlocked there rather than unwritten.
     static bool Lock(int handle)
@@ -176,7 +299,7 @@ private:
         for (int piece = 0; piece < pieceTries; ++piece) {
             const QByteArray named = PieceName(target_.Name(), piece, longestName_);
             const int handle =
-                openat(folder, named.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                openat(folder, named.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (handle < 0 && errno == EEXIST)
                 continue;
             if (handle < 0)
@@ -201,45 +324,36 @@ private:
         return false;
     }
 
-    /// Gives the new file the old one's owner, group and permissions, or those of a new file.
-    void TakeOver()
-    {
-        if (!existing_) {
-            if (privatePiece_)
-                fchmod(handle_, 0666 & ~CurrentMask());
-            return;
-        }
-        // Only the superuser may give a file away; for anyone else a group of theirs may stay. Changing the
-        // owner clears some permissions, so these are set after it.
-        if (existing_->st_uid != geteuid() || existing_->st_gid != getegid()) {
-            if (fchown(handle_, existing_->st_uid, existing_->st_gid) != 0 && errno == EPERM)
-                (void)!fchown(handle_, static_cast<uid_t>(-1), existing_->st_gid);
-        }
-        fchmod(handle_, existing_->st_mode & 07777);
-    }
-
-    /// Removes the new file, unless it has taken the target's name, and lets go of the folder.
+    /// Removes the new file, unless it has taken the target's name, and lets go of the folder and the target.
     void Release()
     {
         if (isOpen())
             close();
         if (handle_ >= 0 && !piece_.isEmpty() && SameFile(target_.Folder(), piece_, handle_))
             unlinkat(target_.Folder(), piece_.constData(), 0);
-        if (handle_ >= 0)
-            ::close(handle_);
-        handle_ = -1;
+        for (int* handle : {&handle_, &targetHandle_}) {
+            if (*handle >= 0)
+                ::close(*handle);
+            *handle = -1;
+        }
         piece_.clear();
         privatePiece_ = false;
+        existing_.reset();
+        route_ = Route::New;
         target_ = OutputTarget({});
     }
 
     QByteArray path_;
     OutputTarget target_{{}};
-    std::optional<struct stat> existing_;
+    Route route_ = Route::New;
+    std::optional<struct stat> existing_; ///< what the target is, as its descriptor has it
     long longestName_ = NAME_MAX;
     QByteArray piece_; ///< the new file's name while it has one
     bool privatePiece_ = false;
-    int handle_ = -1;
+    bool changing_ = false;
+    std::optional<FileIdentity> written_;
+    int handle_ = -1;       ///< the new file
+    int targetHandle_ = -1; ///< what the output goes over
 };
 
 void SafeFile::Cause::Note(int code)
@@ -256,10 +370,12 @@ QString FailureText(const QFileDevice& file)
     return unexplained && cause != 0 ? qt_error_string(cause) : file.errorString();
 }
 
-SafeFile::SafeFile(const QString& path, NameMatch match)
+SafeFile::SafeFile(const QString& path, NameMatch match, InputCheck inputs)
     : target_(match == NameMatch::AnyCase ? ResolvePath(path) : path),
       file_(std::make_unique<Replacement>(target_)),
-      guarded_(match == NameMatch::Exact)
+      inputs_(inputs || match == NameMatch::AnyCase ? std::move(inputs) : [](const FileIdentity& identity) {
+          return InputAt(identity);
+      })
 {
 }
 
@@ -272,10 +388,10 @@ QFileDevice& SafeFile::Device()
 
 bool SafeFile::GoesOverInput()
 {
-    if (!guarded_ || !input_.isEmpty())
+    if (!inputs_ || !input_.isEmpty())
         return !input_.isEmpty();
     const auto identity = file_->TargetIdentity();
-    input_ = identity ? InputAt(*identity).value_or(QString()) : QString();
+    input_ = identity ? inputs_(*identity).value_or(QString()) : QString();
     return !input_.isEmpty();
 }
 
@@ -298,6 +414,11 @@ bool SafeFile::Commit()
     return false;
 }
 
+std::optional<FileIdentity> SafeFile::Written() const
+{
+    return file_->Written();
+}
+
 QString SafeFile::ErrorText() const
 {
     if (!input_.isEmpty())
@@ -305,6 +426,8 @@ QString SafeFile::ErrorText() const
     if (!file_->RefusedLink().isEmpty())
         return "it leads through the link " + DecodeFileName(file_->RefusedLink()) +
                ", which is neither yours nor the folder owner's, in a folder that everyone may write to";
+    if (file_->Changing())
+        return "its name went from one file to another while it was being opened";
     return file_->code != 0 ? qt_error_string(file_->code) : FailureText(*file_);
 }
 

@@ -3,18 +3,24 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tessaly {
+
+struct FileIdentity;
 
 /// The system's words for the operation on the file that has just failed.
 QString FailureText(const QFileDevice& file);
 
 /// Replaces a file only once its successor is whole: the bytes go to a new file beside it, which `Commit`
-/// moves into place. Without that the old file stays and the new one is removed; what a killed process of
-/// this user left of one goes with the next replacement of the same file. The name is resolved once, for
-/// the check that output does not go over an input and for the write alike, as `OutputTarget` has it.
-/// A device or a pipe cannot be replaced and is written directly.
+/// moves into place, or copies into the old file where a new one could not keep all that the old one has.
+/// Without that the old file stays and the new one is removed; what a killed process of this user left of
+/// one goes with the next replacement of the same file. The name is resolved once, as `OutputTarget` has
+/// it, and what it leads to is opened once: the check that output does not go over an input and the write
+/// are both made through that descriptor. A device, a pipe or a descriptor that the name gives, such as
+/// /dev/stdout, cannot be replaced and is written directly.
 class SafeFile {
 public:
     /// How the path is taken. A name that a file of the report or a setting stores is resolved as by
@@ -22,7 +28,12 @@ public:
     /// over a file that this process reads (`NoteInput`).
     enum class NameMatch { AnyCase, Exact };
 
-    explicit SafeFile(const QString& path, NameMatch match = NameMatch::AnyCase);
+    /// The name by which an input was read that is this file; nothing when it is none.
+    using InputCheck = std::function<std::optional<QString>(const FileIdentity&)>;
+
+    /// Output goes over no file that `inputs` knows; without them, output under an exact name goes over no
+    /// input at all, and a name that is stored over any file.
+    explicit SafeFile(const QString& path, NameMatch match = NameMatch::AnyCase, InputCheck inputs = {});
     ~SafeFile();
 
     /// False when the file cannot be written, or when it is an input that output must not go over.
@@ -34,6 +45,9 @@ public:
     /// False, with the old file untouched, when this or any earlier write failed, or when the file has
     /// become an input since it was opened.
     [[nodiscard]] bool Commit();
+
+    /// The file that `Commit` wrote, where it was one.
+    std::optional<FileIdentity> Written() const;
 
     /// The input that output was to go over, by the name that it was read under; empty when none.
     const QString& OverwrittenInput() const { return input_; }
@@ -54,7 +68,7 @@ private:
 
     QString target_;
     std::unique_ptr<Replacement> file_;
-    bool guarded_ = false;
+    InputCheck inputs_;
     QString input_;
 };
 

@@ -1,5 +1,6 @@
 #include "harness/full_disk.h"
 #include "harness/locations.h"
+#include "harness/other_users.h"
 #include "harness/scratch.h"
 #include "platform/os/file_identity.h"
 #include "platform/os/guarded.h"
@@ -23,7 +24,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <unistd.h>
 
 #include <sys/file.h>
@@ -493,13 +493,17 @@ TEST(SafeFiles, NeverPutOutputOverAnInput)
     EXPECT_FALSE(output.Commit());
     EXPECT_EQ(ReadFile(picture), "picture");
 
-    // Names that a setting or a report file stores are no user's output, and a settings file is saved so.
+    // Names that a setting or a report file stores are no user's output, and a settings file is saved so:
+    // into the file itself while it has another name, which would otherwise keep the old content.
     EXPECT_TRUE(ReplaceFile(table, "new table"));
+    EXPECT_EQ(scratch.Read("hard"), "new table");
+    EXPECT_FALSE(SafeFile(table, SafeFile::NameMatch::Exact).Open());
+    ASSERT_EQ(unlink(QFile::encodeName(scratch.Path("hard")).constData()), 0);
+    EXPECT_TRUE(ReplaceFile(table, "newer table"));
     // The name now leads to another file, which nothing has read.
     SafeFile again(table, SafeFile::NameMatch::Exact);
     EXPECT_TRUE(again.Open() && again.Commit());
-    EXPECT_THAT(scratch.Entries(), ElementsAre("LOGO.BMP", "ORDERS.DBF", "hard", "soft"));
-    EXPECT_EQ(scratch.Read("hard"), "table");
+    EXPECT_THAT(scratch.Entries(), ElementsAre("LOGO.BMP", "ORDERS.DBF", "soft"));
 }
 
 // The system follows 40 links in one name; output named through more has nowhere it can be sure to go.
@@ -534,27 +538,6 @@ TEST(SafeFiles, FollowAsManyLinksAsTheSystemAndRefuseLongerChains)
     }
     EXPECT_EQ(ReadFile(table), "table");
     EXPECT_EQ(ReadFile(other), "new");
-}
-
-/// Runs `check` in a process of the user with the groups, and answers whether it held; nothing where this
-/// process may not become another user.
-std::optional<bool> AsUser(uid_t user, gid_t group, std::vector<gid_t> groups,
-                           const std::function<bool()>& check)
-{
-    constexpr int unavailable = 77;
-    if (geteuid() != 0)
-        return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgroups(groups.size(), groups.data()) != 0 || setgid(group) != 0 || setuid(user) != 0)
-            _exit(unavailable);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) == unavailable)
-        return std::nullopt;
-    return WEXITSTATUS(status) == 0;
 }
 
 constexpr uid_t writer = 4322;
@@ -646,9 +629,9 @@ TEST(SafeFiles, FollowALinkInASharedFolderOnlyWhereTheSystemWould)
     EXPECT_THAT(scratch.Entries("mine"), ElementsAre("mine.pdf"));
 }
 
-// Anyone may keep a group of theirs on a file that they rewrite, though only the superuser may keep its
-// owner.
-TEST(SafeFiles, KeepTheGroupOfAReplacedFileWhereTheWriterMay)
+// Only the superuser may give a new file another owner, and only a member of a group that group: the file
+// that another user rewrites keeps its owner and its group as it gets the new content itself.
+TEST(SafeFiles, KeepTheOwnerAndTheGroupOfAFileThatAnotherUserRewrites)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only the superuser can write as a member of another user's group";
@@ -666,8 +649,8 @@ TEST(SafeFiles, KeepTheGroupOfAReplacedFileWhereTheWriterMay)
         EXPECT_TRUE(*held) << name;
         struct stat status {};
         ASSERT_EQ(stat(path.constData(), &status), 0);
-        EXPECT_EQ(status.st_uid, writer) << name;
-        EXPECT_EQ(status.st_gid, group == shared ? shared : writer) << name;
+        EXPECT_EQ(status.st_uid, planter) << name;
+        EXPECT_EQ(status.st_gid, group) << name;
         EXPECT_EQ(status.st_mode & 07777, 0666) << name;
         EXPECT_EQ(SystemRead(path), "new") << name;
     }
