@@ -7,6 +7,7 @@
 #include "harness/designer.h"
 #include "harness/expressions.h"
 #include "harness/host.h"
+#include "harness/name_swapper.h"
 #include "harness/page_records.h"
 #include "harness/pdf.h"
 #include "harness/recording_prompts.h"
@@ -15,6 +16,7 @@
 #include "harness/stand_in_preview.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
@@ -129,6 +131,32 @@ TEST_F(HostedReport, ASaveGoesOverReportsButNeverOverWhatTheyRead)
         EXPECT_TRUE(report.WriteRpt2File(target)) << target;
     EXPECT_EQ(scratch.Read("copy.rpt"), scratch.Read("list.rpt"));
     EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
+}
+
+// The report's file and a link to its table swap names all the while that the host saves to the report's
+// name: each save goes over the report, or is refused for the table, and the table is never replaced.
+TEST_F(HostedReport, ASaveFollowsNoLinkThatTakesTheReportsNameAfterTheCheck)
+{
+    const QString file = ListFile();
+    TsReport report(nullptr, file, scratch.Path());
+    ASSERT_THAT(Printed(report), ElementsAre("-Stored"));
+    const QString table = scratch.Path("PEOPLE.DBF");
+    const QByteArray rows = scratch.Read("PEOPLE.DBF");
+    const QString link = scratch.Path("people.link");
+    ASSERT_TRUE(QFile::link(table, link));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const NameSwapper swapper(file, link);
+    for (int save = 0; save < 400 && !elapsed.hasExpired(10'000); ++save) {
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        if (!report.WriteRpt2File(file)) {
+            EXPECT_THAT(
+                Prompted().Shown().join('\n').toStdString(),
+                AllOf(HasSubstr("not saved to " + file.toStdString()), HasSubstr(table.toStdString())));
+        }
+        ASSERT_EQ(scratch.Read("PEOPLE.DBF"), rows) << "after " << save << " saves";
+    }
 }
 
 TEST_F(HostedReport, ASaveBeforeAnyRunGoesOverNoTableThatARunWouldRead)

@@ -1,6 +1,7 @@
 #include "engine/support/files.h"
 
 #include "engine/support/messages.h"
+#include "engine/support/texts/model.h"
 #include "platform/os/file_identity.h"
 #include "platform/os/paths.h"
 #include "platform/os/safe_file.h"
@@ -67,13 +68,20 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMo
     return nullptr;
 }
 
-std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName)
+std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName, SafeFile::InputCheck inputs,
+                                           QWidget* owner)
 {
-    auto file = std::make_unique<SafeFile>(fileName);
-    if (WithRetries([&] { return file->Open(); }))
+    auto file = std::make_unique<SafeFile>(fileName, SafeFile::NameMatch::AnyCase, std::move(inputs));
+    const auto overInput = [&] { return !file->OverwrittenInput().isEmpty(); };
+    // Waiting would not make an input anything else.
+    if (WithRetries([&] { return file->Open() || overInput(); }) && !overInput())
         return file;
-    ErrorMsg(nullptr, Text::CreateErrorCaption,
-             tsLangString(Text::CannotCreateFile) + u' ' + WithReason(fileName, file->ErrorText()));
+    if (overInput())
+        ErrorMsg(owner, Text::SaveErrorCaption,
+                 tsLangString(Text::SaveOverInput).arg(fileName, file->OverwrittenInput()));
+    else
+        ErrorMsg(nullptr, Text::CreateErrorCaption,
+                 tsLangString(Text::CannotCreateFile) + u' ' + WithReason(fileName, file->ErrorText()));
     return nullptr;
 }
 

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace tessaly {
 
 /// What a report file of the current version starts with.
@@ -17,9 +19,11 @@ inline constexpr int reportSignatureSize = sizeof reportSignature - 1;
 std::unique_ptr<QFile> OpenReportFile(const QString& fileName,
                                       QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
-/// Starts a report file, trying again likewise; an existing one stays until the new one is committed.
-/// Null after telling the user why not.
-std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName);
+/// Starts a report file, trying again likewise; an existing one stays until the new one is committed. It goes
+/// over no file that `inputs` knows, which is told to the user as a save over what reports read, in a box
+/// that `owner` owns. Null after telling the user why not.
+std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName, SafeFile::InputCheck inputs = {},
+                                           QWidget* owner = nullptr);
 
 /// Whether the file starts with the signature of any version. Tells the user when not.
 bool ValidReportFile(const QString& fileName);

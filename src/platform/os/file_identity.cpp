@@ -32,13 +32,10 @@ FileIdentity IdentityIn(const struct stat& status)
 /// removed may have passed its inode on to a file that is no input at all.
 class Inputs {
 public:
-    void Note(const QString& path)
+    void Note(const QString& path, const FileIdentity& identity)
     {
-        const auto status = StatusOf(path);
-        if (!status || !S_ISREG(status->st_mode))
-            return;
         const std::lock_guard lock(mutex_);
-        names_[IdentityIn(*status)] = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
+        names_[identity] = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
         if (names_.size() > 2 * sizeAfterPruning_)
             Prune();
     }
@@ -79,18 +76,13 @@ Inputs& TheInputs()
 /// an input before it is read as a report, or that is read as data afterwards, is data.
 class ReportFiles {
 public:
-    void Note(const QString& path, InputRole role, bool wasInput)
+    void Note(const FileIdentity& identity, InputRole role, bool wasInput)
     {
         const std::lock_guard lock(mutex_);
-        if (role == InputRole::Data && reports_.empty())
-            return;
-        const auto identity = IdentityOf(path);
-        if (!identity)
-            return;
         if (role == InputRole::Data)
-            reports_.erase(*identity);
+            reports_.erase(identity);
         else if (!wasInput)
-            reports_.insert(*identity);
+            reports_.insert(identity);
     }
 
     bool Holds(const FileIdentity& identity)
@@ -147,17 +139,27 @@ void NoteInput(const QString& path, InputRole role)
 {
     // Known by the file that it names, as the record of inputs knows it, and not as an output would find it:
     // that may refuse a link through which the file is read all the same.
-    const auto identity = role == InputRole::Report ? IdentityOf(path) : std::nullopt;
-    const bool wasInput = identity && InputAt(*identity);
-    TheInputs().Note(path);
-    TheReportFiles().Note(path, role, wasInput);
+    const auto status = StatusOf(path);
+    if (status && S_ISREG(status->st_mode))
+        NoteInput(path, IdentityIn(*status), role);
+}
+
+void NoteInput(const QString& path, const FileIdentity& identity, InputRole role)
+{
+    const bool wasInput = role == InputRole::Report && InputAt(identity);
+    TheInputs().Note(path, identity);
+    TheReportFiles().Note(identity, role, wasInput);
 }
 
 std::optional<QString> DataInputAt(const QString& path)
 {
-    const auto input = InputAt(path);
-    const auto identity = input ? IdentityOf(*input) : std::nullopt;
-    return identity && TheReportFiles().Holds(*identity) ? std::nullopt : input;
+    const auto identity = OutputIdentityOf(path);
+    return identity ? DataInputAt(*identity) : std::nullopt;
+}
+
+std::optional<QString> DataInputAt(const FileIdentity& identity)
+{
+    return TheReportFiles().Holds(identity) ? std::nullopt : InputAt(identity);
 }
 
 std::optional<FileIdentity> OutputIdentityOf(const QString& path)

@@ -50,10 +50,15 @@ enum class InputRole { Data, Report };
 
 /// As `InputAt`, for inputs that are read as data; a file that is read in both roles is data.
 std::optional<QString> DataInputAt(const QString& path);
+std::optional<QString> DataInputAt(const FileIdentity& identity);
 
 /// Notes that this process reads the file, so that no output that a user or a host names goes over it. Given
 /// the name that the file is opened by, before it is opened: a file opened by its descriptor has no other.
 void NoteInput(const QString& path, InputRole role = InputRole::Data);
+
+/// As `NoteInput`, for the file of that name that has been opened or written, which the name may no longer
+/// lead to by the time it is noted.
+void NoteInput(const QString& path, const FileIdentity& identity, InputRole role);
 
 /// The name by which an input was read that is the file which output named `path` would replace, found as
 /// the output finds it; nothing when it is none.

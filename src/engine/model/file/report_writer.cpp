@@ -80,24 +80,22 @@ void WriteReportFile(const ReportDocument& report, QIODevice& file)
 
 namespace {
 
-/// The file that a save to `fileName` would replace, where it is one that reports read: one read so far, or
-/// a table of this report that a run would read and has not opened yet.
-std::optional<QString> ReadFileAt(const ReportDocument& report, const QString& fileName)
+/// What a save must not go over: the files that reports read, and the tables of this report that a run would
+/// read and has not opened yet.
+SafeFile::InputCheck ReadFiles(const ReportDocument& report)
 {
-    const QString path = ResolvePath(fileName);
-    if (const auto input = DataInputAt(path))
-        return input;
-    const auto target = OutputIdentityOf(path);
-    if (!target)
-        return std::nullopt;
     QStringList tables;
     for (const tsSection* section : report.Sections()) {
         if (section->DataSource() && section->DataSource()->oPrimary)
             section->DataSource()->oPrimary->AddTablesToRead(report.RequestToConnect(), tables);
     }
-    const auto same =
-        std::ranges::find_if(tables, [&](const QString& table) { return IdentityOf(table) == target; });
-    return same != tables.end() ? std::optional(*same) : std::nullopt;
+    return [tables](const FileIdentity& target) -> std::optional<QString> {
+        if (const auto input = DataInputAt(target))
+            return input;
+        const auto same =
+            std::ranges::find_if(tables, [&](const QString& table) { return IdentityOf(table) == target; });
+        return same != tables.end() ? std::optional(*same) : std::nullopt;
+    };
 }
 
 } // namespace
@@ -105,19 +103,17 @@ std::optional<QString> ReadFileAt(const ReportDocument& report, const QString& f
 bool ReportDocument::WriteRpt2File(const QString& fileName) const
 {
     // A report may take the place of a report, its own file among them, but never of what reports read.
-    if (const auto input = ReadFileAt(*this, fileName)) {
-        ErrorMsg(oWindow, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(fileName, *input));
-        return false;
-    }
-    const std::unique_ptr<SafeFile> file = CreateReportFile(fileName);
+    const std::unique_ptr<SafeFile> file = CreateReportFile(fileName, ReadFiles(*this), oWindow);
     const auto complain = [this](const Error& error) {
         ErrorMsg(oWindow, Text::SaveErrorCaption,
                  tsLangString(Text::CannotSaveReport) + "\r" + error.Message());
     };
     if (!file || !Protected([&] { Save(*this, *file); }, complain))
         return false;
-    // The saved file is a new one, and is guarded from output as the one that was read.
-    NoteInput(ResolvePath(fileName), InputRole::Report);
+    // The saved file is a new one, and is guarded from output as the one that was read. It is known as the
+    // file written: its name may already lead elsewhere.
+    if (const auto saved = file->Written())
+        NoteInput(ResolvePath(fileName), *saved, InputRole::Report);
     return true;
 }
 
