@@ -1,18 +1,14 @@
 #include "harness/host.h"
 #include "harness/name_swapper.h"
 #include "harness/scratch.h"
+#include "harness/special_files.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <gmock/gmock.h>
 
-#include <cstring>
-#include <optional>
-
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace tessaly::test {
@@ -21,36 +17,6 @@ namespace {
 using testing::AnyOf;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-/// The start of a plain file, read by the system's calls; nothing for anything else.
-std::optional<QByteArray> PlainStart(const QString& path)
-{
-    const int handle =
-        open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (handle < 0)
-        return std::nullopt;
-    struct stat status {};
-    QByteArray start(16, '\0');
-    const ssize_t size = fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
-                             ? read(handle, start.data(), start.size())
-                             : -1;
-    close(handle);
-    return size < 0 ? std::nullopt : std::optional(start.left(size));
-}
-
-bool MakeSocket(const QString& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, name.constData(), name.size());
-    const int handle = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool bound = bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(handle);
-    return bound;
-}
 
 struct WrittenOutput : testing::Test {
     WrittenOutput()
@@ -98,9 +64,8 @@ TEST_F(WrittenOutput, GoesIntoNoTableThatTakesItsNameDuringTheRun)
                               HasSubstr("No such device or address"), HasSubstr("while it was being opened")))
                 << command;
             for (const QString& name : {target, beside}) {
-                const auto start = PlainStart(name);
-                EXPECT_TRUE(!start || *start == rows.left(start->size()))
-                    << command << ' ' << name.toStdString();
+                const auto start = PlainContent(name);
+                EXPECT_TRUE(!start || *start == rows) << command << ' ' << name.toStdString();
                 ASSERT_EQ(unlink(QFile::encodeName(name).constData()), 0);
             }
         }

@@ -1,6 +1,7 @@
 #include "harness/name_swapper.h"
 #include "harness/other_users.h"
 #include "harness/scratch.h"
+#include "harness/special_files.h"
 #include "platform/os/file_identity.h"
 #include "platform/os/safe_file.h"
 
@@ -11,7 +12,6 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <tuple>
@@ -19,9 +19,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -39,35 +37,6 @@ std::optional<struct stat> StatusOf(const QString& path)
 {
     struct stat status {};
     return lstat(Encoded(path).constData(), &status) == 0 ? std::optional(status) : std::nullopt;
-}
-
-/// The content of a plain file, read by the system's calls; nothing for anything else.
-std::optional<QByteArray> PlainContent(const QString& path)
-{
-    const int handle = open(Encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    struct stat status {};
-    if (handle < 0)
-        return std::nullopt;
-    QByteArray content(4096, '\0');
-    const ssize_t size = fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
-                             ? read(handle, content.data(), content.size())
-                             : -1;
-    close(handle);
-    return size < 0 ? std::nullopt : std::optional(content.left(size));
-}
-
-bool MakeSocket(const QString& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = Encoded(path);
-    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, name.constData(), name.size());
-    const int handle = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool bound = bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(handle);
-    return bound;
 }
 
 bool Write(const QString& path, const QByteArray& content, SafeFile::NameMatch match)
