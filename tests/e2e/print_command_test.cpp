@@ -147,6 +147,27 @@ TEST_F(PrintCommand, WarnsOfAFileNameThatSaysAnotherType)
     }
 }
 
+TEST_F(PrintCommand, SortsByTheEntriesThatNameAFieldAndTellsOnceOfTheOthers)
+{
+    const auto sortedBy = [this](const QString& sort) {
+        ReportDocument report;
+        EXPECT_TRUE(ReadSample(report, "order-list"));
+        report.Sections().front()->SetSortOrder(sort, false);
+        return QStringList{"print", input.Write("sorted.rpt", Saved(report)), "--data", SampleData()} + toPdf;
+    };
+    ASSERT_EQ(RunHost(sortedBy("")).exitCode, 0);
+    const QStringList unsorted = Pdf(pdf).PageTexts();
+    ASSERT_EQ(RunHost(sortedBy("Orders.Amount")).exitCode, 0);
+    const QStringList byAmount = Pdf(pdf).PageTexts();
+    ASSERT_NE(byAmount, unsorted);
+
+    const HostResult result = RunHost(sortedBy("Upper(Orders.Custno), Orders.Amount"));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors.count('\n'), 1) << result.errors.toStdString();
+    EXPECT_THAT(result.errors.toStdString(), HasSubstr("UPPER(ORDERS.CUSTNO)"));
+    EXPECT_EQ(Pdf(pdf).PageTexts(), byAmount);
+}
+
 TEST_F(PrintCommand, ARangeOfGrowingFieldsEqualsThosePagesOfTheFullRun)
 {
     ASSERT_EQ(RunHost(Sample("product-notes") + toPdf).exitCode, 0);
