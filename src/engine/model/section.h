@@ -180,10 +180,10 @@ public:
     void ExecuteExpressions() override;
 
     /// Each run tells again of what keeps runs from starting.
-    void NewRun();
+    virtual void NewRun();
     /// Answers whether the section's data, a graph's data of its own or a group key keeps the run from
     /// starting, and tells the user why.
-    bool CheckForRun();
+    virtual bool CheckForRun();
 
     /// Connects the report and lets the user edit an expression. Answers it unchanged after a cancel.
     QString ExpressionBuilder(QWidget* owner, const QString& caption, const QString& expression,
