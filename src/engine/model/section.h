@@ -110,6 +110,8 @@ public:
     /// page, and the sections that it triggers and that print on its page take the new set-up. Those that
     /// bring a page of their own keep theirs.
     void PageSetUpChanged();
+    /// The background band covers the printable page, which may have changed.
+    void FitBackgroundToPage();
     /// Copies the printer's paper, bin and orientation.
     void TakePaperFrom(const PrinterSettings& printer);
 
