@@ -35,8 +35,10 @@ void PrintRun::StartPrint()
 bool PrintRun::Prepare()
 {
     if (toFile_ && device_.PromptForFile) {
+        const bool unnamed = options_.printFile.trimmed().isEmpty() && !options_.proposedFile.isEmpty();
+        const QString proposal = unnamed ? options_.proposedFile : printFile_;
         printFile_ = CurrentPrompts().GetPrintFileName(
-            device_.WindowOwner(), ProposedPath(FileKind::PrintFile, printFile_, device_.HomeFolder));
+            device_.WindowOwner(), ProposedPath(FileKind::PrintFile, proposal, device_.HomeFolder));
         asked_ = true;
     } else if (toFile_ && options_.printFileOffered) {
         device_.RefuseStoredFile(printFile_);
