@@ -595,7 +595,17 @@ TEST_F(PrintCommand, RefusesAReportThatIsAPipeAtOnce)
     if (!ended)
         host.kill();
     ASSERT_TRUE(ended) << "the run waits for the pipe";
-    ExpectFailure(host.Finish(), "It is a pipe, a device or a folder");
+    ExpectFailure(host.Finish(), "It is a pipe, not a file that can be read");
+}
+
+TEST_F(PrintCommand, SaysWhatStandsWhereTheReportShouldBe)
+{
+    QDir().mkdir(input.Path("folder.rpt"));
+    for (const auto& [report, kind] :
+         {std::pair{input.Path("folder.rpt"), "a folder"}, {QString("/dev/null"), "a device"}}) {
+        const HostResult result = RunHost({"print", report, "--output", pdf});
+        ExpectFailure(result, ("It is " + std::string(kind) + ", not a file that can be read").c_str());
+    }
 }
 
 TEST_F(PrintCommand, EndsWithinMomentsOfOneSignalWhileItWaitsToWriteItsOutput)
