@@ -33,13 +33,15 @@ ExitCode Design(const CommandLine& line)
 
     DesignerFrame frame(*data);
     frame.show();
-    // Once the frame is on screen, since a report may have questions.
+    // Once the frame is on screen, since a report may have questions. A report that was asked for and could
+    // not be opened is an error, as it is for the other commands, though the designer stays for the others.
+    bool opened = true;
     QTimer::singleShot(0, &frame, [&] {
         for (const QString& file : line.Reports())
-            Contained([&] { frame.Open(file); });
+            opened = Contained([&] { return frame.Open(file); }).value_or(false) && opened;
     });
     QApplication::exec();
-    return Success;
+    return opened ? Success : Failure;
 }
 
 } // namespace

@@ -121,16 +121,18 @@ DesignerSourceSet DesignerFrame::Sources() const
     return sources;
 }
 
-void DesignerFrame::Open(const QString& file)
+bool DesignerFrame::Open(const QString& file)
 {
     // Not by the toolkit's file names, which lose the bytes of a name that are not UTF-8.
     const QString wanted = AbsolutePath(ResolvePath(file));
     const auto identity = IdentityOf(wanted);
     for (const auto& report : reports_) {
-        if (identity && IdentityOf(report->cRptFile) == identity)
-            return report->ShowAll();
+        if (identity && IdentityOf(report->cRptFile) == identity) {
+            report->ShowAll();
+            return true;
+        }
     }
-    Start([&](TsReport& report) { return report.LoadRpt(wanted); });
+    return Start([&](TsReport& report) { return report.LoadRpt(wanted); });
 }
 
 void DesignerFrame::ChooseAndOpen()
@@ -146,16 +148,18 @@ void DesignerFrame::ChooseAndOpen()
         Open(file);
 }
 
-void DesignerFrame::Start(const std::function<bool(TsReport&)>& start)
+bool DesignerFrame::Start(const std::function<bool(TsReport&)>& start)
 {
     auto report = std::make_unique<TsReport>(*this, Sources(), data_.folder.value_or(QString()),
                                              TableSwapList(), SqlUser(), SqlPassword());
     if (reports_.empty())
         new MaximizeOnceShown(*report->Window());
-    if (start(*report))
-        Adopt(std::move(report));
-    else
+    if (!start(*report)) {
         report->Close();
+        return false;
+    }
+    Adopt(std::move(report));
+    return true;
 }
 
 void DesignerFrame::RunWizard(decltype(tessaly::StandardReportWizard)& wizard)

@@ -25,8 +25,9 @@ public:
     explicit DesignerFrame(DataPlaces data);
     ~DesignerFrame() override;
 
-    /// Brings a report that is open already to the front. The user is told why one cannot be opened.
-    void Open(const QString& file);
+    /// Brings a report that is open already to the front. The user is told why one cannot be opened, and
+    /// the answer is false.
+    bool Open(const QString& file);
 
     void InitEnvironment() override;
 
@@ -36,7 +37,8 @@ private:
     void closeEvent(QCloseEvent* event) override;
 
     DesignerSourceSet Sources() const;
-    void Start(const std::function<bool(TsReport&)>& start);
+    /// Whether the report started, and is open.
+    bool Start(const std::function<bool(TsReport&)>& start);
     void RunWizard(decltype(tessaly::StandardReportWizard)& wizard);
     void Adopt(std::unique_ptr<TsReport> report);
     void Release(const ReportDocument& report);

@@ -108,8 +108,10 @@ ExitCode Print(const CommandLine& line)
         device.SetToPage(request.pages->to);
     }
 
-    // The run warns of a file name that says another type.
     report->Print({.jobName = NameOf(*report), .printFile = request.output});
+    // After the run, which may refuse the file for another reason.
+    if (request.output && device.LastOutcome() == RunOutcome::Delivered)
+        WarnOfAnotherType(*request.output, "PDF");
     return console.Conclude(device);
 }
 

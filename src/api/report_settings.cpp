@@ -22,13 +22,17 @@ auto Ask(tsSection* section, Method method, const Arguments&... arguments)
     return Contained([&] { return std::invoke(method, *section, arguments...); }).value_or(Result{});
 }
 
+// The one field changes, and nothing else: the sections that this one triggers and that print on its page
+// take that page when they print. Only the background band follows, as it covers the printable page, so
+// that the file reads back as it is saved.
+
 template <class T>
 bool Store(tsSection* section, T tsSection::*field, T value)
 {
     if (!section)
         return false;
     section->*field = value;
-    section->PageSetUpChanged();
+    section->FitBackgroundToPage();
     return true;
 }
 
@@ -37,7 +41,7 @@ bool StoreMargin(tsSection* section, PrinterSettings::Margin side, double inches
     if (!section)
         return false;
     section->aMargins[side] = inches;
-    section->PageSetUpChanged();
+    section->FitBackgroundToPage();
     return true;
 }
 

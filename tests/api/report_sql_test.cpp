@@ -118,6 +118,26 @@ TEST_F(SqlReport, AStatementThatIsRefusedAbortsTheRun)
     EXPECT_EQ(Prompted().errors.size(), 1);
 }
 
+TEST_F(SqlReport, AMissingDataSourceIsToldOfOnceInEachRun)
+{
+    const SqliteDatabase database;
+    ReportDocument written;
+    tsSection& section = AddSection(written);
+    UseQuery(section, database, "people").cDriver = "NoSuchSource";
+    AddField(Band(section, BandType::Body), "people.name");
+    TsReport report(nullptr, scratch.Write("missing.rpt", Saved(written)));
+    for (int run = 1; run <= 2; ++run) {
+        EXPECT_EQ(Printed(report), "");
+        EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+        const QStringList told = Prompted().Shown();
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+        EXPECT_THAT(told.front().toStdString(),
+                    testing::AllOf(HasSubstr("NoSuchSource"), HasSubstr("Data source name not found")));
+    }
+}
+
 TEST_F(SqlReport, WritesNothingOverTheFileOfItsDatabase)
 {
     const SqliteDatabase database;

@@ -1,5 +1,7 @@
 #include "api/tessaly.h"
 
+#include "engine/model/crosstab/cross_tab_section.h"
+
 #include "engine/support/language.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/texts/printing.h"
@@ -22,6 +24,7 @@
 #include <QWidget>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -366,6 +369,28 @@ TEST_F(HostedReport, PaperAndMarginsOfAnySizeStillLayOut)
             (report.*margin)(inches, 0);
         Printed(report);
         EXPECT_NE(report.PrinterDevice().LastOutcome(), RunOutcome::None) << inches;
+    }
+}
+
+TEST_F(HostedReport, ACrossTabWhoseLinesOrColumnsDoNotCompilePrintsNothing)
+{
+    // Every customer's sums would go to one unnamed line, or every quarter's to one unnamed column.
+    for (QString tsCrossTabSection::*const key : {&tsCrossTabSection::cRowExp, &tsCrossTabSection::cColExp}) {
+        ReportDocument written;
+        ASSERT_TRUE(ReadSample(written, "quarterly-sales"));
+        const auto found = std::ranges::find_if(written.Sections(), &tsSection::IsCrossTab);
+        ASSERT_NE(found, written.Sections().end());
+        static_cast<tsCrossTabSection&>(**found).*key = "Customer.Nosuchh";
+        TsReport report(nullptr, scratch.Write("typo.rpt", Saved(written)), SampleData());
+        for (int run = 1; run <= 2; ++run) {
+            EXPECT_THAT(Printed(report), IsEmpty());
+            EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+            const QStringList told = Prompted().Shown();
+            Prompted().errors.clear();
+            Prompted().messages.clear();
+            ASSERT_EQ(told.size(), 1) << "told once in each run: " << told.join('|').toStdString();
+            EXPECT_THAT(told.front().toStdString(), HasSubstr("Customer.Nosuchh"));
+        }
     }
 }
 

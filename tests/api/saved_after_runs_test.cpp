@@ -4,6 +4,7 @@
 
 #include "harness/expectations.h"
 #include "harness/host.h"
+#include "harness/pdf.h"
 #include "harness/private_print_server.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
@@ -218,48 +219,73 @@ struct SetupToA4 : RecordingPrompts {
     }
 };
 
-TEST_F(SampleApart, PaperThatTheHostSetsReadsBackAsItWasSaved)
+/// What a section stores of its page.
+auto PageSetUp(const tsSection& section)
 {
-    // The background band covers the printable page, and the triggered section prints on its parent's paper.
-    ReportDocument written;
-    written.cDefaultDataPath = folder.Path("tables");
-    tsSection& parent = AddSection(written, "ORDERS.DBF");
-    AddTriggeredSection(parent, "CUSTOMER.DBF", "Orders.Custno <> ''");
-    const QString file = folder.Write("reports/triggers.rpt", Saved(written));
+    return std::tuple(section.aMargins, section.nPaperSize, section.nPaperBin, section.nPaperLength,
+                      section.nPaperWidth, section.lLandscape);
+}
 
+TEST_F(SampleApart, PaperThatTheHostSetsIsStoredInItsSectionAloneAndReadsBackAsItWasSaved)
+{
+    // The orders of each customer print on the customer's page; the section that lists them has no page
+    // bands, so it takes that page as it prints, and the host's setters leave what it stores. The background
+    // band covers the printable page.
     using Change = std::function<void(TsReport&)>;
-    const std::pair<const char*, Change> changes[] = {
-        {"paper", [](TsReport& report) { report.SetPaperSize(PaperA4); }},
-        {"landscape", [](TsReport& report) { report.SetLandscape(true); }},
-        {"length", [](TsReport& report) { report.SetPaperLength(5.5); }},
-        {"top margin", [](TsReport& report) { report.SetTopMargin(2.25); }},
-        {"left margin", [](TsReport& report) { report.SetLeftMargin(1.75); }},
-        {"bottom margin", [](TsReport& report) { report.SetBottomMargin(0.25); }},
-        {"right margin", [](TsReport& report) { report.SetRightMargin(0.5); }},
-        {"printer setup",
+    const std::tuple<const char*, Change, bool> changes[] = {
+        {"paper", [](TsReport& report) { report.SetPaperSize(PaperA4); }, false},
+        {"landscape", [](TsReport& report) { report.SetLandscape(true); }, false},
+        {"length", [](TsReport& report) { report.SetPaperLength(5.5); }, false},
+        {"top margin", [](TsReport& report) { report.SetTopMargin(2.25); }, false},
+        {"left margin", [](TsReport& report) { report.SetLeftMargin(1.75); }, false},
+        {"bottom margin", [](TsReport& report) { report.SetBottomMargin(0.25); }, false},
+        {"right margin", [](TsReport& report) { report.SetRightMargin(0.5); }, false},
+        {"printer setup, which every section takes",
          [](TsReport& report) {
              SetupToA4 user;
              const ScopedPrompts answering(user);
              EXPECT_TRUE(report.ShowSetupDlg());
-         }},
+         },
+         true},
     };
-    for (const auto& [what, change] : changes) {
+    for (const auto& [what, change, childFollows] : changes) {
         SCOPED_TRACE(what);
-        TsReport report(nullptr, file, folder.Path("tables"));
+        TsReport report(nullptr, Report("statements"), SampleData());
         ASSERT_TRUE(report.IsValid());
-        change(report);
         const tsSection& changed = *report._GetSection(1);
-        const tsSection& triggered = *report._GetSection(2);
-        EXPECT_EQ(triggered.aMargins, changed.aMargins);
-        EXPECT_EQ(std::tuple(triggered.nPaperSize, triggered.lLandscape, triggered.nPaperLength),
-                  std::tuple(changed.nPaperSize, changed.lLandscape, changed.nPaperLength));
+        tsSection& child = *report._GetSection(2);
+        ASSERT_TRUE(child.oParSection == &changed && !child.lHdrFtrBands);
+        const auto before = PageSetUp(child);
+        change(report);
+        if (childFollows) {
+            EXPECT_EQ(std::tuple(child.aMargins, child.nPaperSize, child.lLandscape),
+                      std::tuple(changed.aMargins, changed.nPaperSize, changed.lLandscape));
+        } else {
+            EXPECT_EQ(PageSetUp(child), before);
+            ASSERT_NE(PageSetUp(changed), before);
+        }
         ASSERT_TRUE(changed.oBkgndBand);
         EXPECT_EQ(changed.oBkgndBand->nCanvasHeight, changed.VPrintAreaExtent());
 
         const QByteArray saved = Saved(report);
         ReportDocument reread;
         Load(reread, saved);
+        EXPECT_EQ(PageSetUp(*reread.Sections().back()), PageSetUp(child));
         EXPECT_TRUE(SameBytes(Saved(reread), saved));
+
+        // What the child stores of its page does not change what it prints.
+        const auto printed = [&] {
+            report.PrinterDevice().PromptForFile = false;
+            report.Print({.printFile = folder.Path("statements.pdf")});
+            EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Delivered);
+            return Pdf(folder.Path("statements.pdf")).Render(1);
+        };
+        const QImage storedApart = printed();
+        child.aMargins = changed.aMargins;
+        child.nPaperSize = changed.nPaperSize;
+        child.nPaperLength = changed.nPaperLength;
+        child.lLandscape = changed.lLandscape;
+        EXPECT_EQ(printed(), storedApart);
     }
 }
 

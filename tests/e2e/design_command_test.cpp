@@ -90,6 +90,19 @@ TEST(DesignCommand, RemembersOneReportInTheWordsItAlwaysDid)
                 HasSubstr("\nReports=" + folder.Path("order-list.rpt").toStdString() + "\n"));
 }
 
+TEST(DesignCommand, EndsWithOneWhenAReportThatItWasGivenCannotBeOpened)
+{
+    // The designer stays for the report that opens.
+    const ScratchDirectory folder;
+    LiveHost host({folder.Path("nonexist.rpt"), SampleReport("order-list"), "--data", SampleData()});
+    host.AwaitWindow("File Error");
+    host.Press("Return");
+    host.AwaitChild("order-list");
+    host.Press("alt+f");
+    host.Press("x");
+    EXPECT_EQ(host.AwaitExit(), 1);
+}
+
 TEST(DesignCommand, OpensAndRemembersANameThatIsNoUtf8ByteForByte)
 {
     const ScratchDirectory folder;

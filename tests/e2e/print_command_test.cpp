@@ -147,6 +147,27 @@ TEST_F(PrintCommand, WarnsOfAFileNameThatSaysAnotherType)
     }
 }
 
+TEST_F(PrintCommand, SortsByTheEntriesThatNameAFieldAndTellsOnceOfTheOthers)
+{
+    const auto sortedBy = [this](const QString& sort) {
+        ReportDocument report;
+        EXPECT_TRUE(ReadSample(report, "order-list"));
+        report.Sections().front()->SetSortOrder(sort, false);
+        return QStringList{"print", input.Write("sorted.rpt", Saved(report)), "--data", SampleData()} + toPdf;
+    };
+    ASSERT_EQ(RunHost(sortedBy("")).exitCode, 0);
+    const QStringList unsorted = Pdf(pdf).PageTexts();
+    ASSERT_EQ(RunHost(sortedBy("Orders.Amount")).exitCode, 0);
+    const QStringList byAmount = Pdf(pdf).PageTexts();
+    ASSERT_NE(byAmount, unsorted);
+
+    const HostResult result = RunHost(sortedBy("Upper(Orders.Custno), Orders.Amount"));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors.count('\n'), 1) << result.errors.toStdString();
+    EXPECT_THAT(result.errors.toStdString(), HasSubstr("UPPER(ORDERS.CUSTNO)"));
+    EXPECT_EQ(Pdf(pdf).PageTexts(), byAmount);
+}
+
 TEST_F(PrintCommand, ARangeOfGrowingFieldsEqualsThosePagesOfTheFullRun)
 {
     ASSERT_EQ(RunHost(Sample("product-notes") + toPdf).exitCode, 0);
@@ -574,7 +595,17 @@ TEST_F(PrintCommand, RefusesAReportThatIsAPipeAtOnce)
     if (!ended)
         host.kill();
     ASSERT_TRUE(ended) << "the run waits for the pipe";
-    ExpectFailure(host.Finish(), "It is a pipe, a device or a folder");
+    ExpectFailure(host.Finish(), "It is a pipe, not a file that can be read");
+}
+
+TEST_F(PrintCommand, SaysWhatStandsWhereTheReportShouldBe)
+{
+    QDir().mkdir(input.Path("folder.rpt"));
+    for (const auto& [report, kind] :
+         {std::pair{input.Path("folder.rpt"), "a folder"}, {QString("/dev/null"), "a device"}}) {
+        const HostResult result = RunHost({"print", report, "--output", pdf});
+        ExpectFailure(result, ("It is " + std::string(kind) + ", not a file that can be read").c_str());
+    }
 }
 
 TEST_F(PrintCommand, EndsWithinMomentsOfOneSignalWhileItWaitsToWriteItsOutput)

@@ -44,7 +44,7 @@ inline constexpr Wording common[] = {
     {Text::CannotCreateFile, "Cannot create the file"},
     {Text::InvalidFileCaption, "Wrong Kind of File"},
     {Text::NotAReportFile, "This file is not a report, or a newer version of Tessaly saved it."},
-    {Text::NotAnOrdinaryFile, "It is a pipe, a device or a folder, not a file that can be read"},
+    {Text::NotAnOrdinaryFile, "It is %1, not a file that can be read"},
 
     {Text::CannotMakeTempFile,
      "Cannot make a temporary file in %1. Check the folder for temporary files in the settings."},

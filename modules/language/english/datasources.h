@@ -26,6 +26,8 @@ inline constexpr Wording datasources[] = {
     {Text::UnknownTableClass, "This program does not know the kind of table "},
     {Text::UnknownSortFields,
      "The rows cannot be sorted, so the report prints nothing. No table has these fields: "},
+    {Text::SortEntriesLeftOut,
+     "The rows are sorted without these entries of the sort, since no table has such a field: "},
     {Text::TableNotOpen, "This table is not open. Check that its file exists and can be read: "},
     {Text::DataFolderMissing, "The data folder %1 does not exist, or is not a folder."},
     {Text::TableLookedFor, "It is in none of the folders where it was looked for: %1"},

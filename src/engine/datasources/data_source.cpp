@@ -8,8 +8,10 @@
 #include "engine/expressions/evaluation.h"
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
+#include "engine/support/messages.h"
 #include "engine/support/record_reader.h"
 #include "engine/support/record_writer.h"
+#include "engine/support/texts/common.h"
 #include "engine/support/texts/datasources.h"
 
 #include <QStringList>
@@ -234,14 +236,20 @@ void tsDataSource::NewRun()
 
 bool tsDataSource::CheckForRun()
 {
-    // A name that is no field's would drop out of the sort, and the rows would come in another order.
-    QStringList unknown;
+    // An entry that names no field adds nothing to the sort, and is only told of; a sort that is left with
+    // none cannot be made, and would print the rows in another order.
+    QStringList leftOut;
+    QStringList all;
     for (const tsSortOrder& entry : aSortOrder) {
+        all.append(entry.cName);
         if (oPrimary && !FindField(aFlds, entry.cName))
-            unknown.append(entry.cName);
+            leftOut.append(entry.cName);
     }
-    sortRefusal_.Set(
-        unknown.isEmpty() ? QString() : tsLangString(Text::UnknownSortFields) + unknown.join(", "), false);
+    const bool none = !leftOut.isEmpty() && leftOut.size() == all.size();
+    sortRefusal_.Set(none ? tsLangString(Text::UnknownSortFields) + all.join(", ") : QString(), false,
+                     Text::SortingRows);
+    if (!leftOut.isEmpty() && !none)
+        InfoMsg(nullptr, Text::ErrorCaption, tsLangString(Text::SortEntriesLeftOut) + leftOut.join(", "));
     return filterRefusal_.Refuses() || sortRefusal_.Refuses() ||
            (oPrimary && oPrimary->CheckForRun(!aSortOrder.empty()));
 }

@@ -117,8 +117,9 @@ public:
 
     /// Each run tells again of what keeps runs from starting.
     void NewRun();
-    /// Tells what the user must know before a run, and answers whether a condition, a sort entry that names
-    /// no field or an order of the tree keeps it from starting.
+    /// Tells what the user must know before a run, such as sort entries that name no field, and answers
+    /// whether a condition, a sort of which no entry names a field or an order of the tree keeps it from
+    /// starting.
     bool CheckForRun();
 
     // Rows

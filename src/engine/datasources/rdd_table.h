@@ -202,6 +202,9 @@ protected:
     /// Closes the work area or, when it is the host's, puts it back as it was.
     void ReleaseArea();
     bool ConnectChildren(const ConnectRequest& request);
+    /// Whether the last attempt to connect failed and told the user why, so that a run does not tell it
+    /// again.
+    void NoteConnectFailureShown(bool shown) { openFailureShown_ = shown; }
 
     /// The work area in which the node's expressions are evaluated; 0 for none.
     virtual int ExpressionArea() const { return nArea; }

@@ -8,8 +8,12 @@ bool Refusal::Refuses()
 {
     if (message_.isEmpty())
         return false;
-    if (!std::exchange(told_, true))
+    if (!std::exchange(told_, true)) {
+        const TextId outer = state_ ? SetTessalyState(state_) : TessalyState();
         ShowError(Error(message_), Suppression::NotOffered);
+        SetTessalyState(outer);
+    }
+    toldForRun_ = true;
     return true;
 }
 

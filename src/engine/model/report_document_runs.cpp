@@ -94,6 +94,8 @@ PrintOptions ReportDocument::PrintOptionsFor(const RunTexts& texts) const
     return {.title = texts.jobName.value_or(DefaultTitle(*this)),
             .printFile = texts.printFile ? OutputFile(*this, *texts.printFile) : cPrintFile,
             .printFileOffered = !texts.printFile && PrintFileIsStored(),
+            // The user who is asked for a file most likely wants it named for the report.
+            .proposedFile = cRptFile.isEmpty() ? QString() : WithExtension(FileNameOf(cRptFile), ".pdf"),
             .caption = texts.statusCaption.value_or(tsLangString(Text::PrintingCaption) + cRptFile),
             .message = texts.statusText.value_or(tsLangString(Text::PleaseWait))};
 }

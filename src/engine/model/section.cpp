@@ -87,17 +87,20 @@ void tsSection::TakeInitialPageSetUp()
 void tsSection::InheritPageSetUp(const tsSection& source)
 {
     CopyPageSetUp(source);
-    // The background band covers the printable page, which may have changed.
-    if (oBkgndBand)
-        CalcBandPosition();
+    FitBackgroundToPage();
     for (const auto& child : aSections)
         child->InheritPageSetUp(source);
 }
 
-void tsSection::PageSetUpChanged()
+void tsSection::FitBackgroundToPage()
 {
     if (oBkgndBand)
         CalcBandPosition();
+}
+
+void tsSection::PageSetUpChanged()
+{
+    FitBackgroundToPage();
     for (const auto& child : aSections) {
         if (!child->lHdrFtrBands) {
             child->CopyPageSetUp(*this);

@@ -110,6 +110,8 @@ public:
     /// page, and the sections that it triggers and that print on its page take the new set-up. Those that
     /// bring a page of their own keep theirs.
     void PageSetUpChanged();
+    /// The background band covers the printable page, which may have changed.
+    void FitBackgroundToPage();
     /// Copies the printer's paper, bin and orientation.
     void TakePaperFrom(const PrinterSettings& printer);
 
@@ -180,10 +182,10 @@ public:
     void ExecuteExpressions() override;
 
     /// Each run tells again of what keeps runs from starting.
-    void NewRun();
+    virtual void NewRun();
     /// Answers whether the section's data, a graph's data of its own or a group key keeps the run from
     /// starting, and tells the user why.
-    bool CheckForRun();
+    virtual bool CheckForRun();
 
     /// Connects the report and lets the user edit an expression. Answers it unchanged after a cancel.
     QString ExpressionBuilder(QWidget* owner, const QString& caption, const QString& expression,

@@ -35,8 +35,11 @@ void PrintRun::StartPrint()
 bool PrintRun::Prepare()
 {
     if (toFile_ && device_.PromptForFile) {
+        const bool unnamed = options_.printFile.trimmed().isEmpty() && !options_.proposedFile.isEmpty();
+        const QString proposal = unnamed ? options_.proposedFile : printFile_;
         printFile_ = CurrentPrompts().GetPrintFileName(
-            device_.WindowOwner(), ProposedPath(FileKind::PrintFile, printFile_, device_.HomeFolder));
+            device_.WindowOwner(), ProposedPath(FileKind::PrintFile, proposal, device_.HomeFolder));
+        asked_ = true;
     } else if (toFile_ && options_.printFileOffered) {
         device_.RefuseStoredFile(printFile_);
         refused_ = true;
@@ -74,9 +77,11 @@ void PrintRun::EndDoc()
 
 void PrintRun::Delivered()
 {
-    // A name that says another type misleads whoever opens the file by it.
+    // A name that says another type misleads whoever opens the file by it. The user who typed it is told;
+    // a host that named the file knows what it asked for.
     const QString extension = QFileInfo(printFile_).suffix();
-    if (toFile_ && !extension.isEmpty() && extension.compare("pdf", Qt::CaseInsensitive) != 0)
+    if (asked_ && !extension.isEmpty() && extension.compare("pdf", Qt::CaseInsensitive) != 0 &&
+        CurrentPrompts().UserTypedPrintFile(printFile_))
         Note(tsLangString(Text::PdfUnderAnotherName).arg(printFile_));
 }
 

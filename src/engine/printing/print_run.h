@@ -33,6 +33,7 @@ private:
     const int copies_;
     const bool collate_;
     QString printFile_;
+    bool asked_ = false; ///< for the print file
     std::unique_ptr<PrintJob> job_;
 };
 

@@ -17,6 +17,8 @@ struct PrintOptions {
     /// The file is only what the report stored, which is offered when the user is asked and never written
     /// unasked: a report must not choose where a host's output goes.
     bool printFileOffered = false;
+    /// Offered in place of "PRINT.PRN" when the user is asked for the file and `printFile` is blank.
+    QString proposedFile = {};
     QString caption = "Tessaly";        ///< Of the progress box and the preview window.
     QString message = "Please Wait..."; ///< In the progress box.
     bool preBody = false;               ///< Page 1 is the owner's `PrintPreBody`.

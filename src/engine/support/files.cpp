@@ -61,8 +61,10 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMo
     };
     if (WithRetries(attempt) && opening == Opening::Opened)
         return file;
-    if (opening == Opening::NotAFile)
-        reason = tsLangString(Text::NotAnOrdinaryFile);
+    if (opening == Opening::NotAFile) {
+        const QString kind = KindOtherThanFile(path);
+        reason = tsLangString(Text::NotAnOrdinaryFile).arg(kind.isEmpty() ? QString("no plain file") : kind);
+    }
     ErrorMsg(nullptr, Text::FileErrorCaption,
              tsLangString(Text::CannotOpenFile) + WithReason(fileName, reason));
     return nullptr;

@@ -48,6 +48,11 @@ QString Prompts::GetPrintFileName(QWidget*, const QString&)
     return {};
 }
 
+bool Prompts::UserTypedPrintFile(const QString&) const
+{
+    return false;
+}
+
 bool Prompts::EditPrinterSetup(QWidget*, PrintDialogBlock&)
 {
     return false;

@@ -60,6 +60,9 @@ public:
 
     /// Where to write a print job; empty when the user cancels.
     virtual QString GetPrintFileName(QWidget* owner, const QString& suggestion);
+    /// Whether the user typed this name where `GetPrintFileName` asked, and so is to be told when it says
+    /// another type than the document's. A name that a host answers in its own way is the host's business.
+    virtual bool UserTypedPrintFile(const QString& file) const;
 
     /// The print dialog or, with the flag `PrintSetupOnly`, the setup dialog. True when the user confirmed.
     virtual bool EditPrinterSetup(QWidget* owner, PrintDialogBlock& block);

@@ -189,6 +189,22 @@ bool AnythingAt(const QString& path)
            (stat(EncodeFileName(ResolvePath(path)).constData(), &status) == 0 || errno == ELOOP);
 }
 
+QString KindOtherThanFile(const QString& path)
+{
+    struct stat status {};
+    if (stat(EncodeFileName(path).constData(), &status) != 0)
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (S_ISFIFO(status.st_mode))
+        return "a pipe";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return "a device";
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    return {};
+}
+
 Opening OpenToRead(QFile& file)
 {
     // Looked at first without waiting, then opened by name, so that the file keeps it.

@@ -39,6 +39,10 @@ bool AnythingAt(const QString& path);
 /// How an attempt to open a file for reading went.
 enum class Opening { Opened, Failed, NotAFile };
 
+/// What stands at the path where it is no file to read: "a folder", "a pipe", "a device" or "a socket";
+/// nothing when it is a file, or nothing is there.
+QString KindOtherThanFile(const QString& path);
+
 /// Opens the file of that exact name for reading without waiting for it, as `OpenForReading` does, but a
 /// pipe, a device or a folder is refused, as opening or reading one can wait or go on for ever. After a
 /// failure `FailureText` has the system's words for it.

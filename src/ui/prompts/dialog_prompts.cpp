@@ -63,7 +63,12 @@ std::unique_ptr<ProgressBox> DialogPrompts::OpenProgressBox(QWidget* owner, cons
 
 QString DialogPrompts::GetPrintFileName(QWidget* owner, const QString& suggestion)
 {
-    return tessaly::GetPrintFileName(owner, suggestion);
+    return typedPrintFile_ = tessaly::GetPrintFileName(owner, suggestion);
+}
+
+bool DialogPrompts::UserTypedPrintFile(const QString& file) const
+{
+    return !file.isEmpty() && file == typedPrintFile_;
 }
 
 std::optional<QString> DialogPrompts::BuildExpression(QWidget* owner, const ExpressionRequest& request)

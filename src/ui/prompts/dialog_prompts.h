@@ -18,9 +18,14 @@ public:
     std::unique_ptr<ProgressBox> OpenProgressBox(QWidget* owner, const QString& caption,
                                                  const QString& message) override;
     QString GetPrintFileName(QWidget* owner, const QString& suggestion) override;
+    /// The last name that the dialog of `GetPrintFileName` answered.
+    bool UserTypedPrintFile(const QString& file) const override;
     bool AskReportPassword(QWidget* owner, const QByteArray& password) override;
     std::optional<QString> BuildExpression(QWidget* owner, const ExpressionRequest& request) override;
     bool EditPrinterSetup(QWidget* owner, PrintDialogBlock& block) override;
+
+private:
+    QString typedPrintFile_;
 };
 
 /// Registers this folder's forms, and makes `DialogPrompts` the default if the host can show windows.

@@ -408,7 +408,7 @@ TEST(DesignerPrinting, APrintFileIsProposedBesideTheReportAndTitledWithItsName)
     const ScopedPrompts asking(user);
 
     RunCommand(*report.Window(), Command::Print);
-    EXPECT_THAT(user.offered, ElementsAre(folder.Path("PRINT.PRN")));
+    EXPECT_THAT(user.offered, ElementsAre(folder.Path("Orders Q3.pdf")));
     EXPECT_EQ(Pdf(user.chosen).Title(), "Orders Q3");
 
     report.cReportTitle = "Third Quarter";

@@ -370,11 +370,16 @@ TEST_F(RefusedRun, WhenAFilterOrAWhileConditionDoesNotCompile)
 {
     using Setter = bool (tsSection::*)(const QString&);
     const std::string typo = "Orders.Amont > 1000";
+    Delivered();
     for (const Setter set : {&tsSection::SetFilterExpression, &tsSection::SetWhileExpression}) {
-        // Once the tables are connected, the condition is compiled, and told of, as it is set.
+        // Once the tables are connected, the condition is compiled, and told of, as it is set; that counts
+        // for the next run.
         EXPECT_TRUE((Orders().*set)(QString::fromStdString(typo)));
-        Prompted().errors.clear();
-        EXPECT_THAT(Refused(), ElementsAre(HasSubstr(typo))) << "told once in each run";
+        const QStringList told = std::exchange(Prompted().errors, {});
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_THAT(told.front().toStdString(), HasSubstr(typo));
+        EXPECT_THAT(Refused(), testing::IsEmpty()) << "told once in each run";
+        EXPECT_THAT(Refused(), ElementsAre(HasSubstr(typo)));
         EXPECT_THAT(Refused(), ElementsAre(HasSubstr(typo)));
         EXPECT_TRUE((Orders().*set)(""));
         Delivered();
@@ -395,11 +400,12 @@ TEST(ReportRuns, RefuseKeysThatDoNotCompileAsTheyRefuseTheFilter)
          tsLangString(Text::InvalidRelation) + "Customer"},
         {"group key", [](tsSection& section) { section.aGroups.front().cExp = "Customer.Regoin"; },
          tsLangString(Text::BadGroupExpression) + "Customer.Regoin"},
-        {"sort, of which one name is a field's",
+        {"sort, of which no name is a field's",
          [](tsSection& section) {
-             section.DataSource()->SetSortOrder("Customer.Regoin ASC, Customer.Company ASC", false);
+             section.DataSource()->SetSortOrder("Customer.Regoin ASC, Upper(Customer.Company)", false);
          },
-         tsLangString(Text::UnknownSortFields) + "CUSTOMER.REGOIN"},
+         tsLangString(Text::SortingRows) + ": \r\r" + tsLangString(Text::UnknownSortFields) +
+             "CUSTOMER.REGOIN, UPPER(CUSTOMER.COMPANY)"},
     };
     for (const auto& [what, change, message] : cases) {
         SCOPED_TRACE(what);

@@ -51,7 +51,10 @@ struct WatchingPrompts : RecordingPrompts {
         return chosenFile;
     }
 
+    bool UserTypedPrintFile(const QString& file) const override { return typed && file == chosenFile; }
+
     bool cancelled = false;
+    bool typed = false; ///< as in the dialog of the designer's Print to File
     std::vector<int> pagesShown;
     QString suggested;
     QString chosenFile;
@@ -208,16 +211,19 @@ TEST_F(PrintRunTest, TheFileIsAskedForBeforeTheOwnerHearsOfTheRun)
     EXPECT_THAT(folder.Entries(), ElementsAre("chosen.pdf"));
 }
 
-TEST_F(PrintRunTest, AFileChosenUnderTheNameOfAnotherTypeIsWrittenAndToldOf)
+TEST_F(PrintRunTest, AFileNameTypedForAnotherTypeIsWrittenAndToldOf)
 {
-    // As by the designer's Print to File, where the user names the file.
+    // As by the designer's Print to File, where the user types the name. A host that answers with a name of
+    // its own, or gives one, knows what it asked for.
     device.PromptForFile = true;
-    for (const auto& [name, told] : {std::pair{"chosen.html", true},
-                                     {"chosen.PRN", true},
-                                     {"chosen.pdf", false},
-                                     {"CHOSEN.PDF", false},
-                                     {"chosen", false}}) {
+    for (const auto& [name, typed, told] : {std::tuple{"chosen.html", true, true},
+                                            {"chosen.PRN", true, true},
+                                            {"chosen.pdf", true, false},
+                                            {"CHOSEN.PDF", true, false},
+                                            {"chosen", true, false},
+                                            {"job.tmp", false, false}}) {
         user.chosenFile = folder.Path(name);
+        user.typed = typed;
         user.messages.clear();
         EXPECT_EQ(Print(), RunOutcome::Delivered) << name;
         EXPECT_TRUE(folder.Read(name).startsWith("%PDF-")) << name;
@@ -230,7 +236,11 @@ TEST_F(PrintRunTest, AFileChosenUnderTheNameOfAnotherTypeIsWrittenAndToldOf)
         EXPECT_EQ(user.messages[0].text,
                   user.chosenFile + " gets a PDF document, not what its extension says.");
     }
-    EXPECT_THAT(user.errors, IsEmpty());
+
+    device.PromptForFile = false;
+    user.typed = true;
+    EXPECT_EQ(Print({.printFile = user.chosenFile}), RunOutcome::Delivered);
+    EXPECT_THAT(user.Shown(), IsEmpty());
 }
 
 TEST_F(PrintRunTest, NothingElseStartsDuringARunAndOtherWorkWaitsForItsEnd)

@@ -9,6 +9,7 @@
 #include "ui/prompts/printer_dlg.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <gmock/gmock.h>
 
 namespace tessaly::test {
@@ -52,6 +53,24 @@ TEST_F(PrintDialogs, ThePrintFileIsOfferedAsAPdf)
     device.Print({.printFile = folder.Path("ORDERS.PRN")});
     EXPECT_EQ(device.LastOutcome(), RunOutcome::Delivered);
     EXPECT_THAT(folder.Entries(), testing::ElementsAre("ORDERS.pdf"));
+}
+
+TEST_F(PrintDialogs, ANameTypedForAnotherTypeIsToldOfOnceTheFileIsWritten)
+{
+    const QString typed = folder.Path("orders.txt");
+    const auto user = Drive<QFileDialog>([&typed](QFileDialog& dialog) {
+        dialog.selectFile(typed);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    QString told;
+    const auto reader = Drive<QMessageBox>([&told](QMessageBox& box) {
+        told = box.text();
+        box.accept();
+    });
+    device.Print({.printFile = folder.Path("ORDERS.PRN")});
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::Delivered);
+    EXPECT_EQ(told, typed + " gets a PDF document, not what its extension says.");
+    EXPECT_TRUE(folder.Read("orders.txt").startsWith("%PDF-"));
 }
 
 TEST_F(PrintDialogs, AllChoicesComeBackFromThePrintDialog)

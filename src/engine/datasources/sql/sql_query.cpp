@@ -117,11 +117,14 @@ Login tsSQLQuery::LoginFor(const ConnectRequest& request) const
 
 bool tsSQLQuery::Connect(QWidget* owner, const Login& login)
 {
+    NoteConnectFailureShown(false);
     if (oConnection->Connect(cDriver, login.userId, login.password))
         return true;
     if (oConnection->ErrInfo() && oConnection->ErrInfo()->LoginRefused())
         return CurrentPrompts().AskForLogin(owner, *this);
-    ShowError(Error(ConnectErrorMessage()));
+    // Once, with the name of the data source; the run that needs it then fails without a word.
+    ShowError(Error(WhyNotConnected()));
+    NoteConnectFailureShown(true);
     return false;
 }
 

@@ -60,6 +60,11 @@ void tsCrossTabSection::_SetValues(const CrossTabValues& values)
     bRowBlk = values.bRowBlk ? values.bRowBlk : bRowBlk;
     bColBlk = values.bColBlk ? values.bColBlk : bColBlk;
     bSumBlk = values.bSumBlk ? values.bSumBlk : bSumBlk;
+    // A block comes compiled.
+    if (values.bRowBlk)
+        rowRefusal_.Clear();
+    if (values.bColBlk)
+        columnRefusal_.Clear();
     nSumFunction = values.nSumFunction.value_or(nSumFunction);
     source.cRowPicture = values.cRowPict.value_or(source.cRowPicture);
     source.cColumnPicture = values.cColPict.value_or(source.cColumnPicture);
@@ -105,8 +110,8 @@ void tsCrossTabSection::InitExpressions()
 {
     tsSection::InitExpressions();
     SetTessalyState(Text::CompilingSection);
-    bRowBlk = CompileDefinition(cRowExp, bRowBlk, Text::BadRowExpression);
-    bColBlk = CompileDefinition(cColExp, bColBlk, Text::BadColumnExpression);
+    bRowBlk = CompileDefinition(cRowExp, bRowBlk, Text::BadRowExpression, &rowRefusal_);
+    bColBlk = CompileDefinition(cColExp, bColBlk, Text::BadColumnExpression, &columnRefusal_);
     bSumBlk = CompileDefinition(cSumExp, bSumBlk, Text::BadSummaryExpression);
 
     HandDefinitionToSource();
@@ -115,13 +120,20 @@ void tsCrossTabSection::InitExpressions()
 }
 
 /// Without a text, a block that a host has handed in stays.
-Block tsCrossTabSection::CompileDefinition(const QString& text, const Block& current, TextId complaint)
+Block tsCrossTabSection::CompileDefinition(const QString& text, const Block& current, TextId complaint,
+                                           Refusal* refusal)
 {
     Block block = IsBlankText(text) ? current : ExpBlk(text);
+    if (refusal)
+        refusal->Clear();
     if (block)
         return block;
-    if (!IsBlankText(text))
+    if (!IsBlankText(text)) {
         ShowExpressionError(complaint, text);
+        // Every row would be summed on one unnamed line, or every value in one unnamed column.
+        if (refusal)
+            refusal->Set(tsLangString(complaint) + text, true);
+    }
     return [] { return Value(); };
 }
 
@@ -130,6 +142,21 @@ void tsCrossTabSection::ExecuteExpressions()
     tsSection::ExecuteExpressions();
     for (const Block* block : {&bRowBlk, &bColBlk, &bSumBlk})
         ExecuteCodeBlock(*block);
+}
+
+void tsCrossTabSection::NewRun()
+{
+    tsSection::NewRun();
+    rowRefusal_.NewRun();
+    columnRefusal_.NewRun();
+}
+
+bool tsCrossTabSection::CheckForRun()
+{
+    bool refused = tsSection::CheckForRun();
+    for (Refusal* refusal : {&rowRefusal_, &columnRefusal_})
+        refused = refusal->Refuses() || refused;
+    return refused;
 }
 
 bool tsCrossTabSection::PrepareData(bool quick)

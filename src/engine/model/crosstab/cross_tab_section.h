@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/datasources/crosstab/tally.h"
+#include "engine/datasources/refusal.h"
 #include "engine/model/section.h"
 
 #include <QString>
@@ -70,10 +71,13 @@ public:
     /// "Sum.Tag"; they are not listed otherwise.
     FieldList Fields() override;
     Block ExpBlk(const QString& text) override;
-    /// An expression of the definition that is blank, or does not compile and is reported, gives NIL.
+    /// An expression of the definition that is blank, or does not compile and is reported, gives NIL. A line
+    /// or column expression that does not compile keeps runs from starting.
     void InitExpressions() override;
     void ExecuteExpressions() override;
     bool PrepareData(bool quick) override;
+    void NewRun() override;
+    bool CheckForRun() override;
 
     // Printing
 
@@ -95,9 +99,12 @@ private:
     tsDataSourceCT& RequiredSource() const;
     void RequireFourBands() const;
     void HandDefinitionToSource();
-    Block CompileDefinition(const QString& text, const Block& current, TextId complaint);
+    Block CompileDefinition(const QString& text, const Block& current, TextId complaint,
+                            Refusal* refusal = nullptr);
 
     bool lPseudoFields = false;
+    Refusal rowRefusal_;
+    Refusal columnRefusal_;
 };
 
 /// Registers the cross-tab sections, their data source and their fields.

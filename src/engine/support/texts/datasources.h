@@ -23,6 +23,7 @@ enum DataSourceText {
     RelationAnd = 4001,
     UnknownTableClass = 4035,
     UnknownSortFields = 4145,
+    SortEntriesLeftOut = 7702,
     TableNotOpen = 6500,
     DataFolderMissing = 7752,
     TableLookedFor = 7753,
