@@ -2,9 +2,17 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstddef>
+#include <iterator>
+
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +58,19 @@ FullDisk::Result FullDisk::Run(const QString& folder, const std::function<bool()
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return Failed;
     return WEXITSTATUS(status) == 0 ? Held : WEXITSTATUS(status) == unavailable ? Unavailable : Failed;
+}
+
+bool RefuseReservingRoom()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 } // namespace tessaly::test

@@ -13,4 +13,8 @@ struct FullDisk {
     static Result Run(const QString& folder, const std::function<bool()>& check);
 };
 
+/// Has the system refuse this process from now on to reserve room in a file, as file systems without that
+/// call do; for the process of a `FullDisk` check. False where it cannot.
+bool RefuseReservingRoom();
+
 } // namespace tessaly::test

@@ -243,7 +243,8 @@ private:
     bool WriteInPlace()
     {
         struct stat made {};
-        if (fstat(handle_, &made) != 0)
+        struct stat old {};
+        if (fstat(handle_, &made) != 0 || fstat(targetHandle_, &old) != 0)
             return Fail();
         const off_t size = made.st_size;
         // A disk that is full, or a limit on the size of files, stops the copy before it touches the old
@@ -255,25 +256,41 @@ private:
         if (fallocate(targetHandle_, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
             errno != ENOSYS)
             return Fail();
+        // Where no room could be reserved, only what goes past the old end needs room that the file lacks:
+        // that goes first, and is cut off again when it does not fit.
+        const off_t kept = std::min(size, old.st_size);
+        if (!CopyInPlace(kept, size)) {
+            const int cause = errno;
+            (void)!ftruncate(targetHandle_, old.st_size);
+            return Fail(cause);
+        }
+        if (!CopyInPlace(0, kept) || ftruncate(targetHandle_, size) != 0 || fsync(targetHandle_) != 0)
+            return Fail();
+        written_ = TargetIdentity();
+        Release();
+        return true;
+    }
+
+    /// Copies the new content from `from` up to `to` into the old file, at the same place.
+    bool CopyInPlace(off_t from, off_t to) const
+    {
         constexpr qsizetype chunk = 256 * 1024;
         QByteArray bytes(chunk, '\0');
-        for (off_t at = 0; at < size;) {
-            const ssize_t got = pread(handle_, bytes.data(), std::min<off_t>(chunk, size - at), at);
-            if (got <= 0)
-                return Fail(got == 0 ? EIO : errno);
+        for (off_t at = from; at < to;) {
+            const ssize_t got = pread(handle_, bytes.data(), std::min<off_t>(chunk, to - at), at);
+            if (got <= 0) {
+                errno = got == 0 ? EIO : errno;
+                return false;
+            }
             for (ssize_t done = 0; done < got;) {
                 const ssize_t written =
                     pwrite(targetHandle_, bytes.constData() + done, got - done, at + done);
                 if (written < 0 && errno != EINTR)
-                    return Fail();
+                    return false;
                 done += std::max<ssize_t>(written, 0);
             }
             at += got;
         }
-        if (ftruncate(targetHandle_, size) != 0 || fsync(targetHandle_) != 0)
-            return Fail();
-        written_ = TargetIdentity();
-        Release();
         return true;
     }
 

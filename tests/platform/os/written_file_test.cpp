@@ -1,3 +1,4 @@
+#include "harness/full_disk.h"
 #include "harness/name_swapper.h"
 #include "harness/other_users.h"
 #include "harness/scratch.h"
@@ -269,6 +270,33 @@ TEST(WrittenFiles, GoIntoTheOldFileWhereANewOneCouldNotKeepWhatItHad)
     EXPECT_FALSE(replaced);
     EXPECT_EQ(scratch.Read("other name"), "new and longer");
     EXPECT_THAT(scratch.Entries(), ElementsAre("foreign.pdf", "linked.pdf", "member.pdf", "other name"));
+}
+
+// A file with another name is written into on a disk that holds the new content once but has too little room
+// left for it to grow into: whether or not the file system can reserve that room first, the old content stays
+// as it was under both names, and no piece is left.
+TEST(WrittenFiles, LeaveTheOldContentOfAFileThatTheyGoIntoWhereTheDiskFills)
+{
+    const ScratchDirectory scratch;
+    const QByteArray old(4000, 'o');
+    const QByteArray made(30000, 'n');
+    for (const bool reserving : {true, false}) {
+        const auto result = FullDisk::Run(scratch.Path(), [&] {
+            const QString file = scratch.Write("linked.pdf", old);
+            const bool linked =
+                link(Encoded(file).constData(), Encoded(scratch.Path("other name")).constData()) == 0;
+            // Of 16 pages, the new file takes 8 of the 11 left, and the old one would need 7 more.
+            scratch.Write("filler", QByteArray(16384, 'f'));
+            if (!linked || (!reserving && !RefuseReservingRoom()))
+                return false;
+            return !Write(file, made, SafeFile::NameMatch::Exact) && ReadFile(file) == old &&
+                   scratch.Read("other name") == old &&
+                   scratch.Entries() == QStringList{"filler", "linked.pdf", "other name"};
+        });
+        if (result == FullDisk::Unavailable)
+            GTEST_SKIP() << "this user may mount no file system";
+        EXPECT_EQ(result, FullDisk::Held) << (reserving ? "reserving room" : "without reserving room");
+    }
 }
 
 } // namespace
