@@ -3,6 +3,8 @@
 #include "engine/printing/preview_window.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
+#include "engine/support/messages.h"
+#include "engine/support/texts/printing.h"
 #include "platform/runtime/error.h"
 
 #include <map>
@@ -51,9 +53,12 @@ bool PreviewRun::StartPreview()
     Begin(RunKind::Preview);
     if (CallPrintStart() != PrintGoOn || device_.Quit() || !DetermineLastPage())
         return Fails();
-    // A report without pages leaves the window open on blank paper.
-    CollectPreviewPage();
-    return true;
+    if (CollectPreviewPage() || state_.quitRequested || state_.outcome == RunOutcome::Failed)
+        return true;
+    // Rather than blank paper, which would look like a page that prints nothing.
+    state_.outcome = RunOutcome::NothingToPrint;
+    InfoMsg(device_.WindowOwner(), "Tessaly", Text::NothingToPreview);
+    return false;
 }
 
 bool PreviewRun::CollectPreviewPage()
