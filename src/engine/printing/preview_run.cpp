@@ -3,8 +3,6 @@
 #include "engine/printing/preview_window.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
-#include "engine/support/messages.h"
-#include "engine/support/texts/printing.h"
 #include "platform/runtime/error.h"
 
 #include <map>
@@ -55,9 +53,8 @@ bool PreviewRun::StartPreview()
         return Fails();
     if (CollectPreviewPage() || state_.quitRequested || state_.outcome == RunOutcome::Failed)
         return true;
-    // Rather than blank paper, which would look like a page that prints nothing.
+    // The preview ends, and the device says why, rather than show blank paper for a page that is not there.
     state_.outcome = RunOutcome::NothingToPrint;
-    InfoMsg(device_.WindowOwner(), "Tessaly", Text::NothingToPreview);
     return false;
 }
 
