@@ -102,13 +102,19 @@ std::optional<QString> ReadFileAt(const ReportDocument& report, const QString& f
 
 } // namespace
 
-bool ReportDocument::WriteRpt2File(const QString& fileName) const
+bool ReportDocument::RefusesToReplace(const QString& fileName, QWidget* owner) const
 {
     // A report may take the place of a report, its own file among them, but never of what reports read.
-    if (const auto input = ReadFileAt(*this, fileName)) {
-        ErrorMsg(oWindow, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(fileName, *input));
+    const auto input = ReadFileAt(*this, fileName);
+    if (input)
+        ErrorMsg(owner, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(fileName, *input));
+    return input.has_value();
+}
+
+bool ReportDocument::WriteRpt2File(const QString& fileName) const
+{
+    if (RefusesToReplace(fileName, oWindow))
         return false;
-    }
     const std::unique_ptr<SafeFile> file = CreateReportFile(fileName);
     const auto complain = [this](const Error& error) {
         ErrorMsg(oWindow, Text::SaveErrorCaption,
