@@ -4,8 +4,11 @@
 #include "engine/drawobjects/picture.h"
 #include "engine/model/embedded_section_obj.h"
 #include "harness/controls.h"
+#include "harness/locations.h"
 #include "harness/scratch.h"
 #include "ui/controls/font_dlg.h"
+#include "ui/forms/help_request.h"
+#include "ui/help/help_pages.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -273,6 +276,32 @@ TEST_F(BandMenu, CommandsChangeTheBand)
     choose("Select All");
     EXPECT_EQ(Designer().SelectedObjects(), ObjectsOf(body));
     EXPECT_EQ(Designer().Selected().Primary(), ObjectsOf(body).front());
+}
+
+/// F1 while the menu is open closes it, runs none of its commands, and opens the part of the bands' page
+/// about the menu.
+TEST_F(BandMenu, F1OpensItsPartOfTheHelp)
+{
+    static QStringList asked;
+    asked.clear();
+    const HelpViewer outer = SetHelpViewer([](QWidget* window, const QString& context) {
+        asked << HelpPageName(context) + '#' + HelpPart(window ? window->objectName() : QString());
+    });
+    bool closed = false;
+    const MenuDriver user([&](QMenu& menu) {
+        QObject::connect(&menu, &QMenu::aboutToHide, [&] { closed = true; });
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_F1);
+    });
+    RightClickAt({50, body.nPosition});
+    SetHelpViewer(outer);
+
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(asked, ElementsAre("configuring-bands.html#band-menu"));
+    EXPECT_THAT(ReadFile(SourcePath("docs/help/configuring-bands.html")).toStdString(),
+                testing::HasSubstr(R"(<h2 id="band-menu">)"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(body.lForceEject);
 }
 
 } // namespace
