@@ -68,8 +68,8 @@ public:
     }
 
 protected:
-    /// A file to be saved is refused before Qt asks whether to replace it, which a file that will not do
-    /// would make a question with no good answer.
+    /// A file to be saved is checked before Qt asks whether to replace it: a question about a file that is
+    /// refused afterwards has no good answer.
     void accept() override
     {
         const QString path = selectedFiles().value(0);
