@@ -76,6 +76,33 @@ TEST(DesignCommand, OpensArrangesAndRemembersReports)
     EXPECT_EQ(host.AwaitExit(), 0);
 }
 
+/// Each entry of the frame's own File menu has a key of its own.
+TEST(DesignCommand, TakesTheEntriesOfItsOwnFileMenuByTheirKeys)
+{
+    LiveHost host({SampleReport("order-list"), "--data", SampleData()});
+    const auto awaitOwnMenus = [&] {
+        host.Await("the frame's own menus",
+                   [](const ScreenState& state) { return !state.targets.contains("Edit"); });
+    };
+    host.AwaitChild("order-list");
+    host.Press("ctrl+F4");
+    awaitOwnMenus();
+    host.Press("alt+f");
+    host.Press("t");
+    host.Choose({"1 " + SampleReport("order-list")});
+    host.AwaitChild("order-list");
+    host.Press("ctrl+F4");
+    awaitOwnMenus();
+    host.Press("alt+f");
+    host.Press("e");
+    host.AwaitWindow("Tessaly Settings");
+    host.Press("Escape");
+    awaitOwnMenus();
+    host.Press("alt+f");
+    host.Press("x");
+    EXPECT_EQ(host.AwaitExit(), 0);
+}
+
 TEST(DesignCommand, RemembersOneReportInTheWordsItAlwaysDid)
 {
     // A list of one name is written as text, which a build of before reads too.

@@ -148,7 +148,7 @@ TEST(PreviewCommand, EndsCleanlyWhenClosedDuringALongSeek)
 {
     const ScratchDirectory data;
     const QString folder = LongList(data, 100'000);
-    for (const char* close : {"CloseBtn", "Escape", "alt+F4"}) {
+    for (const char* close : {"CloseBtn", "Escape", "alt+F4", "ctrl+F4"}) {
         SCOPED_TRACE(close);
         LiveHost host({"preview", SourcePath("bench/reports/list.rpt"), "--data", folder});
         host.Await("the first page", Ready);
@@ -160,6 +160,43 @@ TEST(PreviewCommand, EndsCleanlyWhenClosedDuringALongSeek)
             host.ClickToExit(seeking.targets[close].center());
         else
             host.Press(close);
+        EXPECT_EQ(host.AwaitExit(), 0);
+    }
+}
+
+TEST(PreviewCommand, SaysSoWhenThereIsNothingToPrint)
+{
+    const ScratchDirectory data;
+    LiveHost host({"preview", SourcePath("bench/reports/list.rpt"), "--data", LongList(data, 0)});
+    host.AwaitWindow("Tessaly");
+    host.Screenshot("preview-8-nothing-to-print");
+    EXPECT_EQ(host.State().pageTexts, QStringList());
+    host.Press("Return");
+    EXPECT_EQ(host.AwaitExit(), 0);
+}
+
+/// The designer's preview, which is a window of the frame, is closed by its toolbar's Close and its menu's
+/// while it goes through the pages to the last.
+TEST(PreviewInTheDesigner, ClosesFromItsToolbarAndItsMenuDuringALongSeek)
+{
+    const ScratchDirectory data;
+    const QString folder = LongList(data, 100'000);
+    for (const char* close : {"CloseBtn", "Close"}) {
+        SCOPED_TRACE(close);
+        LiveHost host({SourcePath("bench/reports/list.rpt"), "--data", folder});
+        host.AwaitChild("list");
+        host.Choose({"Print Preview"});
+        host.Await("the first page", Ready);
+        host.Choose({"LastPageBtn"});
+        const ScreenState seeking =
+            host.Await("the seek", [](const ScreenState& state) { return state.pageBusy; });
+        ASSERT_TRUE(seeking.targets.contains(close));
+        host.Click(seeking.targets[close].center());
+        host.Await("the designer", [](const ScreenState& state) {
+            return state.pageTexts.empty() && state.child.contains("list");
+        });
+        host.Screenshot(QString("design-preview-closed-by-%1").arg(close));
+        host.Press("alt+F4");
         EXPECT_EQ(host.AwaitExit(), 0);
     }
 }

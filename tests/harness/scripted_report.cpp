@@ -4,9 +4,11 @@
 
 namespace tessaly::test {
 
-PrintAnswer ScriptedReport::PrintStart(PtrDevice&)
+PrintAnswer ScriptedReport::PrintStart(PtrDevice& device)
 {
     calls << "Start";
+    if (beforeStart)
+        beforeStart(device);
     return startAnswer;
 }
 

@@ -25,6 +25,8 @@ public:
     std::function<void(PtrDevice&, int page)> beforePage;
     /// Called when the report has got ready for a page, which is where a real one changes the paper.
     std::function<void(PtrDevice&, int page)> preparePage;
+    /// Called as the report starts, where a real one opens its tables. It may raise an error.
+    std::function<void(PtrDevice&)> beforeStart;
     PrintAnswer startAnswer = PrintGoOn;
 
     PrintAnswer PrintStart(PtrDevice& device) override;

@@ -35,7 +35,7 @@ inline constexpr Wording designer_menus[] = {
     {Text::MenuSectionsHint, "Arrange the sections and their tables"},
     {Text::MenuPrinter, "&Printer"},
     {Text::MenuPrinterHint, "Choose the printer and the paper"},
-    {Text::MenuSettings, "&Tessaly Settings"},
+    {Text::MenuSettings, "T&essaly Settings"},
     {Text::MenuSettingsHint, "Change the settings that all reports share"},
     {Text::MenuPrint, "&Print"},
     {Text::MenuPrintHint, "Print the report"},

@@ -43,6 +43,7 @@ inline constexpr Wording printing[] = {
      "be asked for."},
     {Text::UnknownExportType, "The export module has no type \"%1\", so nothing was written."},
     {Text::PdfUnderAnotherName, "%1 gets a PDF document, not what its extension says."},
+    {Text::NothingToPreview, "The report has nothing to print, so there is no page to show."},
     {Text::OutputIsInput,
      "Nothing was written to %1: it is the file %2, which the report reads. Name another "
      "file for the output."},

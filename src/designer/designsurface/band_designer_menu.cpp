@@ -3,6 +3,7 @@
 #include "designer/designsurface/design_canvas.h"
 #include "designer/designsurface/section_designer.h"
 #include "designer/objectdialogs/edit_expression.h"
+#include "designer/sectiondialogs/band_size_dlg.h"
 #include "designer/structure/section_commands.h"
 #include "engine/model/report_document.h"
 #include "engine/model/summary_section.h"
@@ -82,7 +83,7 @@ void BandDesigner::DisplayMenu(std::vector<PopUpItem> leadingItems) const
 {
     for (PopUpItem& item : MenuItems())
         leadingItems.push_back(std::move(item));
-    tsPopUpMenu(Owner(), std::move(leadingItems)).Show();
+    tsPopUpMenu(Owner(), std::move(leadingItems), {tsBandSizeDialog.helpContext, "tsBandMenu"}).Show();
 }
 
 void BandDesigner::ForcePageEject()

@@ -6,6 +6,7 @@
 #include "designer/graphwizard/graph_wizard.h"
 #include "designer/objectdialogs/edit_expression.h"
 #include "designer/objectediting/object_commands.h"
+#include "designer/objectediting/placement.h"
 #include "designer/structure/section_setup.h"
 #include "engine/drawobjects/field.h"
 #include "engine/drawobjects/picture.h"
@@ -25,6 +26,15 @@ bool GetExpression(SectionDesigner& designer, tsRectangle& field)
     return GetExpression(&designer.Canvas(), designer.Section(), static_cast<tsField&>(field));
 }
 
+/// A new field takes the width of its values, which is not to carry it past the right margin.
+bool GetFieldExpression(SectionDesigner& designer, tsRectangle& field)
+{
+    if (!GetExpression(designer, field) || !field.AutoSize())
+        return false;
+    KeepWithinRightMargin(field, designer.Section());
+    return true;
+}
+
 bool GetSection(SectionDesigner& designer, tsRectangle& frame)
 {
     const auto selectSource = [&](tsSection& section) { return SetUpSource(section, &designer.Canvas()); };
@@ -40,7 +50,7 @@ bool CompleteNewObject(SectionDesigner& designer, tsRectangle& object)
     case DrawObjectType::Rectangle:
     case DrawObjectType::Ellipse:
     case DrawObjectType::Text: return true;
-    case DrawObjectType::Field: return GetExpression(designer, object) && object.AutoSize();
+    case DrawObjectType::Field: return GetFieldExpression(designer, object);
     case DrawObjectType::EmbeddedSection: return GetSection(designer, object);
     case DrawObjectType::Picture:
         return GetPictureSource(&designer.Canvas(), designer.Section(), static_cast<tsPicture&>(object));

@@ -4,7 +4,9 @@
 #include "engine/support/errors.h"
 #include "engine/support/texts/drawobjects.h"
 #include "engine/support/texts/graph_wizard.h"
+#include "ui/forms/help_request.h"
 
+#include <QKeyEvent>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -47,6 +49,7 @@ tsGWDlg::tsGWDlg(QWidget* owner, EditedGraph& edited)
     WhenClicked("NextBtn", [this] { Turn(1); });
 
     ShowControl("CancelBtn", edited.oSample.Columns().empty());
+    Enable("PrevBtn", false);
     current_->TabSelected();
 }
 
@@ -69,6 +72,7 @@ void tsGWDlg::TabSelect()
 {
     Contained([this] { current_->TabExiting(); });
     current_ = static_cast<GraphPage*>(Tabs().currentWidget());
+    Enable("PrevBtn", Tabs().currentIndex() > 0);
     Contained([this] { current_->TabSelected(); });
 }
 
@@ -76,6 +80,15 @@ void tsGWDlg::EndDialog(int result)
 {
     Contained([this] { current_->TabExiting(); });
     DialogWindow::EndDialog(result);
+}
+
+void tsGWDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Help is about the page on view, also where the keyboard is outside it, as on a tab that was clicked.
+    if (event->key() == Qt::Key_F1)
+        HelpRequest(current_, tsGWDialog.helpContext);
+    else
+        DialogWindow::keyPressEvent(event);
 }
 
 void tsGWDlg::OnEscape()

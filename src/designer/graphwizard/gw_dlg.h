@@ -29,6 +29,7 @@ private:
     QTabWidget& Tabs() const;
     void Turn(int pages);
     void TabSelect();
+    void keyPressEvent(QKeyEvent* event) override;
     void OnEscape() override;
 
     tsGWDatasourceDlg datasource_;

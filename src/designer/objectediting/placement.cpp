@@ -60,6 +60,17 @@ QPoint DistanceToMiddle(const tsSection& section, const BoundingBox& box)
     return {(section.HPrintAreaExtent() - box.AbsWidth()) / 2 - box.AbsLeft(), 0};
 }
 
+void KeepWithinRightMargin(tsRectangle& object, const tsSection& section)
+{
+    const int printWidth = section.HPrintAreaExtent();
+    const int overshoot = object.oBoundingBox.WinRight() - printWidth;
+    if (overshoot <= 0)
+        return;
+    MoveBy(object, {-std::min(overshoot, std::max(object.AbsLeft(), 0)), 0});
+    if (object.oBoundingBox.WinRight() > printWidth)
+        object.SetAbsWidth(std::max(printWidth - object.AbsLeft(), 1));
+}
+
 void KeepInBand(tsRectangle& object, const tsBand& band)
 {
     MoveBy(object, {0, std::min(band.nCanvasBottom - object.AbsTop(), 0)});

@@ -24,6 +24,10 @@ QPoint DistanceOntoPage(const tsSection& section, const BoundingBox& box);
 /// How far a box must move sideways to lie midway between the margins.
 QPoint DistanceToMiddle(const tsSection& section, const BoundingBox& box);
 
+/// Moves an object that reaches past the right margin to the left, no further than the left margin, and
+/// narrows one that is still too wide then.
+void KeepWithinRightMargin(tsRectangle& object, const tsSection& section);
+
 /// Moves the object up or down into the band's rows. One that is too high starts on the first.
 void KeepInBand(tsRectangle& object, const tsBand& band);
 

@@ -16,6 +16,7 @@
 #include "ui/forms/nested_loop.h"
 #include "ui/mdi/host_shell_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 #include <utility>
@@ -29,11 +30,13 @@ QString WithReportExtension(const QString& file)
 }
 
 /// Empty after a cancel.
-QString AskForReportName(QWidget* owner)
+QString AskForReportName(QWidget* owner, const ReportDocument& report)
 {
-    // The dialog has asked about the name as it was typed, which is another file when it lacks the extension.
-    const auto mayWrite = [](const QString& typed) {
+    // The dialog asks about the name as it was typed, which is another file when it lacks the extension.
+    const auto mayWrite = [&report](const QString& typed) {
         const QString file = WithReportExtension(typed);
+        if (report.RefusesToReplace(file, QApplication::activeModalWidget()))
+            return false;
         return ResolvePath(file) == typed || !FileExists(file) ||
                YesNo(nullptr, Text::SaveReportCaption, tsLangString(Text::ReplaceReportQuestion).arg(file));
     };
@@ -132,7 +135,7 @@ bool ReportWindow::MaySaveOver(const QString& file)
 
 bool ReportWindow::Menu_RptSaveAs()
 {
-    const QString file = AskForReportName(this);
+    const QString file = AskForReportName(this, report_);
     return !file.isEmpty() && SaveTo(file);
 }
 

@@ -154,6 +154,9 @@ public:
     /// Saves in the current version. False after telling the user why not; an existing file is then
     /// unchanged.
     bool WriteRpt2File(const QString& fileName) const;
+    /// Whether a save to `fileName` would replace a file that reports read, after telling the user so: a
+    /// table, say, which a question whether to replace the file must not offer.
+    bool RefusesToReplace(const QString& fileName, QWidget* owner) const;
     /// The folder of `cRptFile`, ending in a separator.
     QString ReportFolder() const;
     /// What the report calls itself: its title, else its file's name without the extension; empty for a

@@ -51,9 +51,11 @@ bool PreviewRun::StartPreview()
     Begin(RunKind::Preview);
     if (CallPrintStart() != PrintGoOn || device_.Quit() || !DetermineLastPage())
         return Fails();
-    // A report without pages leaves the window open on blank paper.
-    CollectPreviewPage();
-    return true;
+    if (CollectPreviewPage() || state_.quitRequested || state_.outcome == RunOutcome::Failed)
+        return true;
+    // The preview ends, and the device says why, rather than show blank paper for a page that is not there.
+    state_.outcome = RunOutcome::NothingToPrint;
+    return false;
 }
 
 bool PreviewRun::CollectPreviewPage()

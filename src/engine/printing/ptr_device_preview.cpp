@@ -5,6 +5,7 @@
 #include "engine/printing/print_run.h"
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
+#include "engine/support/messages.h"
 #include "engine/support/texts/printing.h"
 
 #include <utility>
@@ -152,6 +153,9 @@ bool PtrDevice::EndPreview(bool print, bool exportIt)
     const bool handedOn = Contained(handOn).value_or(false);
     if (!handedOn)
         preview->EndReport();
+    // Once the window has gone, as a print or an export that has nothing to print makes none.
+    if (state_.outcome == RunOutcome::NothingToPrint)
+        InfoMsg(WindowOwner(), "Tessaly", Text::NothingToPreview);
     return handedOn;
 }
 

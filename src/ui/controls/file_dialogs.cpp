@@ -68,16 +68,33 @@ public:
     }
 
 protected:
-    /// By now Qt has entered folders, refused missing files and asked about overwriting.
+    /// A file to be saved is checked before Qt asks whether to replace it: a question about a file that is
+    /// refused afterwards has no good answer.
+    void accept() override
+    {
+        const QString path = selectedFiles().value(0);
+        const bool saving = acceptMode() == AcceptSave && !path.isEmpty() && !QFileInfo(path).isDir();
+        if (!saving || Checks(path))
+            QFileDialog::accept();
+    }
+
+    /// By now Qt has entered folders and refused missing files.
     void done(int result) override
     {
-        if (result != Accepted || Contained([&] { return Takes(selectedFiles().value(0)); }).value_or(false))
+        if (result != Accepted || acceptMode() == AcceptSave || Checks(selectedFiles().value(0)))
             QFileDialog::done(result);
-        else if (auto* files = findChild<QListView*>("listView"))
-            files->clearSelection(); // or the refused file might be answered in place of the next one
     }
 
 private:
+    bool Checks(const QString& path)
+    {
+        if (Contained([&] { return Takes(path); }).value_or(false))
+            return true;
+        if (auto* files = findChild<QListView*>("listView"))
+            files->clearSelection(); // or the refused file might be answered in place of the next one
+        return false;
+    }
+
     bool Takes(const QString& path)
     {
         const QFileInfo file(path);

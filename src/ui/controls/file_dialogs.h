@@ -24,7 +24,8 @@ QString OpenFileName32(QWidget* owner, const Phrase& caption, const QString& fil
                        const QStringList& filterNames, const QStringList& filters,
                        const FileCheck& check = {});
 
-/// Asks before it takes a file that exists. A name typed without an extension gets that of the chosen filter.
+/// Asks before it takes a file that exists, once the check has taken it. A name typed without an extension
+/// gets that of the chosen filter.
 QString SaveFileName32(QWidget* owner, const Phrase& caption, const QString& fileName,
                        const QStringList& filterNames, const QStringList& filters,
                        const FileCheck& check = {});

@@ -1,10 +1,13 @@
 #include "ui/controls/pop_up_menu.h"
 
 #include "engine/support/errors.h"
+#include "ui/forms/help_request.h"
 #include "ui/forms/nested_loop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
@@ -101,6 +104,32 @@ void ShowDescriptions(QMenu& menu, QStatusBar& bar)
     QObject::connect(&menu, &QMenu::aboutToHide, &bar, &QStatusBar::clearMessage);
 }
 
+/// F1 in the menu, or in one of its submenus, opens the help and closes them all.
+class HelpKey : public QObject {
+public:
+    HelpKey(PopUpHelp help, QMenu& menu) : QObject(&menu), help_(std::move(help))
+    {
+        // The help finds the part about the menu by the name of the window that asks.
+        menu.setObjectName(help_.menuName);
+        menu.installEventFilter(this);
+        for (QMenu* submenu : menu.findChildren<QMenu*>())
+            submenu->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        HelpRequest(static_cast<QMenu*>(parent()), help_.context);
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        return true;
+    }
+
+    const PopUpHelp help_;
+};
+
 } // namespace
 
 void tsPopUpMenu::Show() const
@@ -112,6 +141,8 @@ void tsPopUpMenu::Show() const
     Fill(*menu, items_, chosen);
     if (QStatusBar* bar = StatusBarAbove(owner_))
         ShowDescriptions(*menu, *bar);
+    if (!help_.context.isEmpty())
+        new HelpKey(help_, *menu);
     if (!menu->isEmpty())
         InNestedLoop([&] { menu->exec(QCursor::pos()); });
     delete menu;

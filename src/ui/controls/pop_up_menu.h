@@ -20,11 +20,21 @@ struct PopUpItem {
     std::vector<PopUpItem> items = {}; ///< a submenu, in place of a command
 };
 
+/// What F1 opens while a menu is open: the topic of a help context, at the part that help keeps for the menu
+/// under its name.
+struct PopUpHelp {
+    QString context;
+    QString menuName;
+};
+
 /// A context menu.
 class tsPopUpMenu {
 public:
-    /// Descriptions go to the nearest status bar above the owner.
-    tsPopUpMenu(QWidget* owner, std::vector<PopUpItem> items) : owner_(owner), items_(std::move(items)) {}
+    /// Descriptions go to the nearest status bar above the owner. Without help, F1 does nothing.
+    tsPopUpMenu(QWidget* owner, std::vector<PopUpItem> items, PopUpHelp help = {})
+        : owner_(owner), items_(std::move(items)), help_(std::move(help))
+    {
+    }
 
     /// Shows the menu at the pointer, unless it is empty, and runs the chosen command once it has closed.
     /// The command may destroy the owner and this menu; an error that it raises is shown.
@@ -33,6 +43,7 @@ public:
 private:
     QWidget* owner_;
     std::vector<PopUpItem> items_;
+    PopUpHelp help_;
 };
 
 } // namespace tessaly

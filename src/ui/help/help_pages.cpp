@@ -28,9 +28,10 @@ constexpr std::pair<const char*, const char*> sharedPages[] = {
     {"Help_UsingHelp", "helponhelp"},
 };
 
-/// Where a page is about several dialogs, each opens it at its own part, the element of that id. A dialog
-/// with no part here opens its page at the top.
+/// Where a page is about several dialogs or menus, each opens it at its own part, the element of that id. A
+/// dialog with no part here opens its page at the top.
 constexpr std::pair<const char*, const char*> formParts[] = {
+    {"tsBandMenu", "band-menu"},
     {"tsSectionTypeDialog", "adding"},
     {"tsPageSetupDialog", "page"},
     {"tsColSetupDialog", "columns"},

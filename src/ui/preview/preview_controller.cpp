@@ -21,8 +21,11 @@ PreviewController::PreviewController(const PreviewWindowSetup& setup, std::uniqu
     view.WhenLaidOut = [this] { EnableZoomCommands(); };
     view.SetPaper(device_->Geometry());
     view.SetZoom(setup.zoom);
-    frame_->EnableCommand(PreviewCommand::FirstPage, false);
-    frame_->EnableCommand(PreviewCommand::PrevPage, false);
+    // Until the first page is there, there is nowhere to go; a report that cannot start shows none.
+    for (const PreviewCommand command :
+         {PreviewCommand::FirstPage, PreviewCommand::PrevPage, PreviewCommand::NextPage,
+          PreviewCommand::LastPage, PreviewCommand::Goto})
+        frame_->EnableCommand(command, false);
 }
 
 PreviewController::~PreviewController()
@@ -63,7 +66,7 @@ void PreviewController::Perform(PreviewCommand command)
     const int current = device_->CurrentPageNumber();
     const int last = device_->LastPageNumber();
     switch (command) {
-    case PreviewCommand::Close: RequestQuit(false); break;
+    case PreviewCommand::Close: CloseWhenReady(); break;
     case PreviewCommand::Print: device_->_QuitPreview(true); break;
     case PreviewCommand::Export: device_->_QuitPreview(false, true); break;
     case PreviewCommand::FirstPage:
@@ -167,7 +170,7 @@ void PreviewController::EnableZoomCommands()
 bool PreviewController::RequestQuit(bool print)
 {
     if (!IsReady()) {
-        quit_ = quit_ || (frame_ && frame_->RemembersCloseCommand());
+        quit_ = quit_ || (frame_ && frame_->RemembersHostQuit());
         return false;
     }
     quit_ = true;

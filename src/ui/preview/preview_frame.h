@@ -49,9 +49,9 @@ public:
     /// A page on the way to the one that is wanted, or a `RunWindow::Activity`.
     virtual void ShowProgress(int page) = 0;
 
-    /// Whether Close, and the host's wish to quit, are remembered while a page is produced. The close box
-    /// always is.
-    virtual bool RemembersCloseCommand() const = 0;
+    /// Whether the host's wish to quit is remembered while a page is produced. Close and the close box always
+    /// are.
+    virtual bool RemembersHostQuit() const = 0;
 
 protected:
     void Perform(PreviewCommand command);

@@ -6,6 +6,7 @@
 #include "ui/preview/page_text.h"
 #include "ui/preview/page_view.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -123,7 +124,12 @@ void tsPrintPreviewDlg::ShowProgress(int page)
 
 void tsPrintPreviewDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (!TurnPage(*event))
+    // Ctrl+F4 closes the designer's preview, as it closes every window of the frame.
+    const bool closing =
+        event->key() == Qt::Key_F4 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    if (closing)
+        RequestClose();
+    else if (!TurnPage(*event))
         DialogWindow::keyPressEvent(event);
 }
 

@@ -25,7 +25,7 @@ public:
     void EnableCommand(PreviewCommand command, bool enabled) override;
     void ShowPageNumber(int page, int total) override;
     void ShowProgress(int page) override;
-    bool RemembersCloseCommand() const override { return true; }
+    bool RemembersHostQuit() const override { return true; }
 
 private:
     void OnEscape() override { RequestClose(); }

@@ -28,7 +28,7 @@ public:
     void EnableCommand(PreviewCommand command, bool enabled) override;
     void ShowPageNumber(int page, int total) override;
     void ShowProgress(int page) override;
-    bool RemembersCloseCommand() const override { return false; }
+    bool RemembersHostQuit() const override { return false; }
 
 private:
     QAction* ActionOf(PreviewCommand command) const { return actions_[static_cast<std::size_t>(command)]; }

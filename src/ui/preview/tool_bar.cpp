@@ -12,10 +12,13 @@ tsToolBar::tsToolBar(QWidget* parent, std::initializer_list<QAction*> commands)
 {
     setIconSize({20, 20});
     for (QAction* command : commands) {
-        if (command)
-            addAction(command);
-        else
+        if (!command) {
             addSeparator();
+            continue;
+        }
+        addAction(command);
+        // Named as the preview dialog's buttons are.
+        widgetForAction(command)->setObjectName(command->objectName());
     }
 
     pageText_->setObjectName("PageNo");

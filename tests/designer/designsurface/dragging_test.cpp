@@ -1,6 +1,7 @@
 #include "canvas_fixture.h"
 #include "designer/designsurface/grid.h"
 #include "engine/drawobjects/line.h"
+#include "harness/dialogs.h"
 
 #include <QTest>
 
@@ -206,6 +207,25 @@ TEST_F(Drawing, AFieldAsksForItsExpressionAndSoDoesADoubleClick)
     EXPECT_EQ(field.ExpBlk().AsText(), "abc");
     EXPECT_EQ(field.oBoundingBox, sized);
     EXPECT_EQ(changes, 2);
+}
+
+/// A field takes the width of its values, drawn as small as it may be; near the right margin, or beyond it,
+/// it comes to end on the margin instead of passing it.
+TEST_F(Drawing, AFieldGrowsNoFurtherThanTheRightMargin)
+{
+    const int printWidth = section.HPrintAreaExtent();
+    SelectTool(WorkTool::Field);
+    for (const int left : {100, printWidth - 20, printWidth + 60}) {
+        SCOPED_TRACE(left);
+        Prompted().expressions = {"'twenty characters...'"};
+        Drag({left, 100}, {left + 10, 104});
+        const BoundingBox& box = body.aObjList.back()->oBoundingBox;
+        EXPECT_GT(box.AbsWidth(), 150);
+        EXPECT_EQ(box.WinLeft(), std::min(left, printWidth - box.AbsWidth()));
+        EXPECT_EQ(box.WinTop(), 100);
+    }
+    EXPECT_EQ(changes, 3);
+    SaveImage(*canvas, "canvas-fields-at-the-right-margin");
 }
 
 TEST_F(Grid, FindsLinesInsideTheArea)

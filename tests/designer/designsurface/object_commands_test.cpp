@@ -1,10 +1,14 @@
 #include "canvas_fixture.h"
 #include "designer/objectediting/clipboard.h"
+#include "engine/drawobjects/factory.h"
 #include "engine/drawobjects/picture.h"
 #include "engine/model/embedded_section_obj.h"
 #include "harness/controls.h"
+#include "harness/locations.h"
 #include "harness/scratch.h"
 #include "ui/controls/font_dlg.h"
+#include "ui/forms/help_request.h"
+#include "ui/help/help_pages.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -157,20 +161,48 @@ TEST_F(ObjectCommands, DataCommandsNeedADataSource)
     EXPECT_EQ(allowed(), 0);
 }
 
+void ExpectAnAccessKeyOfItsOwnForEachEntry(const QMenu& menu)
+{
+    QStringList keys;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isEnabled())
+            continue;
+        const QString key = QKeySequence::mnemonic(action->text()).toString().toUpper();
+        EXPECT_FALSE(key.isEmpty()) << qPrintable(action->text());
+        EXPECT_FALSE(keys.contains(key)) << qPrintable(action->text());
+        keys << key;
+    }
+}
+
+/// Selected together, objects offer what they share, with the edit and placement entries or without them.
+TEST_F(ObjectCommands, EachEntryOfAMenuOfSeveralObjectsHasAnAccessKeyOfItsOwn)
+{
+    using enum DrawObjectType;
+    for (const auto& [first, last] : {std::pair{Rectangle, Text},
+                                      {Text, Field},
+                                      {Picture, Graph},
+                                      {FixedField, Field},
+                                      {Ellipse, Line}}) {
+        SCOPED_TRACE(static_cast<int>(first) * 100 + static_cast<int>(last));
+        body.aObjList.clear();
+        for (const auto& [type, left] : {std::pair{first, 100}, {last, 200}})
+            body.AddDrawObject(CreateTsDrawObject(type, {left, 80}, {60, 20}));
+        ClickAt({110, 90});
+        ClickAt({210, 90}, Qt::ShiftModifier);
+        int entries = 0;
+        const MenuDriver reading([&](QMenu& menu) {
+            entries = static_cast<int>(menu.actions().size());
+            ExpectAnAccessKeyOfItsOwnForEachEntry(menu);
+        });
+        RightClickAt({210, 90});
+        EXPECT_GT(entries, 3);
+    }
+}
+
 TEST_F(ObjectCommands, EachEntryOfAnObjectsMenuHasAnAccessKeyOfItsOwn)
 {
     tsField& field = Add<tsField>(body, {100, 80, 60, 20});
-    const auto keysOf = [](const QMenu& menu) {
-        QStringList keys;
-        for (const QAction* action : menu.actions()) {
-            if (action->isSeparator() || !action->isEnabled())
-                continue;
-            const QString key = QKeySequence::mnemonic(action->text()).toString().toUpper();
-            EXPECT_FALSE(key.isEmpty()) << qPrintable(action->text());
-            EXPECT_FALSE(keys.contains(key)) << qPrintable(action->text());
-            keys << key;
-        }
-    };
+    const auto keysOf = ExpectAnAccessKeyOfItsOwnForEachEntry;
     QString fontKey;
     const MenuDriver reading([&](QMenu& menu) {
         keysOf(menu);
@@ -244,6 +276,32 @@ TEST_F(BandMenu, CommandsChangeTheBand)
     choose("Select All");
     EXPECT_EQ(Designer().SelectedObjects(), ObjectsOf(body));
     EXPECT_EQ(Designer().Selected().Primary(), ObjectsOf(body).front());
+}
+
+/// F1 while the menu is open closes it, runs none of its commands, and opens the part of the bands' page
+/// about the menu.
+TEST_F(BandMenu, F1OpensItsPartOfTheHelp)
+{
+    static QStringList asked;
+    asked.clear();
+    const HelpViewer outer = SetHelpViewer([](QWidget* window, const QString& context) {
+        asked << HelpPageName(context) + '#' + HelpPart(window ? window->objectName() : QString());
+    });
+    bool closed = false;
+    const MenuDriver user([&](QMenu& menu) {
+        QObject::connect(&menu, &QMenu::aboutToHide, [&] { closed = true; });
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_F1);
+    });
+    RightClickAt({50, body.nPosition});
+    SetHelpViewer(outer);
+
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(asked, ElementsAre("configuring-bands.html#band-menu"));
+    EXPECT_THAT(ReadFile(SourcePath("docs/help/configuring-bands.html")).toStdString(),
+                testing::HasSubstr(R"(<h2 id="band-menu">)"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(body.lForceEject);
 }
 
 } // namespace

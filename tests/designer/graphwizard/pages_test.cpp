@@ -101,9 +101,13 @@ TEST_F(Pages, F1OnEachOpensTheHelpAtItsOwnPart)
                                            {Tab::YAxis, "X Axis and Y Axis"},
                                            {Tab::Legend, "Legend"},
                                            {Tab::Frame, "Frame"}}) {
+            // Where the click on the tab has left the keyboard, and within the page.
             asked.clear();
-            Press(Visit(wizard, tab), Qt::Key_F1);
-            ASSERT_EQ(asked.size(), 1) << heading;
+            GraphPage& page = Visit(wizard, tab);
+            Press(wizard, Qt::Key_F1);
+            Press(page, Qt::Key_F1);
+            ASSERT_EQ(asked.size(), 2) << heading;
+            EXPECT_EQ(asked[0], asked[1]) << heading;
             const QString part = asked[0].section(u'#', 1);
             EXPECT_EQ(asked[0].section(u'#', 0, 0), "drawing-tools.html") << heading;
             EXPECT_TRUE(help.contains(QString(R"(id="%1">%2<)").arg(part, heading)))

@@ -345,12 +345,14 @@ TEST_F(WholeWizard, NextAndBackStopAtTheEnds)
 {
     DrawGraph([](tsGWDlg& wizard) {
         QStringList seen;
-        Click(wizard, "PrevBtn");
         for (int page = 0; page < 8; ++page) {
-            seen << wizard.CurrentPage().windowTitle();
+            seen << wizard.CurrentPage().windowTitle() +
+                        (wizard.Get("PrevBtn").isEnabled() ? "" : " (first)");
             Click(wizard, "NextBtn");
         }
-        EXPECT_EQ(seen.join(u'|'), "Data Source|Columns|Style|X Axis|Y Axis|Legend|Frame|Frame");
+        EXPECT_EQ(seen.join(u'|'), "Data Source (first)|Columns|Style|X Axis|Y Axis|Legend|Frame|Frame");
+        Visit(wizard, Tab::Source);
+        EXPECT_FALSE(wizard.Get("PrevBtn").isEnabled());
     });
 }
 

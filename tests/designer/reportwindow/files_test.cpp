@@ -3,6 +3,7 @@
 #include "designer/sectiondialogs/label_list_dlg.h"
 #include "engine/support/language.h"
 #include "harness/controls.h"
+#include "harness/dbf_writer.h"
 #include "harness/designer.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
@@ -193,6 +194,35 @@ TEST(Saving, AsksBeforeReplacingTheFileThatGetsTheExtension)
         EXPECT_EQ(ReadFile(existing) == "precious", answer == Answer::No);
     }
     EXPECT_THAT(Prompted().messages, SizeIs(2));
+}
+
+/// A table of the report is no place to save it: the dialog says so and stays open, and asks nothing about
+/// replacing the table.
+TEST(Saving, RefusesATableOfTheReportBeforeAskingToReplaceIt)
+{
+    DesignerFrame frame;
+    const QString table =
+        MakeTable(frame.files.Path("PEOPLE.DBF"), "DBFNTX", Structure("NAME C 8"), {{"Al"}});
+    const QByteArray rows = ReadFile(table);
+    TsReport& report = frame.Build([&](ReportDocument& built) { AddSection(built, table); });
+
+    int questions = 0;
+    DialogDriver replacing([](QDialog& dialog) { return dynamic_cast<QMessageBox*>(&dialog) != nullptr; },
+                           [&](QDialog& dialog) {
+                               ++questions;
+                               dialog.accept();
+                           });
+    replacing.MayNotCome();
+    const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
+        ChooseFile(dialog, table);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    EXPECT_FALSE(report.Window()->Menu_RptSaveAs());
+    EXPECT_EQ(questions, 0);
+    ASSERT_THAT(Prompted().messages, SizeIs(1));
+    EXPECT_THAT(Prompted().messages[0].text.toStdString(), testing::HasSubstr("PEOPLE.DBF"));
+    EXPECT_EQ(ReadFile(table), rows);
 }
 
 TEST(Saving, AsksBeforeGoingOverWhatAnotherDesignerSaved)

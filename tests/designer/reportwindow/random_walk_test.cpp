@@ -8,8 +8,9 @@
 //
 // Beyond the first walk, the user also opens the popups of objects and bands and what their entries lead
 // to, edits objects with a double click, resizes bands, nudges objects with the keys, drops fields as from
-// the field wizard, turns pages and zooms in the preview and ends it in each way, prints on a queue of the
-// walk's own and may close the report meanwhile, and runs the other commands of the menus. Whatever dialog
+// the field wizard, turns pages and zooms in the preview and ends it in each way, also while it is still
+// going through the pages, prints on a queue of the walk's own and may close the report meanwhile, and runs
+// the other commands of the menus. Whatever dialog
 // comes unasked is worked at random before it is answered, the real expression builder and printer dialogs
 // among them; a modeless one may stay open, to be come back to.
 //

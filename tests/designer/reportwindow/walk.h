@@ -177,6 +177,9 @@ private:
     /// button or its close box, or closing the report's own window, at once or while a page is still
     /// being made.
     void WorkThePreview(PtrDevice& device);
+    /// Closes the preview with its Close button, the Close of its menu or its close box, while `seek` goes
+    /// through the pages.
+    void CloseWhileThePagesAreMade(QWidget& window, const std::function<void()>& seek);
     /// Prints on the walk's own queue, confirming or cancelling the printer dialog as it is worked. Now and
     /// then the user closes the report while its pages are made.
     void PrintTheReport();

@@ -51,8 +51,13 @@ void Walk::WorkThePreview(PtrDevice& device)
         if (Below(2) == 0)
             QApplication::processEvents();
     }
-    if (window && Below(3) == 0)
-        trigger("LastPageBtn"); // and close at once, while the pages are made
+    if (window && Below(3) == 0) {
+        CloseWhileThePagesAreMade(*window, [&] { trigger("LastPageBtn"); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !device.InPreview(); }, 5000))
+            << "the preview did not end after it was closed while its pages were made";
+        Reconsider();
+        return;
+    }
     switch (window ? Below(4) : 0) {
     case 0:
         Note("preview-quit");
@@ -73,6 +78,34 @@ void Walk::WorkThePreview(PtrDevice& device)
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !device.InPreview(); }, 5000)) << "the preview did not end";
     Reconsider();
+}
+
+void Walk::CloseWhileThePagesAreMade(QWidget& window, const std::function<void()>& seek)
+{
+    // The seek lets events through as it goes, which is when the user's click arrives.
+    const int way = Below(3);
+    QTimer::singleShot(0, &window, [this, &window, way] {
+        if (way == 0) {
+            Note("preview-close-button-while-busy");
+            QAction* close = window.findChild<QAction*>("CloseBtn");
+            QTest::mouseClick(window.findChild<QToolBar*>()->widgetForAction(close), Qt::LeftButton);
+            return;
+        }
+        // The preview's menus are in the frame's bar while it is the active window.
+        QMenuBar& bar = *frame_.menuBar();
+        const QList<QAction*> entries = bar.actions();
+        const auto entry =
+            std::ranges::find(entries, window.findChild<QAction*>("CloseBtn")->text(), &QAction::text);
+        if (way == 1 && entry != entries.end()) {
+            Note("preview-close-menu-while-busy");
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(*entry).center());
+        } else {
+            Note("preview-close-box-while-busy");
+            window.close();
+        }
+    });
+    seek();
+    QApplication::processEvents();
 }
 
 void Walk::PrintTheReport()

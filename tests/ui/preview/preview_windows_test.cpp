@@ -40,12 +40,18 @@ protected:
 
     void Start()
     {
+        OpenWindow();
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return device->CurrentPageNumber() > 0 && device->InPreview(); }));
+    }
+
+    /// The run starts once events are let through.
+    void OpenWindow()
+    {
         ASSERT_TRUE(
             device->PrintPreview({.print = {.caption = "Orders"}, .modal = false, .window = GetParam()}));
         window =
             shell->findChildren<QWidget*>(InDialog() ? "tsPrintPreviewDialog" : "tsPrintPreviewMDI").last();
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return device->CurrentPageNumber() > 0 && device->InPreview(); }));
     }
 
     PageView& View() const { return dynamic_cast<PreviewFrame&>(*window).View(); }
@@ -149,6 +155,49 @@ TEST_P(Preview, OfOneCountedPageHasNowhereToGo)
     Start();
     EXPECT_EQ(PageText(), "Page 1 of 1");
     EXPECT_THAT(Disabled(), ElementsAre("FirstPage", "PrevPage", "NextPage", "LastPage", "Goto", "ZoomOut"));
+}
+
+TEST_P(Preview, OfAReportWithNothingToPrintSaysSoAndEnds)
+{
+    report.pageCount = 0;
+    OpenWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return report.calls.contains("End"); }));
+    ASSERT_EQ(Prompted().Shown().size(), 1);
+    EXPECT_THAT(Prompted().Shown()[0].toStdString(), HasSubstr("nothing to print"));
+    EXPECT_EQ(device->LastOutcome(), RunOutcome::NothingToPrint);
+    ExpectEndedOnce();
+}
+
+/// Notes what the user could reach while an error is up.
+class WatchingErrors : public RecordingPrompts {
+public:
+    bool ShowError(const QString& message, bool offerSuppress) override
+    {
+        whenShown();
+        return RecordingPrompts::ShowError(message, offerSuppress);
+    }
+
+    std::function<void()> whenShown;
+};
+
+TEST_P(Preview, OfAReportThatCannotStartOffersNoPageUnderTheError)
+{
+    WatchingErrors user;
+    const ScopedPrompts inForce(user);
+    QStringList reachable;
+    user.whenShown = [&] {
+        for (const char* name : {"FirstPage", "PrevPage", "NextPage", "LastPage", "Goto"}) {
+            if (Button(name)->isEnabled())
+                reachable << name;
+        }
+    };
+    report.beforeStart = [](PtrDevice&) { throw Error("The table ORDERS is missing"); };
+    OpenWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return report.calls.contains("End"); }));
+    EXPECT_THAT(user.errors.join(' ').toStdString(), HasSubstr("ORDERS"));
+    EXPECT_THAT(reachable, IsEmpty());
+    EXPECT_EQ(device->LastOutcome(), RunOutcome::Failed);
+    ExpectEndedOnce();
 }
 
 TEST_P(Preview, ZoomsAndScrolls)
@@ -279,13 +328,29 @@ TEST_P(Preview, RemembersTheCloseBoxUntilThePageIsOver)
     ExpectEndedOnce();
 }
 
-TEST_P(Preview, RemembersTheCloseCommandOnlyInTheDialog)
+/// The Close button and the menu's Close end the preview once the page is over, in either window; the host's
+/// wish to quit is remembered only by the dialog.
+TEST_P(Preview, RemembersTheCloseCommandUntilThePageIsOver)
 {
     Start();
-    DuringSeek([this] {
-        Push("Close");
-        EXPECT_FALSE(device->QuitPreview(false));
-    });
+    DuringSeek([this] { Push("Close"); });
+    ExpectEndedOnce();
+
+    if (!InDialog()) {
+        report.calls.clear();
+        Start();
+        const QList<QAction*> menuBar = shell->menuBar()->actions();
+        const auto close = std::ranges::find(menuBar, QString("&Close"), &QAction::text);
+        ASSERT_NE(close, menuBar.end());
+        DuringSeek([&] { (*close)->trigger(); });
+        ExpectEndedOnce();
+    }
+}
+
+TEST_P(Preview, RemembersTheHostsWishToQuitOnlyInTheDialog)
+{
+    Start();
+    DuringSeek([this] { EXPECT_FALSE(device->QuitPreview(false)); });
     EXPECT_EQ(device->InPreview(), !InDialog());
 }
 

@@ -100,9 +100,19 @@ SafeFile::InputCheck ReadFiles(const ReportDocument& report)
 
 } // namespace
 
-bool ReportDocument::WriteRpt2File(const QString& fileName) const
+bool ReportDocument::RefusesToReplace(const QString& fileName, QWidget* owner) const
 {
     // A report may take the place of a report, its own file among them, but never of what reports read.
+    const auto target = OutputIdentityOf(ResolvePath(fileName));
+    const auto input = target ? ReadFiles(*this)(*target) : std::nullopt;
+    if (input)
+        ErrorMsg(owner, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(fileName, *input));
+    return input.has_value();
+}
+
+bool ReportDocument::WriteRpt2File(const QString& fileName) const
+{
+    // The check above answers a dialog before it asks to replace; this one is made on what is opened.
     const std::unique_ptr<SafeFile> file = CreateReportFile(fileName, ReadFiles(*this), oWindow);
     const auto complain = [this](const Error& error) {
         ErrorMsg(oWindow, Text::SaveErrorCaption,

@@ -36,6 +36,7 @@ enum PrintingText {
     OutputIsInput = 7650,
     UnknownExportType = 8350,
     PdfUnderAnotherName = 8351,
+    NothingToPreview = 7361,
 };
 
 } // namespace tessaly::Text
