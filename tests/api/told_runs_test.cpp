@@ -1,0 +1,187 @@
+// Every run is made, or refused aloud, and the host learns how it ended.
+
+#include "api/tessaly.h"
+
+#include "engine/support/language.h"
+#include "engine/support/texts/printing.h"
+#include "harness/dbf_writer.h"
+#include "harness/recording_prompts.h"
+#include "harness/report_builder.h"
+#include "harness/scratch.h"
+#include "harness/stand_in_preview.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace tessaly::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Whether the user has been told of the run's trouble only by that text, as an error, which is forgotten.
+testing::AssertionResult ToldOnlyOf(TextId text)
+{
+    const QString wanted = tsLangString(text);
+    QStringList& errors = Prompted().errors;
+    std::vector<RecordingPrompts::Message>& messages = Prompted().messages;
+    // An error of the run names what the run was doing first.
+    const bool told = (errors.size() == 1 && messages.empty() && errors.front().endsWith(wanted)) ||
+                      (errors.empty() && messages.size() == 1 && messages.front().text == wanted &&
+                       messages.front().kind == MessageKind::Error);
+    const QString shown = Prompted().Shown().join(" | ");
+    errors.clear();
+    messages.clear();
+    return told ? testing::AssertionSuccess() : testing::AssertionFailure() << shown.toStdString();
+}
+
+struct ToldRuns : testing::Test {
+    /// A report over ONE.DBF, which has one row, that prints its row on every page of its own.
+    QString ListFile(const QString& name = "list.rpt")
+    {
+        MakeTable(scratch.Path("ONE.DBF"), "DBFNTX", Structure("NAME C 8"), {{"Only"}});
+        ReportDocument list;
+        list.cDefaultDataPath = scratch.Path();
+        tsSection& section = AddSection(list, "ONE.DBF");
+        AddField(Band(section, BandType::Body), "ONE.NAME");
+        return scratch.Write(name, Saved(list));
+    }
+
+    /// A report over LONG.DBF, which has 32,001 rows, that prints each row on a page of its own.
+    QString LongFile()
+    {
+        std::vector<Row> rows(openEndedPage + 1, Row{Value("Row")});
+        MakeTable(scratch.Path("LONG.DBF"), "DBFNTX", Structure("NAME C 3"), rows);
+        ReportDocument list;
+        list.cDefaultDataPath = scratch.Path();
+        tsSection& section = AddSection(list, "LONG.DBF", SectionBandFlags::Body);
+        tsBand& body = Band(section, BandType::Body);
+        body.lForceEject = true;
+        AddField(body, "LONG.NAME", {0, 0, 30, 10});
+        return scratch.Write("long.rpt", Saved(list));
+    }
+
+    ScratchDirectory scratch;
+    QString pdf = scratch.Path("out.pdf");
+};
+
+TEST_F(ToldRuns, AReportLongerThanThePagesARunMakesFailsAndDeliversNothing)
+{
+    TsReport report(nullptr, LongFile(), scratch.Path());
+    PtrDevice& device = report.PrinterDevice();
+    device.SetPrinterByName(BuiltInPrinter().name);
+    device.PromptForFile = false;
+    std::vector<RunOutcome> ended;
+    report.TsReportEnded = [&](TsReport& it) { ended.push_back(it.PrinterDevice().LastOutcome()); };
+
+    QElapsedTimer timer;
+    timer.start();
+    report.Print({.printFile = pdf});
+    RecordProperty("MillisecondsFor32000Pages", static_cast<int>(timer.elapsed()));
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed);
+    EXPECT_TRUE(ToldOnlyOf(Text::TooManyPages));
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // A range that starts past the limit reaches no page of any report.
+    device.SetPageNums(true);
+    device.SetFromPage(32001);
+    report.Print({.printFile = pdf});
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed);
+    EXPECT_TRUE(ToldOnlyOf(Text::RangeBeyondReport));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_THAT(ended, ElementsAre(RunOutcome::Failed, RunOutcome::Failed));
+}
+
+TEST_F(ToldRuns, APreviewSaysThatItsLastPageIsNotTheReportsLast)
+{
+    const StandInPreviews previews;
+    TsReport report(nullptr, LongFile(), scratch.Path());
+    PtrDevice& device = report.PrinterDevice();
+    report.PrintPreview({}, {.modal = false, .window = PreviewWindowKind::MdiChild});
+    ASSERT_TRUE(device.StartPreview());
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+    device.SetNextPageNumber(openEndedPage);
+    ASSERT_TRUE(device.CollectPreviewPage());
+    EXPECT_EQ(device.CurrentPageNumber(), openEndedPage);
+    EXPECT_TRUE(ToldOnlyOf(Text::PreviewTooManyPages));
+    report.Close();
+}
+
+TEST_F(ToldRuns, ARunThatCannotBeginIsRefusedAloudAndEndsFailed)
+{
+    const StandInPreviews previews;
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    TsReport sharing(nullptr, ListFile("sharing.rpt"), scratch.Path());
+    ASSERT_TRUE(sharing.SetPrinterDevice(report.oPrinter));
+    PtrDevice& device = report.PrinterDevice();
+    device.PromptForFile = false;
+    int ends = 0;
+    report.TsReportEnded = sharing.TsReportEnded = [&](TsReport&) { ++ends; };
+
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        TextId why;
+    };
+    const Case whilePreviewed[] = {
+        {"print", [&] { report.Print({.printFile = pdf}); }, Text::PreviewIsOpen},
+        {"export", [&] { report.PrintExport({.target = QString("PDF"), .fileName = pdf}); },
+         Text::PreviewIsOpen},
+        {"another preview", [&] { report.PrintPreview(); }, Text::PreviewIsOpen},
+        {"a report sharing the device", [&] { sharing.Print({.printFile = pdf}); }, Text::PreviewIsOpen},
+    };
+    report.PrintPreview({}, {.modal = false, .window = PreviewWindowKind::MdiChild});
+    for (const Case& refused : whilePreviewed) {
+        ends = 0;
+        refused.run();
+        EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed) << refused.what;
+        EXPECT_EQ(ends, 1) << refused.what;
+        EXPECT_TRUE(ToldOnlyOf(refused.why)) << refused.what;
+        EXPECT_FALSE(QFile::exists(pdf)) << refused.what;
+        // The preview stays, and starts when the event loop comes to it.
+        EXPECT_TRUE(device.IsBusy()) << refused.what;
+    }
+
+    report.Close();
+    const Case afterClose[] = {
+        {"print", [&] { report.Print({.printFile = pdf}); }, Text::ReportIsClosed},
+        {"export", [&] { report.PrintExport({.target = QString("PDF"), .fileName = pdf}); },
+         Text::ReportIsClosed},
+        {"preview", [&] { report.PrintPreview(); }, Text::ReportIsClosed},
+    };
+    for (const Case& refused : afterClose) {
+        ends = 0;
+        refused.run();
+        EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed) << refused.what;
+        EXPECT_EQ(ends, 1) << refused.what;
+        EXPECT_TRUE(ToldOnlyOf(refused.why)) << refused.what;
+        EXPECT_FALSE(QFile::exists(pdf)) << refused.what;
+    }
+}
+
+TEST_F(ToldRuns, ARunStartedWhenTheLastHasEndedIsMade)
+{
+    // A host that prints, and then exports.
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    PtrDevice& device = report.PrinterDevice();
+    device.SetPrinterByName(BuiltInPrinter().name);
+    device.PromptForFile = false;
+    const QString html = scratch.Path("out.html");
+    std::vector<RunOutcome> ended;
+    report.TsReportEnded = [&](TsReport& it) {
+        ended.push_back(it.PrinterDevice().LastOutcome());
+        if (ended.size() == 1)
+            it.PrintExport({.target = QString("HTML"), .fileName = html});
+    };
+    report.Print({.printFile = pdf});
+    EXPECT_THAT(ended, ElementsAre(RunOutcome::Delivered, RunOutcome::Delivered));
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(QFile::exists(html));
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+} // namespace
+} // namespace tessaly::test
