@@ -3,8 +3,10 @@
 #include "api/tessaly.h"
 
 #include "engine/support/language.h"
+#include "engine/support/texts/expressions.h"
 #include "engine/support/texts/printing.h"
 #include "harness/dbf_writer.h"
+#include "harness/pdf.h"
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
@@ -21,6 +23,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// Whether the user has been told of the run's trouble only by that text, as an error, which is forgotten.
 testing::AssertionResult ToldOnlyOf(TextId text)
@@ -181,6 +184,51 @@ TEST_F(ToldRuns, ARunStartedWhenTheLastHasEndedIsMade)
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(QFile::exists(html));
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(ToldRuns, ExpressionsThatFailOnSomeRowsAreToldInOneMessageAndTheFileIsWhole)
+{
+    std::vector<Row> rows;
+    for (int amount = 1; amount <= 10; ++amount)
+        rows.push_back({Value(amount), Value("x")});
+    MakeTable(scratch.Path("T.DBF"), "DBFNTX", Structure("AMT N 3, NAME C 8"), rows);
+    const QString sometimes = "Iif(T.AMT > 5, T.AMT + T.NAME, T.AMT)";
+    const QString filter = "Iif(T.AMT > 8, T.NAME > 1, .T.)";
+    const QString update = "Total + " + sometimes;
+    ReportDocument built;
+    built.cDefaultDataPath = scratch.Path();
+    tsSection& section = AddSection(built, "T.DBF");
+    AddVariable(section, "Total", "0", update);
+    AddField(Band(section, BandType::Body), sometimes, {0, 0, 100, 12}, "999");
+    AddField(Band(section, BandType::PostBody), "Total", {0, 0, 100, 12}, "999");
+    section.SetFilterExpression(filter);
+
+    // A host like the one that logs every message.
+    TsReport report(nullptr, scratch.Write("t.rpt", Saved(built)), scratch.Path());
+    PtrDevice& device = report.PrinterDevice();
+    device.SetPrinterByName(BuiltInPrinter().name);
+    device.PromptForFile = false;
+    report.Print({.printFile = pdf});
+
+    // Every value prints where it can, and as nothing where it cannot.
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::Delivered);
+    EXPECT_THAT(Pdf(pdf).Lines(1), ElementsAre("1", "2", "3", "4", "5"));
+    ASSERT_EQ(Prompted().messages.size(), 1);
+    const RecordingPrompts::Message told = Prompted().messages.front();
+    Prompted().messages.clear();
+    EXPECT_EQ(told.kind, MessageKind::Information);
+    const auto line = [](const QString& expression, int rows, int first) {
+        return tsLangString(Text::FailedOnRows)
+            .arg(expression, QString::number(rows), QString::number(first), "T");
+    };
+    EXPECT_THAT(told.text.split(u'\r'),
+                UnorderedElementsAre(line(filter, 2, 9), line(sometimes, 3, 6), line(update, 3, 6)));
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+
+    // The next run is told afresh.
+    report.Print({.printFile = pdf});
+    EXPECT_EQ(Prompted().messages.size(), 1);
+    Prompted().messages.clear();
 }
 
 } // namespace
