@@ -127,42 +127,30 @@ TEST_F(ToldRuns, ARunThatCannotBeginIsRefusedAloudAndEndsFailed)
     struct Case {
         const char* what;
         std::function<void()> run;
-        TextId why;
     };
-    const Case whilePreviewed[] = {
-        {"print", [&] { report.Print({.printFile = pdf}); }, Text::PreviewIsOpen},
-        {"export", [&] { report.PrintExport({.target = QString("PDF"), .fileName = pdf}); },
-         Text::PreviewIsOpen},
-        {"another preview", [&] { report.PrintPreview(); }, Text::PreviewIsOpen},
-        {"a report sharing the device", [&] { sharing.Print({.printFile = pdf}); }, Text::PreviewIsOpen},
-    };
-    report.PrintPreview({}, {.modal = false, .window = PreviewWindowKind::MdiChild});
-    for (const Case& refused : whilePreviewed) {
+    const auto refuse = [&](const Case& refused, TextId why) {
         ends = 0;
         refused.run();
         EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed) << refused.what;
         EXPECT_EQ(ends, 1) << refused.what;
-        EXPECT_TRUE(ToldOnlyOf(refused.why)) << refused.what;
+        EXPECT_TRUE(ToldOnlyOf(why)) << refused.what;
         EXPECT_FALSE(QFile::exists(pdf)) << refused.what;
+    };
+    const Case print{"print", [&] { report.Print({.printFile = pdf}); }};
+    const Case exportIt{"export", [&] { report.PrintExport({.target = QString("PDF"), .fileName = pdf}); }};
+    const Case preview{"preview", [&] { report.PrintPreview(); }};
+    const Case sharingPrint{"a report sharing the device", [&] { sharing.Print({.printFile = pdf}); }};
+
+    report.PrintPreview({}, {.modal = false, .window = PreviewWindowKind::MdiChild});
+    for (const Case& refused : {print, exportIt, preview, sharingPrint}) {
+        refuse(refused, Text::PreviewIsOpen);
         // The preview stays, and starts when the event loop comes to it.
         EXPECT_TRUE(device.IsBusy()) << refused.what;
     }
 
     report.Close();
-    const Case afterClose[] = {
-        {"print", [&] { report.Print({.printFile = pdf}); }, Text::ReportIsClosed},
-        {"export", [&] { report.PrintExport({.target = QString("PDF"), .fileName = pdf}); },
-         Text::ReportIsClosed},
-        {"preview", [&] { report.PrintPreview(); }, Text::ReportIsClosed},
-    };
-    for (const Case& refused : afterClose) {
-        ends = 0;
-        refused.run();
-        EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed) << refused.what;
-        EXPECT_EQ(ends, 1) << refused.what;
-        EXPECT_TRUE(ToldOnlyOf(refused.why)) << refused.what;
-        EXPECT_FALSE(QFile::exists(pdf)) << refused.what;
-    }
+    for (const Case& refused : {print, exportIt, preview})
+        refuse(refused, Text::ReportIsClosed);
 }
 
 TEST_F(ToldRuns, ARunStartedWhenTheLastHasEndedIsMade)
