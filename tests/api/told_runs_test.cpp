@@ -2,6 +2,7 @@
 
 #include "api/tessaly.h"
 
+#include "engine/printing/export_object.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/expressions.h"
 #include "engine/support/texts/printing.h"
@@ -12,11 +13,11 @@
 #include "harness/scratch.h"
 #include "harness/stand_in_preview.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 
 namespace tessaly::test {
 namespace {
@@ -71,6 +72,29 @@ struct ToldRuns : testing::Test {
     QString pdf = scratch.Path("out.pdf");
 };
 
+/// An export of the host's own, which counts the pages that it is given and notes how the document ended.
+struct CountingExport : ExportObject, ExportReceiver {
+    QString Title() const override { return "Count"; }
+    QString GetFileName(QWidget*) override { return {}; }
+    bool StartDoc(PtrDevice&, int, int) override { return true; }
+    void StartPage() override {}
+    ExportReceiver& MFStructure() override { return *this; }
+    bool EndPage() override { return ++pages > 0; }
+    void EndDoc() override { ended = "delivered"; }
+    void AbortDoc() override { ended = "aborted"; }
+
+    void LineTo(const DrawingState&, int, int) override {}
+    bool Rectangle(const DrawingState&, const Edges&) override { return true; }
+    bool RoundRect(const DrawingState&, const Edges&, int, int) override { return true; }
+    bool Ellipse(const DrawingState&, const Edges&) override { return true; }
+    bool Polygon(const DrawingState&, const QList<QPoint>&) override { return true; }
+    void StretchDIB(const DrawingState&, const Edges&, const QImage&) override {}
+    bool ExtTextOut(const DrawingState&, int, int, const TextOutRecord&) override { return true; }
+
+    int pages = 0;
+    QString ended;
+};
+
 TEST_F(ToldRuns, AReportLongerThanThePagesARunMakesFailsAndDeliversNothing)
 {
     TsReport report(nullptr, LongFile(), scratch.Path());
@@ -80,17 +104,17 @@ TEST_F(ToldRuns, AReportLongerThanThePagesARunMakesFailsAndDeliversNothing)
     std::vector<RunOutcome> ended;
     report.TsReportEnded = [&](TsReport& it) { ended.push_back(it.PrinterDevice().LastOutcome()); };
 
-    QElapsedTimer timer;
-    timer.start();
-    report.Print({.printFile = pdf});
-    RecordProperty("MillisecondsFor32000Pages", static_cast<int>(timer.elapsed()));
+    // The pages are those of a print, without the cost of a PDF of that length.
+    const auto counting = std::make_shared<CountingExport>();
+    report.PrintExport({.target = counting});
     EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed);
     EXPECT_TRUE(ToldOnlyOf(Text::TooManyPages));
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(counting->pages, openEndedPage);
+    EXPECT_EQ(counting->ended, "aborted");
 
     // A range that starts past the limit reaches no page of any report.
     device.SetPageNums(true);
-    device.SetFromPage(32001);
+    device.SetFromPage(openEndedPage + 1);
     report.Print({.printFile = pdf});
     EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed);
     EXPECT_TRUE(ToldOnlyOf(Text::RangeBeyondReport));
