@@ -51,6 +51,7 @@ struct ToldRuns : testing::Test {
         list.cDefaultDataPath = scratch.Path();
         tsSection& section = AddSection(list, "ONE.DBF");
         AddField(Band(section, BandType::Body), "ONE.NAME");
+        AddVariable(section, "Again", "''");
         return scratch.Write(name, Saved(list));
     }
 
@@ -196,6 +197,34 @@ TEST_F(ToldRuns, ARunStartedWhenTheLastHasEndedIsMade)
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(QFile::exists(html));
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
+TEST_F(ToldRuns, ARunAskedForWhileOneIsGoingIsRefusedAndLeavesThatOnesOutcome)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    PtrDevice& device = report.PrinterDevice();
+    device.SetPrinterByName(BuiltInPrinter().name);
+    device.PromptForFile = false;
+    std::vector<RunOutcome> ended;
+    report.TsReportEnded = [&](TsReport& it) { ended.push_back(it.PrinterDevice().LastOutcome()); };
+    // A function of the host's that a variable of the report calls while the report runs.
+    int asked = 0;
+    RegisterFunction("PrintAgain", 0, 0, [&](Arguments) {
+        ++asked;
+        report.Print({.printFile = scratch.Path("again.pdf")});
+        return Value("");
+    });
+    report.SetVarUpdateExpression("Again", "PrintAgain()");
+    report.Print({.printFile = pdf});
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::Delivered);
+    ASSERT_GT(asked, 0);
+    EXPECT_THAT(Prompted().Shown(), testing::Each(tsLangString(Text::RunIsGoing)));
+    EXPECT_EQ(Prompted().Shown().size(), asked);
+    Prompted().messages.clear();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(scratch.Path("again.pdf")));
+    // Each refused run ends too, once the run that was going has.
+    EXPECT_EQ(ended, std::vector<RunOutcome>(asked + 1, RunOutcome::Delivered));
 }
 
 TEST_F(ToldRuns, ExpressionsThatFailOnSomeRowsAreToldInOneMessageAndTheFileIsWhole)

@@ -1,7 +1,6 @@
 #include "engine/drawobjects/print_context.h"
 
 #include "engine/expressions/evaluation.h"
-#include "engine/support/errors.h"
 
 namespace tessaly {
 
@@ -9,7 +8,7 @@ std::optional<Value> PrintContext::Evaluate(const Block& block, const QString& e
 {
     if (evaluate)
         return evaluate(block, expression);
-    return block ? Protected([&] { return TsEval::Eval(block); }) : Value{};
+    return TryCodeBlock(block);
 }
 
 } // namespace tessaly

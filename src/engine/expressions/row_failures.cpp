@@ -1,7 +1,6 @@
 #include "engine/expressions/row_failures.h"
 
 #include "engine/expressions/evaluation.h"
-#include "engine/support/errors.h"
 #include "engine/support/language.h"
 #include "engine/support/messages.h"
 #include "engine/support/texts/common.h"
@@ -17,9 +16,7 @@ namespace tessaly {
 std::optional<Value> RowFailures::TryEvaluate(const Block& block, const QString& expression,
                                               const QString& table, qint64 row)
 {
-    if (!block)
-        return Value{};
-    if (auto value = Protected([&] { return TsEval::Eval(block); }))
+    if (auto value = TryCodeBlock(block))
         return value;
     auto failure = std::ranges::find_if(
         failures_, [&](const Failure& each) { return each.expression == expression && each.table == table; });

@@ -7,7 +7,6 @@
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
-#include "engine/support/errors.h"
 
 #include <QScopedValueRollback>
 
@@ -90,7 +89,7 @@ std::optional<Value> tsSection::EvaluateOnRow(const Block& block, const QString&
     // Past the last row a value is not a row's.
     const tsRDDTable* primary = DataSource() ? DataSource()->oPrimary.get() : nullptr;
     if (!primary || !primary->Connected() || lSectionEOF)
-        return block ? Protected([&] { return TsEval::Eval(block); }) : Value{};
+        return TryCodeBlock(block);
     return oTsReport.rowFailures.TryEvaluate(block, expression, primary->cAbsName, primary->RecNo());
 }
 
