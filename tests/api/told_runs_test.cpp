@@ -199,6 +199,22 @@ TEST_F(ToldRuns, ARunStartedWhenTheLastHasEndedIsMade)
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
+TEST_F(ToldRuns, AFilterThatLeavesNoRowEndsWithNothingToPrintAndNoWord)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    PtrDevice& device = report.PrinterDevice();
+    device.SetPrinterByName(BuiltInPrinter().name);
+    device.PromptForFile = false;
+    int ends = 0;
+    report.TsReportEnded = [&](TsReport&) { ++ends; };
+    report.SetFilterExpression("ONE.NAME == 'None'");
+    report.Print({.printFile = pdf});
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::NothingToPrint);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+}
+
 TEST_F(ToldRuns, ARunAskedForWhileOneIsGoingIsRefusedAndLeavesThatOnesOutcome)
 {
     TsReport report(nullptr, ListFile(), scratch.Path());
