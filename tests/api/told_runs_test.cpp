@@ -69,8 +69,19 @@ struct ToldRuns : testing::Test {
         return scratch.Write("long.rpt", Saved(list));
     }
 
+    /// Lets the report's runs write PDFs unasked, as the smallest host does, and notes how each ended.
+    PtrDevice& WritingPdfs(TsReport& report)
+    {
+        PtrDevice& device = report.PrinterDevice();
+        device.SetPrinterByName(BuiltInPrinter().name);
+        device.PromptForFile = false;
+        report.TsReportEnded = [this](TsReport& it) { ended.push_back(it.PrinterDevice().LastOutcome()); };
+        return device;
+    }
+
     ScratchDirectory scratch;
     QString pdf = scratch.Path("out.pdf");
+    std::vector<RunOutcome> ended;
 };
 
 /// An export of the host's own, which counts the pages that it is given and notes how the document ended.
@@ -81,8 +92,8 @@ struct CountingExport : ExportObject, ExportReceiver {
     void StartPage() override {}
     ExportReceiver& MFStructure() override { return *this; }
     bool EndPage() override { return ++pages > 0; }
-    void EndDoc() override { ended = "delivered"; }
-    void AbortDoc() override { ended = "aborted"; }
+    void EndDoc() override { finish = "delivered"; }
+    void AbortDoc() override { finish = "aborted"; }
 
     void LineTo(const DrawingState&, int, int) override {}
     bool Rectangle(const DrawingState&, const Edges&) override { return true; }
@@ -93,17 +104,13 @@ struct CountingExport : ExportObject, ExportReceiver {
     bool ExtTextOut(const DrawingState&, int, int, const TextOutRecord&) override { return true; }
 
     int pages = 0;
-    QString ended;
+    QString finish;
 };
 
 TEST_F(ToldRuns, AReportLongerThanThePagesARunMakesFailsAndDeliversNothing)
 {
     TsReport report(nullptr, LongFile(), scratch.Path());
-    PtrDevice& device = report.PrinterDevice();
-    device.SetPrinterByName(BuiltInPrinter().name);
-    device.PromptForFile = false;
-    std::vector<RunOutcome> ended;
-    report.TsReportEnded = [&](TsReport& it) { ended.push_back(it.PrinterDevice().LastOutcome()); };
+    PtrDevice& device = WritingPdfs(report);
 
     // The pages are those of a print, without the cost of a PDF of that length.
     const auto counting = std::make_shared<CountingExport>();
@@ -111,7 +118,7 @@ TEST_F(ToldRuns, AReportLongerThanThePagesARunMakesFailsAndDeliversNothing)
     EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed);
     EXPECT_TRUE(ToldOnlyOf(Text::TooManyPages));
     EXPECT_EQ(counting->pages, openEndedPage);
-    EXPECT_EQ(counting->ended, "aborted");
+    EXPECT_EQ(counting->finish, "aborted");
 
     // A range that starts past the limit reaches no page of any report.
     device.SetPageNums(true);
@@ -182,11 +189,8 @@ TEST_F(ToldRuns, ARunStartedWhenTheLastHasEndedIsMade)
 {
     // A host that prints, and then exports.
     TsReport report(nullptr, ListFile(), scratch.Path());
-    PtrDevice& device = report.PrinterDevice();
-    device.SetPrinterByName(BuiltInPrinter().name);
-    device.PromptForFile = false;
+    WritingPdfs(report);
     const QString html = scratch.Path("out.html");
-    std::vector<RunOutcome> ended;
     report.TsReportEnded = [&](TsReport& it) {
         ended.push_back(it.PrinterDevice().LastOutcome());
         if (ended.size() == 1)
@@ -202,15 +206,10 @@ TEST_F(ToldRuns, ARunStartedWhenTheLastHasEndedIsMade)
 TEST_F(ToldRuns, AFilterThatLeavesNoRowEndsWithNothingToPrintAndNoWord)
 {
     TsReport report(nullptr, ListFile(), scratch.Path());
-    PtrDevice& device = report.PrinterDevice();
-    device.SetPrinterByName(BuiltInPrinter().name);
-    device.PromptForFile = false;
-    int ends = 0;
-    report.TsReportEnded = [&](TsReport&) { ++ends; };
+    WritingPdfs(report);
     report.SetFilterExpression("ONE.NAME == 'None'");
     report.Print({.printFile = pdf});
-    EXPECT_EQ(device.LastOutcome(), RunOutcome::NothingToPrint);
-    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(ended, ElementsAre(RunOutcome::NothingToPrint));
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
@@ -218,11 +217,7 @@ TEST_F(ToldRuns, AFilterThatLeavesNoRowEndsWithNothingToPrintAndNoWord)
 TEST_F(ToldRuns, ARunAskedForWhileOneIsGoingIsRefusedAndLeavesThatOnesOutcome)
 {
     TsReport report(nullptr, ListFile(), scratch.Path());
-    PtrDevice& device = report.PrinterDevice();
-    device.SetPrinterByName(BuiltInPrinter().name);
-    device.PromptForFile = false;
-    std::vector<RunOutcome> ended;
-    report.TsReportEnded = [&](TsReport& it) { ended.push_back(it.PrinterDevice().LastOutcome()); };
+    PtrDevice& device = WritingPdfs(report);
     // A function of the host's that a variable of the report calls while the report runs.
     int asked = 0;
     RegisterFunction("PrintAgain", 0, 0, [&](Arguments) {
@@ -262,9 +257,7 @@ TEST_F(ToldRuns, ExpressionsThatFailOnSomeRowsAreToldInOneMessageAndTheFileIsWho
 
     // A host like the one that logs every message.
     TsReport report(nullptr, scratch.Write("t.rpt", Saved(built)), scratch.Path());
-    PtrDevice& device = report.PrinterDevice();
-    device.SetPrinterByName(BuiltInPrinter().name);
-    device.PromptForFile = false;
+    const PtrDevice& device = WritingPdfs(report);
     report.Print({.printFile = pdf});
 
     // Every value prints where it can, and as nothing where it cannot.
