@@ -37,7 +37,17 @@ void WriteHelp()
         std::printf("\n%s\n%s", command->name, command->description);
     std::puts("\nAn SQL login is taken from the environment variables TESSALY_USER and TESSALY_PASSWORD.\n"
               "Messages of the toolkit go to the file that TESSALY_DEBUG_LOG names, if any.\n"
-              "The exit code is 0 on success, 1 when an error was reported, and 2 for wrong usage.");
+              "The exit code is 0 on success, 1 when an error was reported, and 2 for wrong usage.\n"
+              "\n"
+              "The exit codes of print and export:\n"
+              "  0  Every page asked for was printed or written, or the report has no page to print, which\n"
+              "     is said. An expression that could not be worked out on some rows is told, with how many\n"
+              "     and the first of them; there it counted as false or empty.\n"
+              "  1  An error was told, or the run was cancelled. Nothing may have been printed or written,\n"
+              "     and what was is not to be relied on. A report of more than 32,000 pages and a range\n"
+              "     of pages that starts past the report's end are errors.\n"
+              "  2  The command line was wrong, and nothing was run.\n"
+              "Whatever is told goes to standard error.");
 }
 
 /// Takes the command's name off the words, if they start with one.

@@ -37,7 +37,8 @@ PageRange ParsePages(const QString& text)
                                                  : match.captured(3).toInt();
     if (from < 1 || to < from)
         throw UsageError{"--pages takes a page or a range such as 2, 2-5 or 2-, not " + text};
-    return {std::min(from, openEndedPage), std::min(to, openEndedPage)};
+    // A range that starts past the last page that a run can make is one past the report's end.
+    return {std::min(from, openEndedPage + 1), std::min(to, openEndedPage)};
 }
 
 int ParseCopies(const QString& text)

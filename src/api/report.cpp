@@ -82,9 +82,12 @@ void TsReport::ReleaseContents()
 
 void TsReport::RunEnded()
 {
-    // A copy, since the host may replace the callback from inside it.
-    if (const auto tellHost = TsReportEnded)
-        tellHost(*this);
+    // Once the device is free, so that the host may start the next run from the callback.
+    oPrinter->WhenIdle([self = GuardedPtr<TsReport>(this)] {
+        // A copy, since the host may replace the callback from inside it.
+        if (const auto tellHost = self ? self->TsReportEnded : nullptr)
+            tellHost(*self);
+    });
 }
 
 tsSection* TsReport::_GetSection(int section) const

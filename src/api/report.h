@@ -54,7 +54,8 @@ public:
     void Close();
 
     /// Called at the end of every run, however it ended, also of one that was refused or cancelled before it
-    /// started. It may close the report, but not destroy it.
+    /// started, once the run has let go of the device: it may start the next run. It may close the report,
+    /// but not destroy it.
     std::function<void(TsReport&)> TsReportEnded;
 
     bool IsValid() const { return lIsValid; }

@@ -211,9 +211,13 @@ TEST_F(HostedReport, AReportThatDidNotLoadDoesNothing)
     EXPECT_FALSE(report.ShowSetupDlg());
     EXPECT_EQ(report.FilterExpression(), "");
     EXPECT_EQ(report.SQLFrom(), Value(false));
-    ASSERT_EQ(Prompted().Shown().size(), 1);
-    EXPECT_THAT(Prompted().Shown().front().toStdString(),
-                testing::HasSubstr("cut.rpt\", the record at byte"));
+    // Each run that is asked of it is refused aloud.
+    const QStringList shown = Prompted().Shown();
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_THAT(shown.front().toStdString(), testing::HasSubstr("cut.rpt\", the record at byte"));
+    EXPECT_THAT(shown.mid(1), testing::Each(tsLangString(Text::ReportIsClosed)));
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+    Prompted().messages.clear();
 }
 
 TEST_F(HostedReport, ThePaperIsTheOneThatTheHostSet)
@@ -272,8 +276,12 @@ TEST_F(HostedReport, ItMayBeClosedFromTheEndOfItsOwnRun)
     // Expressions elsewhere no longer see the device of a report that is closed.
     EXPECT_EQ(Evaluate("InPrint()"), Value(true));
     report.Close();
+    // A run asked of it afterwards is refused as others are.
     EXPECT_THAT(Printed(report), IsEmpty());
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+    EXPECT_THAT(Prompted().Shown(), ElementsAre(tsLangString(Text::ReportIsClosed)));
+    Prompted().messages.clear();
 }
 
 TEST_F(HostedReport, AWindowOfTheHostsThatGoesFirstOwnsNothingAfterwards)
@@ -310,9 +318,10 @@ TEST_F(HostedReport, ARequestThatStartsNoRunIsNotTakenForTheRunBefore)
     }
     Prompted().errors.clear();
 
-    // Nor is a run asked of a report without sections that shares the device.
+    // Nor is a run asked of a report without sections that shares the device: that one fails aloud.
     TsReport empty(nullptr, scratch.Path("missing.rpt"), scratch.Path());
     ASSERT_FALSE(empty.IsValid());
+    Prompted().messages.clear();
     ASSERT_TRUE(empty.SetPrinterDevice(report.oPrinter));
     for (const auto& request : std::initializer_list<std::function<void()>>{
              [&] { empty.Print({.printFile = pdf}); }, [&] { empty.PrintExport(delivered); },
@@ -320,16 +329,10 @@ TEST_F(HostedReport, ARequestThatStartsNoRunIsNotTakenForTheRunBefore)
         report.PrintExport(delivered);
         ASSERT_EQ(device.LastOutcome(), RunOutcome::Delivered);
         request();
-        EXPECT_EQ(device.LastOutcome(), RunOutcome::None);
+        EXPECT_EQ(device.LastOutcome(), RunOutcome::Failed);
     }
-
-    // One that is refused because a run is going leaves that run's outcome alone.
-    report.TsReportEnded = [&](TsReport& ended) {
-        ended.PrintExport(delivered);
-        ended.Print();
-    };
-    EXPECT_THAT(Printed(report), ElementsAre("-Stored"));
-    EXPECT_EQ(device.LastOutcome(), RunOutcome::Delivered);
+    EXPECT_THAT(Prompted().Shown(), testing::Each(tsLangString(Text::ReportIsClosed)));
+    Prompted().messages.clear();
 }
 
 TEST_F(HostedReport, AConditionThatDoesNotCompileFailsEveryKindOfRunAndLeavesTheEarlierFile)

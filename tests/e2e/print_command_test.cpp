@@ -9,6 +9,7 @@
 #include "harness/private_print_server.h"
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
+#include "platform/spooler/print_dialog_block.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,35 @@ TEST(Host, TellsItsVersionAndItsCommands)
     const HostResult help = RunHost({"print", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.output.toStdString(), HasSubstr("tessaly print REPORT"));
+    // What each exit code of a run means.
+    const QString codes = help.output.section("The exit codes of print and export:", 1);
+    for (const char* code : {"\n  0  Every page", "\n  1  An error", "\n  2  The command line"})
+        EXPECT_THAT(codes.toStdString(), HasSubstr(code));
+}
+
+TEST_F(PrintCommand, TellsOfAnExpressionThatFailsOnSomeRowsAndSucceeds)
+{
+    const QString sometimes = "Iif(NAMES.NAME > 'Az', NAMES.NAME + 1, NAMES.NAME)";
+    const HostResult result = RunHost(List(sometimes, {{"Al"}, {"Bo"}, {"Cy"}}) + toPdf);
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(Pdf(pdf).Lines(1), QStringList{"Al"});
+    EXPECT_THAT(result.errors.toStdString(),
+                AllOf(HasSubstr("could not be evaluated on 2 of the rows of NAMES (the first: record 2)"),
+                      HasSubstr(sometimes.toStdString())));
+}
+
+TEST_F(PrintCommand, APageRangePastTheLastPageThatARunMakesWritesNothing)
+{
+    // A report that reaches the limit, a row on each page.
+    MakeTable(input.Path("LONG.DBF"), "DBFNTX", Structure("NAME C 3"),
+              std::vector<Row>(openEndedPage + 1, Row{Value("Row")}));
+    ReportDocument report;
+    tsSection& section = AddSection(report, "LONG.DBF", SectionBandFlags::Body);
+    Band(section, BandType::Body).lForceEject = true;
+    AddField(Band(section, BandType::Body), "LONG.NAME", {0, 0, 30, 10});
+    const QStringList print = {"print", input.Write("long.rpt", Saved(report))};
+    for (const char* pages : {"32001", "32001-"})
+        ExpectFailure(RunHost(print + toPdf + QStringList{"--pages", pages}), "ends before");
 }
 
 TEST_F(PrintCommand, RefusesWrongUsage)

@@ -1,6 +1,8 @@
 # Installs the build, moves the installation, and builds and runs the example host against it.
 # Is given SOURCE and BUILD, the two trees, and the COMPILER and SANITIZERS of the build.
 
+cmake_policy(VERSION 3.25)
+
 execute_process(COMMAND mktemp -d OUTPUT_VARIABLE scratch OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(prefix ${scratch}/moved)
 
@@ -55,5 +57,73 @@ execute_process(COMMAND ${scratch}/build/print_report missing.rpt ERROR_VARIABLE
 if(NOT output MATCHES "[a-z]+ [a-z]+ .*missing.rpt")
     fail("Without a report the example said: ${output}")
 endif()
+
+# The code of the README and of the host interface's page, as it stands: each whole program is built and run,
+# and each part of one is compiled inside a function that gives it the report and the window that it uses.
+set(snippets ${scratch}/snippets)
+set(programs)
+set(parts)
+foreach(page README.md docs/host-interface.md)
+    file(READ ${SOURCE}/${page} text)
+    cmake_path(GET page STEM stem)
+    set(number 0)
+    while(TRUE)
+        # By position, not as a list: code holds semicolons.
+        string(FIND "${text}" "```cpp\n" start)
+        if(start EQUAL -1)
+            break()
+        endif()
+        math(EXPR start "${start} + 7")
+        string(SUBSTRING "${text}" ${start} -1 text)
+        string(FIND "${text}" "\n```" end)
+        string(SUBSTRING "${text}" 0 ${end} code)
+        string(SUBSTRING "${text}" ${end} -1 text)
+        math(EXPR number "${number} + 1")
+        set(name ${stem}_${number})
+        string(MAKE_C_IDENTIFIER ${name} name)
+        if(code MATCHES "int main\\(")
+            file(WRITE ${snippets}/${name}.cpp "${code}\n")
+            list(APPEND programs ${name})
+        else()
+            file(WRITE ${snippets}/${name}.cpp "#include <QApplication>\n#include <api/tessaly.h>\n\n"
+                "using namespace tessaly;\n\nvoid ${name}(QWidget* window, TsReport& report)\n{\n"
+                "    (void)window;\n    (void)report;\n    {\n${code}\n    }\n}\n")
+            list(APPEND parts ${name}.cpp)
+        endif()
+    endwhile()
+endforeach()
+if(NOT programs OR NOT parts)
+    fail("No code was found in the pages")
+endif()
+file(WRITE ${snippets}/parts_main.cpp "int main() {}\n")
+file(WRITE ${snippets}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\nproject(Snippets LANGUAGES CXX)\n"
+    "find_package(Tessaly 2.6 REQUIRED)\n"
+    "foreach(program ${programs})\n"
+    "    add_executable(\${program} \${program}.cpp)\n"
+    "    target_link_libraries(\${program} PRIVATE Tessaly::tessaly)\n"
+    "endforeach()\n"
+    "add_executable(parts parts_main.cpp ${parts})\n"
+    "target_link_libraries(parts PRIVATE Tessaly::tessaly)\n")
+run(${CMAKE_COMMAND} -S ${snippets} -B ${snippets}/build -G Ninja
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${COMPILER})
+run(${CMAKE_COMMAND} --build ${snippets}/build)
+
+# A program that takes a report and a PDF prints it; the README's takes a filter and the data too. The tables
+# lie beside this copy of the report.
+file(COPY ${report} DESTINATION ${scratch}/beside)
+file(GLOB tables ${data}/*)
+file(COPY ${tables} DESTINATION ${scratch}/beside)
+foreach(program ${programs})
+    set(pdf ${scratch}/${program}.pdf)
+    if(program MATCHES "^README")
+        run(${snippets}/build/${program} ${report} ${data} "RecNo() <= 3" ${pdf})
+    else()
+        run(${snippets}/build/${program} ${scratch}/beside/order-list.rpt ${pdf})
+    endif()
+    run(pdftotext -layout ${pdf} -)
+    if(NOT output MATCHES "Page 1 of [0-9]")
+        fail("${program} printed:\n${output}")
+    endif()
+endforeach()
 
 file(REMOVE_RECURSE ${scratch})

@@ -25,7 +25,17 @@ inline constexpr Wording printing[] = {
     {Text::RangeBeyondReport,
      "The report ends before the first page that you asked for. Choose a lower page number."},
     {Text::TooManyPages,
-     "Only the first 32,000 pages were produced. Use a filter to print the report in parts."},
+     "The report goes on past page 32,000, the most that one run makes, so nothing was printed or written. "
+     "Use a filter or a page range to print the report in parts."},
+    {Text::PreviewTooManyPages,
+     "The report goes on past page 32,000, the last page that the preview shows. Use a filter to see the "
+     "pages after it."},
+    {Text::ReportIsClosed, "The report has been closed, or could not be read, so it cannot run."},
+    {Text::PreviewIsOpen,
+     "The report is on view in a preview, so it cannot run again until that is closed. Print or export it "
+     "from the preview, or close the preview first."},
+    {Text::RunIsGoing, "The report cannot run while a run on its printer is going. Start it again once that "
+                       "run has ended."},
     {Text::NoReportOwner, "The printer device has no report to print."},
     {Text::CannotWriteOutput, "The file %1 could not be written: %2"},
     {Text::CannotPrintOn, "The job could not be sent to the printer %1: %2"},

@@ -71,8 +71,8 @@ private:
         bool isNumber = false;
     };
     /// The expression's value through the picture; nothing when it fails.
-    std::optional<Formatted> FormatValue() const;
-    void StartValue(const std::optional<QString>& value);
+    std::optional<Formatted> FormatValue(const PrintContext& context) const;
+    void StartValue(const PrintContext& context, const std::optional<QString>& value);
     void ParseRichText();
     /// Once in a run for each kind of damage, as every row may bring the same.
     void WarnOfRefused(RtfError error);

@@ -97,12 +97,12 @@ bool tsField::RepeatsLastValue() const
     return !PrintDups && ExecuteTransformCodeBlock(ExpBlk, Picture) == printText_;
 }
 
-std::optional<tsField::Formatted> tsField::FormatValue() const
+std::optional<tsField::Formatted> tsField::FormatValue(const PrintContext& context) const
 {
-    return Protected([this] {
-        const Value value = ExpBlk();
-        return Formatted{Transform(value, Picture), value.IsNumber()};
-    });
+    const std::optional<Value> value = context.Evaluate(ExpBlk, Expression);
+    if (!value)
+        return std::nullopt;
+    return Protected([&] { return Formatted{Transform(*value, Picture), value->IsNumber()}; });
 }
 
 int tsField::Print(const PrintContext& context)
@@ -125,7 +125,7 @@ int tsField::PrintValue(const PrintContext& context, const std::optional<QString
         EndValue();
         return 0;
     }
-    StartValue(value);
+    StartValue(context, value);
     return PrintPendingText(context);
 }
 
@@ -133,7 +133,7 @@ int tsField::ForeseenBottom(const PrintContext& context) const
 {
     if (!VertShrink || RTFStream || !ExpBlk)
         return AbsTop();
-    const Formatted value = FormatValue().value_or(Formatted());
+    const Formatted value = FormatValue(context).value_or(Formatted());
     const PlainTextFormat format = PrintFormat();
     DrawTextRecord request = TextRequest(context);
     format.Attach(request);
@@ -143,7 +143,7 @@ int tsField::ForeseenBottom(const PrintContext& context) const
     return FitToText(context, request).AbsTop();
 }
 
-void tsField::StartValue(const std::optional<QString>& value)
+void tsField::StartValue(const PrintContext& context, const std::optional<QString>& value)
 {
     resumePos_ = 0;
     richText_.reset();
@@ -156,9 +156,9 @@ void tsField::StartValue(const std::optional<QString>& value)
     if (value)
         printText_ = *value;
     else if (RTFStream)
-        printText_ = ExecuteCodeBlock(ExpBlk).ToText();
+        printText_ = context.Evaluate(ExpBlk, Expression).value_or(Value{}).ToText();
     else {
-        const Formatted formatted = FormatValue().value_or(Formatted());
+        const Formatted formatted = FormatValue(context).value_or(Formatted());
         printText_ = formatted.text;
         printsNumber_ = formatted.isNumber;
     }

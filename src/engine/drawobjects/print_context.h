@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/expressions/row_failures.h"
+
 namespace tessaly {
 
 class GDIObjectCache;
@@ -20,6 +22,11 @@ struct PrintContext {
     int pageLimit = 0;
     /// The band is printed once more, on a new page, for the objects that did not finish.
     bool reprint = false;
+    /// Of the section that prints the band; without one an expression is evaluated on no row.
+    RowEvaluator evaluate = {};
+
+    /// An expression's value on the row that prints; nothing when it fails there.
+    std::optional<Value> Evaluate(const Block& block, const QString& expression) const;
 
     PrintContext MovedRight(int distance) const
     {

@@ -18,7 +18,12 @@ QString TsEval::EvalTransform(const Block& block, const QString& picture)
 
 Value ExecuteCodeBlock(const Block& block)
 {
-    return block ? Protected([&] { return TsEval::Eval(block); }).value_or(Value()) : Value();
+    return TryCodeBlock(block).value_or(Value());
+}
+
+std::optional<Value> TryCodeBlock(const Block& block)
+{
+    return block ? Protected([&] { return TsEval::Eval(block); }) : Value();
 }
 
 std::optional<QString> ExecuteTransformCodeBlock(const Block& block, const QString& picture)

@@ -23,6 +23,8 @@ public:
 
 /// The block's value, or NIL when there is no block or it fails. Nothing is shown to the user.
 Value ExecuteCodeBlock(const Block& block);
+/// The same, but nothing when it fails.
+std::optional<Value> TryCodeBlock(const Block& block);
 
 /// The block's value as formatted text, or nothing when there is no block or it fails.
 std::optional<QString> ExecuteTransformCodeBlock(const Block& block, const QString& picture);

@@ -1,23 +1,23 @@
 #include "engine/expressions/row_failures.h"
 
 #include "engine/expressions/evaluation.h"
-#include "engine/support/errors.h"
 #include "engine/support/language.h"
 #include "engine/support/messages.h"
 #include "engine/support/texts/common.h"
 #include "engine/support/texts/expressions.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <utility>
 
 namespace tessaly {
 
-Value RowFailures::Evaluate(const Block& block, const QString& expression, const QString& table, qint64 row)
+std::optional<Value> RowFailures::TryEvaluate(const Block& block, const QString& expression,
+                                              const QString& table, qint64 row)
 {
-    if (!block)
-        return {};
-    if (auto value = Protected([&] { return TsEval::Eval(block); }))
-        return *value;
+    if (auto value = TryCodeBlock(block))
+        return value;
     auto failure = std::ranges::find_if(
         failures_, [&](const Failure& each) { return each.expression == expression && each.table == table; });
     if (failure == failures_.end())
@@ -29,17 +29,20 @@ Value RowFailures::Evaluate(const Block& block, const QString& expression, const
         failure->rows[bit] = true;
         ++failure->count;
     }
-    return {};
+    return std::nullopt;
 }
 
 void RowFailures::Tell()
 {
+    // One message for the run, which pages through a box of each would not be.
+    QStringList lines;
     for (const Failure& failure : std::exchange(failures_, {})) {
-        InfoMsg(nullptr, Text::ErrorCaption,
-                tsLangString(Text::FailedOnRows)
-                    .arg(failure.expression.trimmed(), QString::number(failure.count),
-                         QString::number(failure.firstRow), failure.table));
+        lines += tsLangString(Text::FailedOnRows)
+                     .arg(failure.expression.trimmed(), QString::number(failure.count),
+                          QString::number(failure.firstRow), failure.table);
     }
+    if (!lines.isEmpty())
+        InfoMsg(nullptr, Text::ErrorCaption, lines.join(u'\r'));
 }
 
 } // namespace tessaly

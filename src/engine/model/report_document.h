@@ -164,7 +164,7 @@ public:
     QString DocumentTitle() const;
 
     // Runs. Each starts from the paper of the first section. Without a section, or while the device is busy,
-    // nothing happens; how a run ended is the device's `LastOutcome`.
+    // the run is refused with a message and ends `Failed`; how a run ended is the device's `LastOutcome`.
 
     void Print(const RunTexts& texts = {});
     /// The print options of `window` are made from `texts`.

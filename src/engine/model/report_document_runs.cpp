@@ -80,7 +80,13 @@ void ReportDocument::LeaveDevice()
 
 bool ReportDocument::PrepareRun()
 {
-    // A report without sections starts nothing either, whatever the device did last for another.
+    // A report without sections, such as one that has been closed, starts nothing, and says so as a busy
+    // device does.
+    if (aSections.empty() || oPrinter->IsBusy()) {
+        const QString why = aSections.empty() ? tsLangString(Text::ReportIsClosed) : oPrinter->WhyBusy();
+        oPrinter->RefuseRun(*this, why);
+        return false;
+    }
     if (!oPrinter->Accepts() || !ClaimDevice())
         return false;
     oPrinter->ChangeForRun([this] { CopyPaperInfoFromSection(*oPrinter, *aSections.front()); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/expressions/row_failures.h"
 #include "engine/model/band.h"
 #include "engine/model/band_type.h"
 #include "engine/model/base_section.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -353,6 +355,9 @@ private:
     void ValidateGrouping();
     /// The key of the group on the current row; a failure is counted against the row.
     Value GroupKey(const tsGroup& group) const;
+    /// An expression's value on the current row, where a failure is counted; nothing when it fails.
+    std::optional<Value> EvaluateOnRow(const Block& block, const QString& expression) const;
+    RowEvaluator RowEvaluation() const;
     void ReopenGroup(tsGroup& group);
     /// A band that has been `placed` is printed without a fit test.
     bool PrintGroupBand(tsBand& band, bool placed = false);

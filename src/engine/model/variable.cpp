@@ -112,10 +112,10 @@ void tsVariable::GroupReset(const QString& groupName)
         Reset();
 }
 
-void tsVariable::Update()
+void tsVariable::Update(const RowEvaluator& evaluate)
 {
     if (bUpdateBlk)
-        uValue = ExecuteCodeBlock(bUpdateBlk);
+        uValue = evaluate ? evaluate(bUpdateBlk, cUpdateExp).value_or(Value{}) : ExecuteCodeBlock(bUpdateBlk);
 }
 
 void tsVariable::Reset()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/expressions/expression_scope.h"
+#include "engine/expressions/row_failures.h"
 #include "platform/runtime/value.h"
 
 #include <QString>
@@ -48,7 +49,8 @@ public:
     void SectionReset();
     void PageReset();
     void GroupReset(const QString& groupName);
-    void Update();
+    /// Evaluates the update, on the row that prints when that is given. A failure leaves NIL.
+    void Update(const RowEvaluator& evaluate = {});
 
     void ExportCfg(RecordWriter& file) const;
     void ImportCfg(RecordReader& file);

@@ -49,8 +49,6 @@ void DocumentRun::Perform()
         state_.outcome = refused_ ? RunOutcome::Failed : RunOutcome::Cancelled;
     }
 
-    if (state_.outcome == RunOutcome::Delivered && cutShort_)
-        Tell(Text::TooManyPages);
     if (state_.outcome == RunOutcome::Delivered)
         Delivered();
     if (state_.kind != RunKind::None)
@@ -118,7 +116,12 @@ bool DocumentRun::CollectPages(Pages pages)
         if (!GotoNextPage())
             return false;
     }
-    cutShort_ = state_.currentPage == openEndedPage && !bodyEnded_;
+    // The pages past the limit would be missing from a document that looks whole.
+    if (state_.currentPage == openEndedPage && !bodyEnded_) {
+        SetTessalyState(Activity());
+        device_.ShowErrorMsg(Error(tsLangString(Text::TooManyPages)));
+        return false;
+    }
     return true;
 }
 
@@ -130,7 +133,12 @@ bool DocumentRun::SeekFirstPage(Pages pages)
         return false;
 
     if (pages == Pages::InRange && device_.PageNums()) {
-        state_.nextPage = std::clamp(device_.FromPage(), 1, openEndedPage - 1);
+        // No report reaches a page past the limit; the limit itself is a report's last page, if it has it.
+        if (device_.FromPage() > openEndedPage) {
+            Tell(Text::RangeBeyondReport);
+            return false;
+        }
+        state_.nextPage = std::clamp(device_.FromPage(), 1, openEndedPage);
         if (device_.ToPage() != 0)
             state_.lastPage = std::min(device_.ToPage(), openEndedPage);
         const int wanted = state_.nextPage - (options_.preBody ? 1 : 0);

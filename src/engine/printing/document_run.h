@@ -72,7 +72,6 @@ private:
     ProgressBox* box_ = nullptr;
     int pagesMade_ = 0;
     bool empty_ = false;
-    bool cutShort_ = false;
 };
 
 } // namespace tessaly

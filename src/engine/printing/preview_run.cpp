@@ -3,6 +3,8 @@
 #include "engine/printing/preview_window.h"
 #include "engine/printing/ptr_device.h"
 #include "engine/support/errors.h"
+#include "engine/support/language.h"
+#include "engine/support/texts/printing.h"
 #include "platform/runtime/error.h"
 
 #include <map>
@@ -83,7 +85,12 @@ bool PreviewRun::ProducePage()
     // When the report ended on the way, the recording holds its last page, and that is on the right paper.
     if (reached == wanted)
         device_.InitPrintDeviceContext();
-    return (IsPreBodyPage() ? Survives(CallPrintPreBody()) : DrawPage()) || Fails();
+    if (!(IsPreBodyPage() ? Survives(CallPrintPreBody()) : DrawPage()))
+        return Fails();
+    // The window calls the page the last, which it is not.
+    if (state_.currentPage == openEndedPage && !bodyEnded_)
+        device_.WarnOnce(tsLangString(Text::PreviewTooManyPages));
+    return true;
 }
 
 bool PreviewRun::Fails()

@@ -5,6 +5,7 @@
 #include "engine/printing/print_run.h"
 #include "engine/support/errors.h"
 #include "engine/support/language.h"
+#include "engine/support/messages.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/prompts.h"
 #include "engine/support/texts/printing.h"
@@ -70,6 +71,19 @@ void PtrDevice::EndUnstartedRun(RunOutcome outcome)
     state_.outcome = outcome;
     if (reportOwner_)
         Contained([this] { reportOwner_->PrintRefused(*this); });
+}
+
+void PtrDevice::RefuseRun(ReportOwnerProtocol& report, const QString& why)
+{
+    ErrorMsg(windowOwner_, "Tessaly", why);
+    if (!InPrint() && !InExport())
+        state_.outcome = RunOutcome::Failed;
+    Contained([&] { report.PrintRefused(*this); });
+}
+
+QString PtrDevice::WhyBusy() const
+{
+    return tsLangString(InPrint() || InExport() ? Text::RunIsGoing : Text::PreviewIsOpen);
 }
 
 bool PtrDevice::Print(const PrintOptions& options)

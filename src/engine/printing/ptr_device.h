@@ -69,6 +69,11 @@ public:
     bool Accepts();
     /// Ends a print or an export that was refused or cancelled before it started, and tells the report owner.
     void EndUnstartedRun(RunOutcome outcome);
+    /// Tells why the run that a report asks for cannot begin, and tells the report that it has ended. It is
+    /// the last run, and failed, unless a print or an export is going, whose outcome is still to come.
+    void RefuseRun(ReportOwnerProtocol& report, const QString& why);
+    /// Why a run cannot begin while the device is busy.
+    QString WhyBusy() const;
 
     /// Lets the user choose an export type. It is `ExportObject` until an export run ends.
     bool ShowExportDlg();

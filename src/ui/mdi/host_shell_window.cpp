@@ -3,6 +3,7 @@
 #include "ui/mdi/mdi_child_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -40,6 +41,21 @@ HostShellWindow::~HostShellWindow()
     while (const auto* child = area_->findChild<QMdiSubWindow*>())
         delete child;
     area_->disconnect(this);
+}
+
+void HostShellWindow::closeEvent(QCloseEvent* event)
+{
+    // A window may take others along as it closes, as a report does its preview.
+    QList<QPointer<QMdiSubWindow>> open;
+    for (QMdiSubWindow* child : area_->subWindowList())
+        open.append(child);
+    for (const QPointer<QMdiSubWindow>& child : std::as_const(open)) {
+        if (child && child->isVisible() && !child->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void HostShellWindow::SetMenuText(const QString& text)

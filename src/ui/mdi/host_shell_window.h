@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QMdiArea;
 
@@ -24,7 +25,9 @@ struct QuickFile {
 };
 
 /// The host's frame, in which designer windows and their previews open. A host derives from it or uses it as
-/// it is. Its own menus give way to those of the active child and come back when there is none.
+/// it is. Its own menus give way to those of the active child and come back when there is none. Before it
+/// closes, its windows close as the user would close them, each asking about unsaved changes; one that
+/// stays open keeps the frame open too.
 class HostShellWindow : public QMainWindow {
 public:
     explicit HostShellWindow(QWidget* parent = nullptr);
@@ -67,6 +70,9 @@ public:
     /// Sets the text that shows whenever there is no other.
     void SetPermanentText(const QString& text);
     QString PermanentText() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     friend class MdiChildWindow;

@@ -123,12 +123,19 @@ TEST_F(PrintRunTest, RangesAndCopies)
 
 TEST_F(PrintRunTest, ARangeBeyondTheReportIsToldAndPrintsNothing)
 {
+    // No report reaches a page past the limit, and the limit is reached only by a report that long.
     device.SetPageNums(true);
-    device.SetFromPage(40000);
-    EXPECT_EQ(Print(), RunOutcome::Failed);
-    EXPECT_EQ(report.calls.join(','), "Start,Seek 1,Seek 31999,End");
-    EXPECT_THAT(user.Shown(), ElementsAre(tsLangString(Text::RangeBeyondReport)));
-    EXPECT_THAT(folder.Entries(), IsEmpty());
+    for (const auto& [from, calls] : {std::pair{40000, "Start,Seek 1,End"},
+                                      {32001, "Start,Seek 1,End"},
+                                      {32000, "Start,Seek 1,Seek 32000,End"}}) {
+        report.calls.clear();
+        device.SetFromPage(from);
+        EXPECT_EQ(Print(), RunOutcome::Failed) << from;
+        EXPECT_EQ(report.calls.join(','), calls);
+        EXPECT_THAT(user.Shown(), ElementsAre(tsLangString(Text::RangeBeyondReport)));
+        EXPECT_THAT(folder.Entries(), IsEmpty());
+        user.messages.clear();
+    }
 }
 
 TEST_F(PrintRunTest, PagesAreCountedFirstAsInAPreview)
@@ -286,14 +293,24 @@ TEST_F(PrintRunTest, PreBodyAndPostBodyAddTheirPages)
     EXPECT_EQ(PagesOf(output), "cover|head body post foot");
 }
 
-TEST_F(PrintRunTest, AReportThatOutrunsThePageNumbersIsNotCutInSilence)
+TEST_F(PrintRunTest, AReportThatOutrunsThePageNumbersFailsAndDeliversNothing)
 {
     report.pageCount = 40000;
     device.SetPageNums(true);
-    device.SetFromPage(31999);
+    for (const int from : {31999, 32000}) {
+        device.SetFromPage(from);
+        EXPECT_EQ(Print(), RunOutcome::Failed) << from;
+        ASSERT_EQ(user.errors.size(), 1);
+        EXPECT_TRUE(user.errors[0].endsWith(tsLangString(Text::TooManyPages)))
+            << user.errors[0].toStdString();
+        EXPECT_THAT(folder.Entries(), IsEmpty());
+        user.errors.clear();
+    }
+    // One that ends on the last page that can be numbered is whole.
+    report.pageCount = 32000;
     EXPECT_EQ(Print(), RunOutcome::Delivered);
-    EXPECT_EQ(PagesOf(output), "Page 31999|Page 32000");
-    EXPECT_THAT(user.Shown(), ElementsAre(tsLangString(Text::TooManyPages)));
+    EXPECT_EQ(PagesOf(output), "Page 32000");
+    EXPECT_THAT(user.Shown(), IsEmpty());
 }
 
 TEST_F(PrintRunTest, AnOwnerCannotThrowAwayAPrintedPage)

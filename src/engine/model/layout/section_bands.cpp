@@ -18,7 +18,8 @@ int tsSection::PageLimit() const
 PrintContext tsSection::ContextFor(const tsBand& band, int left, int top, int limit) const
 {
     PrintState& state = oTsReport.printState;
-    return {*oTsReport.oPrinter, state.cache, left, top - band.nCanvasTop, state.draw, limit, band.lReprint};
+    return {*oTsReport.oPrinter, state.cache, left,          top - band.nCanvasTop,
+            state.draw,          limit,       band.lReprint, RowEvaluation()};
 }
 
 void tsSection::PrintBand(tsBand& band, bool inColumns)

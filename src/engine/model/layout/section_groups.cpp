@@ -53,7 +53,8 @@ void tsSection::VariablesPageReset()
 
 void tsSection::VariablesUpdate()
 {
-    std::ranges::for_each(aVars, &tsVariable::Update);
+    for (tsVariable& variable : aVars)
+        variable.Update(RowEvaluation());
 }
 
 /// Counts the row that has been passed, and ends the groups that the new one does not belong to.
@@ -80,11 +81,21 @@ void tsSection::ValidateGrouping()
 
 Value tsSection::GroupKey(const tsGroup& group) const
 {
-    // Past the last row the key is not a row's.
+    return EvaluateOnRow(group.bBlk, group.cExp).value_or(Value{});
+}
+
+std::optional<Value> tsSection::EvaluateOnRow(const Block& block, const QString& expression) const
+{
+    // Past the last row a value is not a row's.
     const tsRDDTable* primary = DataSource() ? DataSource()->oPrimary.get() : nullptr;
     if (!primary || !primary->Connected() || lSectionEOF)
-        return ExecuteCodeBlock(group.bBlk);
-    return oTsReport.rowFailures.Evaluate(group.bBlk, group.cExp, primary->cAbsName, primary->RecNo());
+        return TryCodeBlock(block);
+    return oTsReport.rowFailures.TryEvaluate(block, expression, primary->cAbsName, primary->RecNo());
+}
+
+RowEvaluator tsSection::RowEvaluation() const
+{
+    return [this](const Block& block, const QString& expression) { return EvaluateOnRow(block, expression); };
 }
 
 void tsSection::ReopenGroup(tsGroup& group)
