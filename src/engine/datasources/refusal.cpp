@@ -13,7 +13,6 @@ bool Refusal::Refuses()
         ShowError(Error(message_), Suppression::NotOffered);
         SetTessalyState(outer);
     }
-    toldForRun_ = true;
     return true;
 }
 

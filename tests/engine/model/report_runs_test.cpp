@@ -386,6 +386,36 @@ TEST_F(RefusedRun, WhenAFilterOrAWhileConditionDoesNotCompile)
     }
 }
 
+TEST_F(RefusedRun, WhenTwoConditionsDoNotCompileTheRunThatTheSecondAloneRefusesTellsOfIt)
+{
+    // The filter is looked at first, and while it refuses the while condition is not looked at; yet the run
+    // that the while condition alone keeps from starting says why.
+    const std::string filter = "Orders.Amont > 1000";
+    const std::string condition = "Orders.Amout > 0";
+    const auto setBoth = [&] {
+        EXPECT_TRUE(Orders().SetFilterExpression(QString::fromStdString(filter)));
+        EXPECT_TRUE(Orders().SetWhileExpression(QString::fromStdString(condition)));
+    };
+    const auto refusedByTheWhileConditionAlone = [&] {
+        EXPECT_THAT(Refused(), ElementsAre(HasSubstr(filter)));
+        EXPECT_TRUE(Orders().SetFilterExpression(""));
+        EXPECT_THAT(Refused(), ElementsAre(HasSubstr(condition)));
+        EXPECT_TRUE(Orders().SetWhileExpression(""));
+        Delivered();
+    };
+
+    // Compiled as the first run connects the tables, and told of there.
+    setBoth();
+    EXPECT_THAT(Refused(), testing::UnorderedElementsAre(HasSubstr(filter), HasSubstr(condition)));
+    refusedByTheWhileConditionAlone();
+
+    // Compiled, and told of, as they are set.
+    setBoth();
+    EXPECT_EQ(std::exchange(Prompted().errors, {}).size(), 2);
+    EXPECT_THAT(Refused(), testing::IsEmpty());
+    refusedByTheWhileConditionAlone();
+}
+
 TEST(ReportRuns, RefuseKeysThatDoNotCompileAsTheyRefuseTheFilter)
 {
     // Customers sorted by region and company, in groups by region, with their orders through a relation.

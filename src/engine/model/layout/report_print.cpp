@@ -43,10 +43,11 @@ PrintAnswer ReportDocument::PrintStart(PtrDevice&)
 
     bool refused = false;
     const auto start = [this, &refused] {
-        for (tsSection* section : aSections)
-            section->NewRun();
         if (!lConnected)
             ConnectForRun();
+        // After the first run has compiled the report, which told of what does not compile as a setter does.
+        for (tsSection* section : aSections)
+            section->NewRun();
         ExecuteExpressions();
         // Rows that are not the ones asked for would be taken for them.
         refused = std::ranges::any_of(aSections, [](tsSection* section) { return section->CheckForRun(); });
