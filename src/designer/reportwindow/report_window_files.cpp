@@ -32,9 +32,10 @@ QString WithReportExtension(const QString& file)
 QString AskForReportName(QWidget* owner)
 {
     // The dialog has asked about the name as it was typed, which is another file when it lacks the extension.
+    // The report goes under exactly the name, and a file of another case is another file.
     const auto mayWrite = [](const QString& typed) {
         const QString file = WithReportExtension(typed);
-        return ResolvePath(file) == typed || !FileExists(file) ||
+        return file == typed || !IsPlainFile(file) ||
                YesNo(nullptr, Text::SaveReportCaption, tsLangString(Text::ReplaceReportQuestion).arg(file));
     };
     const QString typed = SaveFileName32(owner, Text::SaveReportCaption, WithSeparator(DefaultReportPath()),
@@ -117,7 +118,7 @@ bool ReportWindow::Menu_RptSave()
 {
     if (report_.cRptFile.isEmpty())
         return Menu_RptSaveAs();
-    return MaySaveOver(report_.cRptFile) && SaveTo(report_.cRptFile);
+    return MaySaveOver(report_.cRptFile) && SaveTo(report_.cRptFile, report_.SavePath(report_.cRptFile));
 }
 
 /// Another designer, or another program, may have saved the file since this one read it. One that only
@@ -133,15 +134,15 @@ bool ReportWindow::MaySaveOver(const QString& file)
 bool ReportWindow::Menu_RptSaveAs()
 {
     const QString file = AskForReportName(this);
-    return !file.isEmpty() && SaveTo(file);
+    return !file.isEmpty() && SaveTo(file, file);
 }
 
-bool ReportWindow::SaveTo(const QString& file)
+bool ReportWindow::SaveTo(const QString& file, const QString& path)
 {
     EndTextEdit();
-    if (!report_.WriteRpt2File(file))
+    if (!report_.SaveUnder(path))
         return false;
-    fileStamp_ = StampOf(ResolvePath(file));
+    fileStamp_ = StampOf(path);
     if (file != report_.cRptFile) {
         report_.cRptFile = file;
         SetCaption(file);

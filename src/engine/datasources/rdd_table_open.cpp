@@ -10,6 +10,7 @@
 #include "engine/support/messages.h"
 #include "engine/support/prompts.h"
 #include "engine/support/texts/datasources.h"
+#include "platform/dbf/file_names.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
 #include "platform/os/paths.h"
@@ -111,17 +112,21 @@ tsRDDTable::StoredNames tsRDDTable::SavedNames() const
     return saved;
 }
 
-void tsRDDTable::AddTablesToRead(const ConnectRequest& request, QStringList& files) const
+void tsRDDTable::AddFilesToRead(const ConnectRequest& request, QStringList& files) const
 {
     if (!Connected())
         OpenAnywhere(cTable, request.dataPath, request.reportPath, [&](const QString& file, OpenFailure) {
             const auto found = FindFile(file);
-            if (found)
-                files += *found;
-            return found.has_value();
+            if (!found)
+                return false;
+            files += *found;
+            // Which of the two the table uses is in its header, and either is read with it.
+            for (const char* memos : {".DBT", ".FPT"})
+                files += FindCompanion(*found, memos);
+            return true;
         });
     for (const auto& child : aChildTables)
-        child->AddTablesToRead(request, files);
+        child->AddFilesToRead(request, files);
 }
 
 bool tsRDDTable::ConnectChildren(const ConnectRequest& request)

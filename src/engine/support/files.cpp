@@ -67,9 +67,9 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMo
     return nullptr;
 }
 
-std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName)
+std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName, SafeFile::NameMatch match)
 {
-    auto file = std::make_unique<SafeFile>(fileName);
+    auto file = std::make_unique<SafeFile>(fileName, match);
     if (WithRetries([&] { return file->Open(); }))
         return file;
     ErrorMsg(nullptr, Text::CreateErrorCaption,

@@ -19,7 +19,8 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName,
 
 /// Starts a report file, trying again likewise; an existing one stays until the new one is committed.
 /// Null after telling the user why not.
-std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName);
+std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName,
+                                           SafeFile::NameMatch match = SafeFile::NameMatch::AnyCase);
 
 /// Whether the file starts with the signature of any version. Tells the user when not.
 bool ValidReportFile(const QString& fileName);

@@ -19,8 +19,9 @@ class SafeFile {
 public:
     /// How the path is taken. A name that a file of the report or a setting stores is resolved as by
     /// `ResolvePath`. Output that a user or a host has named is written under exactly that name, and never
-    /// over a file that this process reads (`NoteInput`).
-    enum class NameMatch { AnyCase, Exact };
+    /// over a file that this process reads (`NoteInput`). A report that is saved under a name that a user or
+    /// a host has given goes under exactly that name too, and its caller checks what it may replace.
+    enum class NameMatch { AnyCase, Exact, ExactSave };
 
     explicit SafeFile(const QString& path, NameMatch match = NameMatch::AnyCase);
     ~SafeFile();

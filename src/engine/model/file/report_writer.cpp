@@ -80,36 +80,38 @@ void WriteReportFile(const ReportDocument& report, QIODevice& file)
 
 namespace {
 
-/// The file that a save to `fileName` would replace, where it is one that reports read: one read so far, or
-/// a table of this report that a run would read and has not opened yet.
-std::optional<QString> ReadFileAt(const ReportDocument& report, const QString& fileName)
+/// The file that a save to `path` would replace, where it is one that reports read: one read so far, or
+/// one that a run of this report would read and has not opened yet.
+std::optional<QString> ReadFileAt(const ReportDocument& report, const QString& path)
 {
-    const QString path = ResolvePath(fileName);
     if (const auto input = DataInputAt(path))
         return input;
     const auto target = OutputIdentityOf(path);
     if (!target)
         return std::nullopt;
-    QStringList tables;
-    for (const tsSection* section : report.Sections()) {
-        if (section->DataSource() && section->DataSource()->oPrimary)
-            section->DataSource()->oPrimary->AddTablesToRead(report.RequestToConnect(), tables);
-    }
+    QStringList files;
+    for (tsSection* section : report.Sections())
+        section->AddFilesToRead(report.RequestToConnect(), files);
     const auto same =
-        std::ranges::find_if(tables, [&](const QString& table) { return IdentityOf(table) == target; });
-    return same != tables.end() ? std::optional(*same) : std::nullopt;
+        std::ranges::find_if(files, [&](const QString& file) { return IdentityOf(file) == target; });
+    return same != files.end() ? std::optional(*same) : std::nullopt;
 }
 
 } // namespace
 
-bool ReportDocument::WriteRpt2File(const QString& fileName) const
+QString ReportDocument::SavePath(const QString& fileName) const
+{
+    return fileName == cRptFile ? ResolvePath(fileName) : fileName;
+}
+
+bool ReportDocument::SaveUnder(const QString& path) const
 {
     // A report may take the place of a report, its own file among them, but never of what reports read.
-    if (const auto input = ReadFileAt(*this, fileName)) {
-        ErrorMsg(oWindow, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(fileName, *input));
+    if (const auto input = ReadFileAt(*this, path)) {
+        ErrorMsg(oWindow, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(path, *input));
         return false;
     }
-    const std::unique_ptr<SafeFile> file = CreateReportFile(fileName);
+    const std::unique_ptr<SafeFile> file = CreateReportFile(path, SafeFile::NameMatch::ExactSave);
     const auto complain = [this](const Error& error) {
         ErrorMsg(oWindow, Text::SaveErrorCaption,
                  tsLangString(Text::CannotSaveReport) + "\r" + error.Message());
@@ -117,7 +119,7 @@ bool ReportDocument::WriteRpt2File(const QString& fileName) const
     if (!file || !Protected([&] { Save(*this, *file); }, complain))
         return false;
     // The saved file is a new one, and is guarded from output as the one that was read.
-    NoteInput(ResolvePath(fileName), InputRole::Report);
+    NoteInput(path, InputRole::Report);
     return true;
 }
 
