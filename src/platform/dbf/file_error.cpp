@@ -5,29 +5,7 @@
 
 #include <cerrno>
 
-#include <sys/stat.h>
-
 namespace tessaly {
-namespace {
-
-/// What stands at the path when it is not a file to read; nothing when that is not the reason.
-QString KindAt(const QString& file)
-{
-    struct stat status {};
-    if (::stat(EncodeFileName(file).constData(), &status) != 0)
-        return {};
-    if (S_ISDIR(status.st_mode))
-        return "a folder";
-    if (S_ISFIFO(status.st_mode))
-        return "a pipe";
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-        return "a device";
-    if (S_ISSOCK(status.st_mode))
-        return "a socket";
-    return {};
-}
-
-} // namespace
 
 void RaiseFileError(const QString& file, const QString& complaint)
 {
@@ -39,7 +17,7 @@ void RaiseFileError(const QString& file, const QString& complaint)
 
 void RaiseNotOpened(const QString& file, int cause)
 {
-    if (const QString kind = KindAt(file); !kind.isEmpty())
+    if (const QString kind = NonFileAt(file); !kind.isEmpty())
         RaiseFileError(file, "is " + kind + ", not a file that can be read");
     if (cause == ELOOP)
         RaiseFileError(file, "is a link that leads round in a circle or through too many others");

@@ -133,6 +133,18 @@ QByteArray EncodeFileName(const QString& name)
     return encoded + QStringView(name).sliced(start).toUtf8();
 }
 
+QString ShownNames(const QString& text)
+{
+    QString shown;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (IsStrayByte(text, at))
+            shown += QString("\\%1").arg(text[at].unicode() - strayByteBase, 3, 8, QChar(u'0'));
+        else
+            shown += text[at];
+    }
+    return shown;
+}
+
 bool OpenForReading(QFile& file)
 {
     const QString name = file.fileName();
@@ -187,6 +199,22 @@ bool AnythingAt(const QString& path)
     struct stat status {};
     return !path.isEmpty() &&
            (stat(EncodeFileName(ResolvePath(path)).constData(), &status) == 0 || errno == ELOOP);
+}
+
+QString NonFileAt(const QString& path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::stat(EncodeFileName(path).constData(), &status) != 0)
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (S_ISFIFO(status.st_mode))
+        return "a pipe";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return "a device";
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    return {};
 }
 
 Opening OpenToRead(QFile& file)

@@ -20,6 +20,10 @@ QString ResolvePath(const QString& path);
 QString DecodeFileName(const QByteArray& name);
 QByteArray EncodeFileName(const QString& name);
 
+/// The text for a message, with each byte of a name in it that is not UTF-8 written as `ls -b` writes it: a
+/// backslash and three octal digits. No character could show such a byte, and none stands for it.
+QString ShownNames(const QString& text);
+
 /// Opens an existing file for reading, also one whose name holds bytes that are not UTF-8. After a failure
 /// `FailureText` has the system's words for it.
 bool OpenForReading(QFile& file);
@@ -35,6 +39,10 @@ bool FileExists(const QString& path);
 /// Whether the path, matched as by `ResolvePath`, leads to anything at all: to a file, but also to a folder,
 /// a pipe, a device or links that go round in a circle.
 bool AnythingAt(const QString& path);
+
+/// What stands at the path where that is no file to read: "a folder", "a pipe", "a device" or "a socket";
+/// empty for a file, or where there is nothing.
+QString NonFileAt(const QString& path);
 
 /// How an attempt to open a file for reading went.
 enum class Opening { Opened, Failed, NotAFile };

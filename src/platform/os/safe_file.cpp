@@ -94,6 +94,19 @@ public:
 
     const QByteArray& RefusedLink() const { return target_.RefusedLink(); }
 
+    /// Says so when the folder refused the new file, which a file that may be written does not tell.
+    QString FolderRefusal() const
+    {
+        if (!folderRefused_)
+            return {};
+        const QString reason = " (" + qt_error_string(code) + ')';
+        return existing_
+                   ? "its folder refuses the new file that is to replace it, though the file itself may "
+                     "be written" +
+                         reason
+                   : "its folder refuses new files" + reason;
+    }
+
     bool Begin()
     {
         const int folder = target_.Folder();
@@ -114,8 +127,10 @@ public:
                 ::close(handle_);
                 handle_ = -1;
             }
-            if (handle_ >= 0 ? !Lock(handle_) : !CreatePiece())
+            if (handle_ >= 0 ? !Lock(handle_) : !CreatePiece()) {
+                folderRefused_ = errno == EACCES || errno == EPERM;
                 return Fail();
+            }
         }
         return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
     }
@@ -221,6 +236,7 @@ private:
     /// Removes the new file, unless it has taken the target's name, and lets go of the folder.
     void Release()
     {
+        folderRefused_ = false;
         if (isOpen())
             close();
         if (handle_ >= 0 && !piece_.isEmpty() && SameFile(target_.Folder(), piece_, handle_))
@@ -239,6 +255,7 @@ private:
     long longestName_ = NAME_MAX;
     QByteArray piece_; ///< the new file's name while it has one
     bool privatePiece_ = false;
+    bool folderRefused_ = false;
     int handle_ = -1;
 };
 
@@ -305,6 +322,8 @@ QString SafeFile::ErrorText() const
     if (!file_->RefusedLink().isEmpty())
         return "it leads through the link " + DecodeFileName(file_->RefusedLink()) +
                ", which is neither yours nor the folder owner's, in a folder that everyone may write to";
+    if (const QString refusal = file_->FolderRefusal(); !refusal.isEmpty())
+        return refusal;
     return file_->code != 0 ? qt_error_string(file_->code) : FailureText(*file_);
 }
 
