@@ -1,5 +1,7 @@
 #include "api/tessaly.h"
 
+#include "engine/datasources/data_source.h"
+#include "engine/datasources/rdd_table.h"
 #include "engine/support/language.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/texts/printing.h"
@@ -145,6 +147,30 @@ TEST_F(HostedReport, ASaveBeforeAnyRunGoesOverNoTableThatARunWouldRead)
     // The table beside the report is looked for only after the one in the data folder.
     EXPECT_TRUE(report.WriteRpt2File(scratch.Path("PEOPLE.DBF")));
     EXPECT_THAT(Printed(report), ElementsAre("-Data"));
+}
+
+TEST_F(HostedReport, ASaveGoesOverNoIndexOfTheReportBeforeARunOrAfter)
+{
+    const QString table = People("PEOPLE.DBF", {{"Bo", 1}, {"Al", 2}});
+    const QString index = MakeIndex(scratch.Path("NAMES.NTX"), "DBFNTX", table, {{"NAMES", "NAME"}});
+    ReportDocument list;
+    list.cDefaultDataPath = scratch.Path();
+    tsSection& section = AddSection(list, "PEOPLE.DBF");
+    section.DataSource()->oPrimary->cNtx = "NAMES.NTX";
+    AddField(Band(section, BandType::Body), "PEOPLE.NAME");
+    const QString file = scratch.Write("list.rpt", Saved(list));
+    for (const bool afterARun : {false, true}) {
+        TsReport report(nullptr, file, scratch.Path());
+        if (afterARun) {
+            ASSERT_EQ(Printed(report).size(), 2);
+        }
+        const QByteArray before = ReadFile(index);
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        EXPECT_FALSE(report.WriteRpt2File(index)) << afterARun;
+        EXPECT_THAT(Prompted().Shown().join('\n').toStdString(), HasSubstr(index.toStdString()));
+        EXPECT_TRUE(ReadFile(index) == before);
+    }
 }
 
 TEST_F(HostedReport, ASaveGoesUnderExactlyTheNameButFindsTheCaseOfItsOwnFile)

@@ -114,17 +114,23 @@ tsRDDTable::StoredNames tsRDDTable::SavedNames() const
 
 void tsRDDTable::AddFilesToRead(const ConnectRequest& request, QStringList& files) const
 {
-    if (!Connected())
-        OpenAnywhere(cTable, request.dataPath, request.reportPath, [&](const QString& file, OpenFailure) {
+    const auto add = [&](const QString& stored, const QStringList& companions) {
+        OpenAnywhere(stored, request.dataPath, request.reportPath, [&](const QString& file, OpenFailure) {
             const auto found = FindFile(file);
             if (!found)
                 return false;
             files += *found;
-            // Which of the two the table uses is in its header, and either is read with it.
-            for (const char* memos : {".DBT", ".FPT"})
-                files += FindCompanion(*found, memos);
+            for (const QString& companion : companions)
+                files += FindCompanion(*found, companion);
             return true;
         });
+    };
+    if (!Connected()) {
+        // Which memo file and production index the table has is in its header, and each is read with it.
+        add(cTable, {".DBT", ".FPT", ".CDX", ".MDX"});
+        if (!cNtx.isEmpty())
+            add(cNtx, {});
+    }
     for (const auto& child : aChildTables)
         child->AddFilesToRead(request, files);
 }
