@@ -65,6 +65,10 @@ private:
     mutable QString errorMessage_;
 };
 
+/// The name of a picture file as messages give it: with what stands there in its place, where that is no
+/// file at all.
+QString PictureFileInMessage(const QString& fileName);
+
 /// The size that the BMP file at the present position gives itself; nothing where none starts.
 std::optional<qint64> PeekBmpSize(QIODevice& file);
 

@@ -153,7 +153,7 @@ void tsPicture::Draw(const PrintContext& context)
         LoadFromExpression();
     if (const QString file = UnreadableFile(); !file.isEmpty()) {
         const TextId outer = SetTessalyState(Text::PrintingPicture);
-        context.device.WarnOnce(tsLangString(Text::PictureFileUnreadable) + file);
+        context.device.WarnOnce(tsLangString(Text::PictureFileUnreadable) + PictureFileInMessage(file));
         SetTessalyState(outer);
     }
     PrintFrame(context, oBoundingBox);

@@ -133,6 +133,18 @@ QByteArray EncodeFileName(const QString& name)
     return encoded + QStringView(name).sliced(start).toUtf8();
 }
 
+QString ShownNames(const QString& text)
+{
+    QString shown;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (IsStrayByte(text, at))
+            shown += QString("\\%1").arg(text[at].unicode() - strayByteBase, 3, 8, QChar(u'0'));
+        else
+            shown += text[at];
+    }
+    return shown;
+}
+
 bool OpenForReading(QFile& file)
 {
     const QString name = file.fileName();

@@ -20,6 +20,10 @@ QString ResolvePath(const QString& path);
 QString DecodeFileName(const QByteArray& name);
 QByteArray EncodeFileName(const QString& name);
 
+/// The text for a message, with each byte of a name in it that is not UTF-8 written as `ls -b` writes it: a
+/// backslash and three octal digits. No character could show such a byte, and none stands for it.
+QString ShownNames(const QString& text);
+
 /// Opens an existing file for reading, also one whose name holds bytes that are not UTF-8. After a failure
 /// `FailureText` has the system's words for it.
 bool OpenForReading(QFile& file);

@@ -123,6 +123,19 @@ public:
     /// Whether the name went to one file after another while it was being opened.
     bool Changing() const { return changing_; }
 
+    /// Says so when the folder refused the new file, which a file that may be written does not tell.
+    QString FolderRefusal() const
+    {
+        if (!folderRefused_)
+            return {};
+        const QString reason = " (" + qt_error_string(code) + ')';
+        return existing_
+                   ? "its folder refuses the new file that is to replace it, though the file itself may "
+                     "be written" +
+                         reason
+                   : "its folder refuses new files" + reason;
+    }
+
     bool Begin()
     {
         if (route_ == Route::Stream)
@@ -136,8 +149,10 @@ public:
             ::close(handle_);
             handle_ = -1;
         }
-        if (handle_ >= 0 ? !Lock(handle_) : !CreatePiece())
+        if (handle_ >= 0 ? !Lock(handle_) : !CreatePiece()) {
+            folderRefused_ = errno == EACCES || errno == EPERM;
             return Fail();
+        }
         return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
     }
 
@@ -344,6 +359,7 @@ private:
     /// Removes the new file, unless it has taken the target's name, and lets go of the folder and the target.
     void Release()
     {
+        folderRefused_ = false;
         if (isOpen())
             close();
         if (handle_ >= 0 && !piece_.isEmpty() && SameFile(target_.Folder(), piece_, handle_))
@@ -368,6 +384,7 @@ private:
     QByteArray piece_; ///< the new file's name while it has one
     bool privatePiece_ = false;
     bool changing_ = false;
+    bool folderRefused_ = false;
     std::optional<FileIdentity> written_;
     int handle_ = -1;       ///< the new file
     int targetHandle_ = -1; ///< what the output goes over
@@ -445,6 +462,8 @@ QString SafeFile::ErrorText() const
                ", which is neither yours nor the folder owner's, in a folder that everyone may write to";
     if (file_->Changing())
         return "its name went from one file to another while it was being opened";
+    if (const QString refusal = file_->FolderRefusal(); !refusal.isEmpty())
+        return refusal;
     return file_->code != 0 ? qt_error_string(file_->code) : FailureText(*file_);
 }
 

@@ -188,7 +188,7 @@ TEST(Saving, AsksBeforeReplacingTheFileThatGetsTheExtension)
         Prompted().answers = {answer};
         const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
             dialog.setDefaultSuffix({}); // as under the filter for all files
-            ChooseFile(dialog, frame.files.Path("OLD"));
+            ChooseFile(dialog, frame.files.Path("old"));
         });
         EXPECT_EQ(report.Window()->Menu_RptSaveAs(), answer == Answer::Yes);
         EXPECT_EQ(ReadFile(existing) == "precious", answer == Answer::No);
@@ -223,6 +223,27 @@ TEST(Saving, RefusesATableOfTheReportBeforeAskingToReplaceIt)
     ASSERT_THAT(Prompted().messages, SizeIs(1));
     EXPECT_THAT(Prompted().messages[0].text.toStdString(), testing::HasSubstr("PEOPLE.DBF"));
     EXPECT_EQ(ReadFile(table), rows);
+}
+
+TEST(Saving, SavesAsExactlyTheNameGivenAndAsksAboutNoFileOfAnotherCase)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.OpenSample("order-list");
+    const QString other = frame.files.Write("OTHER.RPT", "precious");
+    const QString file = frame.files.Path("other.rpt");
+
+    for (const QString& typed : {file, frame.files.Path("other")}) {
+        const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDefaultSuffix({});
+            ChooseFile(dialog, typed);
+        });
+        EXPECT_TRUE(report.Window()->Menu_RptSaveAs()) << typed.toStdString();
+        EXPECT_EQ(ReadFile(file), Saved(report));
+        EXPECT_EQ(report.cRptFile, file);
+        ASSERT_TRUE(QFile::remove(file));
+    }
+    EXPECT_EQ(ReadFile(other), "precious");
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
 TEST(Saving, AsksBeforeGoingOverWhatAnotherDesignerSaved)

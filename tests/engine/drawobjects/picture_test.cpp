@@ -19,6 +19,7 @@
 namespace tessaly::test {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 QByteArray Size10(qsizetype size)
@@ -273,10 +274,15 @@ TEST_F(Pictures, APipeOrADeviceIsRefusedWithoutWaiting)
     Read(named, CommonRecord() + StoredRecord("02", {"Row.Value", "  4", "N", "N", "Y"}));
     named.InitExpressions(section);
     named.PrintInit();
-    section.value = Value(pipe);
-    named.Print(sheet.Output());
-    EXPECT_EQ(Prompted().errors.size(), 1);
-    Prompted().errors.clear();
+    for (const auto& [path, kind] :
+         {std::pair{pipe, "a pipe"}, {QString("/dev/zero"), "a device"}, {folder.Path(), "a folder"}}) {
+        section.value = Value(path);
+        named.Print(sheet.Output());
+        ASSERT_EQ(Prompted().errors.size(), 1) << path.toStdString();
+        EXPECT_THAT(Prompted().errors.front().toStdString(),
+                    HasSubstr((path + ", which is " + kind + ", not a file that can be read").toStdString()));
+        Prompted().errors.clear();
+    }
 }
 
 TEST_F(Pictures, TheBoxFollowsTheExtentThatChangedMore)
