@@ -170,13 +170,44 @@ TEST_F(HostedReport, ASaveBeforeAnyRunGoesOverNoTableThatARunWouldRead)
     const QString table = People("data/people.dbf", {{"Data", 2}});
     const QByteArray rows = scratch.Read("data/people.dbf");
     TsReport report(nullptr, file, scratch.Path("data"));
-    EXPECT_FALSE(report.WriteRpt2File(table));
-    EXPECT_THAT(Prompted().Shown().join('\n').toStdString(), HasSubstr(table.toStdString()));
+    // A new PEOPLE.DBF beside it would be found first by the name that the report stores.
+    for (const QString& target : {scratch.Path("data/PEOPLE.DBF"), table}) {
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        EXPECT_FALSE(report.WriteRpt2File(target)) << target;
+        EXPECT_THAT(Prompted().Shown().join('\n').toStdString(), HasSubstr(table.toStdString()));
+    }
     EXPECT_EQ(scratch.Read("data/people.dbf"), rows);
+    EXPECT_THAT(scratch.Entries("data"), ElementsAre("people.dbf"));
 
     // The table beside the report is looked for only after the one in the data folder.
     EXPECT_TRUE(report.WriteRpt2File(scratch.Path("PEOPLE.DBF")));
     EXPECT_THAT(Printed(report), ElementsAre("-Data"));
+}
+
+TEST_F(HostedReport, NoOutputTakesANameThatATableItReadsHasInAnotherCase)
+{
+    const QString file = ListFile();
+    ASSERT_TRUE(QDir().mkdir(scratch.Path("data")));
+    const QString table = People("data/people.dbf", {{"Data", 2}});
+    const QString beside = scratch.Path("data/PEOPLE.DBF");
+    TsReport report(nullptr, file, scratch.Path("data"));
+    report.PrinterDevice().PromptForFile = false;
+    report.Print({.printFile = beside});
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+    EXPECT_THAT(Prompted().errors.join('\n').toStdString(),
+                AllOf(HasSubstr("The file " + beside.toStdString() + " could not be written"),
+                      HasSubstr("differs in case only from that of the file " + table.toStdString())));
+    EXPECT_THAT(scratch.Entries("data"), ElementsAre("people.dbf"));
+    EXPECT_THAT(Printed(report), ElementsAre("-Data"));
+
+    // Another case of a file that the report does not read is a file of its own.
+    const QString other = scratch.Path("data/PEOPLE.PDF");
+    report.Print({.printFile = other});
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Delivered);
+    ASSERT_TRUE(QFile::rename(other, scratch.Path("data/people.pdf")));
+    report.Print({.printFile = other});
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Delivered);
 }
 
 TEST_F(HostedReport, ASaveGoesOverNoIndexOfTheReportBeforeARunOrAfter)

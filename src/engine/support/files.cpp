@@ -80,7 +80,8 @@ std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName, SafeFile::Na
         return file;
     if (overInput())
         ErrorMsg(owner, Text::SaveErrorCaption,
-                 tsLangString(Text::SaveOverInput).arg(fileName, file->OverwrittenInput()));
+                 tsLangString(file->BesideInput() ? Text::SaveBesideInput : Text::SaveOverInput)
+                     .arg(fileName, file->OverwrittenInput()));
     else
         ErrorMsg(nullptr, Text::CreateErrorCaption,
                  tsLangString(Text::CannotCreateFile) + u' ' + WithReason(fileName, file->ErrorText()));

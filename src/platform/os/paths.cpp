@@ -145,6 +145,22 @@ QString ShownNames(const QString& text)
     return shown;
 }
 
+QStringList OtherCasesOf(const QString& path)
+{
+    QStringList others;
+    if (path.isEmpty() || Exists(path))
+        return others;
+    const qsizetype start = FileNameStart(path);
+    const QString name = path.sliced(start);
+    const QString directory = path.first(start);
+    const QDir folder(directory.isEmpty() ? QStringLiteral(".") : directory);
+    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            others += directory + entry;
+    }
+    return others;
+}
+
 bool OpenForReading(QFile& file)
 {
     const QString name = file.fileName();

@@ -426,6 +426,11 @@ bool SafeFile::GoesOverInput()
         return !input_.isEmpty();
     const auto identity = file_->TargetIdentity();
     input_ = identity ? inputs_(*identity).value_or(QString()) : QString();
+    if (input_.isEmpty() && !identity) {
+        const auto beside = InputOfOtherCase(target_, inputs_);
+        input_ = beside.value_or(QString());
+        beside_ = beside.has_value();
+    }
     return !input_.isEmpty();
 }
 
@@ -455,6 +460,9 @@ std::optional<FileIdentity> SafeFile::Written() const
 
 QString SafeFile::ErrorText() const
 {
+    if (beside_)
+        return "its name differs in case only from that of the file " + input_ +
+               ", which is being read, and the new file could be read in its place";
     if (!input_.isEmpty())
         return "it is the file " + input_ + ", which is being read";
     if (!file_->RefusedLink().isEmpty())
@@ -465,6 +473,17 @@ QString SafeFile::ErrorText() const
     if (const QString refusal = file_->FolderRefusal(); !refusal.isEmpty())
         return refusal;
     return file_->code != 0 ? qt_error_string(file_->code) : FailureText(*file_);
+}
+
+std::optional<QString> InputOfOtherCase(const QString& path, const SafeFile::InputCheck& inputs)
+{
+    for (const QString& other : OtherCasesOf(path)) {
+        if (const auto identity = IdentityOf(other); identity && inputs) {
+            if (auto input = inputs(*identity))
+                return input;
+        }
+    }
+    return std::nullopt;
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& content)

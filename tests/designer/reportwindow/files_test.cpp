@@ -213,16 +213,21 @@ TEST(Saving, RefusesATableOfTheReportBeforeAskingToReplaceIt)
                                dialog.accept();
                            });
     replacing.MayNotCome();
-    const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
-        ChooseFile(dialog, table);
-        EXPECT_TRUE(dialog.isVisible());
-        dialog.reject();
-    });
-    EXPECT_FALSE(report.Window()->Menu_RptSaveAs());
-    EXPECT_EQ(questions, 0);
-    ASSERT_THAT(Prompted().messages, SizeIs(1));
-    EXPECT_THAT(Prompted().messages[0].text.toStdString(), testing::HasSubstr("PEOPLE.DBF"));
+    // A new file of the name in another case would be found in the table's place.
+    for (const QString& chosen : {table, frame.files.Path("people.dbf")}) {
+        Prompted().messages.clear();
+        const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
+            ChooseFile(dialog, chosen);
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.reject();
+        });
+        EXPECT_FALSE(report.Window()->Menu_RptSaveAs());
+        EXPECT_EQ(questions, 0);
+        ASSERT_THAT(Prompted().messages, SizeIs(1));
+        EXPECT_THAT(Prompted().messages[0].text.toStdString(), testing::HasSubstr(table.toStdString()));
+    }
     EXPECT_EQ(ReadFile(table), rows);
+    EXPECT_FALSE(QFile::exists(frame.files.Path("people.dbf")));
 }
 
 TEST(Saving, SavesAsExactlyTheNameGivenAndAsksAboutNoFileOfAnotherCase)

@@ -106,11 +106,16 @@ QString ReportDocument::SavePath(const QString& fileName) const
 bool ReportDocument::RefusesToReplace(const QString& path, QWidget* owner) const
 {
     // A report may take the place of a report, its own file among them, but never of what reports read.
+    const SafeFile::InputCheck inputs = ReadFiles(*this);
     const auto target = OutputIdentityOf(path);
-    const auto input = target ? ReadFiles(*this)(*target) : std::nullopt;
-    if (input)
-        ErrorMsg(owner, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(path, *input));
-    return input.has_value();
+    const auto input = target ? inputs(*target) : std::nullopt;
+    // A new file whose name is another case of an input's could be read in the input's place.
+    const auto beside = input ? std::nullopt : InputOfOtherCase(path, inputs);
+    if (input || beside)
+        ErrorMsg(owner, Text::SaveErrorCaption,
+                 tsLangString(input ? Text::SaveOverInput : Text::SaveBesideInput)
+                     .arg(path, input ? *input : *beside));
+    return input || beside;
 }
 
 bool ReportDocument::SaveUnder(const QString& path) const
