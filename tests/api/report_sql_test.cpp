@@ -210,6 +210,27 @@ TEST_F(SqlReport, WritesNothingOverTheSettingsOrTheLogOfItsDatabase)
     EXPECT_EQ(Printed(next), "Al Bea Bea");
 }
 
+// The journal and the log come and go while the database is open; a file under their name would be read as
+// one.
+TEST_F(SqlReport, MakesNoFileUnderTheNameOfALogOfItsDatabaseThatIsNotThere)
+{
+    const SqliteDatabase database;
+    const QString file = ListFile(database);
+    TsReport report(nullptr, file);
+    ASSERT_EQ(Printed(report), "Al Bea Bea");
+    for (const QString& target : {database.File() + "-journal", database.File() + "-wal"}) {
+        ASSERT_FALSE(QFile::exists(target)) << target.toStdString();
+        Prompted().errors.clear();
+        report.Print({.printFile = target});
+        EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed) << target.toStdString();
+        EXPECT_THAT(Prompted().errors.join('\n').toStdString(), HasSubstr(target.toStdString()));
+        EXPECT_FALSE(report.WriteRpt2File(target)) << target.toStdString();
+        EXPECT_FALSE(QFile::exists(target)) << target.toStdString();
+    }
+    TsReport next(nullptr, file);
+    EXPECT_EQ(Printed(next), "Al Bea Bea");
+}
+
 TEST_F(SqlReport, AHostsConnectionIsUsedAndStaysOpen)
 {
     const PostgresDatabase database;

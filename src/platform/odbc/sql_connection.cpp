@@ -106,7 +106,7 @@ void SQLConnection::NoteInputs() const
     if (const auto file = DatabaseFileOf(InfoBytes(SQLTextInfo::DatabaseName))) {
         NoteInput(*file);
         for (const QString& companion : DatabaseCompanions(*file))
-            NoteInput(companion);
+            NoteAwaitedInput(companion);
     }
 }
 

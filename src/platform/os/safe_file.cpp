@@ -117,6 +117,17 @@ public:
 
     const QByteArray& RefusedLink() const { return target_.RefusedLink(); }
 
+    /// The awaited input whose name the output takes, whatever stands there now.
+    std::optional<QString> AwaitedInput() const
+    {
+        struct stat folder {};
+        if (target_.Folder() < 0 || fstat(target_.Folder(), &folder) != 0)
+            return std::nullopt;
+        return AwaitedInputAt(
+            {static_cast<std::uint64_t>(folder.st_dev), static_cast<std::uint64_t>(folder.st_ino)},
+            target_.Name());
+    }
+
     /// The file that the output has gone into, once it is there.
     const std::optional<FileIdentity>& Written() const { return written_; }
 
@@ -426,6 +437,8 @@ bool SafeFile::GoesOverInput()
         return !input_.isEmpty();
     const auto identity = file_->TargetIdentity();
     input_ = identity ? inputs_(*identity).value_or(QString()) : QString();
+    if (input_.isEmpty())
+        input_ = file_->AwaitedInput().value_or(QString());
     if (input_.isEmpty() && !identity) {
         const auto beside = InputOfOtherCase(target_, inputs_);
         input_ = beside.value_or(QString());
