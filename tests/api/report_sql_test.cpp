@@ -210,15 +210,16 @@ TEST_F(SqlReport, WritesNothingOverTheSettingsOrTheLogOfItsDatabase)
     EXPECT_EQ(Printed(next), "Al Bea Bea");
 }
 
-// The journal and the log come and go while the database is open; a file under their name would be read as
-// one.
-TEST_F(SqlReport, MakesNoFileUnderTheNameOfALogOfItsDatabaseThatIsNotThere)
+// The journal and the log come and go while the database is open, and the driver manager reads the system's
+// data sources wherever their file is there: a file made under such a name would be read as one.
+TEST_F(SqlReport, MakesNoFileUnderTheNameOfALogOrOfTheSettingsThatIsNotThere)
 {
     const SqliteDatabase database;
     const QString file = ListFile(database);
     TsReport report(nullptr, file);
     ASSERT_EQ(Printed(report), "Al Bea Bea");
-    for (const QString& target : {database.File() + "-journal", database.File() + "-wal"}) {
+    for (const QString& target : {database.File() + "-journal", database.File() + "-wal",
+                                  qEnvironmentVariable("ODBCSYSINI") + "/odbc.ini"}) {
         ASSERT_FALSE(QFile::exists(target)) << target.toStdString();
         Prompted().errors.clear();
         report.Print({.printFile = target});

@@ -101,7 +101,7 @@ void SQLConnection::NoteInputs() const
 {
     // The driver manager reads its settings again for each connection.
     for (const QString& settings : OdbcSettingsFiles())
-        NoteInput(settings);
+        NoteAwaitedInput(settings);
     // A driver that keeps its tables in one file, as SQLite's does, names that file here.
     if (const auto file = DatabaseFileOf(InfoBytes(SQLTextInfo::DatabaseName))) {
         NoteInput(*file);
