@@ -77,9 +77,9 @@ bool tsImage::LoadFromFile(const QString& fileName)
     return Read(file);
 }
 
-QString PictureFileInMessage(const QString& fileName)
+QString PictureFileInMessage(const QString& fileName, const QString& path)
 {
-    const QString kind = KindOtherThanFile(ResolvePath(fileName));
+    const QString kind = KindOtherThanFile(ResolvePath(path));
     return kind.isEmpty() ? fileName : fileName + ", which is " + kind + ", not a file that can be read";
 }
 

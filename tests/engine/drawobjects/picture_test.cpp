@@ -283,6 +283,18 @@ TEST_F(Pictures, APipeOrADeviceIsRefusedWithoutWaiting)
                     HasSubstr((path + ", which is " + kind + ", not a file that can be read").toStdString()));
         Prompted().errors.clear();
     }
+
+    // A linked file is told for what stands where it was looked for.
+    ASSERT_TRUE(QDir().mkpath(folder.Path("data")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path("data/logo.bmp")).constData(), S_IRUSR | S_IWUSR), 0);
+    picture.cSource = "LOGO.BMP";
+    tsPicture linked;
+    ASSERT_TRUE(Read(linked, Written(picture), {.dataFolder = folder.Path("data")}));
+    linked.PrintInit();
+    linked.Print(sheet.Output());
+    ASSERT_EQ(Prompted().errors.size(), 1);
+    EXPECT_THAT(Prompted().errors.front().toStdString(),
+                HasSubstr("LOGO.BMP, which is a pipe, not a file that can be read"));
 }
 
 TEST_F(Pictures, TheBoxFollowsTheExtentThatChangedMore)
