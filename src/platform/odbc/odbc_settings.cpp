@@ -22,14 +22,20 @@ Function Find(const char* name)
     return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
 }
 
-/// Room for a path, as the installer library's own buffers have.
-using Buffer = std::array<char, 4096>;
+/// Room for a path, with a margin over the installer library's own buffers, which it fills without being told
+/// their size: a folder and a file name of the longest that it takes.
+using Buffer = std::array<char, 2 * 4096 + 2>;
+
+QByteArray Text(const Buffer& buffer)
+{
+    return QByteArray(buffer.data(), qstrnlen(buffer.data(), buffer.size()));
+}
 
 QByteArray FileOf(const char* function)
 {
     Buffer file{};
     const auto find = Find<FileOfMode>(function);
-    return find && find(file.data(), 0) ? QByteArray(file.data()) : QByteArray();
+    return find && find(file.data(), 0) ? Text(file) : QByteArray();
 }
 
 QByteArray NameOf(const char* folderFunction, const char* nameFunction)
@@ -38,6 +44,7 @@ QByteArray NameOf(const char* folderFunction, const char* nameFunction)
     Buffer name{};
     const auto findFolder = Find<NamePart>(folderFunction);
     const auto findName = Find<NamePart>(nameFunction);
+    // The answer need not be the buffer: the library may keep the text itself.
     const char* const inFolder = findFolder ? findFolder(folder.data()) : nullptr;
     const char* const named = findName ? findName(name.data()) : nullptr;
     if (!inFolder || !named || !*inFolder || !*named)
@@ -53,7 +60,7 @@ QByteArray Setting(const QByteArray& section, const char* key, const char* file)
     Buffer answer{};
     const int length =
         read(section.constData(), key, "", answer.data(), static_cast<int>(answer.size()), file);
-    return length > 0 ? QByteArray(answer.data(), qstrnlen(answer.data(), answer.size())) : QByteArray();
+    return length > 0 ? Text(answer) : QByteArray();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "harness/scratch.h"
 #include "harness/sql_databases.h"
 #include "platform/odbc/column_buffer.h"
+#include "platform/odbc/odbc_settings.h"
 #include "platform/odbc/sql_catalog.h"
 #include "platform/odbc/sql_statement.h"
 #include "platform/os/file_identity.h"
@@ -277,6 +278,18 @@ TEST(OdbcFiles, TheSettingsThatFindTheDataSourceAreInputs)
     const QString drivers = qEnvironmentVariable("ODBCSYSINI") + "/odbcinst.ini";
     for (const QString& settings : {sources, drivers})
         EXPECT_EQ(InputAt(settings), settings);
+}
+
+// The driver manager cuts a name that is too long for its own buffers, and then leaves it without an end.
+TEST(OdbcFiles, ANameOfTheSettingsThatIsTooLongIsReadNoFurtherThanItGoes)
+{
+    const QByteArray before = qgetenv("ODBCINI");
+    const QByteArray longName = '/' + QByteArray(6000, 'a');
+    qputenv("ODBCINI", longName);
+    const QStringList files = OdbcSettingsFiles();
+    qputenv("ODBCINI", before);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_TRUE(longName.startsWith(files.front().toUtf8())) << files.front().size();
 }
 
 TEST(OdbcFiles, ADatabaseFileThatIsMissingIsNotMade)
