@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "platform/os/paths.h"
+
 #include <cstdio>
 
 namespace tessaly::host {
@@ -43,7 +45,8 @@ std::optional<QString> CommandLine::Option(const QString& name) const
 
 void Say(const QString& message)
 {
-    std::fprintf(stderr, "tessaly: %s\n", qUtf8Printable(message));
+    // As the library's own messages name files.
+    std::fprintf(stderr, "tessaly: %s\n", qUtf8Printable(ShownNames(message)));
 }
 
 } // namespace tessaly::host

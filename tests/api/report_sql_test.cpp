@@ -57,6 +57,12 @@ struct SqlReport : testing::Test {
     {
         database.Execute({"CREATE TABLE people (name VARCHAR(8), age INTEGER)",
                           "INSERT INTO people VALUES ('Bea', 30), ('Al', 40), ('Bea', 9)"});
+        return ListOf(database);
+    }
+
+    /// The same report over a database that has the table already.
+    QString ListOf(const SqlDatabase& database)
+    {
         ReportDocument list;
         tsSection& section = AddSection(list);
         UseQuery(section, database, "people").cSQLOrderBy = "1";
@@ -153,6 +159,77 @@ TEST_F(SqlReport, WritesNothingOverTheFileOfItsDatabase)
     const QString told = std::exchange(Prompted().errors, {}).join('|');
     EXPECT_EQ(told.count("Nothing was written to " + file + ": it is the file " + file), 2) << told;
     EXPECT_EQ(Printed(report), "Al Bea Bea");
+}
+
+TEST_F(SqlReport, ASaveGoesOverNeitherTheDatabaseNorTheSettingsThatFindItBeforeARunOrAfter)
+{
+    const SqliteDatabase database;
+    ListFile(database);
+    // A copy that no connection of this process has read yet.
+    const QString copy = scratch.Path("copy.db");
+    ASSERT_TRUE(QFile::copy(database.File(), copy));
+    const SqliteDatabase unread({}, copy);
+    const QString file = ListOf(unread);
+    const QString settings = qEnvironmentVariable("ODBCINI");
+    for (const bool afterARun : {false, true}) {
+        TsReport report(nullptr, file);
+        if (afterARun) {
+            ASSERT_EQ(Printed(report), "Al Bea Bea");
+        }
+        for (const QString& target : {copy, settings}) {
+            const QByteArray before = ReadFile(target);
+            Prompted().errors.clear();
+            Prompted().messages.clear();
+            EXPECT_FALSE(report.WriteRpt2File(target)) << target.toStdString() << afterARun;
+            EXPECT_THAT(Prompted().Shown().join('\n').toStdString(), HasSubstr(target.toStdString()));
+            EXPECT_TRUE(ReadFile(target) == before) << target.toStdString();
+        }
+    }
+}
+
+TEST_F(SqlReport, WritesNothingOverTheSettingsOrTheLogOfItsDatabase)
+{
+    const SqliteDatabase database;
+    const QString file = ListFile(database);
+    database.Execute({"PRAGMA journal_mode=WAL"});
+    TsReport report(nullptr, file);
+    ASSERT_EQ(Printed(report), "Al Bea Bea");
+    for (const QString& target :
+         {qEnvironmentVariable("ODBCINI"), database.File() + "-wal", database.File() + "-shm"}) {
+        ASSERT_TRUE(QFile::exists(target)) << target.toStdString();
+        const QByteArray before = ReadFile(target);
+        Prompted().errors.clear();
+        report.Print({.printFile = target});
+        EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed) << target.toStdString();
+        EXPECT_THAT(Prompted().errors.join('\n').toStdString(),
+                    HasSubstr("Nothing was written to " + target.toStdString()));
+        EXPECT_TRUE(ReadFile(target) == before) << target.toStdString();
+    }
+    // The next report still finds its data source.
+    TsReport next(nullptr, file);
+    EXPECT_EQ(Printed(next), "Al Bea Bea");
+}
+
+// The journal and the log come and go while the database is open, and the driver manager reads the system's
+// data sources wherever their file is there: a file made under such a name would be read as one.
+TEST_F(SqlReport, MakesNoFileUnderTheNameOfALogOrOfTheSettingsThatIsNotThere)
+{
+    const SqliteDatabase database;
+    const QString file = ListFile(database);
+    TsReport report(nullptr, file);
+    ASSERT_EQ(Printed(report), "Al Bea Bea");
+    for (const QString& target : {database.File() + "-journal", database.File() + "-wal",
+                                  qEnvironmentVariable("ODBCSYSINI") + "/odbc.ini"}) {
+        ASSERT_FALSE(QFile::exists(target)) << target.toStdString();
+        Prompted().errors.clear();
+        report.Print({.printFile = target});
+        EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed) << target.toStdString();
+        EXPECT_THAT(Prompted().errors.join('\n').toStdString(), HasSubstr(target.toStdString()));
+        EXPECT_FALSE(report.WriteRpt2File(target)) << target.toStdString();
+        EXPECT_FALSE(QFile::exists(target)) << target.toStdString();
+    }
+    TsReport next(nullptr, file);
+    EXPECT_EQ(Printed(next), "Al Bea Bea");
 }
 
 TEST_F(SqlReport, AHostsConnectionIsUsedAndStaysOpen)

@@ -1,7 +1,8 @@
 #include "api/tessaly.h"
 
+#include "engine/datasources/data_source.h"
+#include "engine/datasources/rdd_table.h"
 #include "engine/model/crosstab/cross_tab_section.h"
-
 #include "engine/support/language.h"
 #include "engine/support/progress_box.h"
 #include "engine/support/texts/printing.h"
@@ -169,6 +170,7 @@ TEST_F(HostedReport, ASaveBeforeAnyRunGoesOverNoTableThatARunWouldRead)
     const QString table = People("data/people.dbf", {{"Data", 2}});
     const QByteArray rows = scratch.Read("data/people.dbf");
     TsReport report(nullptr, file, scratch.Path("data"));
+    // A new PEOPLE.DBF beside it would be found first by the name that the report stores.
     for (const QString& target : {scratch.Path("data/PEOPLE.DBF"), table}) {
         Prompted().errors.clear();
         Prompted().messages.clear();
@@ -176,10 +178,104 @@ TEST_F(HostedReport, ASaveBeforeAnyRunGoesOverNoTableThatARunWouldRead)
         EXPECT_THAT(Prompted().Shown().join('\n').toStdString(), HasSubstr(table.toStdString()));
     }
     EXPECT_EQ(scratch.Read("data/people.dbf"), rows);
+    EXPECT_THAT(scratch.Entries("data"), ElementsAre("people.dbf"));
 
     // The table beside the report is looked for only after the one in the data folder.
     EXPECT_TRUE(report.WriteRpt2File(scratch.Path("PEOPLE.DBF")));
     EXPECT_THAT(Printed(report), ElementsAre("-Data"));
+}
+
+TEST_F(HostedReport, NoOutputTakesANameThatATableItReadsHasInAnotherCase)
+{
+    const QString file = ListFile();
+    ASSERT_TRUE(QDir().mkdir(scratch.Path("data")));
+    const QString table = People("data/people.dbf", {{"Data", 2}});
+    const QString beside = scratch.Path("data/PEOPLE.DBF");
+    TsReport report(nullptr, file, scratch.Path("data"));
+    report.PrinterDevice().PromptForFile = false;
+    report.Print({.printFile = beside});
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Failed);
+    EXPECT_THAT(Prompted().errors.join('\n').toStdString(),
+                AllOf(HasSubstr("The file " + beside.toStdString() + " could not be written"),
+                      HasSubstr("differs in case only from that of the file " + table.toStdString())));
+    EXPECT_THAT(scratch.Entries("data"), ElementsAre("people.dbf"));
+    EXPECT_THAT(Printed(report), ElementsAre("-Data"));
+
+    // Another case of a file that the report does not read is a file of its own.
+    const QString other = scratch.Path("data/PEOPLE.PDF");
+    report.Print({.printFile = other});
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Delivered);
+    ASSERT_TRUE(QFile::rename(other, scratch.Path("data/people.pdf")));
+    report.Print({.printFile = other});
+    EXPECT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Delivered);
+}
+
+TEST_F(HostedReport, ASaveGoesOverNoIndexOfTheReportBeforeARunOrAfter)
+{
+    const QString table = People("PEOPLE.DBF", {{"Bo", 1}, {"Al", 2}});
+    const QString index = MakeIndex(scratch.Path("NAMES.NTX"), "DBFNTX", table, {{"NAMES", "NAME"}});
+    ReportDocument list;
+    list.cDefaultDataPath = scratch.Path();
+    tsSection& section = AddSection(list, "PEOPLE.DBF");
+    section.DataSource()->oPrimary->cNtx = "NAMES.NTX";
+    AddField(Band(section, BandType::Body), "PEOPLE.NAME");
+    const QString file = scratch.Write("list.rpt", Saved(list));
+    for (const bool afterARun : {false, true}) {
+        TsReport report(nullptr, file, scratch.Path());
+        if (afterARun) {
+            ASSERT_EQ(Printed(report).size(), 2);
+        }
+        const QByteArray before = ReadFile(index);
+        Prompted().errors.clear();
+        Prompted().messages.clear();
+        EXPECT_FALSE(report.WriteRpt2File(index)) << afterARun;
+        EXPECT_THAT(Prompted().Shown().join('\n').toStdString(), HasSubstr(index.toStdString()));
+        EXPECT_TRUE(ReadFile(index) == before);
+    }
+}
+
+TEST_F(HostedReport, ASaveGoesUnderExactlyTheNameButFindsTheCaseOfItsOwnFile)
+{
+    const QString own = ListFile();
+    scratch.Write("OTHER.RPT", "precious");
+    const QString calledOther = scratch.Path("other.rpt");
+    TsReport report(nullptr, scratch.Path("LIST.RPT"), scratch.Path());
+    ASSERT_TRUE(report.IsValid());
+    const QByteArray saved = scratch.Read("list.rpt");
+
+    EXPECT_TRUE(report.WriteRpt2File(calledOther));
+    EXPECT_EQ(scratch.Read("OTHER.RPT"), "precious");
+    EXPECT_EQ(ReadFile(calledOther), saved);
+
+    scratch.Write("list.rpt", "earlier");
+    EXPECT_TRUE(report.WriteRpt2File(scratch.Path("LIST.RPT")));
+    EXPECT_EQ(ReadFile(own), saved);
+    EXPECT_FALSE(QFile::exists(scratch.Path("LIST.RPT")));
+}
+
+TEST_F(HostedReport, ASaveGoesOverNoTableOrMemoOfAGraphBeforeARunOrAfter)
+{
+    // Only the graphs read the products, and their memos with them.
+    const QString file = scratch.Write("graphs.rpt", ReadFile(SampleReport("sales-graphs")));
+    for (const char* name : {"CUSTOMER.DBF", "ORDERS.DBF", "PRODUCTS.DBF", "PRODUCTS.DBT"})
+        scratch.Write(QString("data/") + name, ReadFile(SampleData() + '/' + name));
+    for (const bool afterARun : {false, true}) {
+        TsReport report(nullptr, file, scratch.Path("data"));
+        if (afterARun) {
+            report.PrinterDevice().PromptForFile = false;
+            report.Print({.printFile = pdf});
+            ASSERT_EQ(report.PrinterDevice().LastOutcome(), RunOutcome::Delivered);
+        }
+        for (const char* name : {"PRODUCTS.DBF", "PRODUCTS.DBT"}) {
+            const QString target = scratch.Path(QString("data/") + name);
+            const QByteArray before = ReadFile(target);
+            Prompted().errors.clear();
+            Prompted().messages.clear();
+            EXPECT_FALSE(report.WriteRpt2File(target)) << target.toStdString() << afterARun;
+            EXPECT_THAT(Prompted().Shown().join('\n').toStdString(), HasSubstr(target.toStdString()));
+            EXPECT_EQ(ReadFile(target), before);
+        }
+    }
 }
 
 TEST_F(HostedReport, SectionZeroIsTheFirstAfterTheTitle)

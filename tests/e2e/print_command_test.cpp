@@ -518,6 +518,13 @@ TEST_F(PrintCommand, TakesFileNamesThatAreNoUtf8)
     EXPECT_EQ(RunHostWithBytes({"export", report, "--type", "html", "--output", exported}).exitCode, 0);
     EXPECT_TRUE(ReadBytes(exported).contains("<html"));
 
+    // Its own words name the file with each byte that is no UTF-8 as the system writes it.
+    const QByteArray text = folder + "\xe9t\xe9.txt";
+    const HostResult mistyped = RunHostWithBytes({"print", report, "--output", text});
+    EXPECT_EQ(mistyped.exitCode, 0);
+    EXPECT_THAT(mistyped.errors.toStdString(),
+                HasSubstr("D\\351p\\364t/\\351t\\351.txt gets a PDF document"));
+
     // A missing one is named as it was given, rather than taken for another.
     const HostResult missing =
         RunHostWithBytes({"print", folder + "Notes \xe8t\xe8.rpt", "--output", printed});
@@ -525,11 +532,11 @@ TEST_F(PrintCommand, TakesFileNamesThatAreNoUtf8)
     EXPECT_THAT(missing.errors.toStdString(), HasSubstr("No such file"));
     const HostResult unwritable = RunHostWithBytes({"print", report, "--output", folder + "n\xe9/x.pdf"});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_THAT(unwritable.errors.toStdString(), HasSubstr("could not be written"));
+    EXPECT_THAT(unwritable.errors.toStdString(), HasSubstr("n\\351/x.pdf could not be written"));
     EXPECT_EQ(unwritable.errors.count(QRegularExpression("[\r\n]")), 1) << "on one line";
 
     for (const QByteArray& file :
-         {report, printed, exported, folder + "PRODUCTS.DBF", folder + "PRODUCTS.DBT"})
+         {report, printed, exported, text, folder + "PRODUCTS.DBF", folder + "PRODUCTS.DBT"})
         EXPECT_EQ(unlink(file.constData()), 0) << file.constData();
     EXPECT_EQ(rmdir(folder.constData()), 0) << "the host left files of its own";
 }

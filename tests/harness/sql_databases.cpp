@@ -11,6 +11,7 @@
 
 #include <map>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tessaly::test {
@@ -131,6 +132,11 @@ SqliteDatabase::SqliteDatabase(const QString& dataSource, const QString& file, c
     : SqlDatabase(dataSource),
       file_(file.isEmpty() ? DataSources::Private().Path(DataSource() + ".db") : file)
 {
+    // An empty file is an empty database, and the driver creates none where the file is missing.
+    const int made = ::open(EncodeFileName(file_).constData(), O_WRONLY | O_CREAT, 0600);
+    if (made < 0)
+        throw Error("cannot create " + file_ + ": " + qt_error_string(errno));
+    ::close(made);
     Publish({"Driver=SQLite3", "Database=" + (database.isEmpty() ? file_ : database), "SyncPragma=OFF"});
 }
 

@@ -35,6 +35,9 @@ inline constexpr Wording model[] = {
     {Text::SaveOverInput,
      "The report was not saved to %1: it is the file %2, which a report reads. Name another file "
      "for the report."},
+    {Text::SaveBesideInput,
+     "The report was not saved to %1: its name differs in case only from that of the file %2, which a report "
+     "reads, and a report could then read the new file in its place. Name another file for the report."},
     {Text::SaveErrorCaption, "Save Report"},
     {Text::WrongReportKey,
      "The file is damaged, or was saved under another report key. Check the setting ReportKey."},

@@ -135,7 +135,8 @@ private:
     void AddStructureCommands(CommandTable& commands);
     void OpenRecentFile(std::size_t row);
     void Toggle(bool& setting);
-    bool SaveTo(const QString& file);
+    /// Saves to `path`, the file that the report is known by as `file` from now on.
+    bool SaveTo(const QString& file, const QString& path);
     bool MaySaveOver(const QString& file);
     QString ReportName() const;
     /// The title of a printed or exported document: the report's title, or else its file's name.

@@ -33,11 +33,12 @@ QString WithReportExtension(const QString& file)
 QString AskForReportName(QWidget* owner, const ReportDocument& report)
 {
     // The dialog asks about the name as it was typed, which is another file when it lacks the extension.
+    // The report goes under exactly the name, and a file of another case is another file.
     const auto mayWrite = [&report](const QString& typed) {
         const QString file = WithReportExtension(typed);
         if (report.RefusesToReplace(file, QApplication::activeModalWidget()))
             return false;
-        return ResolvePath(file) == typed || !FileExists(file) ||
+        return file == typed || !IsPlainFile(file) ||
                YesNo(nullptr, Text::SaveReportCaption, tsLangString(Text::ReplaceReportQuestion).arg(file));
     };
     const QString typed = SaveFileName32(owner, Text::SaveReportCaption, WithSeparator(DefaultReportPath()),
@@ -120,7 +121,7 @@ bool ReportWindow::Menu_RptSave()
 {
     if (report_.cRptFile.isEmpty())
         return Menu_RptSaveAs();
-    return MaySaveOver(report_.cRptFile) && SaveTo(report_.cRptFile);
+    return MaySaveOver(report_.cRptFile) && SaveTo(report_.cRptFile, report_.SavePath(report_.cRptFile));
 }
 
 /// Another designer, or another program, may have saved the file since this one read it. One that only
@@ -136,15 +137,15 @@ bool ReportWindow::MaySaveOver(const QString& file)
 bool ReportWindow::Menu_RptSaveAs()
 {
     const QString file = AskForReportName(this, report_);
-    return !file.isEmpty() && SaveTo(file);
+    return !file.isEmpty() && SaveTo(file, file);
 }
 
-bool ReportWindow::SaveTo(const QString& file)
+bool ReportWindow::SaveTo(const QString& file, const QString& path)
 {
     EndTextEdit();
-    if (!report_.WriteRpt2File(file))
+    if (!report_.SaveUnder(path))
         return false;
-    fileStamp_ = StampOf(ResolvePath(file));
+    fileStamp_ = StampOf(path);
     if (file != report_.cRptFile) {
         report_.cRptFile = file;
         SetCaption(file);

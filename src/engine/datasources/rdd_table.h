@@ -111,9 +111,10 @@ public:
     /// looked for and not opened has been named to the user with the reason then, and raises an error without
     /// a message, which ends a run without telling the same twice.
     void RequireConnected() const;
-    /// Adds the table files of the subtree that are not open yet, where connecting would look for them first:
-    /// what a run would read. A query's source keeps no file of its own.
-    virtual void AddTablesToRead(const ConnectRequest& request, QStringList& files) const;
+    /// Adds the files of the subtree that are not open yet, where connecting would look for them first: what
+    /// a run would read. That is a table with its memos and indexes; for a query, the file that keeps its
+    /// database, with that file's companions and the settings in which the driver manager finds it.
+    virtual void AddFilesToRead(const ConnectRequest& request, QStringList& files) const;
 
     /// Closes the subtree for good and takes its names out of the report. A host's work area stays open.
     virtual void Close();

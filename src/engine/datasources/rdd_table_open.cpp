@@ -10,6 +10,7 @@
 #include "engine/support/messages.h"
 #include "engine/support/prompts.h"
 #include "engine/support/texts/datasources.h"
+#include "platform/dbf/file_names.h"
 #include "platform/dbf/work_area.h"
 #include "platform/dbf/work_areas.h"
 #include "platform/os/paths.h"
@@ -111,17 +112,27 @@ tsRDDTable::StoredNames tsRDDTable::SavedNames() const
     return saved;
 }
 
-void tsRDDTable::AddTablesToRead(const ConnectRequest& request, QStringList& files) const
+void tsRDDTable::AddFilesToRead(const ConnectRequest& request, QStringList& files) const
 {
-    if (!Connected())
-        OpenAnywhere(cTable, request.dataPath, request.reportPath, [&](const QString& file, OpenFailure) {
+    const auto add = [&](const QString& stored, const QStringList& companions) {
+        OpenAnywhere(stored, request.dataPath, request.reportPath, [&](const QString& file, OpenFailure) {
             const auto found = FindFile(file);
-            if (found)
-                files += *found;
-            return found.has_value();
+            if (!found)
+                return false;
+            files += *found;
+            for (const QString& companion : companions)
+                files += FindCompanion(*found, companion);
+            return true;
         });
+    };
+    if (!Connected()) {
+        // Which memo file and production index the table has is in its header, and each is read with it.
+        add(cTable, {".DBT", ".FPT", ".CDX", ".MDX"});
+        if (!cNtx.isEmpty())
+            add(cNtx, {});
+    }
     for (const auto& child : aChildTables)
-        child->AddTablesToRead(request, files);
+        child->AddFilesToRead(request, files);
 }
 
 bool tsRDDTable::ConnectChildren(const ConnectRequest& request)

@@ -77,6 +77,12 @@ bool tsImage::LoadFromFile(const QString& fileName)
     return Read(file);
 }
 
+QString PictureFileInMessage(const QString& fileName, const QString& path)
+{
+    const QString kind = KindOtherThanFile(ResolvePath(path));
+    return kind.isEmpty() ? fileName : fileName + ", which is " + kind + ", not a file that can be read";
+}
+
 bool tsImage::LoadFromBytes(QByteArrayView bytes)
 {
     QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());

@@ -65,6 +65,14 @@ private:
     mutable QString errorMessage_;
 };
 
+/// The name of a picture file as messages give it: with what stands in its place at `path`, where it was
+/// looked for, when that is no file at all.
+QString PictureFileInMessage(const QString& fileName, const QString& path);
+inline QString PictureFileInMessage(const QString& fileName)
+{
+    return PictureFileInMessage(fileName, fileName);
+}
+
 /// The size that the BMP file at the present position gives itself; nothing where none starts.
 std::optional<qint64> PeekBmpSize(QIODevice& file);
 

@@ -153,7 +153,10 @@ void tsPicture::Draw(const PrintContext& context)
         LoadFromExpression();
     if (const QString file = UnreadableFile(); !file.isEmpty()) {
         const TextId outer = SetTessalyState(Text::PrintingPicture);
-        context.device.WarnOnce(tsLangString(Text::PictureFileUnreadable) + file);
+        // A linked file was looked for in the data and the report's folders; the message keeps its stored
+        // name.
+        context.device.WarnOnce(tsLangString(Text::PictureFileUnreadable) +
+                                PictureFileInMessage(file, lExpression ? file : LinkedFile()));
         SetTessalyState(outer);
     }
     PrintFrame(context, oBoundingBox);

@@ -20,7 +20,8 @@ namespace {
 
 void ShowFileError(QWidget* owner, const QString& fileName, const QString& lead = {})
 {
-    ErrorMsg(owner, Text::FileErrorCaption, QString(lead + tsLangString(Text::CannotOpenFile) + fileName));
+    ErrorMsg(owner, Text::FileErrorCaption,
+             QString(lead + tsLangString(Text::CannotOpenFile) + PictureFileInMessage(fileName)));
 }
 
 } // namespace

@@ -153,10 +153,16 @@ public:
     bool ReadReportFrom(const QString& fileName);
     /// Saves in the current version. False after telling the user why not; an existing file is then
     /// unchanged.
-    bool WriteRpt2File(const QString& fileName) const;
-    /// Whether a save to `fileName` would replace a file that reports read, after telling the user so: a
+    /// The report's own file is found whatever its case, as when it was read; any other name is taken
+    /// exactly as it is given.
+    bool WriteRpt2File(const QString& fileName) const { return SaveUnder(SavePath(fileName)); }
+    /// The file that `WriteRpt2File` saves to under that name.
+    QString SavePath(const QString& fileName) const;
+    /// The same under exactly that name, as Save As saves.
+    bool SaveUnder(const QString& path) const;
+    /// Whether a save to exactly `path` would replace a file that reports read, after telling the user so: a
     /// table, say, which a question whether to replace the file must not offer.
-    bool RefusesToReplace(const QString& fileName, QWidget* owner) const;
+    bool RefusesToReplace(const QString& path, QWidget* owner) const;
     /// The folder of `cRptFile`, ending in a separator.
     QString ReportFolder() const;
     /// What the report calls itself: its title, else its file's name without the extension; empty for a

@@ -1,6 +1,7 @@
 #include "engine/model/section.h"
 
 #include "engine/datasources/data_source.h"
+#include "engine/datasources/rdd_table.h"
 #include "engine/drawobjects/rectangle.h"
 #include "engine/model/band.h"
 #include "engine/model/conditions.h"
@@ -281,6 +282,14 @@ void tsSection::NewRun()
     ForEachSource(*this, [](tsDataSource& source) { source.NewRun(); });
     for (tsGroup& group : aGroups)
         group.NewRun();
+}
+
+void tsSection::AddFilesToRead(const ConnectRequest& request, QStringList& files)
+{
+    ForEachSource(*this, [&](const tsDataSource& source) {
+        if (source.oPrimary)
+            source.oPrimary->AddFilesToRead(request, files);
+    });
 }
 
 bool tsSection::CheckForRun()

@@ -12,6 +12,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -188,6 +189,9 @@ public:
     /// Answers whether the section's data, a graph's data of its own or a group key keeps the run from
     /// starting, and tells the user why.
     virtual bool CheckForRun();
+    /// Adds the files that a run of the section would read, for its own data and its graphs', and has not
+    /// opened yet.
+    void AddFilesToRead(const ConnectRequest& request, QStringList& files);
 
     /// Connects the report and lets the user edit an expression. Answers it unchanged after a cancel.
     QString ExpressionBuilder(QWidget* owner, const QString& caption, const QString& expression,

@@ -2,6 +2,7 @@
 
 #include "engine/support/language.h"
 #include "engine/support/prompts.h"
+#include "platform/os/paths.h"
 
 #include <utility>
 
@@ -42,7 +43,7 @@ void ShowError(const Error& error, Suppression suppression)
     const bool offered = suppression == Suppression::Offered;
     if (offered && suppressed)
         return;
-    if (CurrentPrompts().ShowError(ComposeMessage(error), offered))
+    if (CurrentPrompts().ShowError(ShownNames(ComposeMessage(error)), offered))
         suppressed = true;
 }
 

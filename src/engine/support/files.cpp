@@ -70,17 +70,18 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName, QIODevice::OpenMo
     return nullptr;
 }
 
-std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName, SafeFile::InputCheck inputs,
-                                           QWidget* owner)
+std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName, SafeFile::NameMatch match,
+                                           SafeFile::InputCheck inputs, QWidget* owner)
 {
-    auto file = std::make_unique<SafeFile>(fileName, SafeFile::NameMatch::AnyCase, std::move(inputs));
+    auto file = std::make_unique<SafeFile>(fileName, match, std::move(inputs));
     const auto overInput = [&] { return !file->OverwrittenInput().isEmpty(); };
     // Waiting would not make an input anything else.
     if (WithRetries([&] { return file->Open() || overInput(); }) && !overInput())
         return file;
     if (overInput())
         ErrorMsg(owner, Text::SaveErrorCaption,
-                 tsLangString(Text::SaveOverInput).arg(fileName, file->OverwrittenInput()));
+                 tsLangString(file->BesideInput() ? Text::SaveBesideInput : Text::SaveOverInput)
+                     .arg(fileName, file->OverwrittenInput()));
     else
         ErrorMsg(nullptr, Text::CreateErrorCaption,
                  tsLangString(Text::CannotCreateFile) + u' ' + WithReason(fileName, file->ErrorText()));

@@ -22,8 +22,9 @@ std::unique_ptr<QFile> OpenReportFile(const QString& fileName,
 /// Starts a report file, trying again likewise; an existing one stays until the new one is committed. It goes
 /// over no file that `inputs` knows, which is told to the user as a save over what reports read, in a box
 /// that `owner` owns. Null after telling the user why not.
-std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName, SafeFile::InputCheck inputs = {},
-                                           QWidget* owner = nullptr);
+std::unique_ptr<SafeFile> CreateReportFile(const QString& fileName,
+                                           SafeFile::NameMatch match = SafeFile::NameMatch::AnyCase,
+                                           SafeFile::InputCheck inputs = {}, QWidget* owner = nullptr);
 
 /// Whether the file starts with the signature of any version. Tells the user when not.
 bool ValidReportFile(const QString& fileName);

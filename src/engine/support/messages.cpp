@@ -1,13 +1,15 @@
 #include "engine/support/messages.h"
 
 #include "engine/support/prompts.h"
+#include "platform/os/paths.h"
 
 namespace tessaly {
 namespace {
 
 Answer Show(QWidget* owner, MessageKind kind, const Phrase& caption, const Phrase& message)
 {
-    return CurrentPrompts().ShowMessage(owner, kind, caption.Words(), message.Words());
+    return CurrentPrompts().ShowMessage(owner, kind, ShownNames(caption.Words()),
+                                        ShownNames(message.Words()));
 }
 
 } // namespace

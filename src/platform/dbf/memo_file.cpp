@@ -43,12 +43,17 @@ MemoFile::Memo MemoFile::Read(std::uint64_t block, RecordNumber record)
         RaiseDamaged(file_.Name(), QString("it has no memo at block %1").arg(block));
 
     const auto [end, mayLackEndMark] = RoomAt(offset);
+    const auto complain = [&](const QString& complaint) {
+        RaiseDamaged(file_.Name(),
+                     QString("the memo of record %1, at block %2, %3").arg(record).arg(block).arg(complaint));
+    };
+    const QString pastTheLimit =
+        QString("is longer than the %1 MiB that one memo may hold").arg(longestMemo >> 20);
     const auto counted = [&](std::int64_t length) {
-        if (length < 0 || length > end - offset - prefixSize)
-            RaiseDamaged(file_.Name(), QString("the memo of record %1, at block %2, is longer than the file "
-                                               "holds for it")
-                                           .arg(record)
-                                           .arg(block));
+        if (length < 0 || length > file_.Size() - offset - prefixSize)
+            complain("is longer than the file holds for it");
+        if (length > end - offset - prefixSize)
+            complain(pastTheLimit);
         return file_.Read(offset + prefixSize, length).toByteArray();
     };
     if (style_ == MemoStyle::Fpt) {
@@ -65,8 +70,7 @@ MemoFile::Memo MemoFile::Read(std::uint64_t block, RecordNumber record)
     if (!text && mayLackEndMark)
         text = file_.Read(offset, end - offset).toByteArray();
     if (!text)
-        RaiseDamaged(file_.Name(),
-                     QString("the memo of record %1, at block %2, has no end mark").arg(record).arg(block));
+        complain(end < file_.Size() ? pastTheLimit : QString("has no end mark"));
     return {*text};
 }
 
@@ -75,13 +79,15 @@ MemoFile::Room MemoFile::RoomAt(std::int64_t offset)
     const Bytes header = file_.Read(0, 4);
     const std::int64_t nextFree = style_ == MemoStyle::Fpt ? header.BigU32(0) : header.U32(0);
     const std::int64_t used = nextFree * blockSize_;
-    // A header that does not reach the memo is stale or was never kept, and bounds nothing; some writers
-    // then leave out the end mark of the last memo.
+    // A mark or a length within the file wins over the header's next free block, which some writers forget to
+    // move on when a memo grows, and which may then point into the middle of one.
+    const std::int64_t end = std::min(file_.Size(), offset + longestMemo);
+    // A header that does not reach the memo is stale or was never kept; some writers then leave out the end
+    // mark of the last memo.
     if (used <= offset)
-        return {std::min(file_.Size(), offset + longestMemo), file_.Size() - offset <= longestMemo};
+        return {end, end == file_.Size()};
     // The last memo may also end where its writer stopped, in a last block that it cut short; a file of
     // whole blocks that ends without the mark has lost it.
-    const std::int64_t end = std::min({file_.Size(), used, offset + longestMemo});
     return {end, end == file_.Size() && file_.Size() % blockSize_ != 0};
 }
 

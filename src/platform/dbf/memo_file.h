@@ -33,10 +33,10 @@ public:
     void Refresh() { file_.Refresh(); }
 
 private:
-    /// Where the memo at `offset` ends at the latest: before the header's next free block, within the file.
+    /// Where the memo at `offset` ends at the latest: within the file and the longest that a memo may be.
     struct Room {
         std::int64_t end = 0;
-        bool mayLackEndMark = false; ///< when `end` is the end of the file
+        bool mayLackEndMark = false; ///< when `end` is the end of the file, as the header tells
     };
     Room RoomAt(std::int64_t offset);
     /// Nothing when there is no end mark before `end`.

@@ -1,5 +1,6 @@
 #include "platform/odbc/database_file.h"
 
+#include "platform/odbc/odbc_settings.h"
 #include "platform/os/paths.h"
 
 #include <QDir>
@@ -44,6 +45,11 @@ QByteArray CurrentFolder()
     return folder ? QByteArray(folder.get()) : QByteArray();
 }
 
+QByteArray AbsoluteIn(const QByteArray& path)
+{
+    return path.startsWith('/') ? path : CurrentFolder() + '/' + path;
+}
+
 bool IsHeldOpen(const struct stat& file)
 {
     struct Closing {
@@ -65,15 +71,31 @@ bool IsHeldOpen(const struct stat& file)
 
 std::optional<QString> DatabaseFileOf(const QByteArray& databaseName)
 {
-    QByteArray path = PathIn(databaseName);
+    const QByteArray path = PathIn(databaseName);
     if (path.isEmpty())
         return std::nullopt;
-    if (!path.startsWith('/'))
-        path = CurrentFolder() + '/' + path;
+    const QByteArray file = AbsoluteIn(path);
     struct stat status {};
-    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode) || !IsHeldOpen(status))
+    if (::stat(file.constData(), &status) != 0 || !S_ISREG(status.st_mode) || !IsHeldOpen(status))
         return std::nullopt;
-    return DecodeFileName(path);
+    return DecodeFileName(file);
+}
+
+std::optional<QString> DatabaseFileNamedFor(const QString& dataSource)
+{
+    if (!DriverLibraryOf(dataSource).contains("sqlite", Qt::CaseInsensitive))
+        return std::nullopt;
+    const QByteArray name = DataSourceSetting(dataSource, "Database");
+    const QByteArray path = PathIn(name);
+    // An empty name is a database of the moment, kept in memory as ":memory:" is.
+    if (path.isEmpty() || path == ":memory:" || (name.startsWith("file:") && name.contains("mode=memory")))
+        return std::nullopt;
+    return DecodeFileName(AbsoluteIn(path));
+}
+
+QStringList DatabaseCompanions(const QString& databaseFile)
+{
+    return {databaseFile + "-journal", databaseFile + "-wal", databaseFile + "-shm"};
 }
 
 } // namespace tessaly

@@ -2,26 +2,21 @@
 
 #include "platform/odbc/database_file.h"
 #include "platform/odbc/odbc_api.h"
+#include "platform/odbc/odbc_settings.h"
 #include "platform/odbc/sql_statement.h"
 #include "platform/os/file_identity.h"
+#include "platform/os/paths.h"
 
 #include <QRegularExpression>
 
-#include <dlfcn.h>
+#include <sys/stat.h>
 
 namespace tessaly {
 namespace {
 
-/// Drivers load the installer library to read their settings and unload it afterwards, and each unload leaks
-/// what it had read. Held for the whole process, it is loaded once and keeps its memory.
-void HoldInstallerLibrary()
-{
-    [[maybe_unused]] static void* const library = dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
-}
-
 SQLHandle NewEnvironment()
 {
-    HoldInstallerLibrary();
+    InstallerLibrary();
     SQLHandle environment = nullptr;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment)))
         return nullptr;
@@ -37,6 +32,18 @@ bool IsRefusedLogin(const SQLErrorInfo& error)
         R"(authentication failed|no password supplied|no PostgreSQL user name|role ".*" does not exist)");
     return error.SQLState().startsWith("28") ||
            (error.SQLState().startsWith("08") && error.ErrorMessage().contains(wording));
+}
+
+/// As the driver manager says it of a data source that it cannot reach.
+constexpr QLatin1String unableToConnectState{"08001"};
+
+/// The file of a database that a driver would create where it is missing, as SQLite's does, leaving an empty
+/// database behind in place of the one that the data source was meant to name.
+std::optional<QString> MissingDatabaseOf(const QString& dataSource)
+{
+    const auto file = DatabaseFileNamedFor(dataSource);
+    struct stat status {};
+    return file && ::stat(EncodeFileName(*file).constData(), &status) != 0 ? file : std::nullopt;
 }
 
 } // namespace
@@ -65,6 +72,12 @@ bool SQLConnection::Connect(const QString& dataSource, const QString& userId, co
     Disconnect();
     dataSource_ = dataSource;
     errInfo_.reset();
+    if (const auto missing = MissingDatabaseOf(dataSource)) {
+        errInfo_ = SQLErrorInfo(unableToConnectState,
+                                QString("The database file %1 of the data source %2 does not exist")
+                                    .arg(*missing, dataSource.trimmed()));
+        return false;
+    }
 
     // Separate arguments, not a connection string, in which a ";" would start a setting of its own.
     connected_ =
@@ -74,9 +87,7 @@ bool SQLConnection::Connect(const QString& dataSource, const QString& userId, co
         lost_ = false;
         userId_ = userId;
         password_ = password;
-        // A driver that keeps its tables in one file, as SQLite's does, names that file here.
-        if (const auto file = DatabaseFileOf(InfoBytes(SQLTextInfo::DatabaseName)))
-            NoteInput(*file);
+        NoteInputs();
         return true;
     }
 
@@ -84,6 +95,19 @@ bool SQLConnection::Connect(const QString& dataSource, const QString& userId, co
     errInfo_ =
         IsRefusedLogin(error) ? SQLErrorInfo(SQLErrorInfo::LoginRefusedState, error.ErrorMessage()) : error;
     return false;
+}
+
+void SQLConnection::NoteInputs() const
+{
+    // The driver manager reads its settings again for each connection.
+    for (const QString& settings : OdbcSettingsFiles())
+        NoteAwaitedInput(settings);
+    // A driver that keeps its tables in one file, as SQLite's does, names that file here.
+    if (const auto file = DatabaseFileOf(InfoBytes(SQLTextInfo::DatabaseName))) {
+        NoteInput(*file);
+        for (const QString& companion : DatabaseCompanions(*file))
+            NoteAwaitedInput(companion);
+    }
 }
 
 void SQLConnection::Disconnect()

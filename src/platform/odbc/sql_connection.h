@@ -78,6 +78,9 @@ public:
 private:
     friend class SQLStatement;
 
+    /// Notes the files that the connection reads, so that no output goes over them.
+    void NoteInputs() const;
+
     /// The driver's answer as it gives it, which need not be UTF-8.
     QByteArray InfoBytes(SQLTextInfo type) const;
 

@@ -102,6 +102,38 @@ ReportFiles& TheReportFiles()
     return reports;
 }
 
+/// Awaited inputs by their folder and their name in it, so that any name of the folder finds them.
+class AwaitedInputs {
+public:
+    void Note(const QString& path)
+    {
+        const QString absolute = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
+        const qsizetype slash = absolute.lastIndexOf(u'/');
+        const auto folder = IdentityOf(slash == 0 ? QString("/") : absolute.first(slash));
+        if (!folder)
+            return;
+        const std::lock_guard lock(mutex_);
+        names_[{*folder, EncodeFileName(absolute.sliced(slash + 1))}] = absolute;
+    }
+
+    std::optional<QString> At(const FileIdentity& folder, const QByteArray& name)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = names_.find({folder, name});
+        return found != names_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::pair<FileIdentity, QByteArray>, QString> names_;
+};
+
+AwaitedInputs& TheAwaitedInputs()
+{
+    static AwaitedInputs inputs;
+    return inputs;
+}
+
 } // namespace
 
 std::optional<FileIdentity> IdentityOf(const QString& path)
@@ -149,6 +181,17 @@ void NoteInput(const QString& path, const FileIdentity& identity, InputRole role
     const bool wasInput = role == InputRole::Report && InputAt(identity);
     TheInputs().Note(path, identity);
     TheReportFiles().Note(identity, role, wasInput);
+}
+
+void NoteAwaitedInput(const QString& path)
+{
+    NoteInput(path);
+    TheAwaitedInputs().Note(path);
+}
+
+std::optional<QString> AwaitedInputAt(const FileIdentity& folder, const QByteArray& name)
+{
+    return TheAwaitedInputs().At(folder, name);
 }
 
 std::optional<QString> DataInputAt(const QString& path)

@@ -60,6 +60,13 @@ void NoteInput(const QString& path, InputRole role = InputRole::Data);
 /// lead to by the time it is noted.
 void NoteInput(const QString& path, const FileIdentity& identity, InputRole role);
 
+/// Notes that this process reads the file of that name whenever it is there, as a database reads its journal
+/// and its log, which come and go while it is open: no output that a user or a host names takes the name.
+void NoteAwaitedInput(const QString& path);
+
+/// The name of an awaited input that is the entry `name` of the folder `folder`; nothing when it is none.
+std::optional<QString> AwaitedInputAt(const FileIdentity& folder, const QByteArray& name);
+
 /// The name by which an input was read that is the file which output named `path` would replace, found as
 /// the output finds it; nothing when it is none.
 std::optional<QString> InputAt(const QString& path);

@@ -133,6 +133,34 @@ QByteArray EncodeFileName(const QString& name)
     return encoded + QStringView(name).sliced(start).toUtf8();
 }
 
+QString ShownNames(const QString& text)
+{
+    QString shown;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (IsStrayByte(text, at))
+            shown += QString("\\%1").arg(text[at].unicode() - strayByteBase, 3, 8, QChar(u'0'));
+        else
+            shown += text[at];
+    }
+    return shown;
+}
+
+QStringList OtherCasesOf(const QString& path)
+{
+    QStringList others;
+    if (path.isEmpty() || Exists(path))
+        return others;
+    const qsizetype start = FileNameStart(path);
+    const QString name = path.sliced(start);
+    const QString directory = path.first(start);
+    const QDir folder(directory.isEmpty() ? QStringLiteral(".") : directory);
+    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            others += directory + entry;
+    }
+    return others;
+}
+
 bool OpenForReading(QFile& file)
 {
     const QString name = file.fileName();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +20,14 @@ QString ResolvePath(const QString& path);
 /// that `EncodeFileName` gives the same bytes back, which Qt's own conversion of names cannot do.
 QString DecodeFileName(const QByteArray& name);
 QByteArray EncodeFileName(const QString& name);
+
+/// The text for a message, with each byte of a name in it that is not UTF-8 written as `ls -b` writes it: a
+/// backslash and three octal digits. No character could show such a byte, and none stands for it.
+QString ShownNames(const QString& text);
+
+/// The entries of the path's folder whose names differ from its file name in case only, by their paths: those
+/// that `ResolvePath` could find in place of a file that has exactly the name. None where that file is there.
+QStringList OtherCasesOf(const QString& path);
 
 /// Opens an existing file for reading, also one whose name holds bytes that are not UTF-8. After a failure
 /// `FailureText` has the system's words for it.

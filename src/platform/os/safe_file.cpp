@@ -117,11 +117,35 @@ public:
 
     const QByteArray& RefusedLink() const { return target_.RefusedLink(); }
 
+    /// The awaited input whose name the output takes, whatever stands there now.
+    std::optional<QString> AwaitedInput() const
+    {
+        struct stat folder {};
+        if (target_.Folder() < 0 || fstat(target_.Folder(), &folder) != 0)
+            return std::nullopt;
+        return AwaitedInputAt(
+            {static_cast<std::uint64_t>(folder.st_dev), static_cast<std::uint64_t>(folder.st_ino)},
+            target_.Name());
+    }
+
     /// The file that the output has gone into, once it is there.
     const std::optional<FileIdentity>& Written() const { return written_; }
 
     /// Whether the name went to one file after another while it was being opened.
     bool Changing() const { return changing_; }
+
+    /// Says so when the folder refused the new file, which a file that may be written does not tell.
+    QString FolderRefusal() const
+    {
+        if (!folderRefused_)
+            return {};
+        const QString reason = " (" + qt_error_string(code) + ')';
+        return existing_
+                   ? "its folder refuses the new file that is to replace it, though the file itself may "
+                     "be written" +
+                         reason
+                   : "its folder refuses new files" + reason;
+    }
 
     bool Begin()
     {
@@ -136,8 +160,10 @@ public:
             ::close(handle_);
             handle_ = -1;
         }
-        if (handle_ >= 0 ? !Lock(handle_) : !CreatePiece())
+        if (handle_ >= 0 ? !Lock(handle_) : !CreatePiece()) {
+            folderRefused_ = errno == EACCES || errno == EPERM;
             return Fail();
+        }
         return open(handle_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || Fail(EIO);
     }
 
@@ -344,6 +370,7 @@ private:
     /// Removes the new file, unless it has taken the target's name, and lets go of the folder and the target.
     void Release()
     {
+        folderRefused_ = false;
         if (isOpen())
             close();
         if (handle_ >= 0 && !piece_.isEmpty() && SameFile(target_.Folder(), piece_, handle_))
@@ -368,6 +395,7 @@ private:
     QByteArray piece_; ///< the new file's name while it has one
     bool privatePiece_ = false;
     bool changing_ = false;
+    bool folderRefused_ = false;
     std::optional<FileIdentity> written_;
     int handle_ = -1;       ///< the new file
     int targetHandle_ = -1; ///< what the output goes over
@@ -409,6 +437,13 @@ bool SafeFile::GoesOverInput()
         return !input_.isEmpty();
     const auto identity = file_->TargetIdentity();
     input_ = identity ? inputs_(*identity).value_or(QString()) : QString();
+    if (input_.isEmpty())
+        input_ = file_->AwaitedInput().value_or(QString());
+    if (input_.isEmpty() && !identity) {
+        const auto beside = InputOfOtherCase(target_, inputs_);
+        input_ = beside.value_or(QString());
+        beside_ = beside.has_value();
+    }
     return !input_.isEmpty();
 }
 
@@ -438,6 +473,9 @@ std::optional<FileIdentity> SafeFile::Written() const
 
 QString SafeFile::ErrorText() const
 {
+    if (beside_)
+        return "its name differs in case only from that of the file " + input_ +
+               ", which is being read, and the new file could be read in its place";
     if (!input_.isEmpty())
         return "it is the file " + input_ + ", which is being read";
     if (!file_->RefusedLink().isEmpty())
@@ -445,7 +483,20 @@ QString SafeFile::ErrorText() const
                ", which is neither yours nor the folder owner's, in a folder that everyone may write to";
     if (file_->Changing())
         return "its name went from one file to another while it was being opened";
+    if (const QString refusal = file_->FolderRefusal(); !refusal.isEmpty())
+        return refusal;
     return file_->code != 0 ? qt_error_string(file_->code) : FailureText(*file_);
+}
+
+std::optional<QString> InputOfOtherCase(const QString& path, const SafeFile::InputCheck& inputs)
+{
+    for (const QString& other : OtherCasesOf(path)) {
+        if (const auto identity = IdentityOf(other); identity && inputs) {
+            if (auto input = inputs(*identity))
+                return input;
+        }
+    }
+    return std::nullopt;
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& content)

@@ -49,8 +49,11 @@ public:
     /// The file that `Commit` wrote, where it was one.
     std::optional<FileIdentity> Written() const;
 
-    /// The input that output was to go over, by the name that it was read under; empty when none.
+    /// The input that output was to go over, by the name that it was read under; empty when none. That is
+    /// also an input whose name differs in case only from that of a new file, which a later look for the
+    /// input could find in its place (`BesideInput`).
     const QString& OverwrittenInput() const { return input_; }
+    bool BesideInput() const { return beside_; }
 
     /// The system's words for the first failure.
     QString ErrorText() const;
@@ -70,7 +73,12 @@ private:
     std::unique_ptr<Replacement> file_;
     InputCheck inputs_;
     QString input_;
+    bool beside_ = false;
 };
+
+/// The input that a new file of exactly that name could be found in place of, as its name differs in case
+/// only from the input's; nothing when there is none, or a file has the name already.
+std::optional<QString> InputOfOtherCase(const QString& path, const SafeFile::InputCheck& inputs);
 
 /// Gives the file this content, or leaves it as it was and answers false.
 [[nodiscard]] bool ReplaceFile(const QString& path, const QByteArray& content);

@@ -188,7 +188,7 @@ TEST(Saving, AsksBeforeReplacingTheFileThatGetsTheExtension)
         Prompted().answers = {answer};
         const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
             dialog.setDefaultSuffix({}); // as under the filter for all files
-            ChooseFile(dialog, frame.files.Path("OLD"));
+            ChooseFile(dialog, frame.files.Path("old"));
         });
         EXPECT_EQ(report.Window()->Menu_RptSaveAs(), answer == Answer::Yes);
         EXPECT_EQ(ReadFile(existing) == "precious", answer == Answer::No);
@@ -213,16 +213,42 @@ TEST(Saving, RefusesATableOfTheReportBeforeAskingToReplaceIt)
                                dialog.accept();
                            });
     replacing.MayNotCome();
-    const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
-        ChooseFile(dialog, table);
-        EXPECT_TRUE(dialog.isVisible());
-        dialog.reject();
-    });
-    EXPECT_FALSE(report.Window()->Menu_RptSaveAs());
-    EXPECT_EQ(questions, 0);
-    ASSERT_THAT(Prompted().messages, SizeIs(1));
-    EXPECT_THAT(Prompted().messages[0].text.toStdString(), testing::HasSubstr("PEOPLE.DBF"));
+    // A new file of the name in another case would be found in the table's place.
+    for (const QString& chosen : {table, frame.files.Path("people.dbf")}) {
+        Prompted().messages.clear();
+        const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
+            ChooseFile(dialog, chosen);
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.reject();
+        });
+        EXPECT_FALSE(report.Window()->Menu_RptSaveAs());
+        EXPECT_EQ(questions, 0);
+        ASSERT_THAT(Prompted().messages, SizeIs(1));
+        EXPECT_THAT(Prompted().messages[0].text.toStdString(), testing::HasSubstr(table.toStdString()));
+    }
     EXPECT_EQ(ReadFile(table), rows);
+    EXPECT_FALSE(QFile::exists(frame.files.Path("people.dbf")));
+}
+
+TEST(Saving, SavesAsExactlyTheNameGivenAndAsksAboutNoFileOfAnotherCase)
+{
+    DesignerFrame frame;
+    TsReport& report = frame.OpenSample("order-list");
+    const QString other = frame.files.Write("OTHER.RPT", "precious");
+    const QString file = frame.files.Path("other.rpt");
+
+    for (const QString& typed : {file, frame.files.Path("other")}) {
+        const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDefaultSuffix({});
+            ChooseFile(dialog, typed);
+        });
+        EXPECT_TRUE(report.Window()->Menu_RptSaveAs()) << typed.toStdString();
+        EXPECT_EQ(ReadFile(file), Saved(report));
+        EXPECT_EQ(report.cRptFile, file);
+        ASSERT_TRUE(QFile::remove(file));
+    }
+    EXPECT_EQ(ReadFile(other), "precious");
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
 TEST(Saving, AsksBeforeGoingOverWhatAnotherDesignerSaved)

@@ -19,6 +19,7 @@
 namespace tessaly::test {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 QByteArray Size10(qsizetype size)
@@ -273,10 +274,27 @@ TEST_F(Pictures, APipeOrADeviceIsRefusedWithoutWaiting)
     Read(named, CommonRecord() + StoredRecord("02", {"Row.Value", "  4", "N", "N", "Y"}));
     named.InitExpressions(section);
     named.PrintInit();
-    section.value = Value(pipe);
-    named.Print(sheet.Output());
-    EXPECT_EQ(Prompted().errors.size(), 1);
-    Prompted().errors.clear();
+    for (const auto& [path, kind] :
+         {std::pair{pipe, "a pipe"}, {QString("/dev/zero"), "a device"}, {folder.Path(), "a folder"}}) {
+        section.value = Value(path);
+        named.Print(sheet.Output());
+        ASSERT_EQ(Prompted().errors.size(), 1) << path.toStdString();
+        EXPECT_THAT(Prompted().errors.front().toStdString(),
+                    HasSubstr((path + ", which is " + kind + ", not a file that can be read").toStdString()));
+        Prompted().errors.clear();
+    }
+
+    // A linked file is told for what stands where it was looked for.
+    ASSERT_TRUE(QDir().mkpath(folder.Path("data")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path("data/logo.bmp")).constData(), S_IRUSR | S_IWUSR), 0);
+    picture.cSource = "LOGO.BMP";
+    tsPicture linked;
+    ASSERT_TRUE(Read(linked, Written(picture), {.dataFolder = folder.Path("data")}));
+    linked.PrintInit();
+    linked.Print(sheet.Output());
+    ASSERT_EQ(Prompted().errors.size(), 1);
+    EXPECT_THAT(Prompted().errors.front().toStdString(),
+                HasSubstr("LOGO.BMP, which is a pipe, not a file that can be read"));
 }
 
 TEST_F(Pictures, TheBoxFollowsTheExtentThatChangedMore)

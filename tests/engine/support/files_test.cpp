@@ -1,5 +1,6 @@
 #include "engine/support/files.h"
 
+#include "engine/support/errors.h"
 #include "engine/support/file_names.h"
 #include "engine/support/settings.h"
 #include "engine/support/temp_files.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +27,26 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+TEST(FileNames, ShowTheBytesThatAreNoUtf8AsTheSystemWritesThem)
+{
+    const ScratchDirectory scratch;
+    const QByteArray folder = QFile::encodeName(scratch.Path()) + "D\xe9p\xf4t";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QString report = DecodeFileName(folder + "/r\xe9sum\xe9.rpt");
+    const std::string shown = (scratch.Path() + R"(D\351p\364t/r\351sum\351.rpt)").toStdString();
+
+    EXPECT_FALSE(OpenReportFile(report));
+    ASSERT_EQ(Prompted().Shown().size(), 1);
+    EXPECT_THAT(Prompted().Shown().front().toStdString(), testing::HasSubstr(shown));
+    Prompted().messages.clear();
+
+    ShowError(Error("The file " + report + " was not found"));
+    ASSERT_EQ(Prompted().errors.size(), 1);
+    EXPECT_THAT(Prompted().errors.front().toStdString(), testing::HasSubstr(shown));
+    Prompted().errors.clear();
+    EXPECT_EQ(::rmdir(folder.constData()), 0);
+}
 
 TEST(FileNames, SplitIntoUpperCaseParts)
 {

@@ -66,6 +66,8 @@ TEST_F(Variants, AMemoEndsWithinWhatItsFileHoldsForIt)
         return bytes;
     };
     const QString text = "text";
+    const QString longText = QString(600, u'-') + text;
+    const QString pastTheLimit = "at block 1, is longer than the 64 MiB that one memo may hold";
     const struct {
         QByteArray memos;
         QString read; ///< or a part of the complaint
@@ -77,8 +79,12 @@ TEST_F(Variants, AMemoEndsWithinWhatItsFileHoldsForIt)
         {header(2) + "text", text},
         {header(9) + "text", text},
         {header(2) + QByteArray("text").leftJustified(512, ' '), "record 1, at block 1, has no end mark"},
-        {header(2) + QByteArray("text").leftJustified(600, ' ') + '\x1A', "has no end mark"},
-        {header(0) + QByteArray(65 << 20, ' ') + '\x1A', "has no end mark"},
+        {header(3) + QByteArray("text").leftJustified(1024, ' '), "has no end mark"},
+        // A header whose next free block lies inside the memo is stale: the file has outgrown it.
+        {header(2) + longText.toLatin1() + '\x1A', longText},
+        {header(2) + longText.toLatin1() + "\x1A\x1A" + QByteArray(400, ' '), longText},
+        {header(0) + QByteArray(65 << 20, ' ') + '\x1A', pastTheLimit},
+        {header(200000) + QByteArray(65 << 20, ' ') + '\x1A', pastTheLimit},
     };
     for (const auto& [memos, read] : cases) {
         const ScratchDirectory folder;
@@ -91,11 +97,44 @@ TEST_F(Variants, AMemoEndsWithinWhatItsFileHoldsForIt)
             got = error.what();
         }
         CloseAllAreas();
-        if (read == text)
-            EXPECT_EQ(got, text);
+        if (read == text || read == longText)
+            EXPECT_EQ(got, read);
         else
             EXPECT_THAT(got.toStdString(), testing::AllOf(testing::HasSubstr(read.toStdString()),
                                                           testing::HasSubstr("memo.dbt\" is damaged")));
+    }
+}
+
+TEST_F(Variants, AStoredLengthWithinTheFileWinsOverAStaleHeader)
+{
+    const auto memos = [](std::uint32_t nextFree, std::uint32_t length, qsizetype held = 200) {
+        QByteArray bytes(512, '\0');
+        PutBig(bytes, 0, 4, nextFree);
+        PutBig(bytes, 6, 2, 64);
+        QByteArray prefix(8, '\0');
+        PutBig(prefix, 0, 4, 1);
+        PutBig(prefix, 4, 4, length);
+        return bytes + prefix + QByteArray(held, 'x');
+    };
+    const struct {
+        QByteArray file;
+        const char* read; ///< or a part of the complaint
+    } cases[] = {
+        {memos(12, 200), nullptr},
+        {memos(9, 200), nullptr}, // the header's next free block is inside the memo
+        {memos(9, 201), "at block 8, is longer than the file holds for it"},
+        {memos(9, 70u << 20), "at block 8, is longer than the file holds for it"},
+        {memos(9, 65u << 20, 65 << 20), "at block 8, is longer than the 64 MiB that one memo may hold"},
+    };
+    for (const auto& [file, read] : cases) {
+        const ScratchDirectory folder;
+        folder.Write("memo.fpt", file);
+        const QString table = folder.Write("memo.dbf", TableOf(0x30, 'M', Hex("08000000"), 263));
+        if (!read)
+            EXPECT_EQ(OpenTable("DBFNTX", table, {}, 1).FieldGet(1).AsText(), QString(200, u'x'));
+        else
+            EXPECT_THAT([&] { OpenTable("DBFNTX", table, {}, 1).FieldGet(1); }, RaisesErrorNaming(read));
+        CloseAllAreas();
     }
 }
 
@@ -107,7 +146,8 @@ TEST_F(Variants, AMemoFileOfNothingButRoomEndsTheReadingOfItsMemo)
     ASSERT_TRUE(memos.open(QIODevice::WriteOnly) && memos.resize(std::int64_t{100} << 30));
     memos.close();
     const QString table = folder.Write("memo.dbf", TableOf(0x83, 'M', "         1", 0));
-    EXPECT_THAT([&] { OpenTable("DBFNTX", table, {}, 1).FieldGet(1); }, RaisesErrorNaming("has no end mark"));
+    EXPECT_THAT([&] { OpenTable("DBFNTX", table, {}, 1).FieldGet(1); },
+                RaisesErrorNaming("is longer than the 64 MiB that one memo may hold"));
 }
 
 TEST_F(Variants, MemosWhoseEndMarksAreLostAreDamage)

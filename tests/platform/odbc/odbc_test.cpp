@@ -1,6 +1,7 @@
 #include "harness/scratch.h"
 #include "harness/sql_databases.h"
 #include "platform/odbc/column_buffer.h"
+#include "platform/odbc/odbc_settings.h"
 #include "platform/odbc/sql_catalog.h"
 #include "platform/odbc/sql_statement.h"
 #include "platform/os/file_identity.h"
@@ -265,6 +266,48 @@ TEST(OdbcFiles, TheFileOfADatabaseIsAnInputButTheNameOfAServersIsNone)
     const auto connection = server.Connect();
     QDir::setCurrent(current);
     EXPECT_FALSE(InputAt(same));
+    // Qt cannot remove a folder whose name is not UTF-8.
+    EXPECT_EQ(::rmdir(latin.constData()), 0);
+}
+
+TEST(OdbcFiles, TheSettingsThatFindTheDataSourceAreInputs)
+{
+    const SqliteDatabase database;
+    const auto connection = database.Connect();
+    const QString sources = qEnvironmentVariable("ODBCINI");
+    const QString drivers = qEnvironmentVariable("ODBCSYSINI") + "/odbcinst.ini";
+    for (const QString& settings : {sources, drivers})
+        EXPECT_EQ(InputAt(settings), settings);
+}
+
+// The driver manager cuts a name that is too long for its own buffers, and then leaves it without an end.
+TEST(OdbcFiles, ANameOfTheSettingsThatIsTooLongIsReadNoFurtherThanItGoes)
+{
+    const QByteArray before = qgetenv("ODBCINI");
+    const QByteArray longName = '/' + QByteArray(6000, 'a');
+    qputenv("ODBCINI", longName);
+    const QStringList files = OdbcSettingsFiles();
+    qputenv("ODBCINI", before);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_TRUE(longName.startsWith(files.front().toUtf8())) << files.front().size();
+}
+
+TEST(OdbcFiles, ADatabaseFileThatIsMissingIsNotMade)
+{
+    const ScratchDirectory scratch;
+    const QString missing = scratch.Path("missing.db");
+    for (const QString& database : {missing, "file:" + missing + "?mode=rwc"}) {
+        const SqliteDatabase named({}, scratch.Path("other.db"), database);
+        SQLConnection connection;
+        EXPECT_FALSE(connection.Connect(named.DataSource()));
+        ASSERT_TRUE(connection.ErrInfo());
+        EXPECT_THAT(connection.ErrInfo()->ErrorMessage().toStdString(),
+                    HasSubstr("The database file " + missing.toStdString() + " of the data source"));
+        EXPECT_FALSE(QFile::exists(missing)) << database.toStdString();
+    }
+    // A database of the moment has no file.
+    const SqliteDatabase inMemory({}, scratch.Path("other.db"), ":memory:");
+    EXPECT_TRUE(SQLConnection().Connect(inMemory.DataSource()));
 }
 
 TEST(OdbcServer, ARefusedLoginIsToldFromOtherFailures)

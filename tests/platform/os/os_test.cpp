@@ -656,6 +656,28 @@ TEST(SafeFiles, KeepTheOwnerAndTheGroupOfAFileThatAnotherUserRewrites)
     }
 }
 
+TEST(SafeFiles, SayThatTheFolderRefusesWhereTheFileMayBeWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can write as another user";
+    const ScratchDirectory scratch;
+    ASSERT_EQ(chmod(QFile::encodeName(scratch.Path()).constData(), 0755), 0);
+    const QString kept = scratch.Write("kept.pdf", "old");
+    ASSERT_EQ(chmod(QFile::encodeName(kept).constData(), 0666), 0);
+    const auto told = AsUser(writer, writer, {}, [&] {
+        SafeFile existing(kept, SafeFile::NameMatch::Exact);
+        SafeFile fresh(scratch.Path("new.pdf"), SafeFile::NameMatch::Exact);
+        return !existing.Open() &&
+               existing.ErrorText() ==
+                   "its folder refuses the new file that is to replace it, though the file "
+                   "itself may be written (Permission denied)" &&
+               !fresh.Open() && fresh.ErrorText() == "its folder refuses new files (Permission denied)";
+    });
+    ASSERT_TRUE(told.has_value()) << "cannot write as another user";
+    EXPECT_TRUE(*told);
+    EXPECT_EQ(ReadFile(kept), "old");
+}
+
 // Without /proc a new file cannot be given a name once it is whole; it then has one from the start, which
 // only its writer may open.
 TEST(SafeFiles, WriteANamedNewFileThatNobodyElseMayOpen)

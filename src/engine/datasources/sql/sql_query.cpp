@@ -5,6 +5,8 @@
 #include "engine/expressions/report_functions.h"
 #include "engine/support/errors.h"
 #include "engine/support/prompts.h"
+#include "platform/odbc/database_file.h"
+#include "platform/odbc/odbc_settings.h"
 #include "platform/odbc/sql_connection.h"
 #include "platform/odbc/sql_statement.h"
 
@@ -103,10 +105,15 @@ bool tsSQLQuery::Connect2Source(const ConnectRequest& request)
     return ConnectChildren(forChildren) && connected;
 }
 
-void tsSQLQuery::AddTablesToRead(const ConnectRequest& request, QStringList& files) const
+void tsSQLQuery::AddFilesToRead(const ConnectRequest& request, QStringList& files) const
 {
+    if (!Connected()) {
+        files += OdbcSettingsFiles();
+        if (const auto database = DatabaseFileNamedFor(cDriver))
+            files << *database << DatabaseCompanions(*database);
+    }
     for (const auto& child : aChildTables)
-        child->AddTablesToRead(request, files);
+        child->AddFilesToRead(request, files);
 }
 
 Login tsSQLQuery::LoginFor(const ConnectRequest& request) const

@@ -86,7 +86,7 @@ public:
     /// Shares the report's connection to the data source, or makes it. A refused login is asked for; any
     /// other failure is shown.
     bool Connect2Source(const ConnectRequest& request) override;
-    void AddTablesToRead(const ConnectRequest& request, QStringList& files) const override;
+    void AddFilesToRead(const ConnectRequest& request, QStringList& files) const override;
     bool Connected() const override;
     void Close() override;
 

@@ -80,40 +80,49 @@ void WriteReportFile(const ReportDocument& report, QIODevice& file)
 
 namespace {
 
-/// What a save must not go over: the files that reports read, and the tables of this report that a run would
-/// read and has not opened yet.
+/// What a save must not go over: the files that reports read, and those that a run of this report would read
+/// and has not opened yet.
 SafeFile::InputCheck ReadFiles(const ReportDocument& report)
 {
-    QStringList tables;
-    for (const tsSection* section : report.Sections()) {
-        if (section->DataSource() && section->DataSource()->oPrimary)
-            section->DataSource()->oPrimary->AddTablesToRead(report.RequestToConnect(), tables);
-    }
-    return [tables](const FileIdentity& target) -> std::optional<QString> {
+    QStringList files;
+    for (tsSection* section : report.Sections())
+        section->AddFilesToRead(report.RequestToConnect(), files);
+    return [files](const FileIdentity& target) -> std::optional<QString> {
         if (const auto input = DataInputAt(target))
             return input;
         const auto same =
-            std::ranges::find_if(tables, [&](const QString& table) { return IdentityOf(table) == target; });
-        return same != tables.end() ? std::optional(*same) : std::nullopt;
+            std::ranges::find_if(files, [&](const QString& file) { return IdentityOf(file) == target; });
+        return same != files.end() ? std::optional(*same) : std::nullopt;
     };
 }
 
 } // namespace
 
-bool ReportDocument::RefusesToReplace(const QString& fileName, QWidget* owner) const
+QString ReportDocument::SavePath(const QString& fileName) const
 {
-    // A report may take the place of a report, its own file among them, but never of what reports read.
-    const auto target = OutputIdentityOf(ResolvePath(fileName));
-    const auto input = target ? ReadFiles(*this)(*target) : std::nullopt;
-    if (input)
-        ErrorMsg(owner, Text::SaveErrorCaption, tsLangString(Text::SaveOverInput).arg(fileName, *input));
-    return input.has_value();
+    return fileName == cRptFile ? ResolvePath(fileName) : fileName;
 }
 
-bool ReportDocument::WriteRpt2File(const QString& fileName) const
+bool ReportDocument::RefusesToReplace(const QString& path, QWidget* owner) const
+{
+    // A report may take the place of a report, its own file among them, but never of what reports read.
+    const SafeFile::InputCheck inputs = ReadFiles(*this);
+    const auto target = OutputIdentityOf(path);
+    const auto input = target ? inputs(*target) : std::nullopt;
+    // A new file whose name is another case of an input's could be read in the input's place.
+    const auto beside = input ? std::nullopt : InputOfOtherCase(path, inputs);
+    if (input || beside)
+        ErrorMsg(owner, Text::SaveErrorCaption,
+                 tsLangString(input ? Text::SaveOverInput : Text::SaveBesideInput)
+                     .arg(path, input ? *input : *beside));
+    return input || beside;
+}
+
+bool ReportDocument::SaveUnder(const QString& path) const
 {
     // The check above answers a dialog before it asks to replace; this one is made on what is opened.
-    const std::unique_ptr<SafeFile> file = CreateReportFile(fileName, ReadFiles(*this), oWindow);
+    const std::unique_ptr<SafeFile> file =
+        CreateReportFile(path, SafeFile::NameMatch::Exact, ReadFiles(*this), oWindow);
     const auto complain = [this](const Error& error) {
         ErrorMsg(oWindow, Text::SaveErrorCaption,
                  tsLangString(Text::CannotSaveReport) + "\r" + error.Message());
@@ -123,7 +132,7 @@ bool ReportDocument::WriteRpt2File(const QString& fileName) const
     // The saved file is a new one, and is guarded from output as the one that was read. It is known as the
     // file written: its name may already lead elsewhere.
     if (const auto saved = file->Written())
-        NoteInput(ResolvePath(fileName), *saved, InputRole::Report);
+        NoteInput(path, *saved, InputRole::Report);
     return true;
 }
 

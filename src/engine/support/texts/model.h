@@ -35,6 +35,7 @@ enum ModelText {
     CannotSaveReport = 4841,
     SaveErrorCaption = 4843,
     SaveOverInput = 6607,
+    SaveBesideInput = 6608,
     WrongReportKey = 6602,
     NoSuchVariable = 6603,
     FrameLacksSection = 6604,
