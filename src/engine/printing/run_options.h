@@ -63,7 +63,7 @@ struct ExportOptions {
 enum class RunOutcome {
     None,           ///< No run has been made, or it is still going, or it was a preview that ran.
     Delivered,      ///< The job is with the print server, or the file is whole and in its place.
-    NothingToPrint, ///< There was no page; no job or file was made and no message shown.
+    NothingToPrint, ///< There was no page; no job or file was made. Only a preview has said so.
     Cancelled,
     Failed, ///< The user has been told why, unless the report's owner gave up without a word.
 };
