@@ -30,8 +30,8 @@ public:
     {
         if (!DialogsAreShown())
             return {};
-        const QString chosen =
-            SaveFileName32(owner, Text::ExportFileCaption, FileName, {Title()}, {type_.filePatterns});
+        const QString chosen = SaveFileName32(owner, Text::ExportFileCaption, FileName, {Title()},
+                                              {type_.filePatterns}, OutputFileCheck(Text::ExportFileCaption));
         NoteChosenFile(FileKind::Export, chosen);
         return chosen;
     }

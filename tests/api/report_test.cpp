@@ -698,6 +698,23 @@ TEST_F(PreviewedReport, OneThatCannotRunEndsFailedAndOneThatRunsEndsNone)
     EXPECT_THAT(Prompted().Shown(), IsEmpty());
 }
 
+/// A filter that no row passes leaves nothing to show: the host hears of one end and the user is told why.
+TEST_F(PreviewedReport, OneWithNothingToPrintEndsSoAndSaysSo)
+{
+    TsReport report(nullptr, ListFile(), scratch.Path());
+    PtrDevice& device = report.PrinterDevice();
+    int endings = 0;
+    report.TsReportEnded = [&](TsReport&) { ++endings; };
+    report.SetFilterExpression("PEOPLE.AGE > 500");
+    report.PrintPreview({}, {.window = PreviewWindowKind::MdiChild});
+    EXPECT_FALSE(device.StartPreview());
+    device._QuitPreview(false);
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::NothingToPrint);
+    EXPECT_EQ(endings, 1);
+    ASSERT_EQ(Prompted().Shown().size(), 1);
+    EXPECT_THAT(Prompted().Shown()[0].toStdString(), HasSubstr("nothing to print"));
+}
+
 TEST_F(PreviewedReport, APrintHandedOnByItEndsOnceHoweverItEnds)
 {
     // The preview has started the report, so its end is the one the host hears of, refused or not.

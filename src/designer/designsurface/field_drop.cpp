@@ -29,9 +29,12 @@ std::unique_ptr<tsField> EmptyFieldFor(const SourceText& expression)
     return field;
 }
 
-void HangBelow(tsField& field, QPoint point)
+/// Where the field is shown is where it lands; the width of its values is not to carry it past the right
+/// margin.
+void HangBelow(tsField& field, QPoint point, const tsSection& section)
 {
     field.SetOrigin(point - QPoint(field.AbsWidth() / 2, 0));
+    KeepWithinRightMargin(field, section);
 }
 
 } // namespace
@@ -92,7 +95,7 @@ void FieldDrop::DragOver(SectionDesigner& designer, const FieldDrag& drag, QPoin
     }
     if (oDropField) {
         designer.RepaintObject(*oDropField);
-        HangBelow(*oDropField, point);
+        HangBelow(*oDropField, point, designer.Section());
         designer.RepaintObject(*oDropField);
     }
 }
@@ -105,7 +108,7 @@ void FieldDrop::DropEnd(SectionDesigner& designer, const FieldDrag& drag)
         return;
 
     field->Expression = drag.Expression().text;
-    HangBelow(*field, oAnchor);
+    HangBelow(*field, oAnchor, designer.Section());
     tsBand& band = SettleInBand(*field, designer.Section());
     MoveOffStrip(*field, band);
     designer.AddNewObject(std::move(field), band);

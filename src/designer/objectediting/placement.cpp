@@ -62,13 +62,15 @@ QPoint DistanceToMiddle(const tsSection& section, const BoundingBox& box)
 
 void KeepWithinRightMargin(tsRectangle& object, const tsSection& section)
 {
+    // One that starts in the margin was put there, and is only kept on the paper.
     const int printWidth = section.HPrintAreaExtent();
-    const int overshoot = object.oBoundingBox.WinRight() - printWidth;
+    const int limit = object.AbsLeft() < printWidth ? printWidth : section.MaxObjRight() + 1;
+    const int overshoot = object.oBoundingBox.WinRight() - limit;
     if (overshoot <= 0)
         return;
     MoveBy(object, {-std::min(overshoot, std::max(object.AbsLeft(), 0)), 0});
-    if (object.oBoundingBox.WinRight() > printWidth)
-        object.SetAbsWidth(std::max(printWidth - object.AbsLeft(), 1));
+    if (object.oBoundingBox.WinRight() > limit)
+        object.SetAbsWidth(std::max(limit - object.AbsLeft(), 1));
 }
 
 void KeepInBand(tsRectangle& object, const tsBand& band)

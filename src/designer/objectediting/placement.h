@@ -25,7 +25,8 @@ QPoint DistanceOntoPage(const tsSection& section, const BoundingBox& box);
 QPoint DistanceToMiddle(const tsSection& section, const BoundingBox& box);
 
 /// Moves an object that reaches past the right margin to the left, no further than the left margin, and
-/// narrows one that is still too wide then.
+/// narrows one that is still too wide then. For one that starts beyond the right margin, the paper's edge
+/// stands in for the margin.
 void KeepWithinRightMargin(tsRectangle& object, const tsSection& section);
 
 /// Moves the object up or down into the band's rows. One that is too high starts on the first.

@@ -15,6 +15,12 @@
 
 namespace tessaly {
 
+std::optional<QString> OverwrittenInput(const QString& file)
+{
+    const auto input = InputAt(file);
+    return input ? std::optional(tsLangString(Text::OutputIsInput).arg(file, *input)) : std::nullopt;
+}
+
 DocumentRun::DocumentRun(RunKind kind, PtrDevice& device, RunState& state, const PrintOptions& options)
     : DeviceRun(device, state, options), kind_(kind)
 {
@@ -197,12 +203,6 @@ bool DocumentRun::MayAddPage() const
 TextId DocumentRun::Activity() const
 {
     return kind_ == RunKind::Print ? Text::PrintingReport : Text::ExportingReport;
-}
-
-std::optional<QString> DocumentRun::OverwrittenInput(const QString& file)
-{
-    const auto input = InputAt(file);
-    return input ? std::optional(tsLangString(Text::OutputIsInput).arg(file, *input)) : std::nullopt;
 }
 
 bool DocumentRun::RefusesOutputOver(const QString& file)

@@ -12,6 +12,10 @@ namespace tessaly {
 class Error;
 class ProgressBox;
 
+/// The words for a failure to write output to `file`, where the cause is that it is an input; nothing when it
+/// is none.
+std::optional<QString> OverwrittenInput(const QString& file);
+
 /// A run that makes a whole document while a progress box stands: a print job or an export. When it follows a
 /// preview, the report is not started again.
 class DocumentRun : public DeviceRun {
@@ -33,8 +37,6 @@ protected:
     /// Whether the output would go over a file that is read, such as the report file or a table. The
     /// user is told so, and the run is refused.
     bool RefusesOutputOver(const QString& file);
-    /// The words for a failure to write the output, where the cause is that it is an input.
-    static std::optional<QString> OverwrittenInput(const QString& file);
 
     /// Tells the user something worth knowing of a run that went well.
     void Note(const QString& words);

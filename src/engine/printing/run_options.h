@@ -67,7 +67,7 @@ enum class RunOutcome {
     /// The job is with the print server, or the file is whole and in its place. Expressions that could not
     /// be worked out on some rows have been told of; there they counted as false or empty.
     Delivered,
-    NothingToPrint, ///< There was no page; no job or file was made and no message shown.
+    NothingToPrint, ///< There was no page; no job or file was made. Only a preview says so.
     Cancelled,
     /// The user has been told why, unless the report's owner gave up without a word. A run that was refused
     /// ends so too, as does one of a report that goes on past the last page that a run can make.

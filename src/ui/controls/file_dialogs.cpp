@@ -1,11 +1,13 @@
 #include "ui/controls/file_dialogs.h"
 
+#include "engine/printing/document_run.h"
 #include "engine/support/errors.h"
 #include "engine/support/texts/controls.h"
 #include "platform/os/paths.h"
 #include "ui/forms/dialog_window.h"
 #include "ui/forms/nested_loop.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -127,6 +129,16 @@ QString SaveFileName32(QWidget* owner, const Phrase& caption, const QString& fil
     QObject::connect(&dialog, &QFileDialog::filterSelected,
                      [&](const QString& nameFilter) { dialog.setDefaultSuffix(SuffixOf(nameFilter)); });
     return dialog.Run(fileName);
+}
+
+FileCheck OutputFileCheck(const Phrase& caption)
+{
+    return [caption](const QString& path) {
+        const auto refusal = OverwrittenInput(path);
+        if (refusal)
+            ErrorMsg(QApplication::activeModalWidget(), caption, *refusal);
+        return !refusal;
+    };
 }
 
 } // namespace tessaly

@@ -30,4 +30,8 @@ QString SaveFileName32(QWidget* owner, const Phrase& caption, const QString& fil
                        const QStringList& filterNames, const QStringList& filters,
                        const FileCheck& check = {});
 
+/// The check for a file that output is to go to: a file that is read, a table or a report, is refused in a
+/// box of that caption before the question whether to replace it, which would have no good answer.
+FileCheck OutputFileCheck(const Phrase& caption);
+
 } // namespace tessaly

@@ -119,11 +119,16 @@ public:
 private:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+        const bool isKey = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+        if (!isKey || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
             return false;
-        HelpRequest(static_cast<QMenu*>(parent()), help_.context);
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
+        // This keeps the key from the accelerator of the help index, which the window of the owner has.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            HelpRequest(static_cast<QMenu*>(parent()), help_.context);
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        }
         return true;
     }
 

@@ -218,7 +218,8 @@ QString GetPrintFileName(QWidget* owner, const QString& suggestion)
     const bool printerData = ExtensionOf(suggestion).compare(u".prn", Qt::CaseInsensitive) == 0;
     const QString chosen = SaveFileName32(
         owner, Text::PrintFileCaption, printerData ? WithExtension(suggestion, ".pdf") : suggestion,
-        {tsLangString(Text::PrintFileType)}, {tsLangString(Text::PrintFilePattern)});
+        {tsLangString(Text::PrintFileType)}, {tsLangString(Text::PrintFilePattern)},
+        OutputFileCheck(Text::PrintFileCaption));
     NoteChosenFile(FileKind::PrintFile, chosen);
     return chosen;
 }

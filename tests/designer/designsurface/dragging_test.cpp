@@ -209,19 +209,22 @@ TEST_F(Drawing, AFieldAsksForItsExpressionAndSoDoesADoubleClick)
     EXPECT_EQ(changes, 2);
 }
 
-/// A field takes the width of its values, drawn as small as it may be; near the right margin, or beyond it,
-/// it comes to end on the margin instead of passing it.
+/// A field takes the width of its values, drawn as small as it may be; near the right margin it comes to end
+/// on the margin instead of passing it. One drawn beyond the margin was put there, and ends on the paper's
+/// edge.
 TEST_F(Drawing, AFieldGrowsNoFurtherThanTheRightMargin)
 {
     const int printWidth = section.HPrintAreaExtent();
+    const int paperEdge = section.MaxObjRight() + 1;
     SelectTool(WorkTool::Field);
-    for (const int left : {100, printWidth - 20, printWidth + 60}) {
+    for (const auto& [left, limit] :
+         {std::pair{100, printWidth}, {printWidth - 20, printWidth}, {printWidth + 10, paperEdge}}) {
         SCOPED_TRACE(left);
         Prompted().expressions = {"'twenty characters...'"};
         Drag({left, 100}, {left + 10, 104});
         const BoundingBox& box = body.aObjList.back()->oBoundingBox;
         EXPECT_GT(box.AbsWidth(), 150);
-        EXPECT_EQ(box.WinLeft(), std::min(left, printWidth - box.AbsWidth()));
+        EXPECT_EQ(box.WinLeft(), std::min(left, limit - box.AbsWidth()));
         EXPECT_EQ(box.WinTop(), 100);
     }
     EXPECT_EQ(changes, 3);

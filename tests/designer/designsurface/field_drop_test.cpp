@@ -59,6 +59,22 @@ TEST_F(DroppingFields, TheFieldHangsBelowThePointerAndEndsUpInABand)
     }
 }
 
+/// The field hangs below the pointer, but where that would carry it past the right margin it ends on the
+/// margin; one that starts beyond the margin stays there.
+TEST_F(DroppingFields, TheFieldGoesNoFurtherThanTheRightMarginUnlessItStartsBeyond)
+{
+    const int printWidth = section.HPrintAreaExtent();
+    for (const int x : {printWidth - 10, printWidth + 40}) {
+        DropAt({x, 100});
+        ASSERT_EQ(body.aObjList.size(), 1U) << x;
+        const BoundingBox& box = body.aObjList[0]->oBoundingBox;
+        const int left = x - box.AbsWidth() / 2;
+        EXPECT_EQ(box.WinLeft(), left < printWidth ? printWidth - box.AbsWidth() : left) << x;
+        EXPECT_EQ(box.WinTop(), 100) << x;
+        Designer().Menu_DeleteSelectedObjects();
+    }
+}
+
 TEST_F(DroppingFields, ADropOnABarCountsWhereTheFieldLeftTheCanvas)
 {
     DragThrough({{300, 100}, {200, 20}, onRuler});

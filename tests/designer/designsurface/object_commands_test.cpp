@@ -10,6 +10,7 @@
 #include "ui/forms/help_request.h"
 #include "ui/help/help_pages.h"
 
+#include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QTest>
@@ -279,7 +280,7 @@ TEST_F(BandMenu, CommandsChangeTheBand)
 }
 
 /// F1 while the menu is open closes it, runs none of its commands, and opens the part of the bands' page
-/// about the menu.
+/// about the menu, rather than the help index that the key opens elsewhere in the window.
 TEST_F(BandMenu, F1OpensItsPartOfTheHelp)
 {
     static QStringList asked;
@@ -287,6 +288,11 @@ TEST_F(BandMenu, F1OpensItsPartOfTheHelp)
     const HelpViewer outer = SetHelpViewer([](QWidget* window, const QString& context) {
         asked << HelpPageName(context) + '#' + HelpPart(window ? window->objectName() : QString());
     });
+    QAction index;
+    index.setShortcut(Qt::Key_F1);
+    index.setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(&index, &QAction::triggered, [] { asked << "index"; });
+    canvas->window()->addAction(&index);
     bool closed = false;
     const MenuDriver user([&](QMenu& menu) {
         QObject::connect(&menu, &QMenu::aboutToHide, [&] { closed = true; });

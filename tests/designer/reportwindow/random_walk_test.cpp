@@ -10,9 +10,9 @@
 // to, edits objects with a double click, resizes bands, nudges objects with the keys, drops fields as from
 // the field wizard, turns pages and zooms in the preview and ends it in each way, also while it is still
 // going through the pages, prints on a queue of the walk's own and may close the report meanwhile, and runs
-// the other commands of the menus. Whatever dialog
-// comes unasked is worked at random before it is answered, the real expression builder and printer dialogs
-// among them; a modeless one may stay open, to be come back to.
+// the other commands of the menus. Whatever dialog comes unasked is worked at random before it is answered,
+// the real expression builder and printer dialogs among them; a modeless one may stay open, to be come back
+// to.
 //
 // Beyond the first walk, and in a shorter one that only changes reports and leaves (TESSALY_WALK_LEAVING=1),
 // the user also leaves the designer with several reports open, some changed, from the menus of each in

@@ -1,9 +1,11 @@
 #include "engine/printing/ptr_device.h"
+#include "harness/controls.h"
 #include "harness/dialogs.h"
 #include "harness/private_print_server.h"
 #include "harness/recording_prompts.h"
 #include "harness/scratch.h"
 #include "harness/scripted_report.h"
+#include "platform/os/file_identity.h"
 #include "ui/prompts/dialog_prompts.h"
 #include "ui/prompts/print_msg_dlg.h"
 #include "ui/prompts/printer_dlg.h"
@@ -71,6 +73,31 @@ TEST_F(PrintDialogs, ANameTypedForAnotherTypeIsToldOfOnceTheFileIsWritten)
     EXPECT_EQ(device.LastOutcome(), RunOutcome::Delivered);
     EXPECT_EQ(told, typed + " gets a PDF document, not what its extension says.");
     EXPECT_TRUE(folder.Read("orders.txt").startsWith("%PDF-"));
+}
+
+/// A file that is read, such as a table, is no place for a print job: the dialog says so, asks nothing about
+/// replacing it, and stays open for another name.
+TEST(PrintFile, RefusesAFileThatIsReadBeforeAskingToReplaceIt)
+{
+    const ScratchDirectory folder;
+    const QString table = folder.Write("ORDERS.DBF", "rows");
+    NoteInput(table);
+    int questions = 0;
+    auto replacing = Drive<QMessageBox>([&](QMessageBox& question) {
+        ++questions;
+        question.accept();
+    });
+    replacing.MayNotCome();
+    const auto user = Drive<QFileDialog>([&](QFileDialog& dialog) {
+        ChooseFile(dialog, table);
+        EXPECT_TRUE(dialog.isVisible());
+        ChooseFile(dialog, folder.Path("out.pdf"));
+    });
+    EXPECT_EQ(GetPrintFileName(nullptr, folder.Path("PRINT.PRN")), folder.Path("out.pdf"));
+    EXPECT_EQ(questions, 0);
+    ASSERT_THAT(Prompted().messages, testing::SizeIs(1));
+    EXPECT_THAT(Prompted().messages[0].text.toStdString(), testing::HasSubstr("ORDERS.DBF"));
+    EXPECT_EQ(folder.Read("ORDERS.DBF"), "rows");
 }
 
 TEST_F(PrintDialogs, AllChoicesComeBackFromThePrintDialog)
