@@ -4,6 +4,7 @@
 
 #include "engine/printing/export_object.h"
 #include "engine/support/language.h"
+#include "engine/support/texts/common.h"
 #include "engine/support/texts/expressions.h"
 #include "engine/support/texts/printing.h"
 #include "harness/dbf_writer.h"
@@ -141,6 +142,10 @@ TEST_F(ToldRuns, APreviewSaysThatItsLastPageIsNotTheReportsLast)
     device.SetNextPageNumber(openEndedPage);
     ASSERT_TRUE(device.CollectPreviewPage());
     EXPECT_EQ(device.CurrentPageNumber(), openEndedPage);
+    // As what the preview was doing, not as the report's last step.
+    const QString doing = tsLangString(Text::ErrorWhile) + tsLangString(Text::PreviewingReport);
+    EXPECT_TRUE(Prompted().errors.size() == 1 && Prompted().errors.front().startsWith(doing))
+        << Prompted().errors.join(" | ").toStdString();
     EXPECT_TRUE(ToldOnlyOf(Text::PreviewTooManyPages));
     report.Close();
 }

@@ -18,11 +18,13 @@ constexpr int msBetweenQuestions = 10;
 
 } // namespace
 
-LiveHost::LiveHost(const QStringList& arguments, const QByteArray& settings, const QString& currentDirectory)
+LiveHost::LiveHost(const QStringList& arguments, const QByteArray& settings, const QString& currentDirectory,
+                   const QString& program)
 {
+    const QString copy = files_.Path("bin/" + program);
     // The settings lie beside the program, so tests that shared the program would share them too.
     files_.Write("bin/DADOV.INI", "[FunctionLibs]\nProbe=PROBE.DLL\n" + settings);
-    QFile::copy(BuildPath("bin/tessaly"), files_.Path("bin/tessaly"));
+    QFile::copy(BuildPath("bin/" + program), copy);
     QFile::link(BuildPath("bin/help"), files_.Path("bin/help"));
     QFile::link(BuildPath("bin/Labels.Sys"), files_.Path("bin/Labels.Sys"));
     QFile::link(BuildPath("lib"), files_.Path("lib"));
@@ -38,16 +40,14 @@ LiveHost::LiveHost(const QStringList& arguments, const QByteArray& settings, con
     environment.insert("ASAN_OPTIONS",
                        "max_free_fill_size=1048576" + (sanitizer.isEmpty() ? "" : ':' + sanitizer));
     if (currentDirectory.isEmpty()) {
-        host_.emplace(files_.Path("bin/tessaly"), arguments, environment);
+        host_.emplace(copy, arguments, environment);
         return;
     }
     // No word that a process is given from a QString can hold such a byte, but the shell can make one.
     const char* expanding = "cd -- \"$1\" || exit 99; program=$2; shift 2; "
                             "for word; do set -- \"$@\" \"$(printf '%b' \"$word\")\"; shift; done; "
                             "exec \"$program\" \"$@\"";
-    host_.emplace("/bin/sh",
-                  QStringList{"-c", expanding, "sh", currentDirectory, files_.Path("bin/tessaly")} +
-                      arguments,
+    host_.emplace("/bin/sh", QStringList{"-c", expanding, "sh", currentDirectory, copy} + arguments,
                   environment);
 }
 

@@ -21,9 +21,10 @@ class LiveHost {
 public:
     /// Runs a copy of the program in a folder of its own, with these lines added to its settings. Given a
     /// current directory, it starts there, and takes the escapes of printf's %b, such as \0351, in the
-    /// arguments for bytes that are not UTF-8.
+    /// arguments for bytes that are not UTF-8. The program is the sample host unless another of the build's
+    /// is named.
     explicit LiveHost(const QStringList& arguments, const QByteArray& settings = {},
-                      const QString& currentDirectory = {});
+                      const QString& currentDirectory = {}, const QString& program = "tessaly");
 
     ScreenState State();
     /// Answers the first state in which the condition holds.

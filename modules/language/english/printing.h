@@ -19,6 +19,7 @@ inline constexpr Wording printing[] = {
     {Text::ReadingPrinterSettings, "reading the printer settings"},
     {Text::PrintingReport, "printing the report"},
     {Text::ExportingReport, "exporting the report"},
+    {Text::PreviewingReport, "showing the report in the preview"},
 
     {Text::PrinterBlockDamaged, "The printer settings in the report file are damaged."},
     {Text::CannotOpenPreview, "The preview cannot be opened in a window of the kind "},

@@ -87,9 +87,13 @@ bool PreviewRun::ProducePage()
         device_.InitPrintDeviceContext();
     if (!(IsPreBodyPage() ? Survives(CallPrintPreBody()) : DrawPage()))
         return Fails();
-    // The window calls the page the last, which it is not.
-    if (state_.currentPage == openEndedPage && !bodyEnded_)
+    // The window calls the page the last, which it is not. The report's last step, such as going to the next
+    // row, is not what the user is told of.
+    if (state_.currentPage == openEndedPage && !bodyEnded_) {
+        const TextId step = SetTessalyState(Text::PreviewingReport);
         device_.WarnOnce(tsLangString(Text::PreviewTooManyPages));
+        SetTessalyState(step);
+    }
     return true;
 }
 

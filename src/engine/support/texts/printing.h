@@ -18,6 +18,7 @@ enum PrintingText {
     ReadingPrinterSettings = 4124,
     PrintingReport = 6750,
     ExportingReport = 6751,
+    PreviewingReport = 7756,
 
     PrinterBlockDamaged = 4097,
     CannotOpenPreview = 4144,
