@@ -176,13 +176,19 @@ TEST_F(SqlReport, ASaveGoesOverNeitherTheDatabaseNorTheSettingsThatFindItBeforeA
         if (afterARun) {
             ASSERT_EQ(Printed(report), "Al Bea Bea");
         }
-        for (const QString& target : {copy, settings}) {
-            const QByteArray before = ReadFile(target);
+        // The journal, the log and the system's settings are not there, and would be read once they were.
+        for (const QString& target : {copy, settings, copy + "-journal", copy + "-wal",
+                                      qEnvironmentVariable("ODBCSYSINI") + "/odbc.ini"}) {
+            const bool there = QFile::exists(target);
+            const QByteArray before = there ? ReadFile(target) : QByteArray();
             Prompted().errors.clear();
             Prompted().messages.clear();
             EXPECT_FALSE(report.WriteRpt2File(target)) << target.toStdString() << afterARun;
             EXPECT_THAT(Prompted().Shown().join('\n').toStdString(), HasSubstr(target.toStdString()));
-            EXPECT_TRUE(ReadFile(target) == before) << target.toStdString();
+            EXPECT_EQ(QFile::exists(target), there) << target.toStdString();
+            if (there) {
+                EXPECT_TRUE(ReadFile(target) == before) << target.toStdString();
+            }
         }
     }
 }

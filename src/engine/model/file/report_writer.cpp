@@ -81,12 +81,17 @@ void WriteReportFile(const ReportDocument& report, QIODevice& file)
 namespace {
 
 /// What a save must not go over: the files that reports read, and those that a run of this report would read
-/// and has not opened yet.
+/// and has not opened yet. Of these, one that is not there yet, such as the journal of a database, would be
+/// read once it is, so no new file takes its name either.
 SafeFile::InputCheck ReadFiles(const ReportDocument& report)
 {
     QStringList files;
     for (tsSection* section : report.Sections())
         section->AddFilesToRead(report.RequestToConnect(), files);
+    for (const QString& file : files) {
+        if (!AnythingAt(file))
+            NoteAwaitedInput(file);
+    }
     return [files](const FileIdentity& target) -> std::optional<QString> {
         if (const auto input = DataInputAt(target))
             return input;
