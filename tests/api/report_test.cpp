@@ -191,6 +191,13 @@ TEST_F(HostedReport, NoOutputTakesANameThatATableItReadsHasInAnotherCase)
     ASSERT_TRUE(QDir().mkdir(scratch.Path("data")));
     const QString table = People("data/people.dbf", {{"Data", 2}});
     const QString beside = scratch.Path("data/PEOPLE.DBF");
+    // Nor does a save, before any run has read the table or after.
+    const auto refusesToSave = [&](const TsReport& report) {
+        Prompted().messages.clear();
+        return !report.WriteRpt2File(beside) &&
+               Prompted().Shown().join('\n').contains("differs in case only from that of the file " + table);
+    };
+    EXPECT_TRUE(refusesToSave(TsReport(nullptr, file, scratch.Path("data"))));
     TsReport report(nullptr, file, scratch.Path("data"));
     report.PrinterDevice().PromptForFile = false;
     report.Print({.printFile = beside});
@@ -200,6 +207,8 @@ TEST_F(HostedReport, NoOutputTakesANameThatATableItReadsHasInAnotherCase)
                       HasSubstr("differs in case only from that of the file " + table.toStdString())));
     EXPECT_THAT(scratch.Entries("data"), ElementsAre("people.dbf"));
     EXPECT_THAT(Printed(report), ElementsAre("-Data"));
+    EXPECT_TRUE(refusesToSave(report));
+    EXPECT_THAT(scratch.Entries("data"), ElementsAre("people.dbf"));
 
     // Another case of a file that the report does not read is a file of its own.
     const QString other = scratch.Path("data/PEOPLE.PDF");
