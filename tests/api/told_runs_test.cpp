@@ -225,10 +225,13 @@ TEST_F(ToldRuns, ARunAskedForWhileOneIsGoingIsRefusedAndLeavesThatOnesOutcome)
     PtrDevice& device = WritingPdfs(report);
     // A function of the host's that a variable of the report calls while the report runs.
     int asked = 0;
-    RegisterFunction("PrintAgain", 0, 0, [&](Arguments) {
-        ++asked;
-        report.Print({.printFile = scratch.Path("again.pdf")});
-        return Value("");
+    // Withdrawn with the test, whose locals it uses.
+    const FunctionGroup printingAgain([&] {
+        RegisterFunction("PrintAgain", 0, 0, [&](Arguments) {
+            ++asked;
+            report.Print({.printFile = scratch.Path("again.pdf")});
+            return Value("");
+        });
     });
     report.SetVarUpdateExpression("Again", "PrintAgain()");
     report.Print({.printFile = pdf});
@@ -293,9 +296,11 @@ TEST_F(ToldRuns, AVariablesUpdateIsWorkedOutOnceARowAlsoWhereItFails)
         rows.push_back({Value(amount), Value("x")});
     MakeTable(scratch.Path("T.DBF"), "DBFNTX", Structure("AMT N 3, NAME C 8"), rows);
     int worked = 0;
-    RegisterFunction("Counted", 1, 1, [&](Arguments a) {
-        ++worked;
-        return a[0];
+    const FunctionGroup counting([&] {
+        RegisterFunction("Counted", 1, 1, [&](Arguments a) {
+            ++worked;
+            return a[0];
+        });
     });
     ReportDocument built;
     built.cDefaultDataPath = scratch.Path();
