@@ -15,6 +15,7 @@
 #include "platform/odbc/sql_statement.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -222,10 +223,14 @@ TEST_F(SqlReport, MakesNoFileUnderTheNameOfALogOrOfTheSettingsThatIsNotThere)
 {
     const SqliteDatabase database;
     const QString file = ListFile(database);
+    // The driver manager makes the system's settings file, empty, when it looks there for a data source that
+    // is not in the user's, as an earlier test of this program may have had it do.
+    const QString systemSettings = qEnvironmentVariable("ODBCSYSINI") + "/odbc.ini";
+    if (QFileInfo(systemSettings).size() == 0)
+        QFile::remove(systemSettings);
     TsReport report(nullptr, file);
     ASSERT_EQ(Printed(report), "Al Bea Bea");
-    for (const QString& target : {database.File() + "-journal", database.File() + "-wal",
-                                  qEnvironmentVariable("ODBCSYSINI") + "/odbc.ini"}) {
+    for (const QString& target : {database.File() + "-journal", database.File() + "-wal", systemSettings}) {
         ASSERT_FALSE(QFile::exists(target)) << target.toStdString();
         Prompted().errors.clear();
         report.Print({.printFile = target});

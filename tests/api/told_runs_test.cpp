@@ -57,9 +57,9 @@ struct ToldRuns : testing::Test {
     }
 
     /// A report over LONG.DBF, which has 32,001 rows, that prints each row on a page of its own.
-    QString LongFile()
+    QString LongFile(int count = openEndedPage + 1)
     {
-        std::vector<Row> rows(openEndedPage + 1, Row{Value("Row")});
+        std::vector<Row> rows(count, Row{Value("Row")});
         MakeTable(scratch.Path("LONG.DBF"), "DBFNTX", Structure("NAME C 3"), rows);
         ReportDocument list;
         list.cDefaultDataPath = scratch.Path();
@@ -225,10 +225,13 @@ TEST_F(ToldRuns, ARunAskedForWhileOneIsGoingIsRefusedAndLeavesThatOnesOutcome)
     PtrDevice& device = WritingPdfs(report);
     // A function of the host's that a variable of the report calls while the report runs.
     int asked = 0;
-    RegisterFunction("PrintAgain", 0, 0, [&](Arguments) {
-        ++asked;
-        report.Print({.printFile = scratch.Path("again.pdf")});
-        return Value("");
+    // Withdrawn with the test, whose locals it uses.
+    const FunctionGroup printingAgain([&] {
+        RegisterFunction("PrintAgain", 0, 0, [&](Arguments) {
+            ++asked;
+            report.Print({.printFile = scratch.Path("again.pdf")});
+            return Value("");
+        });
     });
     report.SetVarUpdateExpression("Again", "PrintAgain()");
     report.Print({.printFile = pdf});
@@ -284,6 +287,55 @@ TEST_F(ToldRuns, ExpressionsThatFailOnSomeRowsAreToldInOneMessageAndTheFileIsWho
     report.Print({.printFile = pdf});
     EXPECT_EQ(Prompted().messages.size(), 1);
     Prompted().messages.clear();
+}
+
+TEST_F(ToldRuns, AVariablesUpdateIsWorkedOutOnceARowAlsoWhereItFails)
+{
+    std::vector<Row> rows;
+    for (int amount = 1; amount <= 6; ++amount)
+        rows.push_back({Value(amount), Value("x")});
+    MakeTable(scratch.Path("T.DBF"), "DBFNTX", Structure("AMT N 3, NAME C 8"), rows);
+    int worked = 0;
+    const FunctionGroup counting([&] {
+        RegisterFunction("Counted", 1, 1, [&](Arguments a) {
+            ++worked;
+            return a[0];
+        });
+    });
+    ReportDocument built;
+    built.cDefaultDataPath = scratch.Path();
+    tsSection& section = AddSection(built, "T.DBF");
+    // It fails on the rows past the third, after it has been counted.
+    AddVariable(section, "Total", "0", "Total + Counted(T.AMT) + Iif(T.AMT > 3, T.NAME, 0)");
+    AddField(Band(section, BandType::Body), "T.AMT", {0, 0, 100, 12}, "999");
+    TsReport report(nullptr, scratch.Write("t.rpt", Saved(built)), scratch.Path());
+    WritingPdfs(report);
+    report.Print({.printFile = pdf});
+    EXPECT_THAT(ended, ElementsAre(RunOutcome::Delivered));
+    // Once for each row, and twice before the first: as the update is compiled, and as the run tries out
+    // the report's expressions.
+    EXPECT_EQ(worked, 6 + 2);
+    Prompted().messages.clear();
+}
+
+TEST_F(ToldRuns, AReportOfExactlyThePagesARunMakesIsWhole)
+{
+    TsReport report(nullptr, LongFile(openEndedPage), scratch.Path());
+    PtrDevice& device = WritingPdfs(report);
+    const auto counting = std::make_shared<CountingExport>();
+    report.PrintExport({.target = counting});
+    EXPECT_EQ(device.LastOutcome(), RunOutcome::Delivered);
+    EXPECT_EQ(counting->pages, openEndedPage);
+    EXPECT_EQ(counting->finish, "delivered");
+
+    const StandInPreviews previews;
+    report.PrintPreview({}, {.modal = false, .window = PreviewWindowKind::MdiChild});
+    ASSERT_TRUE(device.StartPreview());
+    device.SetNextPageNumber(openEndedPage);
+    ASSERT_TRUE(device.CollectPreviewPage());
+    EXPECT_EQ(device.CurrentPageNumber(), openEndedPage);
+    EXPECT_THAT(Prompted().Shown(), IsEmpty());
+    report.Close();
 }
 
 } // namespace

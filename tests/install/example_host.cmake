@@ -59,7 +59,7 @@ if(NOT output MATCHES "[a-z]+ [a-z]+ .*missing.rpt")
 endif()
 
 # The code of the README and of the host interface's page, as it stands: each whole program is built and run,
-# and each part of one is compiled inside a function that gives it the report and the window that it uses.
+# and each part of one is compiled inside a function that gives it the report and the window that it uses, and run.
 set(snippets ${scratch}/snippets)
 set(programs)
 set(parts)
@@ -95,7 +95,23 @@ endforeach()
 if(NOT programs OR NOT parts)
     fail("No code was found in the pages")
 endif()
-file(WRITE ${snippets}/parts_main.cpp "int main() {}\n")
+# The parts run in their order on one report that prints to a file, unattended: what one leaves open, such as
+# a preview, the next one meets.
+set(declarations)
+set(calls)
+foreach(part IN LISTS parts)
+    cmake_path(GET part STEM function)
+    string(APPEND declarations "void ${function}(QWidget* window, TsReport& report);\n")
+    string(APPEND calls "    std::fprintf(stderr, \"${function}\\n\");\n    ${function}(&window, report);\n")
+endforeach()
+file(WRITE ${snippets}/parts_main.cpp "#include <QApplication>\n#include <QFile>\n#include <api/tessaly.h>\n\n"
+    "#include <cstdio>\n\nusing namespace tessaly;\n\n${declarations}\n"
+    "int main(int argc, char* argv[])\n{\n    const QApplication application(argc, argv);\n"
+    "    Prompts unattended;\n    const ScopedPrompts inForce(unattended);\n    QWidget window;\n"
+    "    TsReport report(nullptr, argv[1]);\n    if (!report.IsValid())\n        return 1;\n"
+    "    report.PrinterDevice().SetPrinterByName(BuiltInPrinter().name);\n"
+    "    report.PrinterDevice().PromptForFile = false;\n    report.cPrintFile = argv[2];\n${calls}"
+    "    return QFile::exists(argv[2]) ? 0 : 1;\n}\n")
 file(WRITE ${snippets}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\nproject(Snippets LANGUAGES CXX)\n"
     "find_package(Tessaly 2.6 REQUIRED)\n"
     "foreach(program ${programs})\n"
@@ -125,5 +141,10 @@ foreach(program ${programs})
         fail("${program} printed:\n${output}")
     endif()
 endforeach()
+run(${snippets}/build/parts ${scratch}/beside/order-list.rpt ${scratch}/parts.pdf)
+run(pdftotext -layout ${scratch}/parts.pdf -)
+if(NOT output MATCHES "Page 1 of [0-9]")
+    fail("The parts printed:\n${output}")
+endif()
 
 file(REMOVE_RECURSE ${scratch})
