@@ -173,6 +173,11 @@ void OutputTarget::Walk(const QByteArray& path)
             return;
         }
         const std::optional<QByteArray> text = LinkText(folder_, part);
+        if (!text && errno == EINVAL) {
+            // No longer a link: its name has gone to another file since, which is looked at afresh.
+            rest.push_front(part);
+            continue;
+        }
         if (!text || text->isEmpty()) {
             Fail(text ? ENOENT : errno);
             return;

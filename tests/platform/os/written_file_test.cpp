@@ -87,6 +87,27 @@ TEST(WrittenFiles, GoIntoNoInputThatTakesTheirNameAfterTheCheck)
     }
 }
 
+// The output's name and a link to another file swap names all the while: each write finds one of the two
+// as it stands when it looks, and fails only where the name kept changing while it was being opened.
+TEST(WrittenFiles, FindWhatTheNameIsNowWhereItChangesWhileTheyLook)
+{
+    const ScratchDirectory scratch;
+    const QString output = scratch.Write("out.pdf", "old");
+    const QString other = scratch.Write("other.pdf", "other");
+    const QString link = scratch.Path("other.link");
+    ASSERT_EQ(symlink("other.pdf", Encoded(link).constData()), 0);
+    const NameSwapper swapper(output, link);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int round = 0; round < 3000 && !elapsed.hasExpired(3000); ++round) {
+        SafeFile file(output, SafeFile::NameMatch::Exact);
+        if (!file.Open() || file.Device().write("new") != 3 || !file.Commit()) {
+            ASSERT_THAT(file.ErrorText().toStdString(), testing::HasSubstr("went from one file to another"))
+                << "after " << round << " rounds";
+        }
+    }
+}
+
 // A name such as /dev/stdout gives a descriptor that this process has open, which may append to a file, as
 // `>> log.html` does: the output goes through it, and nothing takes the file's place.
 TEST(WrittenFiles, GoThroughTheDescriptorThatTheirNameGives)
