@@ -124,9 +124,18 @@ QProcessEnvironment Desktop::Environment() const
 
 void Desktop::Run(const QString& tool, const QStringList& arguments) const
 {
-    SideProcess process(tool, arguments, Environment());
-    if (!process.waitForFinished(patienceMs) || process.exitCode() != 0)
-        throw Error(tool + ' ' + arguments.join(u' ') + " failed: " + process.readAllStandardError());
+    // A search walks every window on the screen, and fails where one goes away under it, such as a tooltip
+    // or a menu that closes: that is asked again.
+    constexpr int searches = 5;
+    for (int attempt = 1;; ++attempt) {
+        SideProcess process(tool, arguments, Environment());
+        const bool done = process.waitForFinished(patienceMs) && process.exitCode() == 0;
+        if (done)
+            return;
+        const QString error = process.readAllStandardError();
+        if (arguments.value(0) != "search" || !error.contains("BadWindow") || attempt == searches)
+            throw Error(tool + ' ' + arguments.join(u' ') + " failed: " + error);
+    }
 }
 
 } // namespace tessaly::test
