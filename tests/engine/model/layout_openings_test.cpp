@@ -9,25 +9,7 @@ namespace {
 
 using enum BandType;
 
-/// Letter with margins of 0.75 in: 912 pixels to print on, 872 of them above the footer "f".
-struct Openings : LayoutTest {
-    tsSection& Letter(const QString& keys, int bodyHeight)
-    {
-        tsSection& section = Section(keys);
-        section.aMargins = {0.75, 0.75, 0.75, 0.75};
-        Show(section, PageFooter, "'f'", 40);
-        Show(section, Body, rowNo, bodyHeight);
-        return section;
-    }
-
-    /// A group by the key whose header reads "<" and the key.
-    tsBand& Heading(tsSection& section, const QString& key = "ROWS.KEY", int height = 40)
-    {
-        const int level = static_cast<int>(section.aGroups.size());
-        AddGroup(section, QString("Group%1").arg(level), key, 0);
-        return Show(section, GroupHeaderType(level), QString("'<%1' + ROWS.KEY").arg(level), height);
-    }
-};
+struct Openings : LetterLayout {};
 
 TEST_F(Openings, AHeaderOnAPageOfHeadersAloneWaitsWithItsRowForAPageWithRoom)
 {

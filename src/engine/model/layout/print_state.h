@@ -45,12 +45,21 @@ struct PrintState : PrintPosition {
     bool draw = true;
     /// Nothing of the rows is on the page yet: it holds at most its page header and group headers.
     bool pageIsBare = true;
+    /// How many pages ahead a band that has no room on a page of headers alone looks for one with room.
+    static constexpr int pagesForeseen = 10;
     /// The last band that did not fit below the headers of a bare page, and the page that it waits for.
     struct {
         const tsBand* band = nullptr;
         int page = 0;
         int until = 0;
     } refused;
+    /// The last band that was printed where it stood as none of the pages foreseen had room for it: the page
+    /// on which it was, and the last page of those that were foreseen when that began.
+    struct {
+        const tsBand* band = nullptr;
+        int page = 0;
+        int lastForeseen = 0;
+    } forced;
     /// The body below the group headers that have just been printed for it, where room was found for both.
     const tsBand* belowHeaders = nullptr;
     /// Group headers are being printed that do not wait for a later page, as their row has room on none.
@@ -63,8 +72,6 @@ struct PrintState : PrintPosition {
     };
     std::map<std::pair<int, std::vector<const tsBand*>>, Foreseen> foreseenTops;
     int rowMoves = 0;
-    /// The count of moves at which a page was foreseen again as it had been.
-    int foreseenConfirmed = -1;
     bool textOverflowed = false; ///< A band of this page is continued on the next.
     GDIObjectCache cache;
 

@@ -61,18 +61,21 @@ void tsSection::MoveOnInColumns(const tsBand& band, int bandTop, bool empty)
         return;
     }
     // Labels that grow differ in height, and the next row begins below the tallest of this one. The bands of
-    // the outermost group keep to the pitch of the labels, below those before them in the row.
-    const int bottomBefore = labelRowBottom_;
+    // the outermost group keep to the pitch of the labels, and to the rows that those before them in the row
+    // and they themselves take.
     labelRowBottom_ = std::max(labelRowBottom_, state.nYPosition);
     if (empty || SetNextPrintColumn(state)) {
         state.nYPosition = bandTop;
         return;
     }
-    if (band.nBandType == GroupHeaderType(0) || band.nBandType == GroupFooterType(0))
-        state.nYPosition = std::max(bandTop + TotalLabelHeight(), bottomBefore);
-    else
-        state.nYPosition = labelRowBottom_;
+    state.nYPosition =
+        KeepsLabelPitch(band) ? std::max(bandTop + TotalLabelHeight(), labelRowBottom_) : labelRowBottom_;
     labelRowBottom_ = 0;
+}
+
+bool tsSection::KeepsLabelPitch(const tsBand& band)
+{
+    return band.nBandType == GroupHeaderType(0) || band.nBandType == GroupFooterType(0);
 }
 
 bool tsSection::HasFixedPitch() const

@@ -24,48 +24,72 @@ bool tsSection::BandWillFit(const tsBand& band)
         SetReportVariables();
     const tsBand* const run[] = {&band};
     const int height = RunHeight(run, limit);
+    const auto fits = [&] {
+        if (state.forced.band == &band)
+            state.forced = {};
+        return true;
+    };
 
     if (state.nYPosition <= 0 || height <= 0 || state.nYPosition + height <= limit)
-        return true;
-    // The top of the next column may have no room either. It then holds nothing, as a bare page does.
-    const bool columnTop = PrintsColumnsDown() && SetNextPrintColumn(state);
+        return fits();
+    // The top of the next column may have no room either. It then holds nothing, as a bare page does. After
+    // the last column the band goes on to the next page, never back into a column that has been filled.
+    const bool columnTop = PrintsColumnsDown() && nCol < nColCount && SetNextPrintColumn(state);
     if (columnTop && state.nYPosition + height <= limit)
-        return true;
-    return (columnTop || state.pageIsBare) && (state.headersStay || !Waits(run, limit));
+        return fits();
+    // A band that has room on no page is printed where it stands, but not below headers that have left it no
+    // place to begin above the footer.
+    const bool begins = state.nYPosition < limit || state.nYPosition <= nColumnTop;
+    return (columnTop || state.pageIsBare) && begins && (state.headersStay || !Waits(run, limit));
 }
 
 /// Headers that begin groups take the room of their first row too, and go on to the next page with it. Where
-/// no page has room for both, they are printed as the bands come, each where it fits, in columns or when the
-/// row has room on a page of its own; a row that has room on no page goes on the first page that holds no
-/// more than headers, below its own, and in columns the headers do not wait for a later page.
+/// no page has room for all of them with the row, the outer ones stand apart above those that have; where
+/// none has room for the innermost with the row, they are printed as the bands come, each where it fits, in
+/// columns or when the row has room on a page of its own. A row that has room on no page goes on the first
+/// page that holds no more than headers, below its own where they leave it room to begin, and in columns the
+/// headers do not wait for a later page.
 tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 {
     PrintState& state = oTsReport.printState;
     const int limit = PageLimit();
-    const int height = RunHeight(run, limit);
-    if (state.nYPosition + height <= limit)
+    if (OpeningBottom(run, limit) <= limit)
         return Opening::Together;
-    if (PrintsColumnsDown() && nColumnTop + height <= limit && SetNextPrintColumn(state))
+    const bool columnsDown = PrintsColumnsDown();
+    const bool lastColumn = !columnsDown || nCol >= nColCount;
+    if (!lastColumn && nColumnTop + RunHeight(run, limit) <= limit && SetNextPrintColumn(state))
         return Opening::Together;
 
-    const bool bare = state.pageIsBare || (PrintsColumnsDown() && state.nYPosition == nColumnTop);
+    const bool bare = state.pageIsBare || (columnsDown && state.nYPosition == nColumnTop);
     if (bare ? Waits(run, limit) : NextPageWithRoom(run, limit) != 0)
         return Opening::Later;
-    if (PrintsColumnsDown()) {
+    if (run.size() > 2) {
+        const std::span<const tsBand* const> inner = run.subspan(1);
+        const bool columnHasRoom = !lastColumn && nColumnTop + RunHeight(inner, limit) <= limit;
+        if (columnHasRoom || NextPageWithRoom(inner, limit) != 0)
+            return Opening::Leading;
+    }
+    const std::span<const tsBand* const> row = run.last(1);
+    if (columnsDown) {
         // Where the row has room in no column either, its headers do not leave a page bare for it.
-        const bool rowFits =
-            nColumnTop + RunHeight(run.last(1), limit) <= limit || NextPageWithRoom(run.last(1), limit) != 0;
+        const bool rowFits = nColumnTop + RunHeight(row, limit) <= limit || NextPageWithRoom(row, limit) != 0;
+        if (rowFits && !bare && lastColumn)
+            return Opening::Later;
         return rowFits || !bare ? Opening::Apart : Opening::Filling;
     }
     // On the next pages the row is below those of the headers that repeat.
-    if (NextPageWithRoom(run.last(1), limit, true) != 0)
+    if (NextPageWithRoom(row, limit, true) != 0)
         return Opening::Apart;
-    return bare ? Opening::Together : Opening::Later;
+    if (!bare)
+        return Opening::Later;
+    return OpeningBottom(run.first(run.size() - 1), limit) < limit ? Opening::Together : Opening::Apart;
 }
 
 /// A run that has no room on a page of headers alone waits for the first of the next pages that gives it
 /// room. It waits no longer than it was told here, so a page that turns out otherwise than foreseen does not
-/// make it wait for ever; and where no page gives it room, it does not wait.
+/// make it wait for ever; and where no page gives it room, it does not wait. Nor does it wait for a page that
+/// was not foreseen when the same band was last printed where it stood, on this page or the one before: a
+/// row is not printed where it stands while the next one waits for a page further on.
 bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
 {
     PrintState& state = oTsReport.printState;
@@ -78,53 +102,84 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
         refused = {};
         return false;
     }
-    const int page = NextPageWithRoom(run, limit);
-    if (page == 0)
+    auto& forced = state.forced;
+    const bool follows = forced.band == key && forced.page >= state.nPageNo - 1;
+    const int lastPage = follows ? forced.lastForeseen : state.nPageNo + PrintState::pagesForeseen;
+    const int page = NextPageWithRoom(run, limit, false, lastPage);
+    if (page == 0) {
+        forced = {key, state.nPageNo, lastPage};
         return false;
+    }
     refused = {key, state.nPageNo, page};
     return true;
 }
 
-int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat)
+int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat,
+                                int lastPage)
 {
     PrintState& state = oTsReport.printState;
-    constexpr int pagesForeseen = 10;
     // Pages that have been begun are not foreseen again.
     auto& foreseen = state.foreseenTops;
     foreseen.erase(foreseen.begin(), foreseen.lower_bound({state.nPageNo + 1, {}}));
-    const auto first = [&](bool exact) {
-        const int current = state.nPageNo;
+    const int current = state.nPageNo;
+    if (lastPage == 0)
+        lastPage = current + PrintState::pagesForeseen;
+    int found = 0;
+    {
         const QScopedValueRollback pageNo(state.nPageNo);
-        for (int ahead = 1; ahead <= pagesForeseen; ++ahead) {
-            state.nPageNo = current + ahead;
+        for (int page = current + 1; page <= lastPage && found == 0; ++page) {
+            state.nPageNo = page;
             SetReportVariables();
             const int height = RunHeight(run, limit);
             // A run taller than the page has room on none, whatever its head, which is not foreseen then.
-            if (height <= 0 ||
-                (height <= limit && ForeseenTop(limit, pendingRepeat, exact) + height <= limit))
-                return state.nPageNo;
+            if (height <= 0 || (height <= limit && ForeseenTop(limit, pendingRepeat) + height <= limit))
+                found = page;
         }
-        return 0;
-    };
-    // Pages foreseen for other rows may show a head that this row does not bring. A band does not wait for a
-    // page unless it has room there for this row, while one that is printed where it is at worst runs into
-    // the footer before a page with room.
-    int found = first(false);
-    if (found != 0)
-        found = first(true);
+    }
     SetReportVariables();
     return found;
 }
 
-/// Headers are measured as they will print, their texts that grow with their present value; the last band is
-/// fitted as a band is, with its designed height.
 int tsSection::RunHeight(std::span<const tsBand* const> run, int limit) const
 {
-    int height = 0;
-    for (const tsBand* header : run.first(run.size() - 1))
-        height += RoomTaken(*header, oTsReport.printState.nYPosition + height, limit);
+    const int top = oTsReport.printState.nYPosition;
+    return RunBottom(run, limit, 1, top, 0) - top;
+}
+
+int tsSection::OpeningBottom(std::span<const tsBand* const> run, int limit) const
+{
+    return RunBottom(run, limit, nCol, oTsReport.printState.nYPosition, labelRowBottom_);
+}
+
+/// Headers are measured as they will print, their texts that grow with their present value; the last band is
+/// fitted as a band is, with its designed height. Across, each band that prints takes a label, and a row of
+/// labels begins where `MoveOnInColumns` begins it.
+int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int column, int top,
+                         int rowBottom) const
+{
+    const bool across = nColCount > 0 && lColPrintAcross;
+    int bottom = top;
+    for (const tsBand* header : run.first(run.size() - 1)) {
+        const int room = RoomTaken(*header, across ? top : bottom, limit);
+        if (!across) {
+            bottom += room;
+            continue;
+        }
+        if (room == 0)
+            continue;
+        bottom = std::max(bottom, top + room);
+        rowBottom = std::max(rowBottom, top + room);
+        if (column < nColCount) {
+            ++column;
+            continue;
+        }
+        column = 1;
+        top = KeepsLabelPitch(*header) ? std::max(top + TotalLabelHeight(), rowBottom) : rowBottom;
+        rowBottom = 0;
+    }
     const tsBand& last = *run.back();
-    return height + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit));
+    const int lastTop = across ? top : bottom;
+    return std::max(bottom, lastTop + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit)));
 }
 
 } // namespace tessaly

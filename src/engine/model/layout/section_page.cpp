@@ -38,6 +38,9 @@ void tsSection::PrintPageHeader()
     PrintState& state = oTsReport.printState;
     SetReportVariables();
     VariablesPageReset();
+    // The head of the page begins in the first column, whichever the last page ended in.
+    nCol = 1;
+    labelRowBottom_ = 0;
 
     // The background takes no room.
     PrintPageBand(state.oBkgndBand, 0);
@@ -63,17 +66,16 @@ void tsSection::PrintPageGroupHeaders()
             nColumnTop = oTsReport.printState.nYPosition;
         if (!BandWillFit(*header))
             return;
+        // Across, the labels begin below the head of the page, as the next page's head is foreseen.
         const WithoutEject staying(*header);
-        PrintBand(*header, true);
+        PrintBand(*header, !lColPrintAcross);
     }
 }
 
-/// The page number is that of the page foreseen. Each is foreseen once for the same headers, however many
-/// bands, columns and rows ask, since a condition of the head of the page may take long. As the head may show
-/// the row or print for some rows only, one page is foreseen again once the rows have moved on: where it
-/// turns out as it did, the others stand, and otherwise they are all foreseen again. An `exact` answer is one
-/// foreseen for the present row.
-int tsSection::ForeseenTop(int limit, bool pendingToo, bool exact)
+/// The page number is that of the page foreseen. Each is foreseen once for the same headers and the same row,
+/// however many bands, columns and openings ask, since a condition of the head of the page may take long. As
+/// the head may show the row or print for some rows only, it is foreseen again once the rows have moved on.
+int tsSection::ForeseenTop(int limit, bool pendingToo)
 {
     PrintState& state = oTsReport.printState;
     std::vector<const tsBand*> head{state.oHeaderBand};
@@ -81,8 +83,7 @@ int tsSection::ForeseenTop(int limit, bool pendingToo, bool exact)
     head.insert(head.end(), repeated.begin(), repeated.end());
     auto& foreseen = state.foreseenTops;
     const auto known = foreseen.find({state.nPageNo, head});
-    const bool confirmed = !exact && state.foreseenConfirmed == state.rowMoves;
-    if (known != foreseen.end() && (known->second.rowMoves == state.rowMoves || confirmed))
+    if (known != foreseen.end() && known->second.rowMoves == state.rowMoves)
         return known->second.top;
 
     int top = 0;
@@ -95,12 +96,6 @@ int tsSection::ForeseenTop(int limit, bool pendingToo, bool exact)
         if (top > 0 && room > 0 && top + room > limit)
             break;
         top += room;
-    }
-    if (known != foreseen.end() && known->second.rowMoves != state.rowMoves) {
-        if (known->second.top == top)
-            state.foreseenConfirmed = state.rowMoves;
-        else
-            foreseen.clear();
     }
     foreseen[{state.nPageNo, std::move(head)}] = {top, state.rowMoves};
     return top;

@@ -1,0 +1,116 @@
+// Every row once, whole, on the paper and under nothing else, in shapes of layout that mix page headers with
+// conditions, groups, columns and labels.
+
+#include "engine/model/layout_fixture.h"
+
+namespace tessaly::test {
+namespace {
+
+using enum BandType;
+
+struct PaperLayout : LetterLayout {};
+
+TEST_F(PaperLayout, AnOpeningWithoutRoomInTheLastColumnGoesOnToTheNextPage)
+{
+    tsSection& section = Letter("aaaaaaabb", 250);
+    Columns(section, 3, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() > 1";
+    Heading(section, "ROWS.KEY", 200);
+    // Before, the header of b went back to the first column, and rows 8 and 9 over rows 3 and 4.
+    EXPECT_EQ(Placed(), "<0a@0,0 1@0,200 2@0,450 3@216,0 4@216,250 5@216,500 6@432,0 7@432,250 f@0,872 | "
+                        "H@0,0 <0b@0,600 8@216,600 9@432,600 f@0,872");
+}
+
+TEST_F(PaperLayout, HeadersThatFillThePageLeaveTheRowThatFitsNowhereToTheNext)
+{
+    // Before, the row was placed below the edge of the sheet.
+    tsSection& section = Letter("a", 500);
+    Show(section, PageHeader, "'H'", 600);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 200);
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,600 f@0,872 | H@0,0 <1a@0,600 1@0,800 f@0,872");
+}
+
+TEST_F(PaperLayout, LabelsAcrossBeginBelowTheHeadersThatRepeatAtTheHeadOfThePage)
+{
+    // Before, the repeated header went on from the column where the last page ended, and the third row was
+    // placed below the sheet.
+    tsSection& section = Letter("abb", 1000);
+    Band(section, PageFooter).nCanvasHeight = 100;
+    Columns(section, 2, true);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
+    section.CalcBandPosition();
+    EXPECT_EQ(Placed(), "<0a@0,0 <1a@216,0 1@0,200 f@0,812 | <0b@0,0 <1b@216,0 2@0,200 f@0,812 | "
+                        "<1b@0,0 3@0,200 f@0,812");
+}
+
+TEST_F(PaperLayout, ARepeatedHeaderAcrossIsPrintedOverNoLabel)
+{
+    tsSection& section = Letter("aaaa", 300);
+    Columns(section, 2, true);
+    Heading(section, "ROWS.KEY", 100).lPrintEveryPage = true;
+    // Before, the first row of labels on the second page began over the header.
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 2@0,300 3@216,300 f@0,872 | <0a@0,0 4@0,100 f@0,872");
+}
+
+TEST_F(PaperLayout, AnOuterBandAcrossThatIsTallerThanTheLabelBeginsTheNextRowBelowIt)
+{
+    tsSection& section = Letter("abc", 100);
+    Columns(section, 2, true);
+    Heading(section, "ROWS.KEY", 20);
+    Show(section, GroupFooterType(0), "'>' + ROWS.KEY", 150);
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 >a@0,100 <0b@216,100 2@0,250 >b@216,250 <0c@0,400 3@216,400 "
+                        ">c@0,500 f@0,872");
+}
+
+TEST_F(PaperLayout, LabelsAcrossMeasureTheOpeningOnTheRowOfLabelsWhereItsRowGoes)
+{
+    // The header of f ends a row of labels, and its row goes on the next.
+    tsSection& section = Letter("aaabbbcccddeef", 100);
+    Columns(section, 3, true);
+    Heading(section, "ROWS.KEY", 20);
+    Show(section, GroupFooterType(0), "'>'", 20);
+    // Before, row 14 was printed from 800 to 900, over the footer.
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 2@432,0 3@0,100 >@216,100 <0b@432,100 4@0,200 5@216,200 6@432,200 "
+                        ">@0,300 <0c@216,300 7@432,300 8@0,400 9@216,400 >@432,400 <0d@0,500 10@216,500 "
+                        "11@432,500 >@0,600 <0e@216,600 12@432,600 13@0,700 >@216,700 f@0,872 | "
+                        "<0f@0,0 14@216,0 >@432,0 f@0,872");
+}
+
+TEST_F(PaperLayout, AnInnerHeaderGoesWithItsRowWhereOnlyTheOuterOneHasNoRoom)
+{
+    tsSection& section = Letter("aab", 700);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 80);
+    // Before, both headers ended the page, and the row began the next below neither.
+    EXPECT_EQ(Printed(), "<0a f | <1a 1 f | 2 f | <0b f | <1b 3 f");
+}
+
+TEST_F(PaperLayout, AClosingBandWaitsForThePageThatHasRoomForItAfterTheLastRow)
+{
+    // The head of the page prints on every page for the last rows, and on every other page past them.
+    tsSection& section = Section("baacabcccaa");
+    section.aMargins = {1, 1, 10 - 93 / 96.0, 1};
+    Show(section, PageFooter, "'f'", 21);
+    Show(section, PageHeader, "'H'", 43).cPrintWhen = "PgNo() % 2 == 0 .or. ROWS.NO > 5";
+    Heading(section, "ROWS.KEY < 'b'", 46);
+    Show(section, Body, rowNo, 48).cEjectWhen = "ROWS.NO % 4 == 0";
+    Columns(section, 2, false);
+    Show(section, PostBody, "'post'", 32);
+    // Before, the closing band ran into the footer of the page after row 11.
+    EXPECT_EQ(Printed(),
+              "<0b 1 f | H f | <0a 2 f | H f | 3 <0c f | H f | 4 <0a f | H f | 5 <0b f | H 6 7 f | "
+              "H 8 9 f | H <0a 10 f | H 11 f | H f | post f");
+}
+
+TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitForTheNextRow)
+{
+    // Page 12 is the first without the header. Before, row 1 was printed into the footer, and row 2 then
+    // waited ten pages for page 12.
+    Show(Letter("ab", 700), PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
+    EXPECT_EQ(Placed(), "H@0,0 1@0,200 f@0,872 | H@0,0 2@0,200 f@0,872");
+}
+
+} // namespace
+} // namespace tessaly::test
