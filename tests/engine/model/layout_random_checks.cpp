@@ -1,6 +1,18 @@
 // What the pages of a random layout must show, worked out from the layout and its rows alone: where each
 // page leaves room follows from the head of the page, the headers that a row brings and the heights of the
 // bands; which texts there are follows from the rows.
+//
+// In every shape: every row, and every row of a child section, is printed once for each print of its record,
+// whole (every line of a text that grows), in order and on the paper; no text is over another; a band of the
+// rows never begins below the footer's line; a band that ejects ends its page. Where the checks cannot follow
+// a shape in full they ask less of it:
+// - where group headers grow, or the page decides whether the body prints, the heights that a page must find
+//   room for are not known, and where bands cross the footer or pages hold only headers is not looked at;
+// - where the page decides, a row prints for some of its prints only, and a header may stand without its row;
+// - a header at the head of a page, below nothing but headers, need not end the page, and in columns down a
+//   band that ejects ends its column;
+// - a text that the page cuts in labels across goes on in the next label;
+// - a band that has room on no page may run into the footer's words, as the checks of the room judge it.
 
 #include "engine/model/layout_random.h"
 
