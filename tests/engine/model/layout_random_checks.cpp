@@ -140,14 +140,15 @@ private:
             layout_.OpeningHeight(row) + FitHeight("r"), nearOnly);
     }
 
-    /// A row below the headers that it brings from that level inwards, and those of the groups around.
+    /// A row below the headers that it brings from that level inwards, and those of the groups around, on the
+    /// page `first`: a header does not wait pages for its row where it can stand apart.
     int Inward(int first, int level, int row) const
     {
         int height = FitHeight("r");
         for (int inner = level; inner < groups_; ++inner)
             height += layout_.Opens(inner, row) ? layout_.groups[inner].header : 0;
-        return RoomFrom(
-            first, row, [&](int outer) { return outer < level || !layout_.Opens(outer, row); }, height);
+        const auto goesOn = [&](int outer) { return outer < level || !layout_.Opens(outer, row); };
+        return layout_.TopOf(first, row, goesOn) + height <= limit_ ? first : 0;
     }
 
     /// A row alone, below the headers of all its groups, or in columns down below those that it does not
@@ -487,13 +488,20 @@ void Checker::Fits()
                            ? Closing(page + 1, band, nearOnly)
                            : 0;
             };
-            if (const int near = room(true); near > 0)
+            // Where the same band was printed here as though it had room on no page before the one that has
+            // room now, it is so for this row too: one decision for both.
+            const int near = room(true);
+            const int far = near > 0 ? near : room(false);
+            const bool decided = std::ranges::any_of(forced, [&](const Forced& earlier) {
+                return earlier.tag == band.tag && earlier.roomAt == far;
+            });
+            if (near > 0 && !decided)
                 Fault(QString("page %1: %2:%3 crosses the footer, but page %4 has room")
                           .arg(page)
                           .arg(band.tag)
                           .arg(band.row)
                           .arg(near));
-            else if (const int far = room(false); far > 0)
+            else if (far > 0)
                 forced.push_back({band.tag, band.row, page, far});
         }
         if (!heightsKnown || ejected)
@@ -559,7 +567,10 @@ void Checker::Fits()
                     Fault(QString("page %1 holds only headers, but r:%2 fitted on it")
                               .arg(page)
                               .arg(next->row));
-                else if ((brought ? WithHeaders(page + 1, next->row) : Alone(page + 1, next->row, false)) ==
+                // Where the headers fill the page down to the footer, they stand apart from a row that has
+                // room nowhere, which begins the next page.
+                else if (top < limit_ &&
+                         (brought ? WithHeaders(page + 1, next->row) : Alone(page + 1, next->row, false)) ==
                              0 &&
                          (!brought || Alone(page + 1, next->row, true) == 0))
                     Fault(
@@ -612,8 +623,12 @@ QStringList Checker::HeadingsWithoutRows(const std::vector<Placed>& bands, int p
                            layout_.Opens(level, heading.row) &&
                            !seenBefore.contains({heading.tag, heading.row});
         // Where it stands, rows are above it or it heads the page, which is looked at as such; it stays when
-        // no later page has room for it, the headers inside it and its row, below the groups around it.
-        if ((opens && Inward(page + 1, level, heading.row) == 0) || (!opens && onlyHeads && heading.row >= 1))
+        // no later page has room for it, the headers inside it and its row, below the groups around it. In
+        // columns down it may stand at the foot of its column where the row has room with all its headers on
+        // no page.
+        const int room =
+            layout_.ColumnsDown() ? WithHeaders(page + 1, heading.row) : Inward(page + 1, level, heading.row);
+        if ((opens && room == 0) || (!opens && onlyHeads && heading.row >= 1))
             continue;
         faults += QString("page %1: %2:%3 has no row of its group below it")
                       .arg(page)
