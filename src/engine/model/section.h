@@ -15,6 +15,7 @@
 #include <utility>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -333,6 +334,9 @@ private:
     /// foreseen to repeat there, as they will once they have been printed.
     int NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat = false,
                          int lastPage = 0);
+    /// The number of the first of the next pages up to `lastPage`, or of the next few, for which `found`
+    /// answers true, with the page number set to it; 0 when there is none.
+    int FirstPageAhead(int lastPage, const std::function<bool()>& found);
     /// The room that the bands take, one after the other from the first column, with the page number as it
     /// is set.
     int RunHeight(std::span<const tsBand* const> run, int limit) const;

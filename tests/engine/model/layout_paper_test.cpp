@@ -2,6 +2,7 @@
 // conditions, groups, columns and labels.
 
 #include "engine/model/layout_fixture.h"
+#include "engine/printing/ptr_device.h"
 
 namespace tessaly::test {
 namespace {
@@ -110,6 +111,33 @@ TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitForTheNextRow
     // waited ten pages for page 12.
     Show(Letter("ab", 700), PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
     EXPECT_EQ(Placed(), "H@0,0 1@0,200 f@0,872 | H@0,0 2@0,200 f@0,872");
+}
+
+TEST_F(PaperLayout, AHeaderThatWouldLeaveNoRoomBelowItDoesNotRepeat)
+{
+    // With the header at the head of the second page, the row would have begun on the footer's line.
+    tsSection& section = Letter("ab", 300);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 2";
+    Heading(section, "'1'", 672).lPrintEveryPage = true;
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,200 f@0,872 | H@0,0 1@0,200 2@0,500 f@0,872");
+}
+
+TEST_F(PaperLayout, AHeaderThatFillsMoreThanAPageIsNotRepeatedAboveTheFooterOfItsGroup)
+{
+    // Repeated above the footer that it had left no room for, the header filled every page, and the run
+    // never ended.
+    tsSection& section = Letter("ab", 100);
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    ShowLines(section, GroupHeaderType(0), 60).lPrintEveryPage = true;
+    Show(section, GroupFooterType(0), "'>' + ROWS.KEY", 750);
+    report.oPrinter->SetPageNums(true);
+    report.oPrinter->SetFromPage(1);
+    report.oPrinter->SetToPage(20);
+    QStringList firstPage;
+    for (int line = 1; line <= 57; ++line)
+        firstPage += QString::number(line);
+    EXPECT_EQ(Printed(),
+              QString("%1 f | 58 59 60 1 f | >a f | %1 f | 58 59 60 2 f | >b f").arg(firstPage.join(' ')));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QScopedValueRollback>
 
+#include <functional>
+
 #include <utility>
 
 namespace tessaly {
@@ -105,7 +107,11 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
     auto& forced = state.forced;
     const bool follows = forced.band == key && forced.page >= state.nPageNo - 1;
     const int lastPage = follows ? forced.lastForeseen : state.nPageNo + PrintState::pagesForeseen;
-    const int page = NextPageWithRoom(run, limit, false, lastPage);
+    int page = NextPageWithRoom(run, limit, false, lastPage);
+    // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
+    // head does.
+    if (page == 0 && state.nYPosition >= limit)
+        page = FirstPageAhead(lastPage, [&] { return ForeseenTop(limit, false) < limit; });
     if (page == 0) {
         forced = {key, state.nPageNo, lastPage};
         return false;
@@ -117,6 +123,15 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
 int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat,
                                 int lastPage)
 {
+    return FirstPageAhead(lastPage, [&] {
+        const int height = RunHeight(run, limit);
+        // A run taller than the page has room on none, whatever its head, which is not foreseen then.
+        return height <= 0 || (height <= limit && ForeseenTop(limit, pendingRepeat) + height <= limit);
+    });
+}
+
+int tsSection::FirstPageAhead(int lastPage, const std::function<bool()>& found)
+{
     PrintState& state = oTsReport.printState;
     // Pages that have been begun are not foreseen again.
     auto& foreseen = state.foreseenTops;
@@ -124,20 +139,18 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, b
     const int current = state.nPageNo;
     if (lastPage == 0)
         lastPage = current + PrintState::pagesForeseen;
-    int found = 0;
+    int page = 0;
     {
         const QScopedValueRollback pageNo(state.nPageNo);
-        for (int page = current + 1; page <= lastPage && found == 0; ++page) {
-            state.nPageNo = page;
+        for (int ahead = current + 1; ahead <= lastPage && page == 0; ++ahead) {
+            state.nPageNo = ahead;
             SetReportVariables();
-            const int height = RunHeight(run, limit);
-            // A run taller than the page has room on none, whatever its head, which is not foreseen then.
-            if (height <= 0 || (height <= limit && ForeseenTop(limit, pendingRepeat) + height <= limit))
-                found = page;
+            if (found())
+                page = ahead;
         }
     }
     SetReportVariables();
-    return found;
+    return page;
 }
 
 int tsSection::RunHeight(std::span<const tsBand* const> run, int limit) const

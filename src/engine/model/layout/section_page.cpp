@@ -64,7 +64,10 @@ void tsSection::PrintPageGroupHeaders()
         // than move on to a column.
         if (PrintsColumnsDown())
             nColumnTop = oTsReport.printState.nYPosition;
-        if (!BandWillFit(*header))
+        // Nor is a header repeated that, whole, would leave no room below it: it would fill every page.
+        const int top = oTsReport.printState.nYPosition;
+        if (top + RoomTaken(*header, top, PrintPosition::beyondThePage) >= PageLimit() ||
+            !BandWillFit(*header))
             return;
         // Across, the labels begin below the head of the page, as the next page's head is foreseen.
         const WithoutEject staying(*header);
@@ -92,8 +95,8 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
     for (const tsBand* header : repeated) {
         if (!header->OK2Print())
             continue;
-        const int room = RoomTaken(*header, top, limit);
-        if (top > 0 && room > 0 && top + room > limit)
+        const int room = RoomTaken(*header, top, PrintPosition::beyondThePage);
+        if (room > 0 && top + room >= limit)
             break;
         top += room;
     }
