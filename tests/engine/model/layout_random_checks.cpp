@@ -6,8 +6,9 @@
 // whole (every line of a text that grows), in order and on the paper; no text is over another; a band of the
 // rows never begins below the footer's line; a band that ejects ends its page. Where the checks cannot follow
 // a shape in full they ask less of it:
-// - where group headers grow, or the page decides whether the body prints, the heights that a page must find
-//   room for are not known, and where bands cross the footer or pages hold only headers is not looked at;
+// - where group headers grow, or the page decides whether the body prints, or a child section prints after
+//   rows that do not, the heights that a page must find room for are not known, and where bands cross the
+//   footer or pages hold only headers is not looked at;
 // - where the page decides, a row prints for some of its prints only, and a header may stand without its row;
 // - a header at the head of a page, below nothing but headers, need not end the page, and in columns down a
 //   band that ejects ends its column;

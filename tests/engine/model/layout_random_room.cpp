@@ -75,6 +75,8 @@ void LayoutChecker::Fits()
     };
     std::vector<Forced> forced;
     std::vector<int> waitedFor;
+    // The page on which each row's first header was printed.
+    std::map<int, int> openedOn;
     for (std::size_t index = 0; index < pages_.size(); ++index) {
         const int page = static_cast<int>(index) + 1;
         const std::vector<Placed>& bands = pages_[index];
@@ -98,6 +100,7 @@ void LayoutChecker::Fits()
         for (std::size_t at = 0; at < bands.size(); ++at) {
             const Placed& band = bands[at];
             if (band.tag[0] == 'G') {
+                openedOn.try_emplace(band.row, page);
                 const int level = Level(band.tag);
                 // A header whose row the page then leaves out is followed by the next group's.
                 if (level <= lastLevel && !layout_.PageDecidesBody())
@@ -160,7 +163,12 @@ void LayoutChecker::Fits()
             };
             // Where the same band was printed here as though it had room on no page before the one that has
             // room now, it is so for this row too: one decision for both.
-            const int near = room(true);
+            // A row whose headers stood apart on a page before was looked ahead for from there.
+            const auto opened = openedOn.find(band.row);
+            const bool decidedBefore = band.tag == "r" && opened != openedOn.end() && opened->second < page;
+            int near = room(true);
+            if (decidedBefore && near > opened->second + Reach())
+                near = 0;
             const int far = near > 0 ? near : room(false);
             const bool decided = std::ranges::any_of(forced, [&](const Forced& earlier) {
                 return earlier.tag == band.tag && earlier.roomAt == far;
