@@ -65,6 +65,20 @@ TEST_F(PaperLayout, AnOuterBandAcrossThatIsTallerThanTheLabelBeginsTheNextRowBel
                         ">c@0,500 f@0,872");
 }
 
+TEST_F(PaperLayout, ALabelThatEjectsEndsItsPageAcrossAndItsColumnDown)
+{
+    tsSection& section = Letter("abcd", 100);
+    Band(section, Body).cEjectWhen = "ROWS.NO == 1";
+    for (const bool across : {true, false}) {
+        Columns(section, 2, across);
+        section.cColLabelName = "Format";
+        // Before, the label after the one that ejects was printed beside it or below it.
+        EXPECT_EQ(Placed(), across ? "1@0,0 f@0,872 | 2@0,0 3@216,0 4@0,100 f@0,872"
+                                   : "1@0,0 2@216,0 3@216,100 4@216,200 f@0,872")
+            << across;
+    }
+}
+
 TEST_F(PaperLayout, ASectionThatALabelAcrossTriggersPrintsBelowItsRowOfLabels)
 {
     tsSection& section = Letter("ab", 100);
