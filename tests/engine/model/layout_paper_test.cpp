@@ -111,6 +111,15 @@ TEST_F(PaperLayout, AnInnerHeaderGoesWithItsRowWhereOnlyTheOuterOneHasNoRoom)
     EXPECT_EQ(Printed(), "<0a f | <1a 1 f | 2 f | <0b f | <1b 3 f");
 }
 
+TEST_F(PaperLayout, TheInnermostHeaderGoesWithItsRowWhereOnlyItHasRoomWithIt)
+{
+    tsSection& section = Letter("a", 600);
+    Heading(section, "ROWS.KEY", 100);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 100);
+    EXPECT_EQ(Printed(), "<0a <1a f | <2a 1 f");
+}
+
 TEST_F(PaperLayout, AClosingBandWaitsForThePageThatHasRoomForItAfterTheLastRow)
 {
     // The head of the page prints on every page for the last rows, and on every other page past them.

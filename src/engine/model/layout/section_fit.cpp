@@ -65,8 +65,8 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
     const bool bare = state.pageIsBare || (columnsDown && state.nYPosition == nColumnTop);
     if (bare ? Waits(run, limit) : NextPageWithRoom(run, limit) != 0)
         return Opening::Later;
-    if (run.size() > 2) {
-        const std::span<const tsBand* const> inner = run.subspan(1);
+    for (std::size_t outer = 1; outer + 1 < run.size(); ++outer) {
+        const std::span<const tsBand* const> inner = run.subspan(outer);
         const bool columnHasRoom = !lastColumn && nColumnTop + RunHeight(inner, limit) <= limit;
         if (columnHasRoom || NextPageWithRoom(inner, limit) != 0)
             return Opening::Leading;
