@@ -65,6 +65,29 @@ TEST_F(PaperLayout, AnOuterBandAcrossThatIsTallerThanTheLabelBeginsTheNextRowBel
                         ">c@0,500 f@0,872");
 }
 
+TEST_F(PaperLayout, ALabelThatEjectsEndsItsPageAcrossAndItsColumnDown)
+{
+    tsSection& section = Letter("abcd", 100);
+    Band(section, Body).cEjectWhen = "ROWS.NO == 1";
+    for (const bool across : {true, false}) {
+        Columns(section, 2, across);
+        section.cColLabelName = "Format";
+        // Before, the label after the one that ejects was printed beside it or below it.
+        EXPECT_EQ(Placed(), across ? "1@0,0 f@0,872 | 2@0,0 3@216,0 4@0,100 f@0,872"
+                                   : "1@0,0 2@216,0 3@216,100 4@216,200 f@0,872")
+            << across;
+    }
+}
+
+TEST_F(PaperLayout, ASectionThatALabelAcrossTriggersPrintsBelowItsRowOfLabels)
+{
+    tsSection& section = Letter("ab", 100);
+    Columns(section, 2, true);
+    Show(Plain(AddTriggeredSection(section, Table("x", "ONE"), "ROWS.NO")), Body, "ONE.KEY + " + rowNo, 30);
+    // Before, the child's row was printed over the label that it follows.
+    EXPECT_EQ(Placed(), "1@0,0 x1@0,100 2@0,130 x2@0,230 f@0,872");
+}
+
 TEST_F(PaperLayout, LabelsAcrossMeasureTheOpeningOnTheRowOfLabelsWhereItsRowGoes)
 {
     // The header of f ends a row of labels, and its row goes on the next.
@@ -88,6 +111,15 @@ TEST_F(PaperLayout, AnInnerHeaderGoesWithItsRowWhereOnlyTheOuterOneHasNoRoom)
     EXPECT_EQ(Printed(), "<0a f | <1a 1 f | 2 f | <0b f | <1b 3 f");
 }
 
+TEST_F(PaperLayout, TheInnermostHeaderGoesWithItsRowWhereOnlyItHasRoomWithIt)
+{
+    tsSection& section = Letter("a", 600);
+    Heading(section, "ROWS.KEY", 100);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 100);
+    EXPECT_EQ(Printed(), "<0a <1a f | <2a 1 f");
+}
+
 TEST_F(PaperLayout, AClosingBandWaitsForThePageThatHasRoomForItAfterTheLastRow)
 {
     // The head of the page prints on every page for the last rows, and on every other page past them.
@@ -109,8 +141,19 @@ TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitForTheNextRow
 {
     // Page 12 is the first without the header. Before, row 1 was printed into the footer, and row 2 then
     // waited ten pages for page 12.
-    Show(Letter("ab", 700), PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
+    tsSection& section = Letter("ab", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
     EXPECT_EQ(Placed(), "H@0,0 1@0,200 f@0,872 | H@0,0 2@0,200 f@0,872");
+}
+
+TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterTheBandsBetween)
+{
+    tsSection& section = Letter("ab", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    Show(section, GroupFooterType(0), "'>' + ROWS.KEY", 40);
+    // Before, the second row waited from the third page for the twelfth, as the footer came between.
+    EXPECT_EQ(Printed(), "H 1 f | H >a f | H 2 f | H >b f");
 }
 
 TEST_F(PaperLayout, AHeaderThatWouldLeaveNoRoomBelowItDoesNotRepeat)

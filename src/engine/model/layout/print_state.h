@@ -53,11 +53,10 @@ struct PrintState : PrintPosition {
         int page = 0;
         int until = 0;
     } refused;
-    /// The last band that was printed where it stood as none of the pages foreseen had room for it: the page
-    /// on which it was, and the last page of those that were foreseen when that began.
+    /// The last band that was printed where it stood as none of the pages foreseen had room for it, and has
+    /// found room nowhere since, with the last of the pages that were foreseen for it then.
     struct {
         const tsBand* band = nullptr;
-        int page = 0;
         int lastForeseen = 0;
     } forced;
     /// The body below the group headers that have just been printed for it, where room was found for both.

@@ -55,6 +55,9 @@ void tsSection::PrintBand(tsBand& band, bool inColumns)
 void tsSection::MoveOnInColumns(const tsBand& band, int bandTop, bool empty)
 {
     PrintState& state = oTsReport.printState;
+    // A label that ejects is the last of its column down, and of its page across.
+    if (state.nYPosition == PrintPosition::beyondThePage)
+        return;
     if (!lColPrintAcross) {
         if (HasFixedPitch())
             state.nYPosition = bandTop + TotalLabelHeight();

@@ -65,8 +65,8 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
     const bool bare = state.pageIsBare || (columnsDown && state.nYPosition == nColumnTop);
     if (bare ? Waits(run, limit) : NextPageWithRoom(run, limit) != 0)
         return Opening::Later;
-    if (run.size() > 2) {
-        const std::span<const tsBand* const> inner = run.subspan(1);
+    for (std::size_t outer = 1; outer + 1 < run.size(); ++outer) {
+        const std::span<const tsBand* const> inner = run.subspan(outer);
         const bool columnHasRoom = !lastColumn && nColumnTop + RunHeight(inner, limit) <= limit;
         if (columnHasRoom || NextPageWithRoom(inner, limit) != 0)
             return Opening::Leading;
@@ -89,9 +89,9 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 
 /// A run that has no room on a page of headers alone waits for the first of the next pages that gives it
 /// room. It waits no longer than it was told here, so a page that turns out otherwise than foreseen does not
-/// make it wait for ever; and where no page gives it room, it does not wait. Nor does it wait for a page that
-/// was not foreseen when the same band was last printed where it stood, on this page or the one before: a
-/// row is not printed where it stands while the next one waits for a page further on.
+/// make it wait for ever; and where no page gives it room, it does not wait. Nor, once the same band has been
+/// printed where it stood and has found room nowhere since, does it wait for a page that was not foreseen
+/// then: one row is not printed where it stands while the next waits for a page further on.
 bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
 {
     PrintState& state = oTsReport.printState;
@@ -105,15 +105,14 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
         return false;
     }
     auto& forced = state.forced;
-    const bool follows = forced.band == key && forced.page >= state.nPageNo - 1;
-    const int lastPage = follows ? forced.lastForeseen : state.nPageNo + PrintState::pagesForeseen;
+    const int lastPage = forced.band == key ? forced.lastForeseen : state.nPageNo + PrintState::pagesForeseen;
     int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
     // head does.
     if (page == 0 && state.nYPosition >= limit)
-        page = FirstPageAhead(lastPage, [&] { return ForeseenTop(limit, false) < limit; });
+        page = FirstPageAhead(0, [&] { return ForeseenTop(limit, false) < limit; });
     if (page == 0) {
-        forced = {key, state.nPageNo, lastPage};
+        forced = {key, lastPage};
         return false;
     }
     refused = {key, state.nPageNo, page};

@@ -141,8 +141,12 @@ PrintAnswer tsSection::PrintPageBody()
             return PrintGoOn;
         SkipNext();
         ValidateGrouping();
-        if (ProcessTriggers())
+        if (ProcessTriggers()) {
+            // The sections that it triggers print below the row of labels that it has begun.
+            if (nColCount > 0 && lColPrintAcross && nCol > 1)
+                state.nYPosition = std::max(state.nYPosition + TotalLabelHeight(), labelRowBottom_);
             return PrintEnded;
+        }
         NoteReportEnd();
         if (!PrintPendingGroupFooters())
             return PrintGoOn;
