@@ -63,7 +63,7 @@ QStringList Faults(int seed)
 constexpr int foundSeeds[] = {177, 199, 224, 294, 482, 588, 615, 672, 905, 1026, 1941, 2224, 2831};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
-constexpr int openSeeds[] = {10, 30, 31, 32, 51, 85, 96, 224, 294, 482, 905, 1941, 2831};
+constexpr int openSeeds[] = {35, 96, 224, 294, 482, 2831};
 
 void ExpectNoFaults(const std::vector<int>& seeds, int mostFaulty = 5)
 {
