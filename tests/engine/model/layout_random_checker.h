@@ -29,6 +29,11 @@ inline bool IsHeading(const Placed& band)
 {
     return IsHeading(band.tag == "~" ? band.of : band.tag);
 }
+/// The rows of the child section are all printed by its body.
+inline bool SameBand(const QString& tag, const QString& other)
+{
+    return tag == other || (tag[0] == 'c' && other[0] == 'c');
+}
 inline int Level(const QString& tag)
 {
     return tag.mid(1).toInt();

@@ -171,7 +171,7 @@ void LayoutChecker::Fits()
                 near = 0;
             const int far = near > 0 ? near : room(false);
             const bool decided = std::ranges::any_of(forced, [&](const Forced& earlier) {
-                return earlier.tag == band.tag && earlier.roomAt == far;
+                return SameBand(earlier.tag, band.tag) && earlier.roomAt == far;
             });
             if (near > 0 && !decided)
                 Fault(QString("page %1: %2:%3 crosses the footer, but page %4 has room")
@@ -209,7 +209,7 @@ void LayoutChecker::Fits()
                 waitedFor.push_back(nextPage);
                 // The same band must not wait for the page that it was printed over the footer before.
                 for (const Forced& earlier : forced) {
-                    if (earlier.tag == next->tag && earlier.roomAt == nextPage)
+                    if (SameBand(earlier.tag, next->tag) && earlier.roomAt == nextPage)
                         Fault(QString(
                                   "page %1: %2:%3 crosses the footer as if no page had room, but %4:%5 waits "
                                   "for page %6 from page %7")

@@ -86,11 +86,11 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
     std::vector<int> seeds;
     for (int seed = firstSeed; seed < firstSeed + count; ++seed)
         seeds.push_back(seed);
-    if (!named)
+    if (!named) {
         seeds.insert(seeds.end(), std::begin(foundSeeds), std::end(foundSeeds));
-    if (!named)
         std::erase_if(seeds,
                       [](int seed) { return std::ranges::find(openSeeds, seed) != std::end(openSeeds); });
+    }
     ExpectNoFaults(seeds, FromEnvironment("TESSALY_LAYOUT_FAULTY", 5));
 }
 
