@@ -72,9 +72,12 @@ struct Layout {
     bool ColumnsDown() const { return columns > 0 && !across; }
     /// Whether the page on which the body prints decides whether it prints.
     bool PageDecidesBody() const;
-    /// Whether a band's height is known from the layout alone: group headers that grow are not, and where
-    /// the page decides which rows print, or a child section prints after rows that do not, neither is
-    /// which headers a row brings.
+    /// Whether the rows that print are those that bring the headers of their groups: where the page decides
+    /// which rows print, or a child section prints after rows that do not, a header may stand for a row that
+    /// does not print.
+    bool RowsBringHeaders() const;
+    /// Whether a band's height is known from the layout alone: group headers that grow are not, and neither
+    /// is which headers a row brings where rows do not bring them.
     bool HeightsKnown() const;
 
     /// Whether two rows belong to the same group of that level, and so to those around it.

@@ -94,10 +94,14 @@ bool Layout::PageDecidesBody() const
     return bodyWhen == pageDecides;
 }
 
+bool Layout::RowsBringHeaders() const
+{
+    return !PageDecidesBody() && !(child > 0 && bodyWhen != 0);
+}
+
 bool Layout::HeightsKnown() const
 {
-    // The rows of a child section after a row that does not print belong to a group that is yet to begin.
-    return !PageDecidesBody() && !(child > 0 && bodyWhen != 0) &&
+    return RowsBringHeaders() &&
            std::ranges::none_of(groups, [](const Group& group) { return group.lines > 0; });
 }
 

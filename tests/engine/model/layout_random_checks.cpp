@@ -9,7 +9,8 @@
 // - where group headers grow, or the page decides whether the body prints, or a child section prints after
 //   rows that do not, the heights that a page must find room for are not known, and where bands cross the
 //   footer or pages hold only headers is not looked at;
-// - where the page decides, a row prints for some of its prints only, and a header may stand without its row;
+// - where the page decides, a row prints for some of its prints only; there, and where a child section prints
+//   after rows that do not, a header may stand without its row, and a row without its header;
 // - a header at the head of a page, below nothing but headers, need not end the page, and in columns down a
 //   band that ejects ends its column;
 // - a text that the page cuts in labels across goes on in the next label;

@@ -102,8 +102,8 @@ void LayoutChecker::Fits()
             if (band.tag[0] == 'G') {
                 openedOn.try_emplace(band.row, page);
                 const int level = Level(band.tag);
-                // A header whose row the page then leaves out is followed by the next group's.
-                if (level <= lastLevel && !layout_.PageDecidesBody())
+                // A header whose row does not print is followed by the next group's.
+                if (level <= lastLevel && layout_.RowsBringHeaders())
                     Fault(QString("page %1: %2:%3 follows the header of an inner group")
                               .arg(page)
                               .arg(band.tag)
@@ -113,7 +113,7 @@ void LayoutChecker::Fits()
             } else if (band.tag != "H" && band.tag != "F") {
                 lastLevel = -1;
             }
-            if (band.tag == "r" && !seen.contains({"r", band.row})) {
+            if (band.tag == "r" && !seen.contains({"r", band.row}) && layout_.RowsBringHeaders()) {
                 seen.insert({"r", band.row});
                 for (int level = 0; level < groups_; ++level) {
                     if (layout_.groups[level].header == 0)
