@@ -342,7 +342,9 @@ private:
     int RunHeight(std::span<const tsBand* const> run, int limit) const;
     /// The lowest row that the bands take, one after the other from where the next one goes.
     int OpeningBottom(std::span<const tsBand* const> run, int limit) const;
-    int RunBottom(std::span<const tsBand* const> run, int limit, int column, int top, int rowBottom) const;
+    /// The same from a given place, telling where the last band begins.
+    int RunBottom(std::span<const tsBand* const> run, int limit, int column, int top, int rowBottom,
+                  int* lastTop = nullptr) const;
     /// The room that the head of a page takes, for the current row and the page number as it is set.
     int ForeseenTop(int limit, bool pendingRepeat);
     /// How far down a band of the head of the page would move the position from `top`.

@@ -32,6 +32,20 @@ TEST_F(PaperLayout, HeadersThatFillThePageLeaveTheRowThatFitsNowhereToTheNext)
     EXPECT_EQ(Placed(), "H@0,0 <0a@0,600 f@0,872 | H@0,0 <1a@0,600 1@0,800 f@0,872");
 }
 
+TEST_F(PaperLayout, AGrowingHeaderThatFillsThePageLeavesTheRowThatFitsNowhereToTheNext)
+{
+    // Its forty lines and the room below them reach past the footer's line.
+    tsSection& section = Letter("a", 900);
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    ShowLines(section, GroupHeaderType(0), 40).nCanvasHeight = 300;
+    section.CalcBandPosition();
+    QStringList lines;
+    for (int line = 1; line <= 40; ++line)
+        lines += QString::number(line);
+    // Before, the row was placed below the footer's line, as the header was measured without its lines.
+    EXPECT_EQ(Printed(), lines.join(' ') + " f | 1 f");
+}
+
 TEST_F(PaperLayout, LabelsAcrossBeginBelowTheHeadersThatRepeatAtTheHeadOfThePage)
 {
     // Before, the repeated header went on from the column where the last page ended, and the third row was

@@ -84,7 +84,9 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
         return Opening::Apart;
     if (!bare)
         return Opening::Later;
-    return OpeningBottom(run.first(run.size() - 1), limit) < limit ? Opening::Together : Opening::Apart;
+    int rowTop = 0;
+    RunBottom(run, limit, nCol, state.nYPosition, labelRowBottom_, &rowTop);
+    return rowTop < limit ? Opening::Together : Opening::Apart;
 }
 
 /// A run that has no room on a page of headers alone waits for the first of the next pages that gives it
@@ -166,8 +168,8 @@ int tsSection::OpeningBottom(std::span<const tsBand* const> run, int limit) cons
 /// Headers are measured as they will print, their texts that grow with their present value; the last band is
 /// fitted as a band is, with its designed height. Across, each band that prints takes a label, and a row of
 /// labels begins where `MoveOnInColumns` begins it.
-int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int column, int top,
-                         int rowBottom) const
+int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int column, int top, int rowBottom,
+                         int* lastTop) const
 {
     const bool across = nColCount > 0 && lColPrintAcross;
     int bottom = top;
@@ -190,8 +192,10 @@ int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int colu
         rowBottom = 0;
     }
     const tsBand& last = *run.back();
-    const int lastTop = across ? top : bottom;
-    return std::max(bottom, lastTop + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit)));
+    const int below = across ? top : bottom;
+    if (lastTop)
+        *lastTop = below;
+    return std::max(bottom, below + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit)));
 }
 
 } // namespace tessaly
