@@ -73,7 +73,8 @@ struct Layout {
     /// Whether the page on which the body prints decides whether it prints.
     bool PageDecidesBody() const;
     /// Whether a band's height is known from the layout alone: group headers that grow are not, and where
-    /// the page decides which rows print, neither is which headers a row brings.
+    /// the page decides which rows print, or a child section prints after rows that do not, neither is
+    /// which headers a row brings.
     bool HeightsKnown() const;
 
     /// Whether two rows belong to the same group of that level, and so to those around it.

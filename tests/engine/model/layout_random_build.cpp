@@ -96,7 +96,8 @@ bool Layout::PageDecidesBody() const
 
 bool Layout::HeightsKnown() const
 {
-    return !PageDecidesBody() &&
+    // The rows of a child section after a row that does not print belong to a group that is yet to begin.
+    return !PageDecidesBody() && !(child > 0 && bodyWhen != 0) &&
            std::ranges::none_of(groups, [](const Group& group) { return group.lines > 0; });
 }
 

@@ -1,7 +1,9 @@
-// Random layouts, each printed and then checked page by page. TESSALY_LAYOUTS sets how many, and
-// TESSALY_LAYOUT_SEED the first one's seed, and it stops after TESSALY_LAYOUT_FAULTY faulty ones; with
-// TESSALY_LAYOUT_SHOW set, the bands of each page are listed, and with TESSALY_LAYOUT_SAVE naming a folder,
-// each report is written into it with its tables.
+// Random layouts, each printed and then checked page by page. Without settings CI's seeds run.
+// TESSALY_LAYOUTS sets how many, and TESSALY_LAYOUT_SEED the first one's seed, and it stops after
+// TESSALY_LAYOUT_FAULTY faulty ones; TESSALY_LAYOUT_REACH sets how many pages ahead a band may look for room.
+// With TESSALY_LAYOUT_SHOW set, the bands of each page are listed as tag:row@x,y, and with
+// TESSALY_LAYOUT_SAVE naming a folder, each report is written into a folder of its own in it with its tables,
+// for other builds to print.
 
 #include "engine/model/layout_random.h"
 #include "harness/recording_prompts.h"
@@ -53,15 +55,15 @@ QStringList Faults(int seed)
     return faults;
 }
 
-/// Seeds beyond the first that found faults, one or two for each: labels across with groups (672, 905), a
-/// post-body band into the footer (2224), headers that fill the page (177), a child section in labels across
-/// (1941), runs that never ended (588, 615), headers of the wrong group (1026, 2831).
-constexpr int foundSeeds[] = {177, 588, 615, 672, 905, 1026, 1941, 2224, 2831};
+/// Seeds beyond the first that found faults, one or two for each: rows begun below the paper (177, 224),
+/// labels across over the footer (199), a post-body band into the footer (2224), a header apart from the row
+/// that it fits with (482), labels across with groups (672, 905), a first line below the footer (294), a
+/// child section in labels across (1941), runs that never ended (588, 615), headers of the wrong group (1026,
+/// 2831).
+constexpr int foundSeeds[] = {177, 199, 224, 294, 482, 588, 615, 672, 905, 1026, 1941, 2224, 2831};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
-constexpr int openSeeds[] = {4,   10,  27,  28,  29,  30,  31,  32,   35,   36,   37,  45,  49,
-                             51,  77,  85,  86,  93,  96,  109, 111,  113,  116,  130, 134, 141,
-                             143, 148, 177, 588, 615, 672, 905, 1026, 1941, 2224, 2831};
+constexpr int openSeeds[] = {35, 96, 224, 294, 482, 2831};
 
 void ExpectNoFaults(const std::vector<int>& seeds, int mostFaulty = 5)
 {
@@ -84,11 +86,11 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
     std::vector<int> seeds;
     for (int seed = firstSeed; seed < firstSeed + count; ++seed)
         seeds.push_back(seed);
-    if (!named)
+    if (!named) {
         seeds.insert(seeds.end(), std::begin(foundSeeds), std::end(foundSeeds));
-    if (!named)
         std::erase_if(seeds,
                       [](int seed) { return std::ranges::find(openSeeds, seed) != std::end(openSeeds); });
+    }
     ExpectNoFaults(seeds, FromEnvironment("TESSALY_LAYOUT_FAULTY", 5));
 }
 
