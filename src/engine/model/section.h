@@ -328,7 +328,11 @@ private:
     /// The run is the headers followed by the body.
     Opening PlaceOpening(std::span<const tsBand* const> run);
     /// Whether bands that have no room where the position is wait for a later page.
-    bool Waits(std::span<const tsBand* const> run, int limit);
+    /// Where it does not, the band is `printsHere`, where it stands, unless the caller places it otherwise.
+    bool Waits(std::span<const tsBand* const> run, int limit, bool printsHere = true);
+    /// Remember or forget that the band has room nowhere, for the prints of it that follow.
+    void PrintedWhereItStands(const tsBand& band);
+    void FoundRoom(const tsBand& band);
     /// The number of the first of the next pages up to `lastPage`, or of the next few, that has room for the
     /// bands one after the other; 0 when none has. The headers that wait to begin their groups may be
     /// foreseen to repeat there, as they will once they have been printed.

@@ -125,6 +125,22 @@ TEST_F(PaperLayout, AnInnerHeaderGoesWithItsRowWhereOnlyTheOuterOneHasNoRoom)
     EXPECT_EQ(Printed(), "<0a f | <1a 1 f | 2 f | <0b f | <1b 3 f");
 }
 
+TEST_F(PaperLayout, AnInnerHeaderAndItsRowWaitForTheNextPageWithRoomHoweverLongTheReportRuns)
+{
+    // Each row begins both groups. Only without the header do the inner header and the row fit on a page.
+    tsSection& section = Letter("abcdefgh", 500);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() % 2 == 0";
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 200);
+    QStringList pages{"<0a f", "H f", "<1a 1 f"};
+    for (int row = 2; row <= 8; ++row) {
+        const QChar key('a' + row - 1);
+        pages += QString("H <0%1 f | <1%1 %2 f").arg(key).arg(row);
+    }
+    // Before, past the tenth page the row no longer waited, and ran into the footer below its header.
+    EXPECT_EQ(Printed(), pages.join(" | "));
+}
+
 TEST_F(PaperLayout, TheInnermostHeaderGoesWithItsRowWhereOnlyItHasRoomWithIt)
 {
     tsSection& section = Letter("a", 600);
