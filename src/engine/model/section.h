@@ -328,7 +328,11 @@ private:
     /// The run is the headers followed by the body.
     Opening PlaceOpening(std::span<const tsBand* const> run);
     /// Whether bands that have no room where the position is wait for a later page.
-    bool Waits(std::span<const tsBand* const> run, int limit);
+    /// Where it does not, the band is `printsHere`, where it stands, unless the caller places it otherwise.
+    bool Waits(std::span<const tsBand* const> run, int limit, bool printsHere = true);
+    /// Remember or forget that the band has room nowhere, for the prints of it that follow.
+    void PrintedWhereItStands(const tsBand& band);
+    void FoundRoom(const tsBand& band);
     /// The number of the first of the next pages up to `lastPage`, or of the next few, that has room for the
     /// bands one after the other; 0 when none has. The headers that wait to begin their groups may be
     /// foreseen to repeat there, as they will once they have been printed.
@@ -342,7 +346,9 @@ private:
     int RunHeight(std::span<const tsBand* const> run, int limit) const;
     /// The lowest row that the bands take, one after the other from where the next one goes.
     int OpeningBottom(std::span<const tsBand* const> run, int limit) const;
-    int RunBottom(std::span<const tsBand* const> run, int limit, int column, int top, int rowBottom) const;
+    /// The same from a given place, telling where the last band begins.
+    int RunBottom(std::span<const tsBand* const> run, int limit, int column, int top, int rowBottom,
+                  int* lastTop = nullptr) const;
     /// The room that the head of a page takes, for the current row and the page number as it is set.
     int ForeseenTop(int limit, bool pendingRepeat);
     /// How far down a band of the head of the page would move the position from `top`.

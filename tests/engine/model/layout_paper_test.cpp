@@ -32,6 +32,20 @@ TEST_F(PaperLayout, HeadersThatFillThePageLeaveTheRowThatFitsNowhereToTheNext)
     EXPECT_EQ(Placed(), "H@0,0 <0a@0,600 f@0,872 | H@0,0 <1a@0,600 1@0,800 f@0,872");
 }
 
+TEST_F(PaperLayout, AGrowingHeaderThatFillsThePageLeavesTheRowThatFitsNowhereToTheNext)
+{
+    // Its forty lines and the room below them reach past the footer's line.
+    tsSection& section = Letter("a", 900);
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    ShowLines(section, GroupHeaderType(0), 40).nCanvasHeight = 300;
+    section.CalcBandPosition();
+    QStringList lines;
+    for (int line = 1; line <= 40; ++line)
+        lines += QString::number(line);
+    // Before, the row was placed below the footer's line, as the header was measured without its lines.
+    EXPECT_EQ(Printed(), lines.join(' ') + " f | 1 f");
+}
+
 TEST_F(PaperLayout, LabelsAcrossBeginBelowTheHeadersThatRepeatAtTheHeadOfThePage)
 {
     // Before, the repeated header went on from the column where the last page ended, and the third row was
@@ -109,6 +123,22 @@ TEST_F(PaperLayout, AnInnerHeaderGoesWithItsRowWhereOnlyTheOuterOneHasNoRoom)
     Heading(section, "ROWS.KEY", 80);
     // Before, both headers ended the page, and the row began the next below neither.
     EXPECT_EQ(Printed(), "<0a f | <1a 1 f | 2 f | <0b f | <1b 3 f");
+}
+
+TEST_F(PaperLayout, AnInnerHeaderAndItsRowWaitForTheNextPageWithRoomHoweverLongTheReportRuns)
+{
+    // Each row begins both groups. Only without the header do the inner header and the row fit on a page.
+    tsSection& section = Letter("abcdefgh", 500);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() % 2 == 0";
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 200);
+    QStringList pages{"<0a f", "H f", "<1a 1 f"};
+    for (int row = 2; row <= 8; ++row) {
+        const QChar key('a' + row - 1);
+        pages += QString("H <0%1 f | <1%1 %2 f").arg(key).arg(row);
+    }
+    // Before, past the tenth page the row no longer waited, and ran into the footer below its header.
+    EXPECT_EQ(Printed(), pages.join(" | "));
 }
 
 TEST_F(PaperLayout, TheInnermostHeaderGoesWithItsRowWhereOnlyItHasRoomWithIt)

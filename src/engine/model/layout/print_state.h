@@ -53,12 +53,9 @@ struct PrintState : PrintPosition {
         int page = 0;
         int until = 0;
     } refused;
-    /// The last band that was printed where it stood as none of the pages foreseen had room for it, and has
-    /// found room nowhere since, with the last of the pages that were foreseen for it then.
-    struct {
-        const tsBand* band = nullptr;
-        int lastForeseen = 0;
-    } forced;
+    /// The bands that were printed where they stood as none of the pages foreseen had room for them, and have
+    /// found room nowhere since, with the last of the pages that were foreseen for each then.
+    std::map<const tsBand*, int> forcedUntil;
     /// The body below the group headers that have just been printed for it, where room was found for both.
     const tsBand* belowHeaders = nullptr;
     /// Group headers are being printed that do not wait for a later page, as their row has room on none.

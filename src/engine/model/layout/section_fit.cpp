@@ -27,8 +27,7 @@ bool tsSection::BandWillFit(const tsBand& band)
     const tsBand* const run[] = {&band};
     const int height = RunHeight(run, limit);
     const auto fits = [&] {
-        if (state.forced.band == &band)
-            state.forced = {};
+        FoundRoom(band);
         return true;
     };
 
@@ -55,15 +54,20 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 {
     PrintState& state = oTsReport.printState;
     const int limit = PageLimit();
-    if (OpeningBottom(run, limit) <= limit)
+    const tsBand& body = *run.back();
+    if (OpeningBottom(run, limit) <= limit) {
+        FoundRoom(body);
         return Opening::Together;
+    }
     const bool columnsDown = PrintsColumnsDown();
     const bool lastColumn = !columnsDown || nCol >= nColCount;
-    if (!lastColumn && nColumnTop + RunHeight(run, limit) <= limit && SetNextPrintColumn(state))
+    if (!lastColumn && nColumnTop + RunHeight(run, limit) <= limit && SetNextPrintColumn(state)) {
+        FoundRoom(body);
         return Opening::Together;
+    }
 
     const bool bare = state.pageIsBare || (columnsDown && state.nYPosition == nColumnTop);
-    if (bare ? Waits(run, limit) : NextPageWithRoom(run, limit) != 0)
+    if (bare ? Waits(run, limit, false) : NextPageWithRoom(run, limit) != 0)
         return Opening::Later;
     for (std::size_t outer = 1; outer + 1 < run.size(); ++outer) {
         const std::span<const tsBand* const> inner = run.subspan(outer);
@@ -84,7 +88,12 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
         return Opening::Apart;
     if (!bare)
         return Opening::Later;
-    return OpeningBottom(run.first(run.size() - 1), limit) < limit ? Opening::Together : Opening::Apart;
+    int rowTop = 0;
+    RunBottom(run, limit, nCol, state.nYPosition, labelRowBottom_, &rowTop);
+    if (rowTop >= limit)
+        return Opening::Apart;
+    PrintedWhereItStands(body);
+    return Opening::Together;
 }
 
 /// A run that has no room on a page of headers alone waits for the first of the next pages that gives it
@@ -92,7 +101,7 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 /// make it wait for ever; and where no page gives it room, it does not wait. Nor, once the same band has been
 /// printed where it stood and has found room nowhere since, does it wait for a page that was not foreseen
 /// then: one row is not printed where it stands while the next waits for a page further on.
-bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
+bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool printsHere)
 {
     PrintState& state = oTsReport.printState;
     auto& refused = state.refused;
@@ -104,19 +113,32 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
         refused = {};
         return false;
     }
-    auto& forced = state.forced;
-    const int lastPage = forced.band == key ? forced.lastForeseen : state.nPageNo + PrintState::pagesForeseen;
+    const auto forced = state.forcedUntil.find(key);
+    const int lastPage =
+        forced != state.forcedUntil.end() ? forced->second : state.nPageNo + PrintState::pagesForeseen;
     int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
     // head does.
     if (page == 0 && state.nYPosition >= limit)
         page = FirstPageAhead(0, [&] { return ForeseenTop(limit, false) < limit; });
     if (page == 0) {
-        forced = {key, lastPage};
+        if (printsHere)
+            PrintedWhereItStands(*key);
         return false;
     }
     refused = {key, state.nPageNo, page};
     return true;
+}
+
+void tsSection::PrintedWhereItStands(const tsBand& band)
+{
+    PrintState& state = oTsReport.printState;
+    state.forcedUntil.try_emplace(&band, state.nPageNo + PrintState::pagesForeseen);
+}
+
+void tsSection::FoundRoom(const tsBand& band)
+{
+    oTsReport.printState.forcedUntil.erase(&band);
 }
 
 int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat,
@@ -166,8 +188,8 @@ int tsSection::OpeningBottom(std::span<const tsBand* const> run, int limit) cons
 /// Headers are measured as they will print, their texts that grow with their present value; the last band is
 /// fitted as a band is, with its designed height. Across, each band that prints takes a label, and a row of
 /// labels begins where `MoveOnInColumns` begins it.
-int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int column, int top,
-                         int rowBottom) const
+int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int column, int top, int rowBottom,
+                         int* lastTop) const
 {
     const bool across = nColCount > 0 && lColPrintAcross;
     int bottom = top;
@@ -190,8 +212,10 @@ int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int colu
         rowBottom = 0;
     }
     const tsBand& last = *run.back();
-    const int lastTop = across ? top : bottom;
-    return std::max(bottom, lastTop + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit)));
+    const int below = across ? top : bottom;
+    if (lastTop)
+        *lastTop = below;
+    return std::max(bottom, below + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit)));
 }
 
 } // namespace tessaly
