@@ -57,13 +57,15 @@ QStringList Faults(int seed)
 
 /// Seeds beyond the first that found faults, one or two for each: rows begun below the paper (177, 224),
 /// labels across over the footer (199), a post-body band into the footer (2224), a header apart from the row
-/// that it fits with (482), labels across with groups (672, 905), a first line below the footer (294), a
-/// child section in labels across (1941), runs that never ended (588, 615), headers of the wrong group (1026,
-/// 2831).
-constexpr int foundSeeds[] = {177, 199, 224, 294, 482, 588, 615, 672, 905, 1026, 1941, 2224, 2831};
+/// that it fits with (482, 1232), labels across with groups (600, 672, 905), a first line below the footer
+/// (294, 2800), a child section in labels across (1941, 1105296), runs that never ended (588, 615), headers
+/// of the wrong group (1026, 2831, 1084627), a child section after rows that do not print (1044978), a row
+/// over the footer that had room on the next page (1001539).
+constexpr int foundSeeds[] = {177,  199,  224,  294,  482,  588,  600,     615,     672,     905,
+                              1026, 1232, 1941, 2224, 2800, 2831, 1001539, 1044978, 1084627, 1105296};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
-constexpr int openSeeds[] = {35, 96, 224, 294, 482, 2831};
+constexpr int openSeeds[] = {224, 294, 600, 1232, 2800};
 
 void ExpectNoFaults(const std::vector<int>& seeds, int mostFaulty = 5)
 {
