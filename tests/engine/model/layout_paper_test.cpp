@@ -186,6 +186,23 @@ TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterTheBands
     EXPECT_EQ(Printed(), "H 1 f | H >a f | H 2 f | H >b f");
 }
 
+TEST_F(PaperLayout, AHeaderRepeatedAboveTheRowsOfAChildStillBeginsTheNextGroup)
+{
+    tsSection& section = Section("cbabbcb");
+    section.aMargins = {1, 1, 10 - 530 / 96.0, 1};
+    AddGroup(section, "Outer", "ROWS.KEY < 'b'", 0);
+    Heading(section, "ROWS.KEY", 121);
+    Show(section, GroupFooterType(1), "'>1'", 136);
+    Heading(section, "ROWS.NO > 12", 133).lPrintEveryPage = true;
+    Show(section, Body, rowNo, 209).cPrintWhen = "ROWS.NO % 3 != 0";
+    Show(Plain(AddTriggeredSection(section, Table("xx", "ONE"), "ROWS.KEY")), Body, "'c' + " + rowNo, 131);
+    // Before, the header that repeated above the rows of the child after row 6, which does not print, was
+    // taken for the header of row 7's group, and printed above the outer one.
+    EXPECT_EQ(Printed(),
+              "<1c <2c 1 | <2c c1 c1 | >1 | <1b <2b 2 | <2b c2 c2 | >1 c3 c3 | <1b <2b 4 | <2b 5 c5 | "
+              "<2b c5 >1 | <2c c6 c6 | <1b <2b 7 | <2b c7 c7 | >1");
+}
+
 TEST_F(PaperLayout, AHeaderThatWouldLeaveNoRoomBelowItDoesNotRepeat)
 {
     // With the header at the head of the second page, the row would have begun on the footer's line.

@@ -69,9 +69,13 @@ void tsSection::PrintPageGroupHeaders()
         if (top + RoomTaken(*header, top, PrintPosition::beyondThePage) >= PageLimit() ||
             !BandWillFit(*header))
             return;
-        // Across, the labels begin below the head of the page, as the next page's head is foreseen.
+        // Across, the labels begin below the head of the page, as the next page's head is foreseen. A header
+        // that is repeated for a group whose footer is still to come is still to begin the group after it.
+        const bool opensNext = header->lPrintPending;
         const WithoutEject staying(*header);
         PrintBand(*header, !lColPrintAcross);
+        if (opensNext && !header->lReprint)
+            header->lPrintPending = true;
     }
 }
 
