@@ -203,6 +203,19 @@ TEST_F(PaperLayout, AHeaderRepeatedAboveTheRowsOfAChildStillBeginsTheNextGroup)
               "<2b c5 >1 | <2c c6 c6 | <1b <2b 7 | <2b c7 c7 | >1");
 }
 
+TEST_F(PaperLayout, AHeaderThatGoesOnOverPagesEndsWhereThePageLeavesOutItsRow)
+{
+    tsSection& section = Letter("a", 100);
+    Band(section, Body).cPrintWhen = "PgNo() == 1";
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    ShowLines(section, GroupHeaderType(0), 60);
+    QStringList lines;
+    for (int line = 1; line <= 60; ++line)
+        lines += QString::number(line) + (line == 57 ? " f |" : "");
+    // Before, the lines after the first page were lost.
+    EXPECT_EQ(Printed(), lines.join(' ') + " f");
+}
+
 TEST_F(PaperLayout, AHeaderThatWouldLeaveNoRoomBelowItDoesNotRepeat)
 {
     // With the header at the head of the second page, the row would have begun on the footer's line.
