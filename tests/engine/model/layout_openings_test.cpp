@@ -82,6 +82,21 @@ TEST_F(Openings, ATextThatHasNoRoomForItsFirstLineBelowItsRowsHeaderBeginsOnTheN
     EXPECT_EQ(Placed(), "H@0,0 <0a@0,800 1@0,840 f@0,872 | H@0,0 -1@0,820 -2@0,835 f@0,872");
 }
 
+TEST_F(Openings, AHeaderIsNotRepeatedWhereItLeavesATextThatGoesOnNoRoomForItsNextLine)
+{
+    tsSection& section = Letter("a", 100);
+    Show(section, PageHeader, "'H'", 760).cPrintWhen = "PgNo() > 1";
+    Heading(section, "ROWS.KEY", 80).lPrintEveryPage = true;
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    tsField& lines = AddField(
+        body, "'-' + Replicate(Chr(13) + Chr(10) + '-', 52) + Chr(13) + Chr(10) + 'end'", {0, 20, 90, 15});
+    lines.VertShrink = true;
+    const QStringList pages = Placed().split(" | ");
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[1], "H@0,0 -@0,780 -@0,795 end@0,810 f@0,872");
+}
+
 TEST_F(Openings, ABandThatFitsOnNoPageLeavesNoPageOfHeadersAlone)
 {
     tsSection& section = Letter("ab", 1000);
