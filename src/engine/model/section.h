@@ -330,7 +330,8 @@ private:
     /// Whether bands that have no room where the position is wait for a later page.
     /// Where it does not, the band is `printsHere`, where it stands, unless the caller places it otherwise.
     bool Waits(std::span<const tsBand* const> run, int limit, bool printsHere = true);
-    /// Remember or forget that the band has room nowhere, for the prints of it that follow.
+    /// Remember that the band had room on none of the pages foreseen, for the prints of it that follow, or
+    /// forget it once a page after those has room.
     void PrintedWhereItStands(const tsBand& band);
     void FoundRoom(const tsBand& band);
     /// The number of the first of the next pages up to `lastPage`, or of the next few, that has room for the

@@ -53,8 +53,8 @@ struct PrintState : PrintPosition {
         int page = 0;
         int until = 0;
     } refused;
-    /// The bands that were printed where they stood as none of the pages foreseen had room for them, and have
-    /// found room nowhere since, with the last of the pages that were foreseen for each then.
+    /// The bands that were printed where they stood as none of the pages foreseen had room for them, with the
+    /// last of the pages that were foreseen for each then, until a page after those has room.
     std::map<const tsBand*, int> forcedUntil;
     /// The body below the group headers that have just been printed for it, where room was found for both.
     const tsBand* belowHeaders = nullptr;

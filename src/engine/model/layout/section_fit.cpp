@@ -99,10 +99,10 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 /// A run that has no room on a page of headers alone waits for the first of the next pages that gives it
 /// room. It waits no longer than it was told here, so a page that turns out otherwise than foreseen does not
 /// make it wait for ever; and where no page gives it room, it does not wait. Nor, once the same band has been
-/// printed where it stood and has found room nowhere since, does it wait for a page that was not foreseen
-/// then: one row is not printed where it stands while the next waits for the page that the first had room
-/// on first. Once a page after those has room for the band below the headers that repeat, that decision is
-/// over, and the band looks ahead anew.
+/// printed where it stood, does it wait for a page that was not foreseen then, whatever rows of it have
+/// found room between: one row is not printed where it stands while the next waits for the page that the
+/// first had room on first. Once a page after those has room for the band below the headers that repeat, that
+/// decision is over, and the band looks ahead anew.
 bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool printsHere)
 {
     PrintState& state = oTsReport.printState;
@@ -146,7 +146,12 @@ void tsSection::PrintedWhereItStands(const tsBand& band)
 
 void tsSection::FoundRoom(const tsBand& band)
 {
-    oTsReport.printState.forcedUntil.erase(&band);
+    // Room on one of the pages foreseen then does not end the decision: a later row that has room on none of
+    // the others is printed where it stands too.
+    PrintState& state = oTsReport.printState;
+    if (const auto forced = state.forcedUntil.find(&band);
+        forced != state.forcedUntil.end() && forced->second < state.nPageNo)
+        state.forcedUntil.erase(forced);
 }
 
 int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat,
