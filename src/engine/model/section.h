@@ -343,9 +343,9 @@ private:
     /// The number of the first of the next pages up to `lastPage`, or of the next few, for which `found`
     /// answers true, with the page number set to it; 0 when there is none.
     int FirstPageAhead(int lastPage, const std::function<bool()>& found, int firstPage = 0);
-    /// The room that the bands take, one after the other from the first column, with the page number as it
-    /// is set.
-    int RunHeight(std::span<const tsBand* const> run, int limit) const;
+    /// The room that the bands take, one after the other from `top` in the first column, with the page number
+    /// as it is set. A text that grows is cut at the limit, so headers are measured where they would begin.
+    int RunHeight(std::span<const tsBand* const> run, int limit, int top) const;
     /// The lowest row that the bands take, one after the other from where the next one goes.
     int OpeningBottom(std::span<const tsBand* const> run, int limit) const;
     /// The same from a given place, telling where the last band begins.

@@ -52,6 +52,23 @@ TEST_F(Openings, InColumnsAHeaderThatFitsWithItsRowInNoColumnLeavesNoColumnEmpty
               "6@0,0 <0d@168,0 7@336,0 8@504,0 f@0,872");
 }
 
+TEST_F(Openings, InColumnsAHeaderThatGrowsIsMeasuredAtTheTopOfTheNextColumn)
+{
+    // Below the first column the header of b would have room for none of its lines. At the top of the next
+    // one it leaves no room for its row, which begins the column after it.
+    tsSection& section = Letter("aaab", 260);
+    Columns(section, 3, false);
+    Heading(section, "ROWS.KEY < 'b'");
+    tsBand& header = Heading(section);
+    header.lFixedSize = false;
+    auto& field = static_cast<tsField&>(*header.aObjList.front());
+    field.Expression = "'<' + ROWS.KEY + iif(ROWS.KEY == 'b', Replicate(Chr(13) + Chr(10) + '-', 40), '')";
+    field.VertShrink = true;
+    const QString placed = Placed();
+    EXPECT_TRUE(placed.startsWith("<0a@0,0 <a@0,40 1@0,78 2@0,338 3@0,598 <0b@216,0 <b@216,40")) << placed;
+    EXPECT_TRUE(placed.endsWith("-@216,640 4@432,0 f@0,872")) << placed;
+}
+
 TEST_F(Openings, ABandThatFitsOnNoPageLeavesNoPageOfHeadersAlone)
 {
     tsSection& section = Letter("ab", 1000);

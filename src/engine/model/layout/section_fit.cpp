@@ -25,7 +25,7 @@ bool tsSection::BandWillFit(const tsBand& band)
     if (!band.lFixedSize)
         SetReportVariables();
     const tsBand* const run[] = {&band};
-    const int height = RunHeight(run, limit);
+    const int height = RunHeight(run, limit, state.nYPosition);
     const auto fits = [&] {
         FoundRoom(band);
         return true;
@@ -61,7 +61,7 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
     }
     const bool columnsDown = PrintsColumnsDown();
     const bool lastColumn = !columnsDown || nCol >= nColCount;
-    if (!lastColumn && nColumnTop + RunHeight(run, limit) <= limit && SetNextPrintColumn(state)) {
+    if (!lastColumn && nColumnTop + RunHeight(run, limit, nColumnTop) <= limit && SetNextPrintColumn(state)) {
         FoundRoom(body);
         return Opening::Together;
     }
@@ -71,19 +71,28 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
         return Opening::Later;
     for (std::size_t outer = 1; outer + 1 < run.size(); ++outer) {
         const std::span<const tsBand* const> inner = run.subspan(outer);
-        const bool columnHasRoom = !lastColumn && nColumnTop + RunHeight(inner, limit) <= limit;
+        const bool columnHasRoom = !lastColumn && nColumnTop + RunHeight(inner, limit, nColumnTop) <= limit;
         if (columnHasRoom || NextPageWithRoom(inner, limit) != 0)
             return Opening::Leading;
     }
     const std::span<const tsBand* const> row = run.last(1);
     if (columnsDown) {
         // Where the row has room in no column either, its headers do not leave a page bare for it.
-        const bool rowFits = nColumnTop + RunHeight(row, limit) <= limit || NextPageWithRoom(row, limit) != 0;
+        const bool rowFits =
+            nColumnTop + RunHeight(row, limit, nColumnTop) <= limit || NextPageWithRoom(row, limit) != 0;
         if (rowFits && !bare && lastColumn)
             return Opening::Later;
         return rowFits || !bare ? Opening::Apart : Opening::Filling;
     }
-    // On the next pages the row is below those of the headers that repeat.
+    // Headers that take more than a page by themselves begin one, as a row does that has room on none. On the
+    // next pages the row is below those of the headers that repeat.
+    if (!bare && nColCount == 0) {
+        int headers = 0;
+        for (const tsBand* header : run.first(run.size() - 1))
+            headers += RoomTaken(*header, headers, PrintPosition::beyondThePage);
+        if (headers > limit)
+            return Opening::Later;
+    }
     if (NextPageWithRoom(row, limit, true) != 0)
         return Opening::Apart;
     if (!bare)
@@ -160,9 +169,11 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, b
     return FirstPageAhead(
         lastPage,
         [&] {
-            const int height = RunHeight(run, limit);
-            // A run taller than the page has room on none, whatever its head, which is not foreseen then.
-            return height <= 0 || (height <= limit && ForeseenTop(limit, pendingRepeat) + height <= limit);
+            // Headers that grow are measured where they would begin, below the head of that page.
+            const int top = ForeseenTop(limit, pendingRepeat);
+            const int height = RunHeight(run, limit, top);
+            // A run taller than the page has room on none, whatever its head.
+            return height <= 0 || (height <= limit && top + height <= limit);
         },
         firstPage);
 }
@@ -190,9 +201,8 @@ int tsSection::FirstPageAhead(int lastPage, const std::function<bool()>& found, 
     return page;
 }
 
-int tsSection::RunHeight(std::span<const tsBand* const> run, int limit) const
+int tsSection::RunHeight(std::span<const tsBand* const> run, int limit, int top) const
 {
-    const int top = oTsReport.printState.nYPosition;
     return RunBottom(run, limit, 1, top, 0) - top;
 }
 
