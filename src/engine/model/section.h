@@ -330,17 +330,21 @@ private:
     /// Whether bands that have no room where the position is wait for a later page.
     /// Where it does not, the band is `printsHere`, where it stands, unless the caller places it otherwise.
     bool Waits(std::span<const tsBand* const> run, int limit, bool printsHere = true);
-    /// Remember or forget that the band has room nowhere, for the prints of it that follow.
-    void PrintedWhereItStands(const tsBand& band);
+    /// Remember that the band had room on none of the pages foreseen, and the first page after those that
+    /// has, for the prints of it that follow, until that page.
+    void PrintedWhereItStands(const tsBand& band, int limit);
     void FoundRoom(const tsBand& band);
+    /// The page remembered for the band that is still to come, or 0.
+    int DecidedRoomAt(const tsBand& band) const;
     /// The number of the first of the next pages up to `lastPage`, or of the next few, that has room for the
     /// bands one after the other; 0 when none has. The headers that wait to begin their groups may be
-    /// foreseen to repeat there, as they will once they have been printed.
+    /// foreseen to repeat there, as they will once they have been printed. A `firstPage` foresees from that
+    /// page on instead, which may be one that has been begun.
     int NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat = false,
-                         int lastPage = 0);
+                         int lastPage = 0, int firstPage = 0);
     /// The number of the first of the next pages up to `lastPage`, or of the next few, for which `found`
     /// answers true, with the page number set to it; 0 when there is none.
-    int FirstPageAhead(int lastPage, const std::function<bool()>& found);
+    int FirstPageAhead(int lastPage, const std::function<bool()>& found, int firstPage = 0);
     /// The room that the bands take, one after the other from `top` in the first column, with the page number
     /// as it is set. A text that grows is cut at the limit, so headers are measured where they would begin.
     int RunHeight(std::span<const tsBand* const> run, int limit, int top) const;

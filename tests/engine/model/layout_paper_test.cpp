@@ -186,6 +186,28 @@ TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterTheBands
     EXPECT_EQ(Printed(), "H 1 f | H >a f | H 2 f | H >b f");
 }
 
+TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterARowThatFitted)
+{
+    // Page 12 is the first after row 1 with room. Before, row 2 fitted and row 3 then waited nine pages for
+    // the page for which row 1 had been printed into the footer.
+    tsSection& section = Letter("abcd", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11 .and. ROWS.NO != 2";
+    EXPECT_EQ(Printed(), "H 1 f | 2 f | H 3 f | H 4 f");
+}
+
+TEST_F(PaperLayout, ABandThatHadNoRoomOnThePagesForeseenLooksAheadAgainPastThem)
+{
+    // Rows 1 to 11 have room on none of the pages with the header. Before, row 12 was printed into the
+    // footer below the header of its group, though page 13 has room for it.
+    tsSection& section = Letter("aaaaaaaaaaab", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
+    Heading(section, "ROWS.KEY", 200).cPrintWhen = "ROWS.KEY == 'b'";
+    QStringList pages;
+    for (int row = 1; row <= 11; ++row)
+        pages += QString("H %1 f").arg(row);
+    EXPECT_EQ(Printed(), pages.join(" | ") + " | <0b f | 12 f");
+}
+
 TEST_F(PaperLayout, AHeaderRepeatedAboveTheRowsOfAChildStillBeginsTheNextGroup)
 {
     tsSection& section = Section("cbabbcb");
