@@ -9,6 +9,7 @@
 #include "harness/recording_prompts.h"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 namespace tessaly::test {
@@ -69,7 +70,7 @@ constexpr int foundSeeds[] = {177,     199,     224,     294,     482,     588, 
                               1001539, 1044978, 1084627, 1105296, 4010550, 5002907, 5044685};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
-constexpr int openSeeds[] = {294, 600, 2800};
+constexpr std::array<int, 0> openSeeds{};
 
 void ExpectNoFaults(const std::vector<int>& seeds, int mostFaulty = 5)
 {

@@ -84,15 +84,7 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
             return Opening::Later;
         return rowFits || !bare ? Opening::Apart : Opening::Filling;
     }
-    // Headers that take more than a page by themselves begin one, as a row does that has room on none. On the
-    // next pages the row is below those of the headers that repeat.
-    if (!bare && nColCount == 0) {
-        int headers = 0;
-        for (const tsBand* header : run.first(run.size() - 1))
-            headers += RoomTaken(*header, headers, PrintPosition::beyondThePage);
-        if (headers > limit)
-            return Opening::Later;
-    }
+    // On the next pages the row is below those of the headers that repeat.
     if (NextPageWithRoom(row, limit, true) != 0)
         return Opening::Apart;
     if (!bare)
@@ -188,8 +180,7 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, b
                 return whole <= 0;
             // Headers that grow are measured where they would begin, below the head of that page.
             const int top = ForeseenTop(limit, pendingRepeat);
-            const int height = top == 0 ? whole : RunHeight(run, limit, top);
-            return height <= 0 || (height <= limit && top + height <= limit);
+            return top + (top == 0 ? whole : RunHeight(run, limit, top)) <= limit;
         },
         firstPage);
 }
