@@ -218,6 +218,10 @@ int tsField::PrintPendingText(const PrintContext& context)
     request.nPosition = resumePos_ + 1;
 
     const BoundingBox box = VertShrink ? FitToText(context, request) : oBoundingBox;
+    // A text whose first line would end below the foot of the page begins where the band goes on, and takes
+    // the rest of this page.
+    if (VertShrink && context.draw && context.mayWait && request.nBoxBottom > LowestLine(context))
+        return -(context.pageLimit - context.yOffset);
     PrintFrame(context, box);
     PrintMarkedText(context, box, request);
 

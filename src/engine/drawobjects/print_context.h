@@ -28,6 +28,10 @@ struct PrintContext {
     /// An expression's value on the row that prints; nothing when it fails there.
     std::optional<Value> Evaluate(const Block& block, const QString& expression) const;
 
+    /// A text that grows may leave its first line to where the band goes on, rather than lay it out below the
+    /// limit. Where it goes on at the head of a page, it may not, so that it always gets further.
+    bool mayWait = true;
+
     PrintContext MovedRight(int distance) const
     {
         PrintContext moved = *this;

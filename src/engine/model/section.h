@@ -17,6 +17,7 @@
 #include <utility>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,6 +30,7 @@ namespace tessaly {
 class PrinterSettings;
 class Record;
 class tsEmbeddedSectionObj;
+struct ForcedBand;
 struct PrintContext;
 struct PrintPosition;
 
@@ -330,21 +332,43 @@ private:
         Later,    ///< On a later page.
         Apart,    ///< Each band as it comes.
         Filling,  ///< Each band as it comes, in the columns of this page.
+        Leading,  ///< The outermost header as it comes, and the others placed again with the body.
     };
     /// The run is the headers followed by the body.
     Opening PlaceOpening(std::span<const tsBand* const> run);
     /// Whether bands that have no room where the position is wait for a later page.
-    bool Waits(std::span<const tsBand* const> run, int limit);
-    /// The number of the first of the next few pages that has room for the bands one below the other; 0 when
-    /// none has. The headers that wait to begin their groups may be foreseen to repeat there, as they will
-    /// once they have been printed.
-    int NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat = false);
-    /// The room that the bands take, one below the other, with the page number as it is set.
-    int RunHeight(std::span<const tsBand* const> run, int limit) const;
+    /// Where it does not, the band is `printsHere`, where it stands, unless the caller places it otherwise.
+    bool Waits(std::span<const tsBand* const> run, int limit, bool printsHere = true);
+    /// Remember that the band had room on none of the pages foreseen, and the first page after those that
+    /// has, for the prints of it that follow, until that page.
+    void PrintedWhereItStands(const tsBand& band, int limit);
+    void FoundRoom(const tsBand& band);
+    /// What was remembered for the band, while it holds.
+    const ForcedBand* Decision(const tsBand& band);
+    /// The number of the first of the next pages up to `lastPage`, or of the next few, that has room for the
+    /// bands one after the other; 0 when none has. The headers that wait to begin their groups may be
+    /// foreseen to repeat there, as they will once they have been printed. A `firstPage` foresees from that
+    /// page on instead of the next.
+    int NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat = false,
+                         int lastPage = 0, int firstPage = 0);
+    /// The number of the first of the next pages up to `lastPage`, or of the next few, for which `found`
+    /// answers true, with the page number set to it; 0 when there is none.
+    int FirstPageAhead(int lastPage, const std::function<bool()>& found, int firstPage = 0);
+    /// The room that the bands take, one after the other from `top` in the first column, with the page number
+    /// as it is set. A text that grows is cut at the limit, so headers are measured where they would begin.
+    int RunHeight(std::span<const tsBand* const> run, int limit, int top) const;
+    /// The lowest row that the bands take, one after the other from where the next one goes.
+    int OpeningBottom(std::span<const tsBand* const> run, int limit) const;
+    /// The same from a given place, telling where the last band begins.
+    int RunBottom(std::span<const tsBand* const> run, int limit, int column, int top, int rowBottom,
+                  int* lastTop = nullptr) const;
     /// The room that the head of a page takes, for the current row and the page number as it is set.
-    int ForeseenTop(int limit, bool pendingRepeat, bool exact);
+    int ForeseenTop(int limit, bool pendingRepeat);
     /// How far down a band of the head of the page would move the position from `top`.
     int RoomTaken(const tsBand& band, int top, int limit) const;
+    /// The room that a band which goes on from the last page needs below the head of the page for its next
+    /// line.
+    int ContinuedRoom() const;
     bool PrintRow();
     void SkipNext();
     void NoteReportEnd();
@@ -355,6 +379,8 @@ private:
     bool SetNextPrintColumn(PrintPosition& position);
     bool PrintsColumnsDown() const { return nColCount != 0 && !lColPrintAcross; }
     void MoveOnInColumns(const tsBand& band, int bandTop, bool empty);
+    /// Whether a band that ends a row of labels across begins the next one no less than a label further down.
+    static bool KeepsLabelPitch(const tsBand& band);
 
     void ValidateGrouping();
     /// The key of the group on the current row; a failure is counted against the row.

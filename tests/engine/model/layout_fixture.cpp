@@ -1,5 +1,6 @@
 #include "engine/model/layout_fixture.h"
 
+#include "engine/model/fixed_names.h"
 #include "engine/printing/ptr_device.h"
 #include "harness/dbf_writer.h"
 #include "harness/page_records.h"
@@ -132,6 +133,32 @@ QString LayoutTest::Placed()
         const QPoint corner = text.origin.toPoint() - textInset;
         return QString("%1@%2,%3").arg(text.text.trimmed()).arg(corner.x()).arg(corner.y());
     });
+}
+
+tsSection& LetterLayout::Letter(const QString& keys, int bodyHeight)
+{
+    tsSection& section = Section(keys);
+    section.aMargins = {0.75, 0.75, 0.75, 0.75};
+    Show(section, BandType::PageFooter, "'f'", 40);
+    Show(section, BandType::Body, rowNo, bodyHeight);
+    return section;
+}
+
+tsBand& LetterLayout::Heading(tsSection& section, const QString& key, int height)
+{
+    const int level = static_cast<int>(section.aGroups.size());
+    AddGroup(section, QString("Group%1").arg(level), key, 0);
+    return Show(section, GroupHeaderType(level), QString("'<%1' + ROWS.KEY").arg(level), height);
+}
+
+void LetterLayout::Columns(tsSection& section, int count, bool across)
+{
+    section.nColCount = count;
+    section.lColPrintAcross = across;
+    section.nColWidth = 2;
+    section.nColHGap = 0.25;
+    section.nColHeight = Band(section, BandType::Body).nCanvasHeight / 96.0;
+    section.cColLabelName = USERDEFINED_REPORT();
 }
 
 } // namespace tessaly::test

@@ -62,6 +62,16 @@ private:
     int prints_ = 0;
 };
 
+/// Letter with margins of 0.75 in: 912 pixels to print on, 872 of them above the footer "f".
+class LetterLayout : public LayoutTest {
+protected:
+    tsSection& Letter(const QString& keys, int bodyHeight);
+    /// A group by the key whose header reads "<", its level and the key.
+    tsBand& Heading(tsSection& section, const QString& key = "ROWS.KEY", int height = 40);
+    /// User-defined columns of 2 in with a gap of 0.25 in, and labels as high as the body.
+    void Columns(tsSection& section, int count, bool across);
+};
+
 inline const QString rowNo = "LTrim(Str(ROWS.NO))";
 
 } // namespace tessaly::test

@@ -9,25 +9,7 @@ namespace {
 
 using enum BandType;
 
-/// Letter with margins of 0.75 in: 912 pixels to print on, 872 of them above the footer "f".
-struct Openings : LayoutTest {
-    tsSection& Letter(const QString& keys, int bodyHeight)
-    {
-        tsSection& section = Section(keys);
-        section.aMargins = {0.75, 0.75, 0.75, 0.75};
-        Show(section, PageFooter, "'f'", 40);
-        Show(section, Body, rowNo, bodyHeight);
-        return section;
-    }
-
-    /// A group by the key whose header reads "<" and the key.
-    tsBand& Heading(tsSection& section, const QString& key = "ROWS.KEY", int height = 40)
-    {
-        const int level = static_cast<int>(section.aGroups.size());
-        AddGroup(section, QString("Group%1").arg(level), key, 0);
-        return Show(section, GroupHeaderType(level), QString("'<%1' + ROWS.KEY").arg(level), height);
-    }
-};
+struct Openings : LetterLayout {};
 
 TEST_F(Openings, AHeaderOnAPageOfHeadersAloneWaitsWithItsRowForAPageWithRoom)
 {
@@ -68,6 +50,67 @@ TEST_F(Openings, InColumnsAHeaderThatFitsWithItsRowInNoColumnLeavesNoColumnEmpty
     EXPECT_EQ(Placed(),
               "<0a@0,0 1@168,0 2@336,0 <0b@504,0 f@0,872 | 3@0,0 4@168,0 <0c@336,0 5@504,0 f@0,872 | "
               "6@0,0 <0d@168,0 7@336,0 8@504,0 f@0,872");
+}
+
+TEST_F(Openings, InColumnsAHeaderThatGrowsIsMeasuredAtTheTopOfTheNextColumn)
+{
+    // Below the first column the header of b would have room for none of its lines. At the top of the next
+    // one it leaves no room for its row, which begins the column after it.
+    tsSection& section = Letter("aaab", 260);
+    Columns(section, 3, false);
+    Heading(section, "ROWS.KEY < 'b'");
+    tsBand& header = Heading(section);
+    header.lFixedSize = false;
+    auto& field = static_cast<tsField&>(*header.aObjList.front());
+    field.Expression = "'<' + ROWS.KEY + iif(ROWS.KEY == 'b', Replicate(Chr(13) + Chr(10) + '-', 40), '')";
+    field.VertShrink = true;
+    const QString placed = Placed();
+    EXPECT_TRUE(placed.startsWith("<0a@0,0 <a@0,40 1@0,78 2@0,338 3@0,598 <0b@216,0 <b@216,40")) << placed;
+    EXPECT_TRUE(placed.endsWith("-@216,640 4@432,0 f@0,872")) << placed;
+}
+
+TEST_F(Openings, ATextThatHasNoRoomForItsFirstLineBelowItsRowsHeaderBeginsOnTheNextPage)
+{
+    // The row has room on no page and goes below its header; its text would begin below the footer's line.
+    tsSection& section = Letter("a", 100);
+    Show(section, PageHeader, "'H'", 800);
+    Heading(section);
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    tsField& lines = AddField(body, "'-1' + Chr(13) + Chr(10) + '-2'", {0, 20, 90, 15});
+    lines.VertShrink = true;
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,800 1@0,840 f@0,872 | H@0,0 -1@0,820 -2@0,835 f@0,872");
+}
+
+TEST_F(Openings, AHeaderIsNotRepeatedWhereItLeavesATextThatGoesOnNoRoomForItsNextLine)
+{
+    tsSection& section = Letter("a", 100);
+    Show(section, PageHeader, "'H'", 760).cPrintWhen = "PgNo() > 1";
+    Heading(section, "ROWS.KEY", 80).lPrintEveryPage = true;
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    tsField& lines = AddField(
+        body, "'-' + Replicate(Chr(13) + Chr(10) + '-', 52) + Chr(13) + Chr(10) + 'end'", {0, 20, 90, 15});
+    lines.VertShrink = true;
+    const QStringList pages = Placed().split(" | ");
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[1], "H@0,0 -@0,780 -@0,795 end@0,810 f@0,872");
+}
+
+TEST_F(Openings, InColumnsATextWithNoRoomForItsFirstLineBelowTheHeadGoesOnToTheNextPage)
+{
+    // The next column leaves the text no more room than the first, and the next page no longer repeats the
+    // header above it.
+    tsSection& section = Letter("aa", 800);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 700).cPrintWhen = "PgNo() > 1";
+    Heading(section, "ROWS.KEY", 150).lPrintEveryPage = true;
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    tsField& lines = AddField(body, "'-1' + Chr(13) + Chr(10) + '-2'", {0, 20, 90, 15});
+    lines.VertShrink = true;
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 -1@216,20 -2@216,35 f@0,872 | H@0,0 <0a@0,700 2@0,850 f@0,872 | "
+                        "H@0,0 -1@0,720 -2@0,735 f@0,872");
 }
 
 TEST_F(Openings, ABandThatFitsOnNoPageLeavesNoPageOfHeadersAlone)

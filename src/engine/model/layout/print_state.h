@@ -20,6 +20,15 @@ struct PrintPosition {
     int nYPosition = 0;
 };
 
+/// A band that was printed where it stood as none of the pages foreseen had room for it: the first page after
+/// those that has room for it, or 0 for none as far again ahead, the last page foreseen, and where the head
+/// of the page ended that it was printed on.
+struct ForcedBand {
+    int roomAt = 0;
+    int lastForeseen = 0;
+    int headBottom = 0;
+};
+
 /// What a report and its sections share while pages are laid out. Each pass through the report starts with a
 /// new one.
 struct PrintState : PrintPosition {
@@ -45,12 +54,16 @@ struct PrintState : PrintPosition {
     bool draw = true;
     /// Nothing of the rows is on the page yet: it holds at most its page header and group headers.
     bool pageIsBare = true;
+    /// How many pages ahead a band that has no room on a page of headers alone looks for one with room.
+    static constexpr int pagesForeseen = 10;
     /// The last band that did not fit below the headers of a bare page, and the page that it waits for.
     struct {
         const tsBand* band = nullptr;
         int page = 0;
         int until = 0;
     } refused;
+    /// The bands that were printed where they stood as none of the pages foreseen had room for them.
+    std::map<const tsBand*, ForcedBand> forced;
     /// The body below the group headers that have just been printed for it, where room was found for both.
     const tsBand* belowHeaders = nullptr;
     /// Group headers are being printed that do not wait for a later page, as their row has room on none.
@@ -63,9 +76,8 @@ struct PrintState : PrintPosition {
     };
     std::map<std::pair<int, std::vector<const tsBand*>>, Foreseen> foreseenTops;
     int rowMoves = 0;
-    /// The count of moves at which a page was foreseen again as it had been.
-    int foreseenConfirmed = -1;
     bool textOverflowed = false; ///< A band of this page is continued on the next.
+    int headBottom = 0;          ///< Where the page header and the headers repeated below it end.
     GDIObjectCache cache;
 
     bool IsPageEmpty() const { return pageIsBare && nYPosition == 0; }

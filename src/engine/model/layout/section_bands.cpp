@@ -18,8 +18,11 @@ int tsSection::PageLimit() const
 PrintContext tsSection::ContextFor(const tsBand& band, int left, int top, int limit) const
 {
     PrintState& state = oTsReport.printState;
-    return {*oTsReport.oPrinter, state.cache, left,          top - band.nCanvasTop,
-            state.draw,          limit,       band.lReprint, RowEvaluation()};
+    PrintContext context{*oTsReport.oPrinter, state.cache, left,          top - band.nCanvasTop,
+                         state.draw,          limit,       band.lReprint, RowEvaluation()};
+    // A band that goes on below nothing but the head of the page has nowhere further to go.
+    context.mayWait = !band.lReprint || !state.pageIsBare;
+    return context;
 }
 
 void tsSection::PrintBand(tsBand& band, bool inColumns)
@@ -56,24 +59,30 @@ void tsSection::PrintBand(tsBand& band, bool inColumns)
 void tsSection::MoveOnInColumns(const tsBand& band, int bandTop, bool empty)
 {
     PrintState& state = oTsReport.printState;
+    // A label that ejects is the last of its column down, and of its page across.
+    if (state.nYPosition == PrintPosition::beyondThePage)
+        return;
     if (!lColPrintAcross) {
         if (HasFixedPitch())
             state.nYPosition = bandTop + TotalLabelHeight();
         return;
     }
     // Labels that grow differ in height, and the next row begins below the tallest of this one. The bands of
-    // the outermost group keep to the pitch of the labels, below those before them in the row.
-    const int bottomBefore = labelRowBottom_;
+    // the outermost group keep to the pitch of the labels, and to the rows that those before them in the row
+    // and they themselves take.
     labelRowBottom_ = std::max(labelRowBottom_, state.nYPosition);
     if (empty || SetNextPrintColumn(state)) {
         state.nYPosition = bandTop;
         return;
     }
-    if (band.nBandType == GroupHeaderType(0) || band.nBandType == GroupFooterType(0))
-        state.nYPosition = std::max(bandTop + TotalLabelHeight(), bottomBefore);
-    else
-        state.nYPosition = labelRowBottom_;
+    state.nYPosition =
+        KeepsLabelPitch(band) ? std::max(bandTop + TotalLabelHeight(), labelRowBottom_) : labelRowBottom_;
     labelRowBottom_ = 0;
+}
+
+bool tsSection::KeepsLabelPitch(const tsBand& band)
+{
+    return band.nBandType == GroupHeaderType(0) || band.nBandType == GroupFooterType(0);
 }
 
 bool tsSection::HasFixedPitch() const

@@ -7,6 +7,8 @@
 
 #include <QScopedValueRollback>
 
+#include <functional>
+
 #include <utility>
 
 namespace tessaly {
@@ -23,50 +25,85 @@ bool tsSection::BandWillFit(const tsBand& band)
     if (!band.lFixedSize)
         SetReportVariables();
     const tsBand* const run[] = {&band};
-    const int height = RunHeight(run, limit);
+    const int height = RunHeight(run, limit, state.nYPosition);
+    const auto fits = [&] {
+        FoundRoom(band);
+        return true;
+    };
 
     if (state.nYPosition <= 0 || height <= 0 || state.nYPosition + height <= limit)
-        return true;
-    // The top of the next column may have no room either. It then holds nothing, as a bare page does.
-    const bool columnTop = PrintsColumnsDown() && SetNextPrintColumn(state);
+        return fits();
+    // The top of the next column may have no room either. It then holds nothing, as a bare page does. After
+    // the last column the band goes on to the next page, never back into a column that has been filled.
+    const bool columnTop = PrintsColumnsDown() && nCol < nColCount && SetNextPrintColumn(state);
     if (columnTop && state.nYPosition + height <= limit)
-        return true;
-    return (columnTop || state.pageIsBare) && (state.headersStay || !Waits(run, limit));
+        return fits();
+    // A band that has room on no page is printed where it stands, but not below headers that have left it no
+    // place to begin above the footer.
+    const bool begins = state.nYPosition < limit || state.nYPosition <= nColumnTop;
+    return (columnTop || state.pageIsBare) && begins && (state.headersStay || !Waits(run, limit));
 }
 
 /// Headers that begin groups take the room of their first row too, and go on to the next page with it. Where
-/// no page has room for both, they are printed as the bands come, each where it fits, in columns or when the
-/// row has room on a page of its own; a row that has room on no page goes on the first page that holds no
-/// more than headers, below its own, and in columns the headers do not wait for a later page.
+/// no page has room for all of them with the row, the outer ones stand apart above those that have; where
+/// none has room for the innermost with the row, they are printed as the bands come, each where it fits, in
+/// columns or when the row has room on a page of its own. A row that has room on no page goes on the first
+/// page that holds no more than headers, below its own where they leave it room to begin, and in columns the
+/// headers do not wait for a later page.
 tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 {
     PrintState& state = oTsReport.printState;
     const int limit = PageLimit();
-    const int height = RunHeight(run, limit);
-    if (state.nYPosition + height <= limit)
+    const tsBand& body = *run.back();
+    if (OpeningBottom(run, limit) <= limit) {
+        FoundRoom(body);
         return Opening::Together;
-    if (PrintsColumnsDown() && nColumnTop + height <= limit && SetNextPrintColumn(state))
+    }
+    const bool columnsDown = PrintsColumnsDown();
+    const bool lastColumn = !columnsDown || nCol >= nColCount;
+    if (!lastColumn && nColumnTop + RunHeight(run, limit, nColumnTop) <= limit && SetNextPrintColumn(state)) {
+        FoundRoom(body);
         return Opening::Together;
+    }
 
-    const bool bare = state.pageIsBare || (PrintsColumnsDown() && state.nYPosition == nColumnTop);
-    if (bare ? Waits(run, limit) : NextPageWithRoom(run, limit) != 0)
+    const bool bare = state.pageIsBare || (columnsDown && state.nYPosition == nColumnTop);
+    if (bare ? Waits(run, limit, false) : NextPageWithRoom(run, limit) != 0)
         return Opening::Later;
-    if (PrintsColumnsDown()) {
+    for (std::size_t outer = 1; outer + 1 < run.size(); ++outer) {
+        const std::span<const tsBand* const> inner = run.subspan(outer);
+        const bool columnHasRoom = !lastColumn && nColumnTop + RunHeight(inner, limit, nColumnTop) <= limit;
+        if (columnHasRoom || NextPageWithRoom(inner, limit) != 0)
+            return Opening::Leading;
+    }
+    const std::span<const tsBand* const> row = run.last(1);
+    if (columnsDown) {
         // Where the row has room in no column either, its headers do not leave a page bare for it.
         const bool rowFits =
-            nColumnTop + RunHeight(run.last(1), limit) <= limit || NextPageWithRoom(run.last(1), limit) != 0;
+            nColumnTop + RunHeight(row, limit, nColumnTop) <= limit || NextPageWithRoom(row, limit) != 0;
+        if (rowFits && !bare && lastColumn)
+            return Opening::Later;
         return rowFits || !bare ? Opening::Apart : Opening::Filling;
     }
     // On the next pages the row is below those of the headers that repeat.
-    if (NextPageWithRoom(run.last(1), limit, true) != 0)
+    if (NextPageWithRoom(row, limit, true) != 0)
         return Opening::Apart;
-    return bare ? Opening::Together : Opening::Later;
+    if (!bare)
+        return Opening::Later;
+    int rowTop = 0;
+    RunBottom(run, limit, nCol, state.nYPosition, labelRowBottom_, &rowTop);
+    if (rowTop >= limit)
+        return Opening::Apart;
+    PrintedWhereItStands(body, limit);
+    return Opening::Together;
 }
 
 /// A run that has no room on a page of headers alone waits for the first of the next pages that gives it
 /// room. It waits no longer than it was told here, so a page that turns out otherwise than foreseen does not
-/// make it wait for ever; and where no page gives it room, it does not wait.
-bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
+/// make it wait for ever; and where no page gives it room, it does not wait. Nor, once the same band has been
+/// printed where it stood, does it wait for the first page after those foreseen then that has room for it,
+/// whatever rows of it have found room between: one row is not printed where it stands while the next waits
+/// for the page that the first had room on.
+bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool printsHere)
 {
     PrintState& state = oTsReport.printState;
     auto& refused = state.refused;
@@ -78,53 +115,146 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit)
         refused = {};
         return false;
     }
-    const int page = NextPageWithRoom(run, limit);
-    if (page == 0)
+    int lastPage = 0;
+    if (const ForcedBand* forced = Decision(*key)) {
+        const int until = forced->roomAt != 0 ? forced->roomAt - 1 : forced->lastForeseen;
+        lastPage = std::clamp(until, state.nPageNo, state.nPageNo + PrintState::pagesForeseen);
+    }
+    int page = NextPageWithRoom(run, limit, false, lastPage);
+    // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
+    // head does.
+    if (page == 0 && state.nYPosition >= limit)
+        page = FirstPageAhead(0, [&] { return ForeseenTop(limit, false) < limit; });
+    if (page == 0) {
+        if (printsHere)
+            PrintedWhereItStands(*key, limit);
         return false;
+    }
     refused = {key, state.nPageNo, page};
     return true;
 }
 
-int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat)
+/// The page is looked for below the headers that repeat, as far again ahead as the pages foreseen, which have
+/// been found to have no room for it.
+void tsSection::PrintedWhereItStands(const tsBand& band, int limit)
+{
+    if (Decision(band))
+        return;
+    const int lastForeseen = oTsReport.printState.nPageNo + PrintState::pagesForeseen;
+    const tsBand* const alone[] = {&band};
+    const int roomAt =
+        NextPageWithRoom(alone, limit, true, lastForeseen + PrintState::pagesForeseen, lastForeseen + 1);
+    oTsReport.printState.forced[&band] = {roomAt, lastForeseen, oTsReport.printState.headBottom};
+}
+
+/// A decision holds until the page found has begun, and where none was found, on pages whose head takes no
+/// less room than that of the page it was taken on: a head that shows the row, or prints for some rows only,
+/// may leave a later row room that the first had nowhere.
+const ForcedBand* tsSection::Decision(const tsBand& band)
+{
+    const PrintState& state = oTsReport.printState;
+    auto& forced = oTsReport.printState.forced;
+    const auto found = forced.find(&band);
+    if (found == forced.end())
+        return nullptr;
+    const ForcedBand& decision = found->second;
+    if (decision.roomAt != 0 ? decision.roomAt <= state.nPageNo : state.headBottom < decision.headBottom) {
+        forced.erase(found);
+        return nullptr;
+    }
+    return &decision;
+}
+
+void tsSection::FoundRoom(const tsBand& band)
+{
+    // Room on a page before the one found does not end the decision: a later row that has room on none of
+    // those is printed where it stands too. Where no page was found, room anywhere ends it.
+    if (const ForcedBand* forced = Decision(band); forced && forced->roomAt == 0)
+        oTsReport.printState.forced.erase(&band);
+}
+
+int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat,
+                                int lastPage, int firstPage)
+{
+    return FirstPageAhead(
+        lastPage,
+        [&] {
+            // A run taller than the page has room on none, whatever its head, which is not foreseen then.
+            const int whole = RunHeight(run, limit, 0);
+            if (whole <= 0 || whole > limit)
+                return whole <= 0;
+            // Headers that grow are measured where they would begin, below the head of that page.
+            const int top = ForeseenTop(limit, pendingRepeat);
+            const int height = top == 0 ? whole : RunHeight(run, limit, top);
+            return height <= 0 || (height <= limit && top + height <= limit);
+        },
+        firstPage);
+}
+
+int tsSection::FirstPageAhead(int lastPage, const std::function<bool()>& found, int firstPage)
 {
     PrintState& state = oTsReport.printState;
-    constexpr int pagesForeseen = 10;
     // Pages that have been begun are not foreseen again.
     auto& foreseen = state.foreseenTops;
     foreseen.erase(foreseen.begin(), foreseen.lower_bound({state.nPageNo + 1, {}}));
-    const auto first = [&](bool exact) {
-        const int current = state.nPageNo;
+    const int current = state.nPageNo;
+    if (lastPage == 0)
+        lastPage = current + PrintState::pagesForeseen;
+    int page = 0;
+    {
         const QScopedValueRollback pageNo(state.nPageNo);
-        for (int ahead = 1; ahead <= pagesForeseen; ++ahead) {
-            state.nPageNo = current + ahead;
+        for (int ahead = firstPage != 0 ? firstPage : current + 1; ahead <= lastPage && page == 0; ++ahead) {
+            state.nPageNo = ahead;
             SetReportVariables();
-            const int height = RunHeight(run, limit);
-            // A run taller than the page has room on none, whatever its head, which is not foreseen then.
-            if (height <= 0 ||
-                (height <= limit && ForeseenTop(limit, pendingRepeat, exact) + height <= limit))
-                return state.nPageNo;
+            if (found())
+                page = ahead;
         }
-        return 0;
-    };
-    // Pages foreseen for other rows may show a head that this row does not bring. A band does not wait for a
-    // page unless it has room there for this row, while one that is printed where it is at worst runs into
-    // the footer before a page with room.
-    int found = first(false);
-    if (found != 0)
-        found = first(true);
+    }
     SetReportVariables();
-    return found;
+    return page;
+}
+
+int tsSection::RunHeight(std::span<const tsBand* const> run, int limit, int top) const
+{
+    return RunBottom(run, limit, 1, top, 0) - top;
+}
+
+int tsSection::OpeningBottom(std::span<const tsBand* const> run, int limit) const
+{
+    return RunBottom(run, limit, nCol, oTsReport.printState.nYPosition, labelRowBottom_);
 }
 
 /// Headers are measured as they will print, their texts that grow with their present value; the last band is
-/// fitted as a band is, with its designed height.
-int tsSection::RunHeight(std::span<const tsBand* const> run, int limit) const
+/// fitted as a band is, with its designed height. Across, each band that prints takes a label, and a row of
+/// labels begins where `MoveOnInColumns` begins it.
+int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int column, int top, int rowBottom,
+                         int* lastTop) const
 {
-    int height = 0;
-    for (const tsBand* header : run.first(run.size() - 1))
-        height += RoomTaken(*header, oTsReport.printState.nYPosition + height, limit);
+    const bool across = nColCount > 0 && lColPrintAcross;
+    int bottom = top;
+    for (const tsBand* header : run.first(run.size() - 1)) {
+        const int room = RoomTaken(*header, across ? top : bottom, limit);
+        if (!across) {
+            bottom += room;
+            continue;
+        }
+        if (room == 0)
+            continue;
+        bottom = std::max(bottom, top + room);
+        rowBottom = std::max(rowBottom, top + room);
+        if (column < nColCount) {
+            ++column;
+            continue;
+        }
+        column = 1;
+        top = KeepsLabelPitch(*header) ? std::max(top + TotalLabelHeight(), rowBottom) : rowBottom;
+        rowBottom = 0;
+    }
     const tsBand& last = *run.back();
-    return height + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit));
+    const int below = across ? top : bottom;
+    if (lastTop)
+        *lastTop = below;
+    return std::max(bottom, below + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit)));
 }
 
 } // namespace tessaly

@@ -131,28 +131,36 @@ bool tsSection::PrintPendingGroupHeaders()
     PrintState& state = oTsReport.printState;
     state.belowHeaders = nullptr;
     SetReportVariables();
-    std::vector<const tsBand*> run;
-    for (const tsGroup& group : aGroups) {
-        const tsBand& header = *group.oHeader;
-        if (header.lPrintPending && header.IsDue())
-            run.push_back(&header);
+    for (;;) {
+        std::vector<const tsBand*> run;
+        for (const tsGroup& group : aGroups) {
+            const tsBand& header = *group.oHeader;
+            if (header.lPrintPending && header.IsDue())
+                run.push_back(&header);
+        }
+        // A header that goes on from the last page is not measured as a whole, and a frame or a cross-tab
+        // keeps to the test of each band.
+        const bool single = run.empty() || IsEmbedded() || IsCrossTab() ||
+                            std::ranges::any_of(run, [](const tsBand* header) { return header->lReprint; });
+        run.push_back(oBodyBand);
+        const Opening opening = single ? Opening::Apart : PlaceOpening(run);
+        if (opening == Opening::Later)
+            return false;
+        if (opening == Opening::Leading) {
+            const auto outermost = std::ranges::find(aGroups, run.front(), &tsGroup::oHeader);
+            if (!PrintGroupBand(*outermost->oHeader))
+                return false;
+            continue;
+        }
+        const bool together = opening == Opening::Together;
+        const QScopedValueRollback staying(state.headersStay, opening == Opening::Filling);
+        const bool printed = std::ranges::all_of(aGroups, [&](const tsGroup& group) {
+            return !group.oHeader->lPrintPending || PrintGroupBand(*group.oHeader, together);
+        });
+        if (printed && together)
+            state.belowHeaders = oBodyBand;
+        return printed;
     }
-    // A header that goes on from the last page is not measured as a whole, and a frame or a cross-tab keeps
-    // to the test of each band.
-    const bool single = run.empty() || IsEmbedded() || IsCrossTab() ||
-                        std::ranges::any_of(run, [](const tsBand* header) { return header->lReprint; });
-    run.push_back(oBodyBand);
-    const Opening opening = single ? Opening::Apart : PlaceOpening(run);
-    if (opening == Opening::Later)
-        return false;
-    const bool together = opening == Opening::Together;
-    const QScopedValueRollback staying(state.headersStay, opening == Opening::Filling);
-    const bool printed = std::ranges::all_of(aGroups, [&](const tsGroup& group) {
-        return !group.oHeader->lPrintPending || PrintGroupBand(*group.oHeader, together);
-    });
-    if (printed && together)
-        state.belowHeaders = oBodyBand;
-    return printed;
 }
 
 /// A footer shows the last row of its group, and the rows stay there until it is through.

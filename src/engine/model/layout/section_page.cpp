@@ -38,6 +38,9 @@ void tsSection::PrintPageHeader()
     PrintState& state = oTsReport.printState;
     SetReportVariables();
     VariablesPageReset();
+    // The head of the page begins in the first column, whichever the last page ended in.
+    nCol = 1;
+    labelRowBottom_ = 0;
 
     // The background takes no room.
     PrintPageBand(state.oBkgndBand, 0);
@@ -49,11 +52,13 @@ void tsSection::PrintPageHeader()
     state.pageIsBare = false;
     PrintPageGroupHeaders();
     state.pageIsBare = !state.textOverflowed;
+    state.headBottom = state.nYPosition;
 }
 
 void tsSection::PrintPageGroupHeaders()
 {
     SetReportVariables();
+    const int continued = ContinuedRoom();
     for (tsBand* header : RepeatedHeaders(this)) {
         if (!header->OK2Print())
             continue;
@@ -61,19 +66,38 @@ void tsSection::PrintPageGroupHeaders()
         // than move on to a column.
         if (PrintsColumnsDown())
             nColumnTop = oTsReport.printState.nYPosition;
-        if (!BandWillFit(*header))
+        // Nor is a header repeated that, whole, would leave no room below it: it would fill every page. A
+        // band that goes on from the last page keeps the room for its next line.
+        const int top = oTsReport.printState.nYPosition;
+        const int below = top + RoomTaken(*header, top, PrintPosition::beyondThePage);
+        if (below >= PageLimit() || below + continued > PageLimit() || !BandWillFit(*header))
             return;
+        // Across, the labels begin below the head of the page, as the next page's head is foreseen. A header
+        // that is repeated for a group whose footer is still to come is still to begin the group after it.
+        const bool opensNext = header->lPrintPending;
         const WithoutEject staying(*header);
-        PrintBand(*header, true);
+        PrintBand(*header, !lColPrintAcross);
+        if (opensNext && !header->lReprint)
+            header->lPrintPending = true;
     }
 }
 
-/// The page number is that of the page foreseen. Each is foreseen once for the same headers, however many
-/// bands, columns and rows ask, since a condition of the head of the page may take long. As the head may show
-/// the row or print for some rows only, one page is foreseen again once the rows have moved on: where it
-/// turns out as it did, the others stand, and otherwise they are all foreseen again. An `exact` answer is one
-/// foreseen for the present row.
-int tsSection::ForeseenTop(int limit, bool pendingToo, bool exact)
+/// Down to the lowest of the objects that have more to print, of a band that goes on from the last page.
+int tsSection::ContinuedRoom() const
+{
+    for (const auto& band : aBands) {
+        if (band->lReprint)
+            return band->MeasuredHeight(
+                       ContextFor(*band, 0, band->nCanvasTop, PrintPosition::beyondThePage)) -
+                   band->nWhiteSpace;
+    }
+    return 0;
+}
+
+/// The page number is that of the page foreseen. Each is foreseen once for the same headers and the same row,
+/// however many bands, columns and openings ask, since a condition of the head of the page may take long. As
+/// the head may show the row or print for some rows only, it is foreseen again once the rows have moved on.
+int tsSection::ForeseenTop(int limit, bool pendingToo)
 {
     PrintState& state = oTsReport.printState;
     std::vector<const tsBand*> head{state.oHeaderBand};
@@ -81,8 +105,7 @@ int tsSection::ForeseenTop(int limit, bool pendingToo, bool exact)
     head.insert(head.end(), repeated.begin(), repeated.end());
     auto& foreseen = state.foreseenTops;
     const auto known = foreseen.find({state.nPageNo, head});
-    const bool confirmed = !exact && state.foreseenConfirmed == state.rowMoves;
-    if (known != foreseen.end() && (known->second.rowMoves == state.rowMoves || confirmed))
+    if (known != foreseen.end() && known->second.rowMoves == state.rowMoves)
         return known->second.top;
 
     int top = 0;
@@ -91,16 +114,10 @@ int tsSection::ForeseenTop(int limit, bool pendingToo, bool exact)
     for (const tsBand* header : repeated) {
         if (!header->OK2Print())
             continue;
-        const int room = RoomTaken(*header, top, limit);
-        if (top > 0 && room > 0 && top + room > limit)
+        const int room = RoomTaken(*header, top, PrintPosition::beyondThePage);
+        if (room > 0 && top + room >= limit)
             break;
         top += room;
-    }
-    if (known != foreseen.end() && known->second.rowMoves != state.rowMoves) {
-        if (known->second.top == top)
-            state.foreseenConfirmed = state.rowMoves;
-        else
-            foreseen.clear();
     }
     foreseen[{state.nPageNo, std::move(head)}] = {top, state.rowMoves};
     return top;

@@ -141,8 +141,12 @@ PrintAnswer tsSection::PrintPageBody()
             return PrintGoOn;
         SkipNext();
         ValidateGrouping();
-        if (ProcessTriggers())
+        if (ProcessTriggers()) {
+            // The sections that it triggers print below the row of labels that it has begun.
+            if (nColCount > 0 && lColPrintAcross && nCol > 1)
+                state.nYPosition = std::max(state.nYPosition + TotalLabelHeight(), labelRowBottom_);
             return PrintEnded;
+        }
         NoteReportEnd();
         if (!PrintPendingGroupFooters())
             return PrintGoOn;
@@ -164,8 +168,15 @@ bool tsSection::PrintRow()
     tsBand& body = *oBodyBand;
     do {
         SetReportVariables();
-        if (!body.IsDue())
+        // A header that has begun goes on to its end, even where the page leaves out the row below it.
+        if (!body.IsDue()) {
+            const bool ended = std::ranges::all_of(aGroups, [this](const tsGroup& group) {
+                return !group.oHeader->lReprint || PrintGroupBand(*group.oHeader);
+            });
+            if (!ended)
+                return false;
             break;
+        }
         if (!PrintPendingGroupHeaders() || !BandWillFit(body))
             return false;
         if (body.nPrintedOnRec == 0 && !body.lReprint)

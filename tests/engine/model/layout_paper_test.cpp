@@ -1,0 +1,286 @@
+// Every row once, whole, on the paper and under nothing else, in shapes of layout that mix page headers with
+// conditions, groups, columns and labels.
+
+#include "engine/model/layout_fixture.h"
+#include "engine/printing/ptr_device.h"
+
+namespace tessaly::test {
+namespace {
+
+using enum BandType;
+
+struct PaperLayout : LetterLayout {};
+
+TEST_F(PaperLayout, AnOpeningWithoutRoomInTheLastColumnGoesOnToTheNextPage)
+{
+    tsSection& section = Letter("aaaaaaabb", 250);
+    Columns(section, 3, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() > 1";
+    Heading(section, "ROWS.KEY", 200);
+    // Before, the header of b went back to the first column, and rows 8 and 9 over rows 3 and 4.
+    EXPECT_EQ(Placed(), "<0a@0,0 1@0,200 2@0,450 3@216,0 4@216,250 5@216,500 6@432,0 7@432,250 f@0,872 | "
+                        "H@0,0 <0b@0,600 8@216,600 9@432,600 f@0,872");
+}
+
+TEST_F(PaperLayout, HeadersThatFillThePageLeaveTheRowThatFitsNowhereToTheNext)
+{
+    // Before, the row was placed below the edge of the sheet.
+    tsSection& section = Letter("a", 500);
+    Show(section, PageHeader, "'H'", 600);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 200);
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,600 f@0,872 | H@0,0 <1a@0,600 1@0,800 f@0,872");
+}
+
+TEST_F(PaperLayout, AGrowingHeaderThatFillsThePageLeavesTheRowThatFitsNowhereToTheNext)
+{
+    // Its forty lines and the room below them reach past the footer's line.
+    tsSection& section = Letter("a", 900);
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    ShowLines(section, GroupHeaderType(0), 40).nCanvasHeight = 300;
+    section.CalcBandPosition();
+    QStringList lines;
+    for (int line = 1; line <= 40; ++line)
+        lines += QString::number(line);
+    // Before, the row was placed below the footer's line, as the header was measured without its lines.
+    EXPECT_EQ(Printed(), lines.join(' ') + " f | 1 f");
+}
+
+TEST_F(PaperLayout, LabelsAcrossBeginBelowTheHeadersThatRepeatAtTheHeadOfThePage)
+{
+    // Before, the repeated header went on from the column where the last page ended, and the third row was
+    // placed below the sheet.
+    tsSection& section = Letter("abb", 1000);
+    Band(section, PageFooter).nCanvasHeight = 100;
+    Columns(section, 2, true);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
+    section.CalcBandPosition();
+    EXPECT_EQ(Placed(), "<0a@0,0 <1a@216,0 1@0,200 f@0,812 | <0b@0,0 <1b@216,0 2@0,200 f@0,812 | "
+                        "<1b@0,0 3@0,200 f@0,812");
+}
+
+TEST_F(PaperLayout, ARepeatedHeaderAcrossIsPrintedOverNoLabel)
+{
+    tsSection& section = Letter("aaaa", 300);
+    Columns(section, 2, true);
+    Heading(section, "ROWS.KEY", 100).lPrintEveryPage = true;
+    // Before, the first row of labels on the second page began over the header.
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 2@0,300 3@216,300 f@0,872 | <0a@0,0 4@0,100 f@0,872");
+}
+
+TEST_F(PaperLayout, AnOuterBandAcrossThatIsTallerThanTheLabelBeginsTheNextRowBelowIt)
+{
+    tsSection& section = Letter("abc", 100);
+    Columns(section, 2, true);
+    Heading(section, "ROWS.KEY", 20);
+    Show(section, GroupFooterType(0), "'>' + ROWS.KEY", 150);
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 >a@0,100 <0b@216,100 2@0,250 >b@216,250 <0c@0,400 3@216,400 "
+                        ">c@0,500 f@0,872");
+}
+
+TEST_F(PaperLayout, ALabelThatEjectsEndsItsPageAcrossAndItsColumnDown)
+{
+    tsSection& section = Letter("abcd", 100);
+    Band(section, Body).cEjectWhen = "ROWS.NO == 1";
+    for (const bool across : {true, false}) {
+        Columns(section, 2, across);
+        section.cColLabelName = "Format";
+        // Before, the label after the one that ejects was printed beside it or below it.
+        EXPECT_EQ(Placed(), across ? "1@0,0 f@0,872 | 2@0,0 3@216,0 4@0,100 f@0,872"
+                                   : "1@0,0 2@216,0 3@216,100 4@216,200 f@0,872")
+            << across;
+    }
+}
+
+TEST_F(PaperLayout, ASectionThatALabelAcrossTriggersPrintsBelowItsRowOfLabels)
+{
+    tsSection& section = Letter("ab", 100);
+    Columns(section, 2, true);
+    Show(Plain(AddTriggeredSection(section, Table("x", "ONE"), "ROWS.NO")), Body, "ONE.KEY + " + rowNo, 30);
+    // Before, the child's row was printed over the label that it follows.
+    EXPECT_EQ(Placed(), "1@0,0 x1@0,100 2@0,130 x2@0,230 f@0,872");
+}
+
+TEST_F(PaperLayout, LabelsAcrossMeasureTheOpeningOnTheRowOfLabelsWhereItsRowGoes)
+{
+    // The header of f ends a row of labels, and its row goes on the next.
+    tsSection& section = Letter("aaabbbcccddeef", 100);
+    Columns(section, 3, true);
+    Heading(section, "ROWS.KEY", 20);
+    Show(section, GroupFooterType(0), "'>'", 20);
+    // Before, row 14 was printed from 800 to 900, over the footer.
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 2@432,0 3@0,100 >@216,100 <0b@432,100 4@0,200 5@216,200 6@432,200 "
+                        ">@0,300 <0c@216,300 7@432,300 8@0,400 9@216,400 >@432,400 <0d@0,500 10@216,500 "
+                        "11@432,500 >@0,600 <0e@216,600 12@432,600 13@0,700 >@216,700 f@0,872 | "
+                        "<0f@0,0 14@216,0 >@432,0 f@0,872");
+}
+
+TEST_F(PaperLayout, AnInnerHeaderGoesWithItsRowWhereOnlyTheOuterOneHasNoRoom)
+{
+    tsSection& section = Letter("aab", 700);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 80);
+    // Before, both headers ended the page, and the row began the next below neither.
+    EXPECT_EQ(Printed(), "<0a f | <1a 1 f | 2 f | <0b f | <1b 3 f");
+}
+
+TEST_F(PaperLayout, AnInnerHeaderAndItsRowWaitForTheNextPageWithRoomHoweverLongTheReportRuns)
+{
+    // Each row begins both groups. Only without the header do the inner header and the row fit on a page.
+    tsSection& section = Letter("abcdefgh", 500);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() % 2 == 0";
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 200);
+    QStringList pages{"<0a f", "H f", "<1a 1 f"};
+    for (int row = 2; row <= 8; ++row) {
+        const QChar key('a' + row - 1);
+        pages += QString("H <0%1 f | <1%1 %2 f").arg(key).arg(row);
+    }
+    // Before, past the tenth page the row no longer waited, and ran into the footer below its header.
+    EXPECT_EQ(Printed(), pages.join(" | "));
+}
+
+TEST_F(PaperLayout, TheInnermostHeaderGoesWithItsRowWhereOnlyItHasRoomWithIt)
+{
+    tsSection& section = Letter("a", 600);
+    Heading(section, "ROWS.KEY", 100);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 100);
+    EXPECT_EQ(Printed(), "<0a <1a f | <2a 1 f");
+}
+
+TEST_F(PaperLayout, AClosingBandWaitsForThePageThatHasRoomForItAfterTheLastRow)
+{
+    // The head of the page prints on every page for the last rows, and on every other page past them.
+    tsSection& section = Section("baacabcccaa");
+    section.aMargins = {1, 1, 10 - 93 / 96.0, 1};
+    Show(section, PageFooter, "'f'", 21);
+    Show(section, PageHeader, "'H'", 43).cPrintWhen = "PgNo() % 2 == 0 .or. ROWS.NO > 5";
+    Heading(section, "ROWS.KEY < 'b'", 46);
+    Show(section, Body, rowNo, 48).cEjectWhen = "ROWS.NO % 4 == 0";
+    Columns(section, 2, false);
+    Show(section, PostBody, "'post'", 32);
+    // Before, the closing band ran into the footer of the page after row 11.
+    EXPECT_EQ(Printed(),
+              "<0b 1 f | H f | <0a 2 f | H f | 3 <0c f | H f | 4 <0a f | H f | 5 <0b f | H 6 7 f | "
+              "H 8 9 f | H <0a 10 f | H 11 f | H f | post f");
+}
+
+TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitForTheNextRow)
+{
+    // Page 12 is the first without the header. Before, row 1 was printed into the footer, and row 2 then
+    // waited ten pages for page 12.
+    tsSection& section = Letter("ab", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
+    EXPECT_EQ(Placed(), "H@0,0 1@0,200 f@0,872 | H@0,0 2@0,200 f@0,872");
+}
+
+TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterTheBandsBetween)
+{
+    tsSection& section = Letter("ab", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    Show(section, GroupFooterType(0), "'>' + ROWS.KEY", 40);
+    // Before, the second row waited from the third page for the twelfth, as the footer came between.
+    EXPECT_EQ(Printed(), "H 1 f | H >a f | H 2 f | H >b f");
+}
+
+TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterARowThatFitted)
+{
+    // Page 12 is the first after row 1 with room. Before, row 2 fitted and row 3 then waited nine pages for
+    // the page for which row 1 had been printed into the footer.
+    tsSection& section = Letter("abcd", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11 .and. ROWS.NO != 2";
+    EXPECT_EQ(Printed(), "H 1 f | 2 f | H 3 f | H 4 f");
+}
+
+TEST_F(PaperLayout, ABandThatHadNoRoomOnThePagesForeseenLooksAheadAgainPastThem)
+{
+    // Rows 1 to 11 have room on none of the pages with the header. Before, row 12 was printed into the
+    // footer below the header of its group, though page 13 has room for it.
+    tsSection& section = Letter("aaaaaaaaaaab", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
+    Heading(section, "ROWS.KEY", 200).cPrintWhen = "ROWS.KEY == 'b'";
+    QStringList pages;
+    for (int row = 1; row <= 11; ++row)
+        pages += QString("H %1 f").arg(row);
+    EXPECT_EQ(Printed(), pages.join(" | ") + " | <0b f | 12 f");
+}
+
+TEST_F(PaperLayout, ABandThatHadRoomOnNoPageLooksAheadAgainBelowAShorterHead)
+{
+    // The header prints for rows 1 to 11, which have room on no page below it. Before, row 12 was printed
+    // into the footer below the header of its group, though the page after has room for it.
+    tsSection& section = Letter("aaaaaaaaaaab", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "ROWS.NO <= 11";
+    Heading(section, "ROWS.KEY", 200).cPrintWhen = "ROWS.KEY == 'b'";
+    QStringList pages;
+    for (int row = 1; row <= 11; ++row)
+        pages += QString("H %1 f").arg(row);
+    EXPECT_EQ(Printed(), pages.join(" | ") + " | <0b f | 12 f");
+}
+
+TEST_F(PaperLayout, AHeaderRepeatedAboveTheRowsOfAChildStillBeginsTheNextGroup)
+{
+    tsSection& section = Section("cbabbcb");
+    section.aMargins = {1, 1, 10 - 530 / 96.0, 1};
+    AddGroup(section, "Outer", "ROWS.KEY < 'b'", 0);
+    Heading(section, "ROWS.KEY", 121);
+    Show(section, GroupFooterType(1), "'>1'", 136);
+    Heading(section, "ROWS.NO > 12", 133).lPrintEveryPage = true;
+    Show(section, Body, rowNo, 209).cPrintWhen = "ROWS.NO % 3 != 0";
+    Show(Plain(AddTriggeredSection(section, Table("xx", "ONE"), "ROWS.KEY")), Body, "'c' + " + rowNo, 131);
+    // Before, the header that repeated above the rows of the child after row 6, which does not print, was
+    // taken for the header of row 7's group, and printed above the outer one.
+    EXPECT_EQ(Printed(),
+              "<1c <2c 1 | <2c c1 c1 | >1 | <1b <2b 2 | <2b c2 c2 | >1 c3 c3 | <1b <2b 4 | <2b 5 c5 | "
+              "<2b c5 >1 | <2c c6 c6 | <1b <2b 7 | <2b c7 c7 | >1");
+}
+
+TEST_F(PaperLayout, AHeaderThatGoesOnOverPagesEndsWhereThePageLeavesOutItsRow)
+{
+    tsSection& section = Letter("a", 100);
+    Band(section, Body).cPrintWhen = "PgNo() == 1";
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    ShowLines(section, GroupHeaderType(0), 60);
+    QStringList lines;
+    for (int line = 1; line <= 60; ++line)
+        lines += QString::number(line) + (line == 57 ? " f |" : "");
+    // Before, the lines after the first page were lost.
+    EXPECT_EQ(Printed(), lines.join(' ') + " f");
+}
+
+TEST_F(PaperLayout, AHeaderThatWouldLeaveNoRoomBelowItDoesNotRepeat)
+{
+    // With the header at the head of the second page, the row would have begun on the footer's line.
+    tsSection& section = Letter("ab", 300);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 2";
+    Heading(section, "'1'", 672).lPrintEveryPage = true;
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,200 f@0,872 | H@0,0 1@0,200 2@0,500 f@0,872");
+}
+
+TEST_F(PaperLayout, AHeaderThatFillsMoreThanAPageIsNotRepeatedAboveTheFooterOfItsGroup)
+{
+    // Repeated above the footer that it had left no room for, the header filled every page, and the run
+    // never ended.
+    tsSection& section = Letter("ab", 100);
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    ShowLines(section, GroupHeaderType(0), 60).lPrintEveryPage = true;
+    Show(section, GroupFooterType(0), "'>' + ROWS.KEY", 750);
+    report.oPrinter->SetPageNums(true);
+    report.oPrinter->SetFromPage(1);
+    report.oPrinter->SetToPage(20);
+    const auto lines = [](int first, int last) {
+        QStringList numbers;
+        for (int line = first; line <= last; ++line)
+            numbers += QString::number(line);
+        return numbers.join(' ');
+    };
+    // The header of b, which has room on no page, goes on below the footer of a as it comes.
+    EXPECT_EQ(Printed(), QString("%1 f | 58 59 60 1 f | >a %2 f | %3 f | 2 >b f")
+                             .arg(lines(1, 57), lines(1, 7), lines(8, 60)));
+}
+
+} // namespace
+} // namespace tessaly::test

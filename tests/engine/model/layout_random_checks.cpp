@@ -1,0 +1,228 @@
+// What the pages of a random layout must show, worked out from the layout and its rows alone: where each
+// page leaves room follows from the head of the page, the headers that a row brings and the heights of the
+// bands; which texts there are follows from the rows.
+//
+// In every shape: every row, and every row of a child section, is printed once for each print of its record,
+// whole (every line of a text that grows), in order and on the paper; no text is over another; a band of the
+// rows never begins below the footer's line; a band that ejects ends its page. Where the checks cannot follow
+// a shape in full they ask less of it:
+// - where group headers grow, or the page decides whether the body prints, or a child section prints after
+//   rows that do not, the heights that a page must find room for are not known, and where bands cross the
+//   footer or pages hold only headers is not looked at;
+// - where the page decides, a row prints for some of its prints only; there, and where a child section prints
+//   after rows that do not, a header may stand without its row, and a row without its header;
+// - a header at the head of a page, below nothing but headers, need not end the page, and in columns down a
+//   band that ejects ends its column;
+// - a text that the page cuts in labels across goes on in the next label;
+// - a band that has room on no page may run into the footer's words, as the checks of the room judge it.
+
+#include "engine/model/layout_random_checker.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace tessaly::test {
+
+void LayoutChecker::NothingOverAnother()
+{
+    for (std::size_t index = 0; index < texts_.size(); ++index) {
+        const std::vector<Placed>& texts = texts_[index];
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+            for (std::size_t other = at + 1; other < texts.size(); ++other) {
+                // A band that begins above the footer runs into it only where it has room on no page,
+                // which the checks of the room look at.
+                const auto crossing = [&](const Placed& one, const Placed& two) {
+                    return one.tag == "F" && !two.tag.isEmpty() && two.tag != "~" && two.y < limit_;
+                };
+                if (crossing(texts[at], texts[other]) || crossing(texts[other], texts[at]))
+                    continue;
+                const QRectF both = texts[at].bounds & texts[other].bounds;
+                // Lines that only touch share a pixel where their cells are rounded.
+                if (both.width() > 1 && both.height() > 1)
+                    Fault(QString("page %1: %2:%3 at %4,%5 is over %6:%7 at %8,%9")
+                              .arg(index + 1)
+                              .arg(Name(texts[other]))
+                              .arg(texts[other].row)
+                              .arg(texts[other].x)
+                              .arg(texts[other].y)
+                              .arg(Name(texts[at]))
+                              .arg(texts[at].row)
+                              .arg(texts[at].x)
+                              .arg(texts[at].y));
+            }
+        }
+    }
+}
+
+/// Each band begins in the print area, and every text is on the sheet: a row that has room on no page
+/// runs off the print area, but begins at the top of one.
+void LayoutChecker::OnThePaper()
+{
+    for (std::size_t index = 0; index < pages_.size(); ++index) {
+        for (const Placed& band : pages_[index]) {
+            // A band of the rows below the footer's line has not begun where it fits, nor at the top of
+            // a page.
+            const bool ofRows = !band.tag.isEmpty() && band.tag != "~" && band.tag != "F" && !IsHeading(band);
+            if (ofRows && band.y >= limit_ && band.y > 0)
+                Fault(QString("page %1: %2:%3 begins at %4, below the footer's line")
+                          .arg(index + 1)
+                          .arg(Name(band))
+                          .arg(band.row)
+                          .arg(band.y));
+            else if (band.y < 0 || band.y >= layout_.length || band.bounds.bottom() > Layout::sheetBelowTop)
+                Fault(QString("page %1: %2:%3 at %4 is off the paper")
+                          .arg(index + 1)
+                          .arg(Name(band))
+                          .arg(band.row)
+                          .arg(band.y));
+        }
+    }
+}
+
+void LayoutChecker::EveryRowOnceAndWhole()
+{
+    std::map<int, int> printed;
+    std::map<std::tuple<QString, int, int>, int> lines;
+    std::map<std::pair<int, int>, int> children;
+    for (std::size_t index = 0; index < pages_.size(); ++index) {
+        for (const Placed& band : pages_[index]) {
+            if (band.tag == "r") {
+                ++printed[band.row];
+                // Where the page decides, a row that prints is on a page that lets it.
+                if (layout_.PageDecidesBody() && band.row % 3 == 0 && (index + 1) % 2 == 0)
+                    Fault(QString("page %1: r:%2 printed where its condition does not hold")
+                              .arg(index + 1)
+                              .arg(band.row));
+            } else if (band.tag == "~") {
+                ++lines[{band.of, band.row, band.line}];
+            } else if (band.tag[0] == 'c') {
+                ++children[{band.row, Level(band.tag)}];
+            }
+        }
+    }
+    for (int row = 1; row <= layout_.Rows(); ++row) {
+        // Where the page decides, each print of the row asks it again.
+        const bool maybe = layout_.PageDecidesBody() && row % 3 == 0;
+        const int expected = maybe              ? std::min(printed[row], layout_.colsPerRec)
+                             : layout_.Due(row) ? layout_.colsPerRec
+                                                : 0;
+        if (printed[row] != expected)
+            Fault(QString("row %1 printed %2 times, not %3").arg(row).arg(printed[row]).arg(expected));
+        for (int line = 1; layout_.lines > 0 && line <= layout_.LinesOf(row); ++line) {
+            const int shown = lines[{"r", row, line}];
+            if (shown != printed[row])
+                Fault(QString("line %1 of row %2 printed %3 times, not %4")
+                          .arg(line)
+                          .arg(row)
+                          .arg(shown)
+                          .arg(printed[row]));
+        }
+        for (int child = 1; child <= Layout::childRows; ++child) {
+            const int expected = layout_.Triggers(row) ? 1 : 0;
+            if (children[{row, child}] != expected)
+                Fault(QString("child row %1 after row %2 printed %3 times, not %4")
+                          .arg(child)
+                          .arg(row)
+                          .arg(children[{row, child}])
+                          .arg(expected));
+        }
+    }
+    // A header that grows shows every line of its text wherever it begins its group.
+    for (std::size_t index = 0; index < pages_.size(); ++index) {
+        for (const Placed& band : pages_[index]) {
+            if (band.tag[0] != 'G' || layout_.groups[Level(band.tag)].lines == 0)
+                continue;
+            for (int line = 1; line <= layout_.groups[Level(band.tag)].lines; ++line) {
+                if (lines[{band.tag, band.row, line}] == 0)
+                    Fault(QString("line %1 of %2:%3 is never printed").arg(line).arg(band.tag).arg(band.row));
+            }
+        }
+    }
+}
+
+/// Rows, and the rows of the child section after them, follow one another down the page, across a row
+/// of labels, and from one column to the next; the lines of a text that grows go on in its next column or
+/// label when the page cuts it.
+void LayoutChecker::InOrder()
+{
+    const auto down = [](const Placed& one, const Placed& other) {
+        return std::pair(one.x, one.y) < std::pair(other.x, other.y);
+    };
+    const auto across = [](const Placed& one, const Placed& other) {
+        return std::pair(one.y, one.x) < std::pair(other.y, other.x);
+    };
+    InOrder(false, layout_.ColumnsDown() ? down : across);
+    InOrder(true, layout_.columns > 0 ? down : across);
+}
+
+void LayoutChecker::InOrder(bool lines, const std::function<bool(const Placed&, const Placed&)>& reading)
+{
+    using Key = std::pair<int, int>;
+    std::map<QString, Key> last;
+    std::set<std::tuple<QString, int, int>> seen;
+    for (std::size_t index = 0; index < pages_.size(); ++index) {
+        std::vector<Placed> bands;
+        std::ranges::copy_if(pages_[index], std::back_inserter(bands), [&](const Placed& band) {
+            return lines ? band.tag == "~" : band.tag == "r" || band.tag[0] == 'c';
+        });
+        std::ranges::stable_sort(bands, reading);
+        for (const Placed& band : bands) {
+            const bool child = band.tag[0] == 'c';
+            // Rows and their children are one sequence; every text that grows is one of its own.
+            const QString sequence = lines ? band.of + ":" + QString::number(band.row) : "rows";
+            const Key key{lines ? band.line : band.row, child ? Level(band.tag) : 0};
+            if (!seen.insert({sequence, key.first, key.second}).second)
+                continue;
+            const auto before = last.find(sequence);
+            if (before != last.end() && key < before->second)
+                Fault(QString("page %1: %2:%3 at %4,%5 comes after what follows it")
+                          .arg(index + 1)
+                          .arg(Name(band))
+                          .arg(lines ? QString("%1.%2").arg(band.row).arg(band.line)
+                                     : QString::number(band.row))
+                          .arg(band.x)
+                          .arg(band.y));
+            last[sequence] = key;
+        }
+    }
+}
+
+/// A band that ejects is the last of its page but the footer, or in columns down the last of its column.
+void LayoutChecker::EjectsEndTheirPage()
+{
+    std::set<std::pair<QString, int>> seen;
+    for (std::size_t index = 0; index < pages_.size(); ++index) {
+        const std::vector<Placed>& bands = pages_[index];
+        for (std::size_t at = 0; at < bands.size(); ++at) {
+            const Placed& band = bands[at];
+            const bool repeated = !seen.insert({band.tag, band.row}).second;
+            // A header in the head of the page, below nothing but headers, has no page to end.
+            const bool inHead = band.tag[0] == 'G' &&
+                                std::all_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(at),
+                                            [](const Placed& above) { return IsHeading(above); });
+            if (inHead || !Ejects(band, repeated))
+                continue;
+            for (std::size_t later = at + 1; later < bands.size(); ++later) {
+                const Placed& next = bands[later];
+                const bool itsOwn = next.tag == "~" && next.of == band.tag && next.row == band.row;
+                const bool otherColumn = layout_.ColumnsDown() && next.x != band.x;
+                if (next.tag != "F" && !itsOwn && !otherColumn && next.y >= band.y)
+                    Fault(QString("page %1: %2:%3 follows %4:%5, which ejects")
+                              .arg(index + 1)
+                              .arg(Name(next))
+                              .arg(next.row)
+                              .arg(band.tag)
+                              .arg(band.row));
+            }
+        }
+    }
+}
+
+QStringList CheckLayout(const Layout& layout, const std::vector<std::vector<Placed>>& pages)
+{
+    return LayoutChecker(layout, pages).Faults();
+}
+
+} // namespace tessaly::test

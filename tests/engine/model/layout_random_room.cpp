@@ -1,0 +1,320 @@
+// Where the pages of a random layout leave room, and so where a band may cross the footer, wait on a page of
+// headers or stand apart from its row.
+
+#include "engine/model/layout_random_checker.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace tessaly::test {
+
+/// The first page from `first` on, within the reach or at any distance, on which a band of that many
+/// pixels below the head has room; 0 for none.
+int LayoutChecker::RoomFrom(int first, int row, const std::function<bool(int)>& goesOn, int height,
+                            bool nearOnly) const
+{
+    const int last = nearOnly ? std::min(lastPage_, first - 1 + Reach()) : lastPage_;
+    for (int page = first; page <= last; ++page) {
+        if (layout_.TopOf(page, row, goesOn) + height <= limit_)
+            return page;
+    }
+    return 0;
+}
+
+/// A row below the headers that it brings, whose groups go on only if it does not begin them.
+int LayoutChecker::WithHeaders(int first, int row, bool nearOnly) const
+{
+    return RoomFrom(
+        first, row, [&](int level) { return !layout_.Opens(level, row); },
+        layout_.OpeningHeight(row) + FitHeight("r"), nearOnly);
+}
+
+/// A row below the headers that it brings from that level inwards, and those of the groups around, on the
+/// page `first`: a header does not wait pages for its row where it can stand apart.
+int LayoutChecker::Inward(int first, int level, int row) const
+{
+    int height = FitHeight("r");
+    for (int inner = level; inner < groups_; ++inner)
+        height += layout_.Opens(inner, row) ? layout_.groups[inner].header : 0;
+    const auto goesOn = [&](int outer) { return outer < level || !layout_.Opens(outer, row); };
+    return layout_.TopOf(first, row, goesOn) + height <= limit_ ? first : 0;
+}
+
+/// A row alone, below the headers of all its groups, or in columns down below those that it does not
+/// bring, which may stand at the foot of the column before.
+int LayoutChecker::Alone(int first, int row, bool brings, bool nearOnly) const
+{
+    const auto goesOn = [&](int level) {
+        return !brings || !layout_.ColumnsDown() || !layout_.Opens(level, row);
+    };
+    return RoomFrom(first, row, goesOn, FitHeight("r"), nearOnly);
+}
+
+/// A band that closes a group, or a row of the child section, below the headers of the groups around it,
+/// which go on until their footers have printed; the closing band after the last row is below none.
+int LayoutChecker::Closing(int first, const Placed& band, bool nearOnly) const
+{
+    const int level = band.tag == "P" ? -1 : band.tag[0] == 'c' ? groups_ - 1 : Level(band.tag);
+    return RoomFrom(
+        first, band.row, [&](int outer) { return outer <= level; }, FitHeight(band.tag), nearOnly);
+}
+
+void LayoutChecker::Fits()
+{
+    const bool heightsKnown = layout_.HeightsKnown();
+    std::map<int, Placed> lastHeading;
+    // The headers that have been printed, by tag and row: a header printed again repeats.
+    std::set<std::pair<QString, int>> seen, seenBefore;
+    // The bands that were printed over the footer as though no page had room, with the first page that had.
+    struct Forced {
+        QString tag;
+        int row;
+        int page;
+        int roomAt;
+    };
+    std::vector<Forced> forced;
+    std::vector<int> waitedFor;
+    // The page on which each row's first header was printed.
+    std::map<int, int> openedOn;
+    for (std::size_t index = 0; index < pages_.size(); ++index) {
+        const int page = static_cast<int>(index) + 1;
+        const std::vector<Placed>& bands = pages_[index];
+        int top = 0;
+        // The page's head is what comes before its first band of the rows.
+        for (const Placed& band : bands) {
+            if (!IsHeading(band))
+                break;
+            top = std::max(top, band.y + (band.tag == "H" ? layout_.HeaderHeight(page) : HeightOf(band.tag)));
+        }
+        seenBefore = seen;
+        bool ejected = false;
+        for (const Placed& band : bands) {
+            ejected =
+                ejected || Ejects(band, band.tag[0] == 'G' && seenBefore.contains({band.tag, band.row}));
+            if (band.tag[0] == 'G')
+                seen.insert({band.tag, band.row});
+        }
+        bool onlyHeads = true;
+        int lastLevel = -1;
+        for (std::size_t at = 0; at < bands.size(); ++at) {
+            const Placed& band = bands[at];
+            if (band.tag[0] == 'G') {
+                openedOn.try_emplace(band.row, page);
+                const int level = Level(band.tag);
+                // A header whose row does not print is followed by the next group's.
+                if (level <= lastLevel && layout_.RowsBringHeaders())
+                    Fault(QString("page %1: %2:%3 follows the header of an inner group")
+                              .arg(page)
+                              .arg(band.tag)
+                              .arg(band.row));
+                lastLevel = level;
+                lastHeading[level] = band;
+            } else if (band.tag != "H" && band.tag != "F") {
+                lastLevel = -1;
+            }
+            if (band.tag == "r" && !seen.contains({"r", band.row}) && layout_.RowsBringHeaders()) {
+                seen.insert({"r", band.row});
+                for (int level = 0; level < groups_; ++level) {
+                    if (layout_.groups[level].header == 0)
+                        continue;
+                    const auto heading = lastHeading.find(level);
+                    if (heading == lastHeading.end() ||
+                        !layout_.SameGroup(level, heading->second.row, band.row))
+                        Fault(QString("page %1: r:%2 is not below a header of its group at level %3")
+                                  .arg(page)
+                                  .arg(band.row)
+                                  .arg(level));
+                }
+            }
+            if (IsHeading(band) || band.tag == "F")
+                continue;
+            onlyHeads = false;
+            const int height = FitHeight(band.tag);
+            // A text that grows is cut at the footer; only bands of known height are looked at.
+            const bool known = band.tag != "~" && (band.tag != "r" || layout_.lines == 0);
+            if (!known || band.y <= 0 || height <= 0 || band.y + height <= limit_)
+                continue;
+            // Only headers may be above it in its column, as a band that has room nowhere goes on the first
+            // page that holds no more than those.
+            const bool first = std::all_of(
+                bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(at), [&](const Placed& other) {
+                    return other.x != band.x || IsHeading(other) || other.tag == "F";
+                });
+            if (!first)
+                Fault(QString("page %1: %2:%3 at %4 crosses the footer below other bands")
+                          .arg(page)
+                          .arg(band.tag)
+                          .arg(band.row)
+                          .arg(band.y));
+            if (!heightsKnown)
+                continue;
+            const auto room = [&](bool nearOnly) {
+                if (band.tag == "r") {
+                    const bool belowItsHeaders = layout_.OpeningHeight(band.row) > 0 && at > 0 &&
+                                                 bands[at - 1].tag[0] == 'G' && bands[at - 1].row == band.row;
+                    const int with = belowItsHeaders ? WithHeaders(page + 1, band.row, nearOnly) : 0;
+                    const int alone = Alone(page + 1, band.row, false, nearOnly);
+                    return with == 0 || alone == 0 ? std::max(with, alone) : std::min(with, alone);
+                }
+                return band.tag == "P" || band.tag[0] == 'g' || band.tag[0] == 'c'
+                           ? Closing(page + 1, band, nearOnly)
+                           : 0;
+            };
+            // Where the same band was printed here as though it had room on no page before the one that has
+            // room now, it is so for this row too: one decision for both.
+            // A row whose headers stood apart on a page before was looked ahead for from there.
+            const auto opened = openedOn.find(band.row);
+            const bool decidedBefore = band.tag == "r" && opened != openedOn.end() && opened->second < page;
+            int near = room(true);
+            if (decidedBefore && near > opened->second + Reach())
+                near = 0;
+            const int far = near > 0 ? near : room(false);
+            const bool decided = std::ranges::any_of(forced, [&](const Forced& earlier) {
+                return SameBand(earlier.tag, band.tag) && earlier.roomAt == far;
+            });
+            if (near > 0 && !decided)
+                Fault(QString("page %1: %2:%3 crosses the footer, but page %4 has room")
+                          .arg(page)
+                          .arg(band.tag)
+                          .arg(band.row)
+                          .arg(near));
+            else if (far > 0)
+                forced.push_back({band.tag, band.row, page, far});
+        }
+        if (!heightsKnown || ejected)
+            continue;
+        if (layout_.bodyWhen == 0) {
+            for (const QString& fault : HeadingsWithoutRows(bands, page, onlyHeads, seenBefore))
+                Fault(fault);
+        }
+        if (onlyHeads && !bands.empty() && index + 1 < pages_.size()) {
+            // What the page was left for must not have fitted on it, and must have room on a later one.
+            const Placed* next = nullptr;
+            int nextPage = 0;
+            for (std::size_t later = index + 1; later < pages_.size() && !next; ++later) {
+                // A header that begins its group may be what the page was left for.
+                const auto found = std::ranges::find_if(pages_[later], [&](const Placed& band) {
+                    if (band.tag[0] == 'G')
+                        return layout_.Opens(Level(band.tag), band.row) &&
+                               !seen.contains({band.tag, band.row});
+                    return band.tag != "H" && band.tag != "F";
+                });
+                if (found != pages_[later].end()) {
+                    next = &*found;
+                    nextPage = static_cast<int>(later) + 1;
+                }
+            }
+            if (next && (waitedFor.empty() || waitedFor.back() != nextPage)) {
+                waitedFor.push_back(nextPage);
+                // The same band must not wait for the page that it was printed over the footer before. Below
+                // headers that fill the page down to the footer it has no place to begin, and does not wait.
+                for (const Forced& earlier : forced) {
+                    if (top < limit_ && SameBand(earlier.tag, next->tag) && earlier.roomAt == nextPage)
+                        Fault(QString(
+                                  "page %1: %2:%3 crosses the footer as if no page had room, but %4:%5 waits "
+                                  "for page %6 from page %7")
+                                  .arg(earlier.page)
+                                  .arg(earlier.tag)
+                                  .arg(earlier.row)
+                                  .arg(next->tag)
+                                  .arg(next->row)
+                                  .arg(nextPage)
+                                  .arg(page));
+                }
+            }
+            if (!next) {
+                Fault(QString("page %1 and all after it hold only headers").arg(page));
+            } else if (next->tag[0] == 'G') {
+                // It goes with the headers inside it and the row below them.
+                int height = FitHeight("r");
+                for (int level = Level(next->tag); level < groups_; ++level)
+                    height += layout_.Opens(level, next->row) ? layout_.groups[level].header : 0;
+                if (top <= 0 || top + height <= limit_)
+                    Fault(QString("page %1 holds only headers, but %2:%3 fitted on it")
+                              .arg(page)
+                              .arg(next->tag)
+                              .arg(next->row));
+            } else if (next->tag == "r") {
+                // A row goes with the headers that it brings, unless those are on this page already.
+                const bool brought = layout_.OpeningHeight(next->row) > 0 &&
+                                     std::ranges::none_of(bands, [&](const Placed& band) {
+                                         return band.tag[0] == 'G' && band.row == next->row;
+                                     });
+                const int height = FitHeight("r") + (brought ? layout_.OpeningHeight(next->row) : 0);
+                if (top <= 0 || top + height <= limit_)
+                    Fault(QString("page %1 holds only headers, but r:%2 fitted on it")
+                              .arg(page)
+                              .arg(next->row));
+                // Where the headers fill the page down to the footer, they stand apart from a row that has
+                // room nowhere, which begins the next page.
+                else if (top < limit_ &&
+                         (brought ? WithHeaders(page + 1, next->row) : Alone(page + 1, next->row, false)) ==
+                             0 &&
+                         (!brought || Alone(page + 1, next->row, true) == 0))
+                    Fault(
+                        QString(
+                            "page %1 holds only headers before r:%2, which has room on no page within reach")
+                            .arg(page)
+                            .arg(next->row));
+            } else if (next->tag != "~" && (top <= 0 || top + FitHeight(next->tag) <= limit_)) {
+                Fault(QString("page %1 holds only headers, but %2:%3 fitted on it")
+                          .arg(page)
+                          .arg(next->tag)
+                          .arg(next->row));
+            } else if (next->tag != "~" && Closing(page + 1, *next) == 0) {
+                Fault(
+                    QString("page %1 holds only headers before %2:%3, which has room on no page within reach")
+                        .arg(page)
+                        .arg(next->tag)
+                        .arg(next->row));
+            }
+        } else if (onlyHeads && index + 1 == pages_.size() && pages_.size() > 1) {
+            Fault(QString("the last page %1 holds only headers").arg(page));
+        }
+    }
+}
+
+/// A header has a row of its group below it on its page, or a footer of its group or of one inside it, or a
+/// row of the child section. One that begins its group may stand alone where it fits with its first row on no
+/// page, and one that repeats on a page that holds only headers.
+QStringList LayoutChecker::HeadingsWithoutRows(const std::vector<Placed>& bands, int page, bool onlyHeads,
+                                               const std::set<std::pair<QString, int>>& seenBefore) const
+{
+    QStringList faults;
+    for (std::size_t at = 0; at < bands.size(); ++at) {
+        const Placed& heading = bands[at];
+        if (heading.tag[0] != 'G')
+            continue;
+        const int level = Level(heading.tag);
+        const bool followed = std::any_of(bands.begin() + static_cast<std::ptrdiff_t>(at) + 1, bands.end(),
+                                          [&](const Placed& band) {
+                                              // A text that goes on from the page before is of the row above
+                                              // it.
+                                              return (band.tag == "~" && band.of == "r") ||
+                                                     ((band.tag == "r" || band.tag[0] == 'c' ||
+                                                       (band.tag[0] == 'g' && Level(band.tag) >= level)) &&
+                                                      layout_.SameGroup(level, heading.row, band.row));
+                                          });
+        if (followed)
+            continue;
+        const bool opens = heading.row >= 1 && heading.row <= layout_.Rows() &&
+                           layout_.Opens(level, heading.row) &&
+                           !seenBefore.contains({heading.tag, heading.row});
+        // Where it stands, rows are above it or it heads the page, which is looked at as such; it stays when
+        // no later page has room for it, the headers inside it and its row, below the groups around it. In
+        // columns down it may stand at the foot of its column where the row has room with all its headers on
+        // no page.
+        const int room =
+            layout_.ColumnsDown() ? WithHeaders(page + 1, heading.row) : Inward(page + 1, level, heading.row);
+        if ((opens && room == 0) || (!opens && onlyHeads && heading.row >= 1))
+            continue;
+        faults += QString("page %1: %2:%3 has no row of its group below it")
+                      .arg(page)
+                      .arg(heading.tag)
+                      .arg(heading.row);
+    }
+    return faults;
+}
+
+} // namespace tessaly::test
