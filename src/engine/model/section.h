@@ -335,12 +335,13 @@ private:
     void FoundRoom(const tsBand& band);
     /// The number of the first of the next pages up to `lastPage`, or of the next few, that has room for the
     /// bands one after the other; 0 when none has. The headers that wait to begin their groups may be
-    /// foreseen to repeat there, as they will once they have been printed.
+    /// foreseen to repeat there, as they will once they have been printed. A `firstPage` foresees from that
+    /// page on instead, which may be one that has been begun.
     int NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat = false,
-                         int lastPage = 0);
+                         int lastPage = 0, int firstPage = 0);
     /// The number of the first of the next pages up to `lastPage`, or of the next few, for which `found`
     /// answers true, with the page number set to it; 0 when there is none.
-    int FirstPageAhead(int lastPage, const std::function<bool()>& found);
+    int FirstPageAhead(int lastPage, const std::function<bool()>& found, int firstPage = 0);
     /// The room that the bands take, one after the other from `top` in the first column, with the page number
     /// as it is set. A text that grows is cut at the limit, so headers are measured where they would begin.
     int RunHeight(std::span<const tsBand* const> run, int limit, int top) const;

@@ -186,6 +186,19 @@ TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterTheBands
     EXPECT_EQ(Printed(), "H 1 f | H >a f | H 2 f | H >b f");
 }
 
+TEST_F(PaperLayout, ABandThatHadNoRoomOnThePagesForeseenLooksAheadAgainPastThem)
+{
+    // Rows 1 to 11 have room on none of the pages with the header. Before, row 12 was printed into the
+    // footer below the header of its group, though page 13 has room for it.
+    tsSection& section = Letter("aaaaaaaaaaab", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
+    Heading(section, "ROWS.KEY", 200).cPrintWhen = "ROWS.KEY == 'b'";
+    QStringList pages;
+    for (int row = 1; row <= 11; ++row)
+        pages += QString("H %1 f").arg(row);
+    EXPECT_EQ(Printed(), pages.join(" | ") + " | <0b f | 12 f");
+}
+
 TEST_F(PaperLayout, AHeaderRepeatedAboveTheRowsOfAChildStillBeginsTheNextGroup)
 {
     tsSection& section = Section("cbabbcb");

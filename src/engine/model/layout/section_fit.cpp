@@ -109,7 +109,9 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 /// room. It waits no longer than it was told here, so a page that turns out otherwise than foreseen does not
 /// make it wait for ever; and where no page gives it room, it does not wait. Nor, once the same band has been
 /// printed where it stood and has found room nowhere since, does it wait for a page that was not foreseen
-/// then: one row is not printed where it stands while the next waits for a page further on.
+/// then: one row is not printed where it stands while the next waits for the page that the first had room
+/// on first. Once a page after those has room for the band below the headers that repeat, that decision is
+/// over, and the band looks ahead anew.
 bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool printsHere)
 {
     PrintState& state = oTsReport.printState;
@@ -122,9 +124,15 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
         refused = {};
         return false;
     }
-    const auto forced = state.forcedUntil.find(key);
-    const int lastPage =
-        forced != state.forcedUntil.end() ? forced->second : state.nPageNo + PrintState::pagesForeseen;
+    int lastPage = 0;
+    if (const auto forced = state.forcedUntil.find(key); forced != state.forcedUntil.end()) {
+        if (forced->second >= state.nPageNo)
+            lastPage = forced->second;
+        else if (NextPageWithRoom(run.last(1), limit, true, state.nPageNo, forced->second + 1) == 0)
+            lastPage = forced->second = state.nPageNo;
+        else
+            state.forcedUntil.erase(forced);
+    }
     int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
     // head does.
@@ -151,18 +159,21 @@ void tsSection::FoundRoom(const tsBand& band)
 }
 
 int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat,
-                                int lastPage)
+                                int lastPage, int firstPage)
 {
-    return FirstPageAhead(lastPage, [&] {
-        // Headers that grow are measured where they would begin, below the head of that page.
-        const int top = ForeseenTop(limit, pendingRepeat);
-        const int height = RunHeight(run, limit, top);
-        // A run taller than the page has room on none, whatever its head.
-        return height <= 0 || (height <= limit && top + height <= limit);
-    });
+    return FirstPageAhead(
+        lastPage,
+        [&] {
+            // Headers that grow are measured where they would begin, below the head of that page.
+            const int top = ForeseenTop(limit, pendingRepeat);
+            const int height = RunHeight(run, limit, top);
+            // A run taller than the page has room on none, whatever its head.
+            return height <= 0 || (height <= limit && top + height <= limit);
+        },
+        firstPage);
 }
 
-int tsSection::FirstPageAhead(int lastPage, const std::function<bool()>& found)
+int tsSection::FirstPageAhead(int lastPage, const std::function<bool()>& found, int firstPage)
 {
     PrintState& state = oTsReport.printState;
     // Pages that have been begun are not foreseen again.
@@ -174,7 +185,7 @@ int tsSection::FirstPageAhead(int lastPage, const std::function<bool()>& found)
     int page = 0;
     {
         const QScopedValueRollback pageNo(state.nPageNo);
-        for (int ahead = current + 1; ahead <= lastPage && page == 0; ++ahead) {
+        for (int ahead = firstPage != 0 ? firstPage : current + 1; ahead <= lastPage && page == 0; ++ahead) {
             state.nPageNo = ahead;
             SetReportVariables();
             if (found())
