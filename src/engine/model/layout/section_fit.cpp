@@ -84,15 +84,7 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
             return Opening::Later;
         return rowFits || !bare ? Opening::Apart : Opening::Filling;
     }
-    // Headers that take more than a page by themselves begin one, as a row does that has room on none. On the
-    // next pages the row is below those of the headers that repeat.
-    if (!bare && nColCount == 0) {
-        int headers = 0;
-        for (const tsBand* header : run.first(run.size() - 1))
-            headers += RoomTaken(*header, headers, PrintPosition::beyondThePage);
-        if (headers > limit)
-            return Opening::Later;
-    }
+    // On the next pages the row is below those of the headers that repeat.
     if (NextPageWithRoom(row, limit, true) != 0)
         return Opening::Apart;
     if (!bare)
