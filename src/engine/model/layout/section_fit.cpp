@@ -167,15 +167,13 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, b
     return FirstPageAhead(
         lastPage,
         [&] {
-            // A run taller than the page has room on none, whatever its head, which is not foreseen then: a
-            // head can only take room from the run.
+            // A run taller than the page has room on none, whatever its head, which is not foreseen then.
             const int whole = RunHeight(run, limit, 0);
             if (whole <= 0 || whole > limit)
                 return whole <= 0;
             // Headers that grow are measured where they would begin, below the head of that page.
             const int top = ForeseenTop(limit, pendingRepeat);
-            const int height = RunHeight(run, limit, top);
-            return height <= 0 || (height <= limit && top + height <= limit);
+            return top + (top == 0 ? whole : RunHeight(run, limit, top)) <= limit;
         },
         firstPage);
 }
