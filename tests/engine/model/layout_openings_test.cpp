@@ -113,6 +113,21 @@ TEST_F(Openings, InColumnsATextWithNoRoomForItsFirstLineBelowTheHeadGoesOnToTheN
                         "H@0,0 -1@0,720 -2@0,735 f@0,872");
 }
 
+TEST_F(Openings, HeadersThatFitWithTheirRowOnNoPageArePrintedEachWhereItFits)
+{
+    // Neither the headers nor the inner ones have room with their row on any page, while the row has room on
+    // one of its own; together the headers take more than a page. The outer header of b stands below the
+    // footer of a, where it fits, and the next begins the next page.
+    tsSection& section = Letter("ab", 600);
+    Heading(section, "ROWS.KEY", 200);
+    Heading(section, "ROWS.KEY", 300);
+    Heading(section, "ROWS.KEY", 600);
+    Show(section, GroupFooterType(1), "'>1'", 400);
+    EXPECT_EQ(Placed(),
+              "<0a@0,0 <1a@0,200 f@0,872 | <2a@0,0 f@0,872 | 1@0,0 f@0,872 | >1@0,0 <0b@0,400 f@0,872 | "
+              "<1b@0,0 f@0,872 | <2b@0,0 f@0,872 | 2@0,0 f@0,872 | >1@0,0 f@0,872");
+}
+
 TEST_F(Openings, ABandThatFitsOnNoPageLeavesNoPageOfHeadersAlone)
 {
     tsSection& section = Letter("ab", 1000);

@@ -93,6 +93,23 @@ TEST_F(PaperLayout, ALabelThatEjectsEndsItsPageAcrossAndItsColumnDown)
     }
 }
 
+TEST_F(PaperLayout, AHeaderAcrossThatEjectsEndsThePageWhereItEndsAfterGoingOnOverThePage)
+{
+    tsSection& section = Letter("aa", 100);
+    Columns(section, 2, true);
+    AddGroup(section, "Key", "ROWS.KEY", 0);
+    ShowLines(section, GroupHeaderType(0), 70).cEjectWhen = "ROWS.NO == 1";
+    section.CalcBandPosition();
+    QStringList lastLines;
+    for (int line = 58; line <= 70; ++line)
+        lastLines += QString("%1@0,%2").arg(line).arg((line - 58) * 15);
+    const QStringList pages = Placed().split(" | ");
+    ASSERT_EQ(pages.size(), 3) << pages.join(" | ");
+    // Before, the rows were printed beside the header's last lines.
+    EXPECT_EQ(pages[1], lastLines.join(' ') + " f@0,872");
+    EXPECT_EQ(pages[2], "1@0,0 2@216,0 f@0,872");
+}
+
 TEST_F(PaperLayout, ASectionThatALabelAcrossTriggersPrintsBelowItsRowOfLabels)
 {
     tsSection& section = Letter("ab", 100);

@@ -11,8 +11,8 @@
 //   footer or pages hold only headers is not looked at;
 // - where the page decides, a row prints for some of its prints only; there, and where a child section prints
 //   after rows that do not, a header may stand without its row, and a row without its header;
-// - a header at the head of a page, below nothing but headers, need not end the page, and in columns down a
-//   band that ejects ends its column;
+// - a header at the head of a page, below nothing but headers, need not end the page, nor a text that goes on
+//   there from a header that repeats on every page; in columns down a band that ejects ends its column;
 // - a text that the page cuts in labels across goes on in the next label;
 // - a band that has room on no page may run into the footer's words, as the checks of the room judge it.
 
@@ -193,29 +193,59 @@ void LayoutChecker::InOrder(bool lines, const std::function<bool(const Placed&, 
 void LayoutChecker::EjectsEndTheirPage()
 {
     std::set<std::pair<QString, int>> seen;
+    // Whether the last print of each band, by tag and row, was that of a header repeated.
+    std::map<std::pair<QString, int>, bool> repeats;
+    const auto lastLine = [&](const QString& tag, int row) {
+        return tag == "r" ? (layout_.lines > 0 ? layout_.LinesOf(row) : 0) : layout_.groups[Level(tag)].lines;
+    };
     for (std::size_t index = 0; index < pages_.size(); ++index) {
         const std::vector<Placed>& bands = pages_[index];
         for (std::size_t at = 0; at < bands.size(); ++at) {
             const Placed& band = bands[at];
-            const bool repeated = !seen.insert({band.tag, band.row}).second;
+            // Nothing but the footer follows where the band ends, from its tag or from the last line of its
+            // text.
+            const auto below = [&](const Placed& ending) {
+                for (std::size_t later = at + 1; later < bands.size(); ++later) {
+                    const Placed& next = bands[later];
+                    const bool itsOwn = next.tag == "~" && next.of == ending.tag && next.row == ending.row;
+                    const bool otherColumn = layout_.ColumnsDown() && next.x != band.x;
+                    // Across, the labels beside the last line of a text begin above it in their row.
+                    const bool after = next.y >= band.y || band.tag == "~";
+                    if (next.tag != "F" && !itsOwn && !otherColumn && after)
+                        Fault(QString("page %1: %2:%3 follows %4:%5, which ejects")
+                                  .arg(index + 1)
+                                  .arg(Name(next))
+                                  .arg(next.row)
+                                  .arg(ending.tag)
+                                  .arg(ending.row));
+                }
+            };
             // A header in the head of the page, below nothing but headers, has no page to end.
-            const bool inHead = band.tag[0] == 'G' &&
-                                std::all_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(at),
-                                            [](const Placed& above) { return IsHeading(above); });
-            if (inHead || !Ejects(band, repeated))
+            const auto inHead = [&] {
+                return std::all_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(at),
+                                   [](const Placed& above) { return IsHeading(above); });
+            };
+            if (band.tag == "~") {
+                // A text that grows ends its band where its last line is, also on a page or in a column after
+                // the one where it began; a header that repeats on every page does not eject in the head of
+                // the page, nor where it is printed as a repeat.
+                if (band.of != "r" && band.of[0] != 'G')
+                    continue;
+                Placed ending = band;
+                ending.tag = band.of;
+                const auto printed = repeats.find({ending.tag, ending.row});
+                const bool repeated = printed != repeats.end() && printed->second;
+                const bool staying =
+                    ending.tag[0] == 'G' && layout_.groups[Level(ending.tag)].everyPage && inHead();
+                if (band.line == lastLine(ending.tag, ending.row) && !staying && Ejects(ending, repeated))
+                    below(ending);
                 continue;
-            for (std::size_t later = at + 1; later < bands.size(); ++later) {
-                const Placed& next = bands[later];
-                const bool itsOwn = next.tag == "~" && next.of == band.tag && next.row == band.row;
-                const bool otherColumn = layout_.ColumnsDown() && next.x != band.x;
-                if (next.tag != "F" && !itsOwn && !otherColumn && next.y >= band.y)
-                    Fault(QString("page %1: %2:%3 follows %4:%5, which ejects")
-                              .arg(index + 1)
-                              .arg(Name(next))
-                              .arg(next.row)
-                              .arg(band.tag)
-                              .arg(band.row));
             }
+            const bool repeated = !seen.insert({band.tag, band.row}).second;
+            repeats[{band.tag, band.row}] = band.tag[0] == 'G' && repeated;
+            if ((band.tag[0] == 'G' && inHead()) || !Ejects(band, repeated))
+                continue;
+            below(band);
         }
     }
 }

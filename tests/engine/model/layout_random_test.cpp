@@ -96,7 +96,7 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
     if (!named) {
         seeds.insert(seeds.end(), std::begin(foundSeeds), std::end(foundSeeds));
         std::erase_if(seeds,
-                      [](int seed) { return std::ranges::find(openSeeds, seed) != std::end(openSeeds); });
+                      [](int seed) { return std::ranges::find(openSeeds, seed) != openSeeds.end(); });
     }
     ExpectNoFaults(seeds, FromEnvironment("TESSALY_LAYOUT_FAULTY", 5));
 }
