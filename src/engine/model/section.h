@@ -354,6 +354,9 @@ private:
     int ForeseenTop(int limit, bool pendingRepeat);
     /// How far down a band of the head of the page would move the position from `top`.
     int RoomTaken(const tsBand& band, int top, int limit) const;
+    /// The room that a band which goes on from the last page needs below the head of the page for its next
+    /// line.
+    int ContinuedRoom() const;
     bool PrintRow();
     void SkipNext();
     void NoteReportEnd();

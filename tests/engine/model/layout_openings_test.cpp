@@ -69,6 +69,34 @@ TEST_F(Openings, InColumnsAHeaderThatGrowsIsMeasuredAtTheTopOfTheNextColumn)
     EXPECT_TRUE(placed.endsWith("-@216,640 4@432,0 f@0,872")) << placed;
 }
 
+TEST_F(Openings, ATextThatHasNoRoomForItsFirstLineBelowItsRowsHeaderBeginsOnTheNextPage)
+{
+    // The row has room on no page and goes below its header; its text would begin below the footer's line.
+    tsSection& section = Letter("a", 100);
+    Show(section, PageHeader, "'H'", 800);
+    Heading(section);
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    tsField& lines = AddField(body, "'-1' + Chr(13) + Chr(10) + '-2'", {0, 20, 90, 15});
+    lines.VertShrink = true;
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,800 1@0,840 f@0,872 | H@0,0 -1@0,820 -2@0,835 f@0,872");
+}
+
+TEST_F(Openings, AHeaderIsNotRepeatedWhereItLeavesATextThatGoesOnNoRoomForItsNextLine)
+{
+    tsSection& section = Letter("a", 100);
+    Show(section, PageHeader, "'H'", 760).cPrintWhen = "PgNo() > 1";
+    Heading(section, "ROWS.KEY", 80).lPrintEveryPage = true;
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    tsField& lines = AddField(
+        body, "'-' + Replicate(Chr(13) + Chr(10) + '-', 52) + Chr(13) + Chr(10) + 'end'", {0, 20, 90, 15});
+    lines.VertShrink = true;
+    const QStringList pages = Placed().split(" | ");
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[1], "H@0,0 -@0,780 -@0,795 end@0,810 f@0,872");
+}
+
 TEST_F(Openings, ABandThatFitsOnNoPageLeavesNoPageOfHeadersAlone)
 {
     tsSection& section = Letter("ab", 1000);

@@ -249,11 +249,15 @@ TEST_F(PaperLayout, AHeaderThatFillsMoreThanAPageIsNotRepeatedAboveTheFooterOfIt
     report.oPrinter->SetPageNums(true);
     report.oPrinter->SetFromPage(1);
     report.oPrinter->SetToPage(20);
-    QStringList firstPage;
-    for (int line = 1; line <= 57; ++line)
-        firstPage += QString::number(line);
-    EXPECT_EQ(Printed(),
-              QString("%1 f | 58 59 60 1 f | >a f | %1 f | 58 59 60 2 f | >b f").arg(firstPage.join(' ')));
+    const auto lines = [](int first, int last) {
+        QStringList numbers;
+        for (int line = first; line <= last; ++line)
+            numbers += QString::number(line);
+        return numbers.join(' ');
+    };
+    // The header of b, which has room on no page, goes on below the footer of a as it comes.
+    EXPECT_EQ(Printed(), QString("%1 f | 58 59 60 1 f | >a %2 f | %3 f | 2 >b f")
+                             .arg(lines(1, 57), lines(1, 7), lines(8, 60)));
 }
 
 } // namespace

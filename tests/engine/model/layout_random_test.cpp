@@ -9,6 +9,7 @@
 #include "harness/recording_prompts.h"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 namespace tessaly::test {
@@ -65,7 +66,7 @@ constexpr int foundSeeds[] = {177,  199,  224,  294,  482,  588,  600,     615, 
                               1026, 1232, 1941, 2224, 2800, 2831, 1001539, 1044978, 1084627, 1105296};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
-constexpr int openSeeds[] = {294, 600, 2800};
+constexpr std::array<int, 0> openSeeds{};
 
 void ExpectNoFaults(const std::vector<int>& seeds, int mostFaulty = 5)
 {

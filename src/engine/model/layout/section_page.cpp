@@ -57,6 +57,7 @@ void tsSection::PrintPageHeader()
 void tsSection::PrintPageGroupHeaders()
 {
     SetReportVariables();
+    const int continued = ContinuedRoom();
     for (tsBand* header : RepeatedHeaders(this)) {
         if (!header->OK2Print())
             continue;
@@ -64,10 +65,11 @@ void tsSection::PrintPageGroupHeaders()
         // than move on to a column.
         if (PrintsColumnsDown())
             nColumnTop = oTsReport.printState.nYPosition;
-        // Nor is a header repeated that, whole, would leave no room below it: it would fill every page.
+        // Nor is a header repeated that, whole, would leave no room below it: it would fill every page. A
+        // band that goes on from the last page keeps the room for its next line.
         const int top = oTsReport.printState.nYPosition;
-        if (top + RoomTaken(*header, top, PrintPosition::beyondThePage) >= PageLimit() ||
-            !BandWillFit(*header))
+        const int below = top + RoomTaken(*header, top, PrintPosition::beyondThePage);
+        if (below >= PageLimit() || below + continued > PageLimit() || !BandWillFit(*header))
             return;
         // Across, the labels begin below the head of the page, as the next page's head is foreseen. A header
         // that is repeated for a group whose footer is still to come is still to begin the group after it.
@@ -77,6 +79,18 @@ void tsSection::PrintPageGroupHeaders()
         if (opensNext && !header->lReprint)
             header->lPrintPending = true;
     }
+}
+
+/// Down to the lowest of the objects that have more to print, of a band that goes on from the last page.
+int tsSection::ContinuedRoom() const
+{
+    for (const auto& band : aBands) {
+        if (band->lReprint)
+            return band->MeasuredHeight(
+                       ContextFor(*band, 0, band->nCanvasTop, PrintPosition::beyondThePage)) -
+                   band->nWhiteSpace;
+    }
+    return 0;
 }
 
 /// The page number is that of the page foreseen. Each is foreseen once for the same headers and the same row,
