@@ -330,9 +330,12 @@ private:
     /// Whether bands that have no room where the position is wait for a later page.
     /// Where it does not, the band is `printsHere`, where it stands, unless the caller places it otherwise.
     bool Waits(std::span<const tsBand* const> run, int limit, bool printsHere = true);
-    /// Remember or forget that the band has room nowhere, for the prints of it that follow.
-    void PrintedWhereItStands(const tsBand& band);
+    /// Remember that the band had room on none of the pages foreseen, and the first page after those that
+    /// has, for the prints of it that follow, until that page.
+    void PrintedWhereItStands(const tsBand& band, int limit);
     void FoundRoom(const tsBand& band);
+    /// The page remembered for the band that is still to come, or 0.
+    int DecidedRoomAt(const tsBand& band) const;
     /// The number of the first of the next pages up to `lastPage`, or of the next few, that has room for the
     /// bands one after the other; 0 when none has. The headers that wait to begin their groups may be
     /// foreseen to repeat there, as they will once they have been printed. A `firstPage` foresees from that

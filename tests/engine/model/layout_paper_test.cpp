@@ -186,6 +186,15 @@ TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterTheBands
     EXPECT_EQ(Printed(), "H 1 f | H >a f | H 2 f | H >b f");
 }
 
+TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterARowThatFitted)
+{
+    // Page 12 is the first after row 1 with room. Before, row 2 fitted and row 3 then waited nine pages for
+    // the page for which row 1 had been printed into the footer.
+    tsSection& section = Letter("abcd", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11 .and. ROWS.NO != 2";
+    EXPECT_EQ(Printed(), "H 1 f | 2 f | H 3 f | H 4 f");
+}
+
 TEST_F(PaperLayout, ABandThatHadNoRoomOnThePagesForeseenLooksAheadAgainPastThem)
 {
     // Rows 1 to 11 have room on none of the pages with the header. Before, row 12 was printed into the

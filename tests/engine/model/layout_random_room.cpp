@@ -207,9 +207,10 @@ void LayoutChecker::Fits()
             }
             if (next && (waitedFor.empty() || waitedFor.back() != nextPage)) {
                 waitedFor.push_back(nextPage);
-                // The same band must not wait for the page that it was printed over the footer before.
+                // The same band must not wait for the page that it was printed over the footer before. Below
+                // headers that fill the page down to the footer it has no place to begin, and does not wait.
                 for (const Forced& earlier : forced) {
-                    if (SameBand(earlier.tag, next->tag) && earlier.roomAt == nextPage)
+                    if (top < limit_ && SameBand(earlier.tag, next->tag) && earlier.roomAt == nextPage)
                         Fault(QString(
                                   "page %1: %2:%3 crosses the footer as if no page had room, but %4:%5 waits "
                                   "for page %6 from page %7")

@@ -61,9 +61,13 @@ QStringList Faults(int seed)
 /// that it fits with (482, 1232), labels across with groups (600, 672, 905), a first line below the footer
 /// (294, 2800), a child section in labels across (1941, 1105296), runs that never ended (588, 615), headers
 /// of the wrong group (1026, 2831, 1084627), a child section after rows that do not print (1044978), a row
-/// over the footer that had room on the next page (1001539).
-constexpr int foundSeeds[] = {177,  199,  224,  294,  482,  588,  600,     615,     672,     905,
-                              1026, 1232, 1941, 2224, 2800, 2831, 1001539, 1044978, 1084627, 1105296};
+/// over the footer that had room on the next page (1001539), a row that waited for the page for which one
+/// before it was printed into the footer (4010550) or began it below headers that had filled the page before
+/// (5044685), and rows printed into the footer for the sake of one that had room on no page at all
+/// (5002907).
+constexpr int foundSeeds[] = {177,     199,     224,     294,     482,     588,     600,    615,
+                              672,     905,     1026,    1232,    1941,    2224,    2800,   2831,
+                              1001539, 1044978, 1084627, 1105296, 4010550, 5002907, 5044685};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};

@@ -53,9 +53,13 @@ struct PrintState : PrintPosition {
         int page = 0;
         int until = 0;
     } refused;
-    /// The bands that were printed where they stood as none of the pages foreseen had room for them, and have
-    /// found room nowhere since, with the last of the pages that were foreseen for each then.
-    std::map<const tsBand*, int> forcedUntil;
+    /// The bands that were printed where they stood as none of the pages foreseen had room for them: the
+    /// first page after those that has room for each, or 0 for none up to the last page looked at.
+    struct Forced {
+        int roomAt = 0;
+        int lookedTo = 0;
+    };
+    std::map<const tsBand*, Forced> forced;
     /// The body below the group headers that have just been printed for it, where room was found for both.
     const tsBand* belowHeaders = nullptr;
     /// Group headers are being printed that do not wait for a later page, as their row has room on none.

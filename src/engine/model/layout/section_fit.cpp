@@ -84,15 +84,7 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
             return Opening::Later;
         return rowFits || !bare ? Opening::Apart : Opening::Filling;
     }
-    // Headers that take more than a page by themselves begin one, as a row does that has room on none. On the
-    // next pages the row is below those of the headers that repeat.
-    if (!bare && nColCount == 0) {
-        int headers = 0;
-        for (const tsBand* header : run.first(run.size() - 1))
-            headers += RoomTaken(*header, headers, PrintPosition::beyondThePage);
-        if (headers > limit)
-            return Opening::Later;
-    }
+    // On the next pages the row is below those of the headers that repeat.
     if (NextPageWithRoom(row, limit, true) != 0)
         return Opening::Apart;
     if (!bare)
@@ -101,17 +93,16 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
     RunBottom(run, limit, nCol, state.nYPosition, labelRowBottom_, &rowTop);
     if (rowTop >= limit)
         return Opening::Apart;
-    PrintedWhereItStands(body);
+    PrintedWhereItStands(body, limit);
     return Opening::Together;
 }
 
 /// A run that has no room on a page of headers alone waits for the first of the next pages that gives it
 /// room. It waits no longer than it was told here, so a page that turns out otherwise than foreseen does not
 /// make it wait for ever; and where no page gives it room, it does not wait. Nor, once the same band has been
-/// printed where it stood and has found room nowhere since, does it wait for a page that was not foreseen
-/// then: one row is not printed where it stands while the next waits for the page that the first had room
-/// on first. Once a page after those has room for the band below the headers that repeat, that decision is
-/// over, and the band looks ahead anew.
+/// printed where it stood, does it wait for the first page after those foreseen then that has room for it,
+/// whatever rows of it have found room between: one row is not printed where it stands while the next waits
+/// for the page that the first had room on.
 bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool printsHere)
 {
     PrintState& state = oTsReport.printState;
@@ -124,15 +115,8 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
         refused = {};
         return false;
     }
-    int lastPage = 0;
-    if (const auto forced = state.forcedUntil.find(key); forced != state.forcedUntil.end()) {
-        if (forced->second >= state.nPageNo)
-            lastPage = forced->second;
-        else if (NextPageWithRoom(run.last(1), limit, true, state.nPageNo, forced->second + 1) == 0)
-            lastPage = forced->second = state.nPageNo;
-        else
-            state.forcedUntil.erase(forced);
-    }
+    const int decided = DecidedRoomAt(*key);
+    const int lastPage = decided != 0 ? std::min(decided - 1, state.nPageNo + PrintState::pagesForeseen) : 0;
     int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
     // head does.
@@ -140,22 +124,41 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
         page = FirstPageAhead(0, [&] { return ForeseenTop(limit, false) < limit; });
     if (page == 0) {
         if (printsHere)
-            PrintedWhereItStands(*key);
+            PrintedWhereItStands(*key, limit);
         return false;
     }
     refused = {key, state.nPageNo, page};
     return true;
 }
 
-void tsSection::PrintedWhereItStands(const tsBand& band)
+/// The page is looked for as far again ahead as the pages foreseen, below the headers that repeat, and
+/// further, page by page, as the band is printed so again without one.
+void tsSection::PrintedWhereItStands(const tsBand& band, int limit)
 {
     PrintState& state = oTsReport.printState;
-    state.forcedUntil.try_emplace(&band, state.nPageNo + PrintState::pagesForeseen);
+    if (DecidedRoomAt(band) != 0)
+        return;
+    PrintState::Forced& forced = state.forced[&band];
+    // Pages that were looked at for the band before, and had no room, are not looked at again.
+    const int firstPage = std::max(state.nPageNo, forced.roomAt == 0 ? forced.lookedTo : 0) + 1;
+    const int lastPage = state.nPageNo + 2 * PrintState::pagesForeseen;
+    const tsBand* const alone[] = {&band};
+    forced = {NextPageWithRoom(alone, limit, true, lastPage, firstPage), lastPage};
+}
+
+int tsSection::DecidedRoomAt(const tsBand& band) const
+{
+    const PrintState& state = oTsReport.printState;
+    const auto forced = state.forced.find(&band);
+    return forced != state.forced.end() && forced->second.roomAt > state.nPageNo ? forced->second.roomAt : 0;
 }
 
 void tsSection::FoundRoom(const tsBand& band)
 {
-    oTsReport.printState.forcedUntil.erase(&band);
+    // Room on a page before the one that was found does not end the decision: a later row that has room on
+    // none of those is printed where it stands too.
+    if (DecidedRoomAt(band) == 0)
+        oTsReport.printState.forced.erase(&band);
 }
 
 int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat,
