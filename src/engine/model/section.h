@@ -27,6 +27,7 @@ namespace tessaly {
 class PrinterSettings;
 class Record;
 class tsEmbeddedSectionObj;
+struct ForcedBand;
 struct PrintContext;
 struct PrintPosition;
 
@@ -334,12 +335,12 @@ private:
     /// has, for the prints of it that follow, until that page.
     void PrintedWhereItStands(const tsBand& band, int limit);
     void FoundRoom(const tsBand& band);
-    /// The page remembered for the band that is still to come, or 0.
-    int DecidedRoomAt(const tsBand& band) const;
+    /// What was remembered for the band, while it holds.
+    const ForcedBand* Decision(const tsBand& band);
     /// The number of the first of the next pages up to `lastPage`, or of the next few, that has room for the
     /// bands one after the other; 0 when none has. The headers that wait to begin their groups may be
     /// foreseen to repeat there, as they will once they have been printed. A `firstPage` foresees from that
-    /// page on instead, which may be one that has been begun.
+    /// page on instead of the next.
     int NextPageWithRoom(std::span<const tsBand* const> run, int limit, bool pendingRepeat = false,
                          int lastPage = 0, int firstPage = 0);
     /// The number of the first of the next pages up to `lastPage`, or of the next few, for which `found`

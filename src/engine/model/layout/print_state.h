@@ -20,6 +20,13 @@ struct PrintPosition {
     int nYPosition = 0;
 };
 
+/// A band that was printed where it stood as none of the pages foreseen had room for it: the first page after
+/// those that has room for it, or 0 for none as far again ahead, and the last page foreseen.
+struct ForcedBand {
+    int roomAt = 0;
+    int lastForeseen = 0;
+};
+
 /// What a report and its sections share while pages are laid out. Each pass through the report starts with a
 /// new one.
 struct PrintState : PrintPosition {
@@ -53,13 +60,8 @@ struct PrintState : PrintPosition {
         int page = 0;
         int until = 0;
     } refused;
-    /// The bands that were printed where they stood as none of the pages foreseen had room for them: the
-    /// first page after those that has room for each, or 0 for none up to the last page looked at.
-    struct Forced {
-        int roomAt = 0;
-        int lookedTo = 0;
-    };
-    std::map<const tsBand*, Forced> forced;
+    /// The bands that were printed where they stood as none of the pages foreseen had room for them.
+    std::map<const tsBand*, ForcedBand> forced;
     /// The body below the group headers that have just been printed for it, where room was found for both.
     const tsBand* belowHeaders = nullptr;
     /// Group headers are being printed that do not wait for a later page, as their row has room on none.

@@ -115,8 +115,11 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
         refused = {};
         return false;
     }
-    const int decided = DecidedRoomAt(*key);
-    const int lastPage = decided != 0 ? std::min(decided - 1, state.nPageNo + PrintState::pagesForeseen) : 0;
+    int lastPage = 0;
+    if (const ForcedBand* forced = Decision(*key)) {
+        const int until = forced->roomAt != 0 ? forced->roomAt - 1 : forced->lastForeseen;
+        lastPage = std::clamp(until, state.nPageNo, state.nPageNo + PrintState::pagesForeseen);
+    }
     int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
     // head does.
@@ -131,33 +134,37 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
     return true;
 }
 
-/// The page is looked for as far again ahead as the pages foreseen, below the headers that repeat, and
-/// further, page by page, as the band is printed so again without one.
+/// The page is looked for below the headers that repeat, as far again ahead as the pages foreseen, which have
+/// been found to have no room for it.
 void tsSection::PrintedWhereItStands(const tsBand& band, int limit)
 {
-    PrintState& state = oTsReport.printState;
-    if (DecidedRoomAt(band) != 0)
+    if (Decision(band))
         return;
-    PrintState::Forced& forced = state.forced[&band];
-    // Pages that were looked at for the band before, and had no room, are not looked at again.
-    const int firstPage = std::max(state.nPageNo, forced.roomAt == 0 ? forced.lookedTo : 0) + 1;
-    const int lastPage = state.nPageNo + 2 * PrintState::pagesForeseen;
+    const int lastForeseen = oTsReport.printState.nPageNo + PrintState::pagesForeseen;
     const tsBand* const alone[] = {&band};
-    forced = {NextPageWithRoom(alone, limit, true, lastPage, firstPage), lastPage};
+    const int roomAt =
+        NextPageWithRoom(alone, limit, true, lastForeseen + PrintState::pagesForeseen, lastForeseen + 1);
+    oTsReport.printState.forced[&band] = {roomAt, lastForeseen};
 }
 
-int tsSection::DecidedRoomAt(const tsBand& band) const
+const ForcedBand* tsSection::Decision(const tsBand& band)
 {
-    const PrintState& state = oTsReport.printState;
-    const auto forced = state.forced.find(&band);
-    return forced != state.forced.end() && forced->second.roomAt > state.nPageNo ? forced->second.roomAt : 0;
+    auto& forced = oTsReport.printState.forced;
+    const auto found = forced.find(&band);
+    if (found == forced.end())
+        return nullptr;
+    if (found->second.roomAt != 0 && found->second.roomAt <= oTsReport.printState.nPageNo) {
+        forced.erase(found);
+        return nullptr;
+    }
+    return &found->second;
 }
 
 void tsSection::FoundRoom(const tsBand& band)
 {
-    // Room on a page before the one that was found does not end the decision: a later row that has room on
-    // none of those is printed where it stands too.
-    if (DecidedRoomAt(band) == 0)
+    // Room on a page before the one found does not end the decision: a later row that has room on none of
+    // those is printed where it stands too. Where no page was found, room anywhere ends it.
+    if (const ForcedBand* forced = Decision(band); forced && forced->roomAt == 0)
         oTsReport.printState.forced.erase(&band);
 }
 
@@ -167,14 +174,13 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, b
     return FirstPageAhead(
         lastPage,
         [&] {
-            // A run taller than the page has room on none, whatever its head, which is not foreseen then: a
-            // head can only take room from the run.
+            // A run taller than the page has room on none, whatever its head, which is not foreseen then.
             const int whole = RunHeight(run, limit, 0);
             if (whole <= 0 || whole > limit)
                 return whole <= 0;
             // Headers that grow are measured where they would begin, below the head of that page.
             const int top = ForeseenTop(limit, pendingRepeat);
-            const int height = RunHeight(run, limit, top);
+            const int height = top == 0 ? whole : RunHeight(run, limit, top);
             return height <= 0 || (height <= limit && top + height <= limit);
         },
         firstPage);
