@@ -208,6 +208,19 @@ TEST_F(PaperLayout, ABandThatHadNoRoomOnThePagesForeseenLooksAheadAgainPastThem)
     EXPECT_EQ(Printed(), pages.join(" | ") + " | <0b f | 12 f");
 }
 
+TEST_F(PaperLayout, ABandThatHadRoomOnNoPageLooksAheadAgainBelowAShorterHead)
+{
+    // The header prints for rows 1 to 11, which have room on no page below it. Before, row 12 was printed
+    // into the footer below the header of its group, though the page after has room for it.
+    tsSection& section = Letter("aaaaaaaaaaab", 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = "ROWS.NO <= 11";
+    Heading(section, "ROWS.KEY", 200).cPrintWhen = "ROWS.KEY == 'b'";
+    QStringList pages;
+    for (int row = 1; row <= 11; ++row)
+        pages += QString("H %1 f").arg(row);
+    EXPECT_EQ(Printed(), pages.join(" | ") + " | <0b f | 12 f");
+}
+
 TEST_F(PaperLayout, AHeaderRepeatedAboveTheRowsOfAChildStillBeginsTheNextGroup)
 {
     tsSection& section = Section("cbabbcb");

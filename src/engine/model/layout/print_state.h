@@ -21,10 +21,12 @@ struct PrintPosition {
 };
 
 /// A band that was printed where it stood as none of the pages foreseen had room for it: the first page after
-/// those that has room for it, or 0 for none as far again ahead, and the last page foreseen.
+/// those that has room for it, or 0 for none as far again ahead, the last page foreseen, and where the head
+/// of the page ended that it was printed on.
 struct ForcedBand {
     int roomAt = 0;
     int lastForeseen = 0;
+    int headBottom = 0;
 };
 
 /// What a report and its sections share while pages are laid out. Each pass through the report starts with a
@@ -75,6 +77,7 @@ struct PrintState : PrintPosition {
     std::map<std::pair<int, std::vector<const tsBand*>>, Foreseen> foreseenTops;
     int rowMoves = 0;
     bool textOverflowed = false; ///< A band of this page is continued on the next.
+    int headBottom = 0;          ///< Where the page header and the headers repeated below it end.
     GDIObjectCache cache;
 
     bool IsPageEmpty() const { return pageIsBare && nYPosition == 0; }

@@ -144,20 +144,25 @@ void tsSection::PrintedWhereItStands(const tsBand& band, int limit)
     const tsBand* const alone[] = {&band};
     const int roomAt =
         NextPageWithRoom(alone, limit, true, lastForeseen + PrintState::pagesForeseen, lastForeseen + 1);
-    oTsReport.printState.forced[&band] = {roomAt, lastForeseen};
+    oTsReport.printState.forced[&band] = {roomAt, lastForeseen, oTsReport.printState.headBottom};
 }
 
+/// A decision holds until the page found has begun, and where none was found, on pages whose head takes no
+/// less room than that of the page it was taken on: a head that shows the row, or prints for some rows only,
+/// may leave a later row room that the first had nowhere.
 const ForcedBand* tsSection::Decision(const tsBand& band)
 {
+    const PrintState& state = oTsReport.printState;
     auto& forced = oTsReport.printState.forced;
     const auto found = forced.find(&band);
     if (found == forced.end())
         return nullptr;
-    if (found->second.roomAt != 0 && found->second.roomAt <= oTsReport.printState.nPageNo) {
+    const ForcedBand& decision = found->second;
+    if (decision.roomAt != 0 ? decision.roomAt <= state.nPageNo : state.headBottom < decision.headBottom) {
         forced.erase(found);
         return nullptr;
     }
-    return &found->second;
+    return &decision;
 }
 
 void tsSection::FoundRoom(const tsBand& band)
@@ -180,8 +185,7 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, b
                 return whole <= 0;
             // Headers that grow are measured where they would begin, below the head of that page.
             const int top = ForeseenTop(limit, pendingRepeat);
-            const int height = top == 0 ? whole : RunHeight(run, limit, top);
-            return height <= 0 || (height <= limit && top + height <= limit);
+            return top + (top == 0 ? whole : RunHeight(run, limit, top)) <= limit;
         },
         firstPage);
 }

@@ -52,6 +52,7 @@ void tsSection::PrintPageHeader()
     state.pageIsBare = false;
     PrintPageGroupHeaders();
     state.pageIsBare = !state.textOverflowed;
+    state.headBottom = state.nYPosition;
 }
 
 void tsSection::PrintPageGroupHeaders()
