@@ -154,7 +154,7 @@ int Layout::TopOf(int page, int row, const std::function<bool(int)>& goesOn) con
         const Group& group = groups[level];
         if (!group.everyPage || group.header == 0 || !goesOn(level))
             continue;
-        // A header that would leave no room below it is not repeated, and neither are those inside it.
+        // A header that would leave no room below it is not repeated, nor are those inside it.
         if (top + group.header >= Limit())
             break;
         top += group.header;

@@ -185,7 +185,8 @@ int tsSection::NextPageWithRoom(std::span<const tsBand* const> run, int limit, b
                 return whole <= 0;
             // Headers that grow are measured where they would begin, below the head of that page.
             const int top = ForeseenTop(limit, pendingRepeat);
-            return top + (top == 0 ? whole : RunHeight(run, limit, top)) <= limit;
+            const int height = top == 0 ? whole : RunHeight(run, limit, top);
+            return height <= 0 || (height <= limit && top + height <= limit);
         },
         firstPage);
 }
