@@ -218,9 +218,9 @@ int tsField::PrintPendingText(const PrintContext& context)
     request.nPosition = resumePos_ + 1;
 
     const BoundingBox box = VertShrink ? FitToText(context, request) : oBoundingBox;
-    // A text whose first line would end below the foot of the page begins on the next one, and takes the
-    // rest of this one. Where it goes on, it is laid out whatever the room, so that it always gets further.
-    if (VertShrink && context.draw && !context.reprint && request.nBoxBottom > LowestLine(context))
+    // A text whose first line would end below the foot of the page begins where the band goes on, and takes
+    // the rest of this page.
+    if (VertShrink && context.draw && context.mayWait && request.nBoxBottom > LowestLine(context))
         return -(context.pageLimit - context.yOffset);
     PrintFrame(context, box);
     PrintMarkedText(context, box, request);

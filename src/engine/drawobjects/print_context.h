@@ -20,6 +20,9 @@ struct PrintContext {
     int pageLimit = 0;
     /// The band is printed once more, on a new page, for the objects that did not finish.
     bool reprint = false;
+    /// A text that grows may leave its first line to where the band goes on, rather than lay it out below the
+    /// limit. Where it goes on at the head of a page, it may not, so that it always gets further.
+    bool mayWait = true;
 
     PrintContext MovedRight(int distance) const
     {

@@ -97,6 +97,22 @@ TEST_F(Openings, AHeaderIsNotRepeatedWhereItLeavesATextThatGoesOnNoRoomForItsNex
     EXPECT_EQ(pages[1], "H@0,0 -@0,780 -@0,795 end@0,810 f@0,872");
 }
 
+TEST_F(Openings, InColumnsATextWithNoRoomForItsFirstLineBelowTheHeadGoesOnToTheNextPage)
+{
+    // The next column leaves the text no more room than the first, and the next page no longer repeats the
+    // header above it.
+    tsSection& section = Letter("aa", 800);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 700).cPrintWhen = "PgNo() > 1";
+    Heading(section, "ROWS.KEY", 150).lPrintEveryPage = true;
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    tsField& lines = AddField(body, "'-1' + Chr(13) + Chr(10) + '-2'", {0, 20, 90, 15});
+    lines.VertShrink = true;
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 -1@216,20 -2@216,35 f@0,872 | H@0,0 <0a@0,700 2@0,850 f@0,872 | "
+                        "H@0,0 -1@0,720 -2@0,735 f@0,872");
+}
+
 TEST_F(Openings, ABandThatFitsOnNoPageLeavesNoPageOfHeadersAlone)
 {
     tsSection& section = Letter("ab", 1000);

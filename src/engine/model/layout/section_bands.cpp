@@ -18,7 +18,11 @@ int tsSection::PageLimit() const
 PrintContext tsSection::ContextFor(const tsBand& band, int left, int top, int limit) const
 {
     PrintState& state = oTsReport.printState;
-    return {*oTsReport.oPrinter, state.cache, left, top - band.nCanvasTop, state.draw, limit, band.lReprint};
+    PrintContext context{*oTsReport.oPrinter, state.cache, left,         top - band.nCanvasTop,
+                         state.draw,          limit,       band.lReprint};
+    // A band that goes on below nothing but the head of the page has nowhere further to go.
+    context.mayWait = !band.lReprint || !state.pageIsBare;
+    return context;
 }
 
 void tsSection::PrintBand(tsBand& band, bool inColumns)
