@@ -66,6 +66,8 @@ struct Layout {
     int LinesOf(int row) const;
     /// From the top of the print area to the edge of the sheet: Letter paper, a margin of an inch above.
     static constexpr int sheetBelowTop = 960;
+    /// Where a text that grows begins in its band, below the band's tagged field.
+    static constexpr int linesTop = 20;
     /// The rows of the child section's table.
     static constexpr int childRows = 2;
 

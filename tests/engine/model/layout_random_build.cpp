@@ -50,7 +50,7 @@ QString LinesExpression(const QString& tag, int count)
 
 tsField& AddLines(tsBand& band, const QString& expression)
 {
-    tsField& text = AddField(band, expression, {0, 20, 90, 15});
+    tsField& text = AddField(band, expression, {0, Layout::linesTop, 90, 15});
     text.FontName = "Arial";
     text.FontHeight = 13;
     text.VertShrink = true;

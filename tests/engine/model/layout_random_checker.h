@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace tessaly::test {
@@ -131,6 +132,12 @@ private:
     /// A band that closes a group, or a row of the child section, below the headers of the groups around it,
     /// which go on until their footers have printed; the closing band after the last row is below none.
     int Closing(int first, const Placed& band, bool nearOnly = true) const;
+
+    /// Whether a line of a text that grows may run into the footer's words: where it is the first of its text
+    /// on its page and no page within the reach has room for it below its head, the text goes on a line a
+    /// page. Where the height of the head is not known, the line only needs to stand below nothing but
+    /// headers and its own band.
+    bool LineHasRoomNowhere(std::size_t index, const Placed& line, const Placed& footer) const;
 
     void NothingOverAnother();
 

@@ -14,7 +14,9 @@
 // - a header at the head of a page, below nothing but headers, need not end the page, nor a text that goes on
 //   there from a header that repeats on every page; in columns down a band that ejects ends its column;
 // - a text that the page cuts in labels across goes on in the next label;
-// - a band that has room on no page may run into the footer's words, as the checks of the room judge it.
+// - a band that has room on no page may run into the footer's words, as the checks of the room judge it, and
+//   so may the first line of a text that grows on a page where no page within reach has room for a line,
+//   as the text goes on a line a page.
 
 #include "engine/model/layout_random_checker.h"
 
@@ -31,16 +33,18 @@ void LayoutChecker::NothingOverAnother()
         const std::vector<Placed>& texts = texts_[index];
         for (std::size_t at = 0; at < texts.size(); ++at) {
             for (std::size_t other = at + 1; other < texts.size(); ++other) {
+                const QRectF both = texts[at].bounds & texts[other].bounds;
+                // Lines that only touch share a pixel where their cells are rounded.
+                if (both.width() <= 1 || both.height() <= 1)
+                    continue;
                 // A band that begins above the footer runs into it only where it has room on no page,
                 // which the checks of the room look at.
                 const auto crossing = [&](const Placed& one, const Placed& two) {
-                    return one.tag == "F" && !two.tag.isEmpty() && two.tag != "~" && two.y < limit_;
+                    if (one.tag != "F" || two.tag.isEmpty())
+                        return false;
+                    return two.tag == "~" ? LineHasRoomNowhere(index, two, one) : two.y < limit_;
                 };
-                if (crossing(texts[at], texts[other]) || crossing(texts[other], texts[at]))
-                    continue;
-                const QRectF both = texts[at].bounds & texts[other].bounds;
-                // Lines that only touch share a pixel where their cells are rounded.
-                if (both.width() > 1 && both.height() > 1)
+                if (!crossing(texts[at], texts[other]) && !crossing(texts[other], texts[at]))
                     Fault(QString("page %1: %2:%3 at %4,%5 is over %6:%7 at %8,%9")
                               .arg(index + 1)
                               .arg(Name(texts[other]))

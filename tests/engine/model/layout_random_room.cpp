@@ -22,6 +22,64 @@ int LayoutChecker::RoomFrom(int first, int row, const std::function<bool(int)>& 
     return 0;
 }
 
+bool LayoutChecker::LineHasRoomNowhere(std::size_t index, const Placed& line, const Placed& footer) const
+{
+    const auto ofText = [&](const Placed& other) {
+        return (other.tag == "~" && other.of == line.of && other.row == line.row) ||
+               (other.tag == line.of && other.row == line.row);
+    };
+    const std::vector<Placed>& texts = texts_[index];
+    if (std::ranges::any_of(texts, [&](const Placed& other) {
+            return other.tag == "~" && ofText(other) && other.line < line.line;
+        }))
+        return false;
+    // The head of a page is known where no header that repeats grows; the lines of a header may have its own
+    // group's header repeated above them or not.
+    const bool headKnown =
+        line.of == "r" && std::ranges::none_of(layout_.groups, [](const Layout::Group& group) {
+            return group.everyPage && group.lines > 0;
+        });
+    if (!headKnown) {
+        // In its column, only headers and its own band are above it.
+        return std::ranges::none_of(texts, [&](const Placed& other) {
+            return !other.tag.isEmpty() && other.x == line.x && other.y < line.y && !IsHeading(other) &&
+                   !ofText(other) && other.tag != "F";
+        });
+    }
+    // The pages that the band may wait for are those within reach of the page on which it was first printed
+    // for a row whose text then went on over the footer: one decision for the band and all its lines.
+    const auto crosses = [&](const Placed& text, const std::vector<Placed>& page) {
+        return text.tag == "~" && text.of == line.of && std::ranges::any_of(page, [&](const Placed& other) {
+                   const QRectF both = other.bounds & text.bounds;
+                   return other.tag == "F" && both.width() > 1 && both.height() > 1;
+               });
+    };
+    std::set<int> rows;
+    for (std::size_t at = 0; at <= index; ++at) {
+        for (const Placed& text : texts_[at]) {
+            if (crosses(text, texts_[at]))
+                rows.insert(text.row);
+        }
+    }
+    std::size_t first = 0;
+    while (first < index && std::ranges::none_of(pages_[first], [&](const Placed& band) {
+               return (band.tag == line.of || (band.tag == "~" && band.of == line.of)) &&
+                      rows.contains(band.row);
+           }))
+        ++first;
+    // Below the head of a page the text goes on at its place in its band, and has room there where its words
+    // would stay clear of the footer's.
+    const double below = line.bounds.bottom() - line.y;
+    const double footerTop = limit_ + footer.bounds.top() - footer.y;
+    const int page = static_cast<int>(index) + 1;
+    for (int later = page + 1; later <= std::min(lastPage_, static_cast<int>(first) + 1 + Reach()); ++later) {
+        const int place = layout_.TopOf(later, line.row, [](int) { return true; }) + Layout::linesTop;
+        if (place + below <= footerTop + 1)
+            return false;
+    }
+    return true;
+}
+
 /// A row below the headers that it brings, whose groups go on only if it does not begin them.
 int LayoutChecker::WithHeaders(int first, int row, bool nearOnly) const
 {
