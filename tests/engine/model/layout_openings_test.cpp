@@ -216,5 +216,20 @@ TEST_F(Openings, InColumnsHeadersThatLeaveTheirRowNoPlaceInTheFirstColumnGoOnInT
     EXPECT_EQ(Placed(), pages.join(" | "));
 }
 
+TEST_F(Openings, InColumnsARowWaitsForTheNextPageWhereTheHeadPrintedForAnEarlierRowLeavesItNone)
+{
+    // The head prints for the first 21 rows, which have room on no page below it: as far as was foreseen for
+    // the first, each is printed where it stands. The 22nd has room on the next page, whose head it does
+    // not print.
+    tsSection& section = Letter(QString(23, 'a'), 500);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "ROWS.NO <= 21";
+    QStringList pages;
+    for (int row = 1; row < 21; row += 2)
+        pages += QString("H@0,0 %1@0,600 %2@216,600 f@0,872").arg(row).arg(row + 1);
+    pages += {"H@0,0 21@0,600 f@0,872", "22@0,0 23@216,0 f@0,872"};
+    EXPECT_EQ(Placed(), pages.join(" | "));
+}
+
 } // namespace
 } // namespace tessaly::test

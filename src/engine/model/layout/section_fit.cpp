@@ -117,6 +117,12 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
         return false;
     }
     int lastPage = 0;
+    // A decision that found no page with room was taken for the row of its time: where the head of the next
+    // page changes with the row, a later row may have room there.
+    const tsBand* const alone[] = {key};
+    if (const ForcedBand* forced = Decision(*key);
+        forced && forced->roomAt == 0 && NextPageWithRoom(alone, limit, false, state.nPageNo + 1) != 0)
+        state.forced.erase(key);
     if (const ForcedBand* forced = Decision(*key)) {
         const int until = forced->roomAt != 0 ? forced->roomAt - 1 : forced->lastForeseen;
         lastPage = std::clamp(until, state.nPageNo, state.nPageNo + PrintState::pagesForeseen);
