@@ -64,10 +64,13 @@ QStringList Faults(int seed)
 /// over the footer that had room on the next page (1001539), a row that waited for the page for which one
 /// before it was printed into the footer (4010550) or began it below headers that had filled the page before
 /// (5044685), rows printed into the footer for the sake of one that had room on no page at all (5002907),
-/// and a row that waited for a page on which a header that would have filled it is not repeated (5019263).
-constexpr int foundSeeds[] = {177,     199,     224,     294,     482,     588,     600,     615,
-                              672,     905,     1026,    1232,    1941,    2224,    2800,    2831,
-                              1001539, 1044978, 1084627, 1105296, 4010550, 5002907, 5019263, 5044685};
+/// a row that waited for a page on which a header that would have filled it is not repeated (5019263), a
+/// row printed into the footer below a head printed for an earlier row (5022439), and a header left alone
+/// where its row had no place below it (5025045, 5025471).
+constexpr int foundSeeds[] = {177,     199,     224,     294,     482,     588,     600,
+                              615,     672,     905,     1026,    1232,    1941,    2224,
+                              2800,    2831,    1001539, 1044978, 1084627, 1105296, 4010550,
+                              5002907, 5019263, 5022439, 5025045, 5025471, 5044685};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};
