@@ -64,12 +64,14 @@ QStringList Faults(int seed)
 /// over the footer that had room on the next page (1001539), a row that waited for the page for which one
 /// before it was printed into the footer (4010550) or began it below headers that had filled the page before
 /// (5044685), rows printed into the footer for the sake of one that had room on no page at all (5002907),
-/// a row that waited for a page on which a header that would have filled it is not repeated (5019263), and
-/// texts that go on a line a page as no page within reach has room below its head for more (5025853,
-/// 5792375).
-constexpr int foundSeeds[] = {177,     199,     224,     294,     482,     588,     600,     615,     672,
-                              905,     1026,    1232,    1941,    2224,    2800,    2831,    1001539, 1044978,
-                              1084627, 1105296, 4010550, 5002907, 5019263, 5025853, 5044685, 5792375};
+/// a row that waited for a page on which a header that would have filled it is not repeated (5019263), a
+/// row printed into the footer below a head printed for an earlier row (5022439), a header left alone where
+/// its row had no place below it (5025045, 5025471), and texts that go on a line a page as no page within
+/// reach has room below its head for more (5025853, 5792375).
+constexpr int foundSeeds[] = {177,     199,     224,     294,     482,     588,     600,     615,
+                              672,     905,     1026,    1232,    1941,    2224,    2800,    2831,
+                              1001539, 1044978, 1084627, 1105296, 4010550, 5002907, 5019263, 5022439,
+                              5025045, 5025471, 5025853, 5044685, 5792375};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};
@@ -97,8 +99,7 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
         seeds.push_back(seed);
     if (!named) {
         seeds.insert(seeds.end(), std::begin(foundSeeds), std::end(foundSeeds));
-        std::erase_if(seeds,
-                      [](int seed) { return std::ranges::find(openSeeds, seed) != openSeeds.end(); });
+        std::erase_if(seeds, [](int seed) { return std::ranges::find(openSeeds, seed) != openSeeds.end(); });
     }
     ExpectNoFaults(seeds, FromEnvironment("TESSALY_LAYOUT_FAULTY", 5));
 }
