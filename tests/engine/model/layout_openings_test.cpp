@@ -187,5 +187,34 @@ TEST_F(Openings, AHeaderRepeatsAboveTheFooterOfItsGroupOnTheNextPage)
     EXPECT_EQ(Printed(), "<0a <1a 1 2 3 4 5 6 7 >1 f | <0a >0 f");
 }
 
+TEST_F(Openings, AHeaderThatLeavesItsRowNoPlaceToBeginGoesWithItToTheNextPage)
+{
+    // The rows fit on no page of the long head, and each is printed below it where it stands. The head ends
+    // with page 12, and b's header there would leave its row no place to begin above the footer.
+    tsSection& section = Letter("aaaaaaaaaab", 400);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 300).lPrintEveryPage = true;
+    EXPECT_EQ(Printed(), "H <0a f | H 1 f | H 2 f | H 3 f | H 4 f | H 5 f | H 6 f | H 7 f | H 8 f | H 9 f | "
+                         "H 10 f | H f | <0b 11 f");
+}
+
+TEST_F(Openings, InColumnsHeadersThatLeaveTheirRowNoPlaceInTheFirstColumnGoOnInTheNext)
+{
+    // No page of the long head has room for a row, and each is printed where it stands. Where the outer
+    // header fills the first column, the inner one and the row go on in the next.
+    tsSection& section = Letter("ababab", 450);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 500).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 400).lPrintEveryPage = true;
+    Show(section, GroupFooterType(0), "'>'", 390);
+    Heading(section, "ROWS.KEY", 20).lPrintEveryPage = true;
+    const QString opening = "H@0,0 <0%1@0,500 <1%1@216,500 %2@216,520 f@0,872 | H@0,0 >@0,500 f@0,872";
+    QStringList pages{"H@0,0 <0a@0,500 <1a@216,500 1@216,520 f@0,872 | H@0,0 >@0,500 <0b@216,500 f@0,872",
+                      "H@0,0 <1b@0,500 2@216,500 f@0,872 | H@0,0 >@0,500 f@0,872"};
+    for (const auto& [key, row] : {std::pair{"a", 3}, {"b", 4}, {"a", 5}, {"b", 6}})
+        pages += opening.arg(key).arg(row);
+    EXPECT_EQ(Placed(), pages.join(" | "));
+}
+
 } // namespace
 } // namespace tessaly::test

@@ -122,9 +122,20 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
     }
     int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
-    // head does.
-    if (page == 0 && state.nYPosition >= limit)
+    // head does; where the headers of the run leave the last band none, that band goes on to the next page
+    // in any case, and they go with it if it has a place to begin there. A column still to come is a place.
+    const bool columnAhead = PrintsColumnsDown() && nCol < nColCount && nColumnTop < limit;
+    const auto beginsAbove = [&](int column, int top, int rowBottom) {
+        int lastTop = 0;
+        RunBottom(run, limit, column, top, rowBottom, &lastTop);
+        return lastTop < limit;
+    };
+    if (page == 0 && !columnAhead && state.nYPosition >= limit)
         page = FirstPageAhead(0, [&] { return ForeseenTop(limit, false) < limit; });
+    else if (page == 0 && !columnAhead && run.size() > 1 &&
+             !beginsAbove(nCol, state.nYPosition, labelRowBottom_))
+        page =
+            FirstPageAhead(state.nPageNo + 1, [&] { return beginsAbove(1, ForeseenTop(limit, false), 0); });
     if (page == 0) {
         if (printsHere)
             PrintedWhereItStands(*key, limit);
