@@ -7,6 +7,7 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <functional>
 
 #include <utility>
@@ -122,20 +123,24 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
     }
     int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
-    // head does; where the headers of the run leave the last band none, that band goes on to the next page
-    // in any case, and they go with it if it has a place to begin there. A column still to come is a place.
+    // head does; where the outermost header of the run would leave what follows it none, the run goes on to
+    // the next page if it can begin there, rather than leave that header alone here. A column still to come
+    // is a place to begin, and a header that ends its page leaves what follows it to the next one in any
+    // case. Headers that grow are left to go as they come, since where they go on is not foreseen.
     const bool columnAhead = PrintsColumnsDown() && nCol < nColCount && nColumnTop < limit;
-    const auto beginsAbove = [&](int column, int top, int rowBottom) {
+    const bool fixedHeaders =
+        run.size() > 1 && std::ranges::all_of(run.first(run.size() - 1), &tsBand::lFixedSize);
+    const auto beginsAbove = [&](std::span<const tsBand* const> part, int column, int top, int rowBottom) {
         int lastTop = 0;
-        RunBottom(run, limit, column, top, rowBottom, &lastTop);
+        RunBottom(part, limit, column, top, rowBottom, &lastTop);
         return lastTop < limit;
     };
     if (page == 0 && !columnAhead && state.nYPosition >= limit)
         page = FirstPageAhead(0, [&] { return ForeseenTop(limit, false) < limit; });
-    else if (page == 0 && !columnAhead && run.size() > 1 &&
-             !beginsAbove(nCol, state.nYPosition, labelRowBottom_))
-        page =
-            FirstPageAhead(state.nPageNo + 1, [&] { return beginsAbove(1, ForeseenTop(limit, false), 0); });
+    else if (page == 0 && !columnAhead && fixedHeaders && !run.front()->lForceEject &&
+             !beginsAbove(run.first(2), nCol, state.nYPosition, labelRowBottom_))
+        page = FirstPageAhead(state.nPageNo + 1,
+                              [&] { return beginsAbove(run, 1, ForeseenTop(limit, false), 0); });
     if (page == 0) {
         if (printsHere)
             PrintedWhereItStands(*key, limit);
