@@ -113,22 +113,49 @@ TEST_F(HostedReport, AMissingTableEndsTheRunAndIsLookedForAgainByTheNext)
     EXPECT_THAT(Printed(report), ElementsAre("-Back"));
 }
 
+/// The table that the list report reads, with its rows as they are, and a link to it beside it.
+struct LinkedTable {
+    explicit LinkedTable(const ScratchDirectory& scratch)
+        : path(scratch.Path("PEOPLE.DBF")),
+          rows(scratch.Read("PEOPLE.DBF")),
+          link(scratch.Path("people.link"))
+    {
+        EXPECT_TRUE(QFile::link(path, link));
+    }
+
+    QString path;
+    QByteArray rows;
+    QString link;
+};
+
+/// Saves the report to the target, and answers what the user was told where the save was refused.
+std::optional<std::string> RefusedSave(TsReport& report, const QString& target)
+{
+    Prompted().errors.clear();
+    Prompted().messages.clear();
+    if (report.WriteRpt2File(target))
+        return std::nullopt;
+    return Prompted().Shown().join('\n').toStdString();
+}
+
+/// A refusal that names the target and the input that the save would have gone over.
+auto TellsOfSaveOver(const QString& target, const QString& input)
+{
+    return AllOf(HasSubstr("not saved to " + target.toStdString()), HasSubstr(input.toStdString()));
+}
+
 TEST_F(HostedReport, ASaveGoesOverReportsButNeverOverWhatTheyRead)
 {
     const QString file = ListFile();
     TsReport report(nullptr, file, scratch.Path());
     ASSERT_THAT(Printed(report), ElementsAre("-Stored"));
-    const QString table = scratch.Path("PEOPLE.DBF");
-    const QByteArray rows = scratch.Read("PEOPLE.DBF");
-    ASSERT_TRUE(QFile::link(table, scratch.Path("people.link")));
-    for (const QString& target : {table, scratch.Path("people.link")}) {
-        Prompted().errors.clear();
-        Prompted().messages.clear();
-        EXPECT_FALSE(report.WriteRpt2File(target)) << target;
-        EXPECT_THAT(Prompted().Shown().join('\n').toStdString(),
-                    AllOf(HasSubstr("not saved to " + target.toStdString()), HasSubstr(table.toStdString())));
+    const LinkedTable table(scratch);
+    for (const QString& target : {table.path, table.link}) {
+        const auto refusal = RefusedSave(report, target);
+        ASSERT_TRUE(refusal) << target;
+        EXPECT_THAT(*refusal, TellsOfSaveOver(target, table.path));
     }
-    EXPECT_EQ(scratch.Read("PEOPLE.DBF"), rows);
+    EXPECT_EQ(scratch.Read("PEOPLE.DBF"), table.rows);
 
     // The report's own file, and a copy that it has saved, are reports.
     for (const QString& target : {file, scratch.Path("copy.rpt"), scratch.Path("copy.rpt")})
@@ -144,22 +171,15 @@ TEST_F(HostedReport, ASaveFollowsNoLinkThatTakesTheReportsNameAfterTheCheck)
     const QString file = ListFile();
     TsReport report(nullptr, file, scratch.Path());
     ASSERT_THAT(Printed(report), ElementsAre("-Stored"));
-    const QString table = scratch.Path("PEOPLE.DBF");
-    const QByteArray rows = scratch.Read("PEOPLE.DBF");
-    const QString link = scratch.Path("people.link");
-    ASSERT_TRUE(QFile::link(table, link));
+    const LinkedTable table(scratch);
     QElapsedTimer elapsed;
     elapsed.start();
-    const NameSwapper swapper(file, link);
+    const NameSwapper swapper(file, table.link);
     for (int save = 0; save < 400 && !elapsed.hasExpired(10'000); ++save) {
-        Prompted().errors.clear();
-        Prompted().messages.clear();
-        if (!report.WriteRpt2File(file)) {
-            EXPECT_THAT(
-                Prompted().Shown().join('\n').toStdString(),
-                AllOf(HasSubstr("not saved to " + file.toStdString()), HasSubstr(table.toStdString())));
+        if (const auto refusal = RefusedSave(report, file)) {
+            EXPECT_THAT(*refusal, TellsOfSaveOver(file, table.path));
         }
-        ASSERT_EQ(scratch.Read("PEOPLE.DBF"), rows) << "after " << save << " saves";
+        ASSERT_EQ(scratch.Read("PEOPLE.DBF"), table.rows) << "after " << save << " saves";
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "api/tessaly.h"
 
-#include "engine/printing/export_object.h"
 #include "engine/support/language.h"
 #include "engine/support/texts/common.h"
 #include "engine/support/texts/expressions.h"
@@ -12,6 +11,7 @@
 #include "harness/recording_prompts.h"
 #include "harness/report_builder.h"
 #include "harness/scratch.h"
+#include "harness/shapeless_receiver.h"
 #include "harness/stand_in_preview.h"
 
 #include <QFile>
@@ -86,7 +86,7 @@ struct ToldRuns : testing::Test {
 };
 
 /// An export of the host's own, which counts the pages that it is given and notes how the document ended.
-struct CountingExport : ExportObject, ExportReceiver {
+struct CountingExport : ExportObject, ShapelessReceiver {
     QString Title() const override { return "Count"; }
     QString GetFileName(QWidget*) override { return {}; }
     bool StartDoc(PtrDevice&, int, int) override { return true; }
@@ -96,12 +96,6 @@ struct CountingExport : ExportObject, ExportReceiver {
     void EndDoc() override { finish = "delivered"; }
     void AbortDoc() override { finish = "aborted"; }
 
-    void LineTo(const DrawingState&, int, int) override {}
-    bool Rectangle(const DrawingState&, const Edges&) override { return true; }
-    bool RoundRect(const DrawingState&, const Edges&, int, int) override { return true; }
-    bool Ellipse(const DrawingState&, const Edges&) override { return true; }
-    bool Polygon(const DrawingState&, const QList<QPoint>&) override { return true; }
-    void StretchDIB(const DrawingState&, const Edges&, const QImage&) override {}
     bool ExtTextOut(const DrawingState&, int, int, const TextOutRecord&) override { return true; }
 
     int pages = 0;

@@ -9,7 +9,20 @@ namespace {
 
 using enum BandType;
 
-struct PaperLayout : LetterLayout {};
+struct PaperLayout : LetterLayout {
+    /// Rows 1 to 11 have room on no page below a page header that prints while the condition holds; row 12,
+    /// whose group header prints for it alone, waits for the first page after them that has room for it.
+    void ExpectTwelfthRowToLookAheadBelowAHeaderThatPrints(const char* condition)
+    {
+        tsSection& section = Letter("aaaaaaaaaaab", 700);
+        Show(section, PageHeader, "'H'", 200).cPrintWhen = condition;
+        Heading(section, "ROWS.KEY", 200).cPrintWhen = "ROWS.KEY == 'b'";
+        QStringList pages;
+        for (int row = 1; row <= 11; ++row)
+            pages += QString("H %1 f").arg(row);
+        EXPECT_EQ(Printed(), pages.join(" | ") + " | <0b f | 12 f");
+    }
+};
 
 TEST_F(PaperLayout, AnOpeningWithoutRoomInTheLastColumnGoesOnToTheNextPage)
 {
@@ -216,26 +229,14 @@ TEST_F(PaperLayout, ABandThatHadNoRoomOnThePagesForeseenLooksAheadAgainPastThem)
 {
     // Rows 1 to 11 have room on none of the pages with the header. Before, row 12 was printed into the
     // footer below the header of its group, though page 13 has room for it.
-    tsSection& section = Letter("aaaaaaaaaaab", 700);
-    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
-    Heading(section, "ROWS.KEY", 200).cPrintWhen = "ROWS.KEY == 'b'";
-    QStringList pages;
-    for (int row = 1; row <= 11; ++row)
-        pages += QString("H %1 f").arg(row);
-    EXPECT_EQ(Printed(), pages.join(" | ") + " | <0b f | 12 f");
+    ExpectTwelfthRowToLookAheadBelowAHeaderThatPrints("PgNo() <= 11");
 }
 
 TEST_F(PaperLayout, ABandThatHadRoomOnNoPageLooksAheadAgainBelowAShorterHead)
 {
     // The header prints for rows 1 to 11, which have room on no page below it. Before, row 12 was printed
     // into the footer below the header of its group, though the page after has room for it.
-    tsSection& section = Letter("aaaaaaaaaaab", 700);
-    Show(section, PageHeader, "'H'", 200).cPrintWhen = "ROWS.NO <= 11";
-    Heading(section, "ROWS.KEY", 200).cPrintWhen = "ROWS.KEY == 'b'";
-    QStringList pages;
-    for (int row = 1; row <= 11; ++row)
-        pages += QString("H %1 f").arg(row);
-    EXPECT_EQ(Printed(), pages.join(" | ") + " | <0b f | 12 f");
+    ExpectTwelfthRowToLookAheadBelowAHeaderThatPrints("ROWS.NO <= 11");
 }
 
 TEST_F(PaperLayout, AHeaderRepeatedAboveTheRowsOfAChildStillBeginsTheNextGroup)

@@ -2,12 +2,13 @@
 // is played by the variable TEXT_EXPORT_FILE: it is the file chosen, and without it the choice is cancelled.
 
 #include "engine/printing/export_library.h"
+#include "harness/shapeless_receiver.h"
 #include "platform/os/safe_file.h"
 
 namespace tessaly::test {
 namespace {
 
-class TextExport : public ExportObject, ExportReceiver {
+class TextExport : public ExportObject, ShapelessReceiver {
     QString Title() const override { return "Text"; }
     QString GetFileName(QWidget*) override { return qEnvironmentVariable("TEXT_EXPORT_FILE"); }
 
@@ -28,13 +29,6 @@ class TextExport : public ExportObject, ExportReceiver {
         text_ += piece.text.toUtf8();
         return true;
     }
-
-    void LineTo(const DrawingState&, int, int) override {}
-    bool Rectangle(const DrawingState&, const Edges&) override { return true; }
-    bool RoundRect(const DrawingState&, const Edges&, int, int) override { return true; }
-    bool Ellipse(const DrawingState&, const Edges&) override { return true; }
-    bool Polygon(const DrawingState&, const QList<QPoint>&) override { return true; }
-    void StretchDIB(const DrawingState&, const Edges&, const QImage&) override {}
 
     QByteArray text_;
 };
