@@ -59,19 +59,53 @@ TEST_F(PaperLayout, AGrowingHeaderThatFillsThePageLeavesTheRowThatFitsNowhereToT
     EXPECT_EQ(Printed(), lines.join(' ') + " f | 1 f");
 }
 
-TEST_F(PaperLayout, LabelsAcrossBeginBelowTheHeadersThatRepeatAtTheHeadOfThePage)
+/// Two labels a row below the headers of two groups, of which one repeats on every page.
+struct RepeatedAcross {
+    const char* name;
+    const char* keys;
+    int labelHeight;
+    int footerHeight;
+    const char* outerKey;
+    int outerHeight;
+    int innerHeight;
+    /// The level of the header that repeats.
+    int repeats;
+    const char* placed;
+};
+
+void PrintTo(const RepeatedAcross& layout, std::ostream* out)
 {
-    // Before, the repeated header went on from the column where the last page ended, and the third row was
-    // placed below the sheet.
-    tsSection& section = Letter("abb", 1000);
-    Band(section, PageFooter).nCanvasHeight = 100;
-    Columns(section, 2, true);
-    Heading(section, "ROWS.KEY", 200);
-    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
-    section.CalcBandPosition();
-    EXPECT_EQ(Placed(), "<0a@0,0 <1a@216,0 1@0,200 f@0,812 | <0b@0,0 <1b@216,0 2@0,200 f@0,812 | "
-                        "<1b@0,0 3@0,200 f@0,812");
+    *out << layout.name;
 }
+
+struct HeadersRepeatedAcross : LetterLayout, testing::WithParamInterface<RepeatedAcross> {};
+
+TEST_P(HeadersRepeatedAcross, LabelsAcrossBeginBelowTheHeadersThatRepeatAtTheHeadOfThePage)
+{
+    const RepeatedAcross& layout = GetParam();
+    tsSection& section = Letter(layout.keys, layout.labelHeight);
+    Band(section, PageFooter).nCanvasHeight = layout.footerHeight;
+    Columns(section, 2, true);
+    Heading(section, layout.outerKey, layout.outerHeight).lPrintEveryPage = layout.repeats == 0;
+    Heading(section, "ROWS.KEY", layout.innerHeight).lPrintEveryPage = layout.repeats == 1;
+    section.CalcBandPosition();
+    EXPECT_EQ(Placed(), QString(layout.placed));
+}
+
+// Before, the repeated header went on from the column where the last page ended: in the first layout the
+// third row was placed below the sheet, in the second the header of b and its row, and in the third the
+// header took a row of labels of its own, which left the second page to it alone.
+INSTANTIATE_TEST_SUITE_P(
+    PaperLayout, HeadersRepeatedAcross,
+    testing::Values(RepeatedAcross{"EveryRowIsPrinted", "abb", 1000, 100, "ROWS.KEY", 200, 200, 1,
+                                   "<0a@0,0 <1a@216,0 1@0,200 f@0,812 | <0b@0,0 <1b@216,0 2@0,200 f@0,812 | "
+                                   "<1b@0,0 3@0,200 f@0,812"},
+                    RepeatedAcross{"EveryHeaderIsPrintedWithItsRows", "ab", 1000, 100, "'1'", 200, 200, 0,
+                                   "<0a@0,0 <1a@216,0 1@0,200 f@0,812 | <0b@0,0 <1b@0,200 2@216,200 f@0,812"},
+                    RepeatedAcross{
+                        "NoPageHoldsAHeaderAloneWhereTheNextRowHasRoom", "ab", 500, 40, "'1'", 100, 200, 0,
+                        "<0a@0,0 <1a@216,0 1@0,200 f@0,872 | <0b@0,0 <1b@0,100 2@216,100 f@0,872"}),
+    [](const testing::TestParamInfo<RepeatedAcross>& info) { return info.param.name; });
 
 TEST_F(PaperLayout, ARepeatedHeaderAcrossIsPrintedOverNoLabel)
 {
@@ -197,33 +231,52 @@ TEST_F(PaperLayout, AClosingBandWaitsForThePageThatHasRoomForItAfterTheLastRow)
               "H 8 9 f | H <0a 10 f | H 11 f | H f | post f");
 }
 
-TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitForTheNextRow)
+/// Rows of 700 pixels below a page header of 200 that prints while its condition holds, which it does at
+/// least up to page 11: row 1 has room on none of the pages that are foreseen.
+struct ForeseenWithoutRoom {
+    const char* name;
+    const char* keys;
+    const char* condition;
+    /// Whether a group footer of 40 pixels follows each row.
+    bool groupFooter;
+    const char* placed;
+};
+
+void PrintTo(const ForeseenWithoutRoom& layout, std::ostream* out)
 {
-    // Page 12 is the first without the header. Before, row 1 was printed into the footer, and row 2 then
-    // waited ten pages for page 12.
-    tsSection& section = Letter("ab", 700);
-    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
-    EXPECT_EQ(Placed(), "H@0,0 1@0,200 f@0,872 | H@0,0 2@0,200 f@0,872");
+    *out << layout.name;
 }
 
-TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterTheBandsBetween)
+struct PagesForeseen : LetterLayout, testing::WithParamInterface<ForeseenWithoutRoom> {};
+
+TEST_P(PagesForeseen, ABandThatHasNoRoomOnThePagesForeseenDoesNotWait)
 {
-    tsSection& section = Letter("ab", 700);
-    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11";
-    AddGroup(section, "Key", "ROWS.KEY", 0);
-    Show(section, GroupFooterType(0), "'>' + ROWS.KEY", 40);
-    // Before, the second row waited from the third page for the twelfth, as the footer came between.
-    EXPECT_EQ(Printed(), "H 1 f | H >a f | H 2 f | H >b f");
+    const ForeseenWithoutRoom& layout = GetParam();
+    tsSection& section = Letter(layout.keys, 700);
+    Show(section, PageHeader, "'H'", 200).cPrintWhen = layout.condition;
+    if (layout.groupFooter) {
+        AddGroup(section, "Key", "ROWS.KEY", 0);
+        Show(section, GroupFooterType(0), "'>' + ROWS.KEY", 40);
+    }
+    EXPECT_EQ(Placed(), QString(layout.placed));
 }
 
-TEST_F(PaperLayout, ABandThatHasNoRoomOnThePagesForeseenDoesNotWaitAfterARowThatFitted)
-{
-    // Page 12 is the first after row 1 with room. Before, row 2 fitted and row 3 then waited nine pages for
-    // the page for which row 1 had been printed into the footer.
-    tsSection& section = Letter("abcd", 700);
-    Show(section, PageHeader, "'H'", 200).cPrintWhen = "PgNo() <= 11 .and. ROWS.NO != 2";
-    EXPECT_EQ(Printed(), "H 1 f | 2 f | H 3 f | H 4 f");
-}
+// Before, row 1 was printed into the footer, and a later row then waited for the page that had been found to
+// have room for it: in the first layout row 2 waited ten pages for page 12, the first without the header; in
+// the second it did so from the third page, as the footer came between; in the third row 2 fitted, and row 3
+// then waited nine pages for page 12.
+INSTANTIATE_TEST_SUITE_P(
+    PaperLayout, PagesForeseen,
+    testing::Values(
+        ForeseenWithoutRoom{"ForTheNextRow", "ab", "PgNo() <= 11", false,
+                            "H@0,0 1@0,200 f@0,872 | H@0,0 2@0,200 f@0,872"},
+        ForeseenWithoutRoom{"AfterTheBandsBetween", "ab", "PgNo() <= 11", true,
+                            "H@0,0 1@0,200 f@0,872 | H@0,0 >a@0,200 f@0,872 | H@0,0 2@0,200 f@0,872 | "
+                            "H@0,0 >b@0,200 f@0,872"},
+        ForeseenWithoutRoom{"AfterARowThatFitted", "abcd", "PgNo() <= 11 .and. ROWS.NO != 2", false,
+                            "H@0,0 1@0,200 f@0,872 | 2@0,0 f@0,872 | H@0,0 3@0,200 f@0,872 | "
+                            "H@0,0 4@0,200 f@0,872"}),
+    [](const testing::TestParamInfo<ForeseenWithoutRoom>& info) { return info.param.name; });
 
 TEST_F(PaperLayout, ABandThatHadNoRoomOnThePagesForeseenLooksAheadAgainPastThem)
 {
