@@ -149,7 +149,7 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
         page = FirstPageAhead(state.nPageNo + 1,
                               [&] { return beginsAbove(run, 1, ForeseenTop(limit, false), 0); });
     if (page == 0 && key->lReprint)
-        page = PageOnThePaper(*key, limit, lastPage);
+        page = PageToBeginOn(*key, limit, lastPage);
     if (page == 0) {
         if (printsHere)
             PrintedWhereItStands(*key, limit);
@@ -159,10 +159,11 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
     return true;
 }
 
-/// A line printed below the paper's edge would be lost, and no reach makes up for that: the text waits for
-/// the first page whose head leaves the line on the paper, as far ahead as a decision looks, and from there
-/// for a page with room as it would have on that page.
-int tsSection::PageOnThePaper(const tsBand& band, int limit, int lastPage)
+/// A line that would begin below the footer's line, into the footer or below the edge of the paper where it
+/// would be lost, is no more printed there than a row would begin there, while one of the pages that a
+/// decision looks ahead to lets it begin above: the text waits for the first of those, and from there for a
+/// page with room as it would on that page.
+int tsSection::PageToBeginOn(const tsBand& band, int limit, int lastPage)
 {
     const PrintState& state = oTsReport.printState;
     std::optional<int> lines;
@@ -172,18 +173,20 @@ int tsSection::PageOnThePaper(const tsBand& band, int limit, int lastPage)
             top && object->Ok2Print())
             lines = std::max(lines.value_or(*top), *top);
     }
-    if (!lines || state.nYPosition + *lines - band.nCanvasTop < nPaperHPixels)
+    if (!lines)
         return 0;
     const int below = *lines - band.nCanvasTop;
-    const int onPaper = FirstPageAhead(state.nPageNo + 2 * PrintState::pagesForeseen,
-                                       [&] { return ForeseenTop(limit, false) + below < nPaperHPixels; });
-    if (onPaper == 0)
+    if (state.nYPosition + below < limit)
+        return 0;
+    const int begins = FirstPageAhead(state.nPageNo + 2 * PrintState::pagesForeseen,
+                                      [&] { return ForeseenTop(limit, false) + below < limit; });
+    if (begins == 0)
         return 0;
     const tsBand* const alone[] = {&band};
     const int withRoom = NextPageWithRoom(
-        alone, limit, false,
-        lastPage != 0 ? std::max(lastPage, onPaper) : onPaper + PrintState::pagesForeseen, onPaper);
-    return withRoom != 0 ? withRoom : onPaper;
+        alone, limit, false, lastPage != 0 ? std::max(lastPage, begins) : begins + PrintState::pagesForeseen,
+        begins);
+    return withRoom != 0 ? withRoom : begins;
 }
 
 /// The page is looked for below the headers that repeat, as far again ahead as the pages foreseen, which have
