@@ -34,6 +34,10 @@ public:
     /// grows counts with its lines; rich text with its designed height.
     int ForeseenBottom(const PrintContext& context) const;
 
+    /// Where the next line of a text that goes on begins, in the band's own coordinates; nothing when none
+    /// goes on.
+    std::optional<int> NextLineTop() const;
+
     /// The value that is being printed, or was printed last.
     const QString& PrintText() const { return printText_; }
     /// How many of its characters are printed while more is pending; otherwise -1.
@@ -77,7 +81,12 @@ private:
     /// Once in a run for each kind of damage, as every row may bring the same.
     void WarnOfRefused(RtfError error);
     void EndValue();
+    /// The request that lays out what is pending, from the character that comes next.
+    DrawTextRecord PendingRequest(const PrintContext& context, const PlainTextFormat& plainFormat) const;
     int PrintPendingText(const PrintContext& context);
+    /// The lowest row, in the band's own coordinates, that the next line of a text that goes on needs of
+    /// the page, as `PrintPendingText` fits it.
+    int NextLineBottom(const PrintContext& context) const;
     /// Where the lines of a box that shrinks and grows to its text may go down to on this page.
     int LowestLine(const PrintContext& context) const;
     /// Ends the request with the last line that fits on the page, and answers the box around those lines.

@@ -115,7 +115,7 @@ int tsField::PrintValue(const PrintContext& context, const std::optional<QString
     if (context.reprint && !HasPendingText())
         return 0;
     if (!context.draw)
-        return AbsTop();
+        return context.reprint ? NextLineBottom(context) : AbsTop();
     if (context.reprint)
         return PrintPendingText(context);
 
@@ -198,9 +198,8 @@ void tsField::EndValue()
     richText_.reset();
 }
 
-int tsField::PrintPendingText(const PrintContext& context)
+DrawTextRecord tsField::PendingRequest(const PrintContext& context, const PlainTextFormat& plainFormat) const
 {
-    const PlainTextFormat plainFormat = PrintFormat();
     DrawTextRecord request = TextRequest(context);
     if (richText_) {
         // Text in a font that the rich text does not name is set in the field's own, upright; otherwise it
@@ -209,13 +208,44 @@ int tsField::PrintPendingText(const PrintContext& context)
         richText_->Attach(request);
     } else {
         plainFormat.Attach(request);
-        // A number is laid out whole or not at all, so nothing of it is ever pending.
-        shownText_ = printsNumber_ ? FittedNumber(request, printText_,
-                                                  VertShrink ? LowestLine(context) : request.nBoxBottom)
-                                   : printText_;
         request.pszText = TrimTrailingBlanks(shownText_);
     }
     request.nPosition = resumePos_ + 1;
+    return request;
+}
+
+int tsField::NextLineBottom(const PrintContext& context) const
+{
+    if (!VertShrink)
+        return AbsTop();
+    const PlainTextFormat plainFormat = PrintFormat();
+    DrawTextRecord trial = PendingRequest(context, plainFormat);
+    trial.lDrawText = false;
+    trial.nBoxBottom = trial.nBoxTop;
+    tsDrawText(trial);
+    // As `PrintPendingText` tests the line against the lowest that its box may reach.
+    return trial.nLineY + Inset(BottomThickness) - context.yOffset;
+}
+
+std::optional<int> tsField::NextLineTop() const
+{
+    if (!VertShrink || !HasPendingText())
+        return std::nullopt;
+    return WinTop() + Inset(TopThickness) + Padding;
+}
+
+int tsField::PrintPendingText(const PrintContext& context)
+{
+    const PlainTextFormat plainFormat = PrintFormat();
+    if (!richText_) {
+        // A number is laid out whole or not at all, so nothing of it is ever pending.
+        DrawTextRecord request = TextRequest(context);
+        plainFormat.Attach(request);
+        shownText_ = printsNumber_ ? FittedNumber(request, printText_,
+                                                  VertShrink ? LowestLine(context) : request.nBoxBottom)
+                                   : printText_;
+    }
+    DrawTextRecord request = PendingRequest(context, plainFormat);
 
     const BoundingBox box = VertShrink ? FitToText(context, request) : oBoundingBox;
     // A text whose first line would end below the foot of the page begins where the band goes on, and takes

@@ -96,7 +96,8 @@ public:
     bool IsDue() const { return lReprint || OK2Print(); }
     void PrintEnd();
 
-    /// The room that it needs to be begun. Texts that grow count with their designed height.
+    /// The room that it needs to be begun. Texts that grow count with their designed height; where the band
+    /// goes on, with their next line.
     int MeasuredHeight(PrintContext context) const;
     BandOutput PrintObjects(const PrintContext& context) const;
     /// Where the next band goes when this one has been printed at `top`. The gap follows one that grows.

@@ -339,6 +339,10 @@ private:
     /// Whether bands that have no room where the position is wait for a later page.
     /// Where it does not, the band is `printsHere`, where it stands, unless the caller places it otherwise.
     bool Waits(std::span<const tsBand* const> run, int limit, bool printsHere = true);
+    /// For a band that goes on below a head that would leave the next line of one of its texts no place to
+    /// begin above the footer, the page that it waits for instead; 0 where the line begins above it, or where
+    /// no page ahead lets it.
+    int PageToBeginOn(const tsBand& band, int limit, int lastPage);
     /// Remember that the band had room on none of the pages foreseen, and the first page after those that
     /// has, for the prints of it that follow, until that page.
     void PrintedWhereItStands(const tsBand& band, int limit);

@@ -169,6 +169,48 @@ TEST_F(BandLayout, ATextGoesOnOverPagesWhateverItsConditionSaysByThen)
     EXPECT_EQ(Printed(), "H 1 2 3 4 5 | H 6 7 1x");
 }
 
+/// A band of `height` whose text grows from 30 pixels down with the lines "1" to `count`.
+tsBand& LinesBelow(tsSection& section, BandType type, int count, int height = 45)
+{
+    QStringList lines;
+    for (int line = 1; line <= count; ++line)
+        lines += QString("'%1'").arg(line);
+    tsBand& band = FixedBand(section, type, height);
+    band.lFixedSize = false;
+    tsField& text = AddField(band, lines.join("+Chr(13)+Chr(10)+"), {0, 30, 90, 15});
+    text.FontName = "Arial";
+    text.FontHeight = 13;
+    text.VertShrink = true;
+    return band;
+}
+
+TEST_F(BandLayout, ATextThatGoesOnWaitsForAPageWhoseHeadLeavesItsNextLineRoom)
+{
+    // On even pages the next line would end in the footer; the band, as designed, is taller than the page.
+    tsSection& section = Section("a");
+    Show(section, PageHeader, "'H'", 50).cPrintWhen = "PgNo() % 2 == 0";
+    Show(section, PageFooter, "'f'");
+    LinesBelow(section, Body, 7, 120);
+    EXPECT_EQ(Printed(), "1 2 3 f | H f | 4 5 6 f | H f | 7 f");
+}
+
+TEST_F(BandLayout, ATextThatGoesOnIsNeverPrintedBelowTheEdgeOfThePaper)
+{
+    // Below the head of pages 2 to 12 the heading's next line would begin below the paper, and there is no
+    // page with room for it within the pages foreseen from page 2.
+    tsSection& section = Section("a");
+    AddGroup(section, "All", "1", 0);
+    Show(section, PageHeader, "'H'", 70).cPrintWhen = "PgNo() > 1 .and. PgNo() <= 12";
+    Show(section, PageFooter, "'f'");
+    LinesBelow(section, GroupHeaderType(0), 5);
+    Show(section, Body, "ROWS.KEY");
+    QStringList alone;
+    for (int page = 2; page <= 12; ++page)
+        alone += "H@0,0 f@0,80";
+    EXPECT_EQ(Placed(), QString("1@0,30 2@0,45 3@0,60 f@0,80 | %1 | 4@0,30 5@0,45 f@0,80 | a@0,0 f@0,80")
+                            .arg(alone.join(" | ")));
+}
+
 TEST_F(BandLayout, ThePostBodyAndTheSummaryGoOnOverPagesToo)
 {
     tsSection& section = Section("a");

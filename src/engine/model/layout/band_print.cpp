@@ -15,7 +15,9 @@ int tsBand::MeasuredHeight(PrintContext context) const
     if (lFixedSize)
         return nCanvasHeight;
     context.draw = false;
-    return std::max(0, PrintObjects(context).lastRow - nCanvasTop) + nWhiteSpace;
+    // A band that goes on needs room for the next line of its texts, and the room below them only where it
+    // ends; it may end here or on a later page.
+    return std::max(0, PrintObjects(context).lastRow - nCanvasTop) + (context.reprint ? 0 : nWhiteSpace);
 }
 
 BandOutput tsBand::PrintObjects(const PrintContext& context) const

@@ -1,6 +1,7 @@
 // Where a band goes when it does not fit below what the page holds, and the group headers that go with the
 // first row below them.
 
+#include "engine/drawobjects/field.h"
 #include "engine/drawobjects/print_context.h"
 #include "engine/model/report_document.h"
 #include "engine/model/section.h"
@@ -147,6 +148,8 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
              !beginsAbove(run.first(2), nCol, state.nYPosition, labelRowBottom_))
         page = FirstPageAhead(state.nPageNo + 1,
                               [&] { return beginsAbove(run, 1, ForeseenTop(limit, false), 0); });
+    if (page == 0 && key->lReprint)
+        page = PageToBeginOn(*key, limit, lastPage);
     if (page == 0) {
         if (printsHere)
             PrintedWhereItStands(*key, limit);
@@ -154,6 +157,36 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
     }
     refused = {key, state.nPageNo, page};
     return true;
+}
+
+/// A line that would begin below the footer's line, into the footer or below the edge of the paper where it
+/// would be lost, is no more printed there than a row would begin there, while one of the pages that a
+/// decision looks ahead to lets it begin above: the text waits for the first of those, and from there for a
+/// page with room as it would on that page.
+int tsSection::PageToBeginOn(const tsBand& band, int limit, int lastPage)
+{
+    const PrintState& state = oTsReport.printState;
+    std::optional<int> lines;
+    for (const auto& object : band.aObjList) {
+        const auto* field = dynamic_cast<const tsField*>(object.get());
+        if (const std::optional<int> top = field ? field->NextLineTop() : std::nullopt;
+            top && object->Ok2Print())
+            lines = std::max(lines.value_or(*top), *top);
+    }
+    if (!lines)
+        return 0;
+    const int below = *lines - band.nCanvasTop;
+    if (state.nYPosition + below < limit)
+        return 0;
+    const int begins = FirstPageAhead(state.nPageNo + 2 * PrintState::pagesForeseen,
+                                      [&] { return ForeseenTop(limit, false) + below < limit; });
+    if (begins == 0)
+        return 0;
+    const tsBand* const alone[] = {&band};
+    const int withRoom = NextPageWithRoom(
+        alone, limit, false, lastPage != 0 ? std::max(lastPage, begins) : begins + PrintState::pagesForeseen,
+        begins);
+    return withRoom != 0 ? withRoom : begins;
 }
 
 /// The page is looked for below the headers that repeat, as far again ahead as the pages foreseen, which have

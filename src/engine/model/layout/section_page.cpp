@@ -82,14 +82,12 @@ void tsSection::PrintPageGroupHeaders()
     }
 }
 
-/// Down to the lowest of the objects that have more to print, of a band that goes on from the last page.
+/// Down to the next line of the texts of a band that goes on from the last page.
 int tsSection::ContinuedRoom() const
 {
     for (const auto& band : aBands) {
         if (band->lReprint)
-            return band->MeasuredHeight(
-                       ContextFor(*band, 0, band->nCanvasTop, PrintPosition::beyondThePage)) -
-                   band->nWhiteSpace;
+            return band->MeasuredHeight(ContextFor(*band, 0, band->nCanvasTop, PrintPosition::beyondThePage));
     }
     return 0;
 }
