@@ -376,6 +376,8 @@ private:
 
     PrintContext ContextFor(const tsBand& band, int left, int top, int limit) const;
     bool HasFixedPitch() const;
+    /// Whether each band printed in a column down moves on by the label's pitch, whatever its own height.
+    bool KeepsPitchDown() const { return PrintsColumnsDown() && HasFixedPitch(); }
     bool SetNextPrintColumn(PrintPosition& position);
     bool PrintsColumnsDown() const { return nColCount != 0 && !lColPrintAcross; }
     void MoveOnInColumns(const tsBand& band, int bandTop, bool empty);

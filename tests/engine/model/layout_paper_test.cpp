@@ -300,5 +300,29 @@ TEST_F(PaperLayout, AHeaderThatFillsMoreThanAPageIsNotRepeatedAboveTheFooterOfIt
                              .arg(lines(1, 57), lines(1, 7), lines(8, 60)));
 }
 
+TEST_F(PaperLayout, InColumnsDownWithALabelFormatAnOpeningIsMeasuredAtTheLabelPitch)
+{
+    // Each band down takes a label of 250 pixels: below the page header the header of a ends at 750 and its
+    // row at 1000, past the footer's line in either column; the second page has room for all three bands.
+    tsSection& section = Letter("aa", 250);
+    Columns(section, 2, false);
+    section.cColLabelName = "Format";
+    Show(section, PageHeader, "'H'", 500).cPrintWhen = "PgNo() == 1";
+    Heading(section, "ROWS.KEY", 20);
+    EXPECT_EQ(Placed(), "H@0,0 f@0,872 | <0a@0,0 1@0,250 2@0,500 f@0,872");
+}
+
+TEST_F(PaperLayout, InColumnsDownWithALabelFormatTheHeadOfAPageIsForeseenAtTheLabelPitch)
+{
+    // The header that repeats takes a label of 600 pixels at the head of each page, and leaves a row room on
+    // none. On the first page the header and its row fit in no column, and the row goes in the next one;
+    // rows 2 and 3 are printed where they stand, and neither waits on a page of the header alone.
+    tsSection& section = Letter("aaa", 600);
+    Columns(section, 2, false);
+    section.cColLabelName = "Format";
+    Heading(section, "ROWS.KEY", 20).lPrintEveryPage = true;
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 f@0,872 | <0a@0,0 2@0,600 3@216,600 f@0,872");
+}
+
 } // namespace
 } // namespace tessaly::test

@@ -63,7 +63,7 @@ void tsSection::MoveOnInColumns(const tsBand& band, int bandTop, bool empty)
     if (state.nYPosition == PrintPosition::beyondThePage)
         return;
     if (!lColPrintAcross) {
-        if (HasFixedPitch())
+        if (KeepsPitchDown())
             state.nYPosition = bandTop + TotalLabelHeight();
         return;
     }
