@@ -324,5 +324,25 @@ TEST_F(PaperLayout, InColumnsDownWithALabelFormatTheHeadOfAPageIsForeseenAtTheLa
     EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 f@0,872 | <0a@0,0 2@0,600 3@216,600 f@0,872");
 }
 
+TEST_F(PaperLayout, InColumnsDownWithALabelFormatABandThatGrowsPastItsLabelTakesTheLabelsThatItCovers)
+{
+    // Labels of 100 pixels: the body of row 1 grows to 8 lines, 120 pixels, and row 2 begins the third label
+    // rather than print over its last lines.
+    tsSection& section = Letter("ab", 100);
+    Columns(section, 2, false);
+    section.cColLabelName = "Format";
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    body.aObjList.clear();
+    QStringList lines;
+    for (int line = 1; line <= 8; ++line)
+        lines += QString("%1 + '.%2'").arg(rowNo).arg(line);
+    AddField(body, QString("iif(ROWS.NO == 1, %1, %2)").arg(lines.join("+Chr(13)+Chr(10)+"), rowNo),
+             {0, 0, 90, 20})
+        .VertShrink = true;
+    EXPECT_EQ(Placed(),
+              "1.1@0,0 1.2@0,15 1.3@0,30 1.4@0,45 1.5@0,60 1.6@0,75 1.7@0,90 1.8@0,105 2@0,200 f@0,872");
+}
+
 } // namespace
 } // namespace tessaly::test

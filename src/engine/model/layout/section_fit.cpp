@@ -260,7 +260,7 @@ int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int colu
         const int room = RoomTaken(*header, top, limit);
         if (!across) {
             bottom = std::max(bottom, top + room);
-            top += pitched ? TotalLabelHeight() : room;
+            top += pitched ? LabelsTaken(*header, room) : room;
             continue;
         }
         if (room == 0)

@@ -69,8 +69,8 @@ void tsSection::PrintPageGroupHeaders()
         // Nor is a header repeated that, whole, would leave no room below it: it would fill every page. A
         // band that goes on from the last page keeps the room for its next line.
         const int top = oTsReport.printState.nYPosition;
-        const int below = top + (KeepsPitchDown() ? TotalLabelHeight()
-                                                  : RoomTaken(*header, top, PrintPosition::beyondThePage));
+        const int room = RoomTaken(*header, top, PrintPosition::beyondThePage);
+        const int below = top + (KeepsPitchDown() ? LabelsTaken(*header, room) : room);
         if (below >= PageLimit() || below + continued > PageLimit() || !BandWillFit(*header))
             return;
         // Across, the labels begin below the head of the page, as the next page's head is foreseen. A header
@@ -115,8 +115,8 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
     for (const tsBand* header : repeated) {
         if (!header->OK2Print())
             continue;
-        const int room =
-            KeepsPitchDown() ? TotalLabelHeight() : RoomTaken(*header, top, PrintPosition::beyondThePage);
+        const int taken = RoomTaken(*header, top, PrintPosition::beyondThePage);
+        const int room = KeepsPitchDown() ? LabelsTaken(*header, taken) : taken;
         if (room > 0 && top + room >= limit)
             break;
         top += room;
