@@ -344,5 +344,19 @@ TEST_F(PaperLayout, InColumnsDownWithALabelFormatABandThatGrowsPastItsLabelTakes
               "1.1@0,0 1.2@0,15 1.3@0,30 1.4@0,45 1.5@0,60 1.6@0,75 1.7@0,90 1.8@0,105 2@0,200 f@0,872");
 }
 
+TEST_F(PaperLayout, InColumnsDownWithALabelFormatAHeaderTallerThanItsLabelIsForeseenWhereItHasRoom)
+{
+    // The outer header of 400 pixels takes a label of 250 but has no room for itself below the page header of
+    // 500, and so does not repeat there: the row, which has no room below its headers, has room on the second
+    // page below the page header alone.
+    tsSection& section = Letter("a", 250);
+    Columns(section, 2, false);
+    section.cColLabelName = "Format";
+    Show(section, PageHeader, "'H'", 500);
+    Heading(section, "ROWS.KEY < 'b'", 400).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 150);
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,500 <1a@216,500 f@0,872 | H@0,0 1@0,500 f@0,872");
+}
+
 } // namespace
 } // namespace tessaly::test

@@ -117,7 +117,10 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
             continue;
         const int taken = RoomTaken(*header, top, PrintPosition::beyondThePage);
         const int room = KeepsPitchDown() ? LabelsTaken(*header, taken) : taken;
-        if (room > 0 && top + room >= limit)
+        // Nor is one that has no room for itself below the head, which may be taller than its label. A band
+        // that grows fits without the row that follows it.
+        const int own = header->lFixedSize || taken == 0 ? taken : taken - 1;
+        if ((room > 0 && top + room >= limit) || (top > 0 && top + own > limit))
             break;
         top += room;
     }
