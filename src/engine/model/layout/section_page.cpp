@@ -117,10 +117,12 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
             continue;
         const int taken = RoomTaken(*header, top, PrintPosition::beyondThePage);
         const int room = KeepsPitchDown() ? LabelsTaken(*header, taken) : taken;
-        // Nor is one that has no room for itself below the head, which may be taller than its label. A band
-        // that grows fits without the row that follows it.
-        const int own = header->lFixedSize || taken == 0 ? taken : taken - 1;
-        if ((room > 0 && top + room >= limit) || (top > 0 && top + own > limit))
+        if (room > 0 && top + room >= limit)
+            break;
+        // Nor, where it may be taller than its label, one that has no room below the head to begin, as
+        // `BandWillFit` measures it.
+        if (KeepsPitchDown() && top > 0 &&
+            top + header->MeasuredHeight(ContextFor(*header, 0, header->nCanvasTop, limit)) > limit)
             break;
         top += room;
     }
