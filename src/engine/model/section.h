@@ -380,6 +380,10 @@ private:
 
     PrintContext ContextFor(const tsBand& band, int left, int top, int limit) const;
     bool HasFixedPitch() const;
+    /// Whether each band printed in a column down moves on by the label's pitch, whatever its own height.
+    bool KeepsPitchDown() const { return PrintsColumnsDown() && HasFixedPitch(); }
+    /// How far down a band moves the position in a column of labels down where it takes `room` from its top.
+    int LabelsTaken(const tsBand& band, int room) const;
     bool SetNextPrintColumn(PrintPosition& position);
     bool PrintsColumnsDown() const { return nColCount != 0 && !lColPrintAcross; }
     void MoveOnInColumns(const tsBand& band, int bandTop, bool empty);

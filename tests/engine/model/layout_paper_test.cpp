@@ -353,5 +353,63 @@ TEST_F(PaperLayout, AHeaderThatFillsMoreThanAPageIsNotRepeatedAboveTheFooterOfIt
                              .arg(lines(1, 57), lines(1, 7), lines(8, 60)));
 }
 
+TEST_F(PaperLayout, InColumnsDownWithALabelFormatAnOpeningIsMeasuredAtTheLabelPitch)
+{
+    // Each band down takes a label of 250 pixels: below the page header the header of a ends at 750 and its
+    // row at 1000, past the footer's line in either column; the second page has room for all three bands.
+    tsSection& section = Letter("aa", 250);
+    Columns(section, 2, false);
+    section.cColLabelName = "Format";
+    Show(section, PageHeader, "'H'", 500).cPrintWhen = "PgNo() == 1";
+    Heading(section, "ROWS.KEY", 20);
+    EXPECT_EQ(Placed(), "H@0,0 f@0,872 | <0a@0,0 1@0,250 2@0,500 f@0,872");
+}
+
+TEST_F(PaperLayout, InColumnsDownWithALabelFormatTheHeadOfAPageIsForeseenAtTheLabelPitch)
+{
+    // The header that repeats takes a label of 600 pixels at the head of each page, and leaves a row room on
+    // none. On the first page the header and its row fit in no column, and the row goes in the next one;
+    // rows 2 and 3 are printed where they stand, and neither waits on a page of the header alone.
+    tsSection& section = Letter("aaa", 600);
+    Columns(section, 2, false);
+    section.cColLabelName = "Format";
+    Heading(section, "ROWS.KEY", 20).lPrintEveryPage = true;
+    EXPECT_EQ(Placed(), "<0a@0,0 1@216,0 f@0,872 | <0a@0,0 2@0,600 3@216,600 f@0,872");
+}
+
+TEST_F(PaperLayout, InColumnsDownWithALabelFormatABandThatGrowsPastItsLabelTakesTheLabelsThatItCovers)
+{
+    // Labels of 100 pixels: the body of row 1 grows to 8 lines, 120 pixels, and row 2 begins the third label
+    // rather than print over its last lines.
+    tsSection& section = Letter("ab", 100);
+    Columns(section, 2, false);
+    section.cColLabelName = "Format";
+    tsBand& body = Band(section, Body);
+    body.lFixedSize = false;
+    body.aObjList.clear();
+    QStringList lines;
+    for (int line = 1; line <= 8; ++line)
+        lines += QString("%1 + '.%2'").arg(rowNo).arg(line);
+    AddField(body, QString("iif(ROWS.NO == 1, %1, %2)").arg(lines.join("+Chr(13)+Chr(10)+"), rowNo),
+             {0, 0, 90, 20})
+        .VertShrink = true;
+    EXPECT_EQ(Placed(),
+              "1.1@0,0 1.2@0,15 1.3@0,30 1.4@0,45 1.5@0,60 1.6@0,75 1.7@0,90 1.8@0,105 2@0,200 f@0,872");
+}
+
+TEST_F(PaperLayout, InColumnsDownWithALabelFormatAHeaderTallerThanItsLabelIsForeseenWhereItHasRoom)
+{
+    // The outer header of 400 pixels takes a label of 250 but has no room for itself below the page header of
+    // 500, and so does not repeat there: the row, which has no room below its headers, has room on the second
+    // page below the page header alone.
+    tsSection& section = Letter("a", 250);
+    Columns(section, 2, false);
+    section.cColLabelName = "Format";
+    Show(section, PageHeader, "'H'", 500);
+    Heading(section, "ROWS.KEY < 'b'", 400).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 150);
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,500 <1a@216,500 f@0,872 | H@0,0 1@0,500 f@0,872");
+}
+
 } // namespace
 } // namespace tessaly::test

@@ -72,6 +72,14 @@ struct Layout {
     static constexpr int childRows = 2;
 
     bool ColumnsDown() const { return columns > 0 && !across; }
+    /// Whether each band of the rows and their groups moves on down its column by the label's pitch, the
+    /// body's height, whatever its own.
+    bool Pitched() const { return ColumnsDown() && labelFormat; }
+    /// How far down a header of that level moves what follows it.
+    int HeaderRoom(int level, bool inColumns = true) const
+    {
+        return Pitched() && inColumns ? body : groups[level].header;
+    }
     /// Whether the page on which the body prints decides whether it prints.
     bool PageDecidesBody() const;
     /// Whether the rows that print are those that bring the headers of their groups: where the page decides
@@ -92,11 +100,12 @@ struct Layout {
     bool Closes(int level, int row) const { return !SameGroup(level, row, row + 1); }
     /// Whether the row ends a run of rows of one key, after which the child section prints.
     bool Triggers(int row) const { return child > 0 && (row == Rows() || keys[row - 1] != keys[row]); }
-    /// The headers that the row brings, one below the other.
-    int OpeningHeight(int row) const;
+    /// The room that the headers that the row brings from that level inwards take, one below the other, with
+    /// a band of `below` pixels under them; a header may reach below the label that it moves on by.
+    int OpeningHeight(int row, int below = 0, int fromLevel = 0) const;
     /// The room that the page header and the repeated headers of the groups that go on take on that page for
-    /// that row.
-    int TopOf(int page, int row, const std::function<bool(int)>& goesOn) const;
+    /// that row; where the child section begins the page, the headers are not in columns.
+    int TopOf(int page, int row, const std::function<bool(int)>& goesOn, bool inColumns = true) const;
 };
 
 Layout RandomLayout(std::mt19937& random);

@@ -139,25 +139,32 @@ bool Layout::Opens(int level, int row) const
     return true;
 }
 
-int Layout::OpeningHeight(int row) const
+int Layout::OpeningHeight(int row, int below, int fromLevel) const
 {
-    int height = 0;
-    for (int level = 0; level < static_cast<int>(groups.size()); ++level)
-        height += Opens(level, row) ? groups[level].header : 0;
-    return height;
+    int top = 0;
+    int bottom = 0;
+    for (int level = fromLevel; level < static_cast<int>(groups.size()); ++level) {
+        if (!Opens(level, row))
+            continue;
+        bottom = std::max(bottom, top + groups[level].header);
+        top += HeaderRoom(level);
+    }
+    return std::max(bottom, top + below);
 }
 
-int Layout::TopOf(int page, int row, const std::function<bool(int)>& goesOn) const
+int Layout::TopOf(int page, int row, const std::function<bool(int)>& goesOn, bool inColumns) const
 {
     int top = header > 0 && HeaderPrints(page, row) ? HeaderHeight(page) : 0;
     for (int level = 0; level < static_cast<int>(groups.size()); ++level) {
         const Group& group = groups[level];
-        if (!group.everyPage || group.header == 0 || !goesOn(level))
+        const int room = HeaderRoom(level, inColumns);
+        if (!group.everyPage || room == 0 || !goesOn(level))
             continue;
-        // A header that would leave no room below it is not repeated, nor are those inside it.
-        if (top + group.header >= Limit())
+        // A header that would leave no room below it is not repeated, nor are those inside it, nor one that
+        // has no room for itself below a head that has begun.
+        if (top + room >= Limit() || (top > 0 && top + group.header > Limit()))
             break;
-        top += group.header;
+        top += room;
     }
     return top;
 }
@@ -217,6 +224,9 @@ Layout RandomLayout(std::mt19937& random)
     const QString alphabet = "aabbc";
     for (int row = pick(1, 25); row > 0; --row)
         layout.keys += alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)];
+    // Drawn last, so that the layouts of other shapes stay as they were.
+    if (layout.ColumnsDown())
+        layout.labelFormat = chance(40);
     return layout;
 }
 

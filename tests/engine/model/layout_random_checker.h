@@ -115,8 +115,8 @@ private:
 
     /// The first page from `first` on, within the reach or at any distance, on which a band of that many
     /// pixels below the head has room; 0 for none.
-    int RoomFrom(int first, int row, const std::function<bool(int)>& goesOn, int height,
-                 bool nearOnly = true) const;
+    int RoomFrom(int first, int row, const std::function<bool(int)>& goesOn, int height, bool nearOnly = true,
+                 bool inColumns = true) const;
 
     /// A row below the headers that it brings, whose groups go on only if it does not begin them.
     int WithHeaders(int first, int row, bool nearOnly = true) const;

@@ -14,6 +14,9 @@
 // - a header at the head of a page, below nothing but headers, need not end the page, nor a text that goes on
 //   there from a header that repeats on every page; in columns down a band that ejects ends its column;
 // - a text that the page cuts in labels across goes on in the next label;
+// - in a label format down, where a group header of no height takes a label and shows nothing, where the
+//   head of a page ends is not seen, and whether a page of headers alone had room for what followed is not
+//   looked at;
 // - a band that has room on no page may run into the footer's words, as the checks of the room judge it, and
 //   so may the first line of a text that grows on a page where no page within reach has room for a line,
 //   as the text goes on a line a page.

@@ -12,11 +12,11 @@ namespace tessaly::test {
 /// The first page from `first` on, within the reach or at any distance, on which a band of that many
 /// pixels below the head has room; 0 for none.
 int LayoutChecker::RoomFrom(int first, int row, const std::function<bool(int)>& goesOn, int height,
-                            bool nearOnly) const
+                            bool nearOnly, bool inColumns) const
 {
     const int last = nearOnly ? std::min(lastPage_, first - 1 + Reach()) : lastPage_;
     for (int page = first; page <= last; ++page) {
-        if (layout_.TopOf(page, row, goesOn) + height <= limit_)
+        if (layout_.TopOf(page, row, goesOn, inColumns) + height <= limit_)
             return page;
     }
     return 0;
@@ -85,16 +85,14 @@ int LayoutChecker::WithHeaders(int first, int row, bool nearOnly) const
 {
     return RoomFrom(
         first, row, [&](int level) { return !layout_.Opens(level, row); },
-        layout_.OpeningHeight(row) + FitHeight("r"), nearOnly);
+        layout_.OpeningHeight(row, FitHeight("r")), nearOnly);
 }
 
 /// A row below the headers that it brings from that level inwards, and those of the groups around, on the
 /// page `first`: a header does not wait pages for its row where it can stand apart.
 int LayoutChecker::Inward(int first, int level, int row) const
 {
-    int height = FitHeight("r");
-    for (int inner = level; inner < groups_; ++inner)
-        height += layout_.Opens(inner, row) ? layout_.groups[inner].header : 0;
+    const int height = layout_.OpeningHeight(row, FitHeight("r"), level);
     const auto goesOn = [&](int outer) { return outer < level || !layout_.Opens(outer, row); };
     return layout_.TopOf(first, row, goesOn) + height <= limit_ ? first : 0;
 }
@@ -115,7 +113,8 @@ int LayoutChecker::Closing(int first, const Placed& band, bool nearOnly) const
 {
     const int level = band.tag == "P" ? -1 : band.tag[0] == 'c' ? groups_ - 1 : Level(band.tag);
     return RoomFrom(
-        first, band.row, [&](int outer) { return outer <= level; }, FitHeight(band.tag), nearOnly);
+        first, band.row, [&](int outer) { return outer <= level; }, FitHeight(band.tag), nearOnly,
+        band.tag[0] != 'c');
 }
 
 void LayoutChecker::Fits()
@@ -139,11 +138,18 @@ void LayoutChecker::Fits()
         const int page = static_cast<int>(index) + 1;
         const std::vector<Placed>& bands = pages_[index];
         int top = 0;
-        // The page's head is what comes before its first band of the rows.
+        // The page's head is what comes before its first band of the rows, which the child section prints
+        // out of the columns.
+        const auto firstOfRows =
+            std::ranges::find_if_not(bands, [](const Placed& band) { return IsHeading(band); });
+        const bool inColumns = firstOfRows == bands.end() || firstOfRows->tag[0] != 'c';
         for (const Placed& band : bands) {
             if (!IsHeading(band))
                 break;
-            top = std::max(top, band.y + (band.tag == "H" ? layout_.HeaderHeight(page) : HeightOf(band.tag)));
+            top =
+                std::max(top, band.y + (band.tag == "H"   ? layout_.HeaderHeight(page)
+                                        : band.tag == "~" ? 0
+                                                          : layout_.HeaderRoom(Level(band.tag), inColumns)));
         }
         seenBefore = seen;
         bool ejected = false;
@@ -242,6 +248,12 @@ void LayoutChecker::Fits()
         }
         if (!heightsKnown || ejected)
             continue;
+        // In a label format down a header of no height takes a label and shows nothing, so where the head of
+        // a page ends is not seen.
+        const bool headSeen =
+            !layout_.Pitched() || std::ranges::none_of(layout_.groups, [](const Layout::Group& group) {
+                return group.header == 0;
+            });
         if (layout_.bodyWhen == 0) {
             for (const QString& fault : HeadingsWithoutRows(bands, page, onlyHeads, seenBefore))
                 Fault(fault);
@@ -268,7 +280,8 @@ void LayoutChecker::Fits()
                 // The same band must not wait for the page that it was printed over the footer before. Below
                 // headers that fill the page down to the footer it has no place to begin, and does not wait.
                 for (const Forced& earlier : forced) {
-                    if (top < limit_ && SameBand(earlier.tag, next->tag) && earlier.roomAt == nextPage)
+                    if (headSeen && top < limit_ && SameBand(earlier.tag, next->tag) &&
+                        earlier.roomAt == nextPage)
                         Fault(QString(
                                   "page %1: %2:%3 crosses the footer as if no page had room, but %4:%5 waits "
                                   "for page %6 from page %7")
@@ -283,11 +296,10 @@ void LayoutChecker::Fits()
             }
             if (!next) {
                 Fault(QString("page %1 and all after it hold only headers").arg(page));
+            } else if (!headSeen) {
             } else if (next->tag[0] == 'G') {
                 // It goes with the headers inside it and the row below them.
-                int height = FitHeight("r");
-                for (int level = Level(next->tag); level < groups_; ++level)
-                    height += layout_.Opens(level, next->row) ? layout_.groups[level].header : 0;
+                const int height = layout_.OpeningHeight(next->row, FitHeight("r"), Level(next->tag));
                 if (top <= 0 || top + height <= limit_)
                     Fault(QString("page %1 holds only headers, but %2:%3 fitted on it")
                               .arg(page)
@@ -299,7 +311,8 @@ void LayoutChecker::Fits()
                                      std::ranges::none_of(bands, [&](const Placed& band) {
                                          return band.tag[0] == 'G' && band.row == next->row;
                                      });
-                const int height = FitHeight("r") + (brought ? layout_.OpeningHeight(next->row) : 0);
+                const int height =
+                    brought ? layout_.OpeningHeight(next->row, FitHeight("r")) : FitHeight("r");
                 if (top <= 0 || top + height <= limit_)
                     Fault(QString("page %1 holds only headers, but r:%2 fitted on it")
                               .arg(page)

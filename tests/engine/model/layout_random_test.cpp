@@ -70,12 +70,14 @@ QStringList Faults(int seed)
 /// reach has room below its head for more (5025853, 5792375), and texts that went on into the footer below a
 /// head that left their next line no room while a later page had room, in one column (6519756), columns down
 /// (7588912) and labels across (7497188), or that began in the footer (20101168) or below the edge of the
-/// paper (11005393).
-constexpr int foundSeeds[] = {177,     199,     224,     294,     482,      588,     600,
-                              615,     672,     905,     1026,    1232,     1941,    2224,
-                              2800,    2831,    1001539, 1044978, 1084627,  1105296, 4010550,
-                              5002907, 5019263, 5022439, 5025045, 5025471,  5025853, 5044685,
-                              5792375, 6519756, 7497188, 7588912, 11005393, 20101168};
+/// paper (11005393); in columns down with a label format, a row printed into the footer below a header taller
+/// than its label that does not repeat on the next page (40030689), and a run that never ended as a header
+/// that grows was foreseen not to repeat (40028252).
+constexpr int foundSeeds[] = {177,      199,      224,      294,     482,     588,     600,     615,
+                              672,      905,      1026,     1232,    1941,    2224,    2800,    2831,
+                              1001539,  1044978,  1084627,  1105296, 4010550, 5002907, 5019263, 5022439,
+                              5025045,  5025471,  5025853,  5044685, 5792375, 6519756, 7497188, 7588912,
+                              11005393, 20101168, 40028252, 40030689};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};

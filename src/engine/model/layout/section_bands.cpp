@@ -63,8 +63,8 @@ void tsSection::MoveOnInColumns(const tsBand& band, int bandTop, bool empty)
     if (state.nYPosition == PrintPosition::beyondThePage)
         return;
     if (!lColPrintAcross) {
-        if (HasFixedPitch())
-            state.nYPosition = bandTop + TotalLabelHeight();
+        if (KeepsPitchDown())
+            state.nYPosition = bandTop + LabelsTaken(band, state.nYPosition - bandTop);
         return;
     }
     // Labels that grow differ in height, and the next row begins below the tallest of this one. The bands of
@@ -88,6 +88,18 @@ bool tsSection::KeepsLabelPitch(const tsBand& band)
 bool tsSection::HasFixedPitch() const
 {
     return cColLabelName != USERDEFINED_REPORT();
+}
+
+/// A band takes one label, whatever its own height; one that grows until what it draws reaches past its label
+/// takes as many as that covers, so that the next label does not print over it.
+int tsSection::LabelsTaken(const tsBand& band, int room) const
+{
+    const int pitch = TotalLabelHeight();
+    // Below the lowest row that it draws are its white space and the row that follows a band that grows.
+    const int drawn = room - band.nWhiteSpace - 1;
+    if (band.lFixedSize || pitch <= 0 || drawn <= pitch)
+        return pitch;
+    return (drawn + pitch - 1) / pitch * pitch;
 }
 
 /// After the last column this returns to the first. It does not leave a column that is still empty.

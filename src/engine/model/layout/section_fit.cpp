@@ -280,17 +280,20 @@ int tsSection::OpeningBottom(std::span<const tsBand* const> run, int limit) cons
 }
 
 /// Headers are measured as they will print, their texts that grow with their present value; the last band is
-/// fitted as a band is, with its designed height. Across, each band that prints takes a label, and a row of
-/// labels begins where `MoveOnInColumns` begins it.
+/// fitted as a band is, with its designed height. Down, in a label format, each band moves on by the label's
+/// pitch, whatever it takes of it. Across, each band that prints takes a label, and a row of labels begins
+/// where `MoveOnInColumns` begins it.
 int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int column, int top, int rowBottom,
                          int* lastTop) const
 {
     const bool across = nColCount > 0 && lColPrintAcross;
+    const bool pitched = KeepsPitchDown();
     int bottom = top;
     for (const tsBand* header : run.first(run.size() - 1)) {
-        const int room = RoomTaken(*header, across ? top : bottom, limit);
+        const int room = RoomTaken(*header, top, limit);
         if (!across) {
-            bottom += room;
+            bottom = std::max(bottom, top + room);
+            top += pitched ? LabelsTaken(*header, room) : room;
             continue;
         }
         if (room == 0)
@@ -306,10 +309,9 @@ int tsSection::RunBottom(std::span<const tsBand* const> run, int limit, int colu
         rowBottom = 0;
     }
     const tsBand& last = *run.back();
-    const int below = across ? top : bottom;
     if (lastTop)
-        *lastTop = below;
-    return std::max(bottom, below + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit)));
+        *lastTop = top;
+    return std::max(bottom, top + last.MeasuredHeight(ContextFor(last, 0, last.nCanvasTop, limit)));
 }
 
 } // namespace tessaly

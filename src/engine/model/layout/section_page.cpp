@@ -69,7 +69,8 @@ void tsSection::PrintPageGroupHeaders()
         // Nor is a header repeated that, whole, would leave no room below it: it would fill every page. A
         // band that goes on from the last page keeps the room for its next line.
         const int top = oTsReport.printState.nYPosition;
-        const int below = top + RoomTaken(*header, top, PrintPosition::beyondThePage);
+        const int room = RoomTaken(*header, top, PrintPosition::beyondThePage);
+        const int below = top + (KeepsPitchDown() ? LabelsTaken(*header, room) : room);
         if (below >= PageLimit() || below + continued > PageLimit() || !BandWillFit(*header))
             return;
         // Across, the labels begin below the head of the page, as the next page's head is foreseen. A header
@@ -112,8 +113,14 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
     for (const tsBand* header : repeated) {
         if (!header->OK2Print())
             continue;
-        const int room = RoomTaken(*header, top, PrintPosition::beyondThePage);
+        const int taken = RoomTaken(*header, top, PrintPosition::beyondThePage);
+        const int room = KeepsPitchDown() ? LabelsTaken(*header, taken) : taken;
         if (room > 0 && top + room >= limit)
+            break;
+        // Nor, where it may be taller than its label, one that has no room below the head to begin, as
+        // `BandWillFit` measures it.
+        if (KeepsPitchDown() && top > 0 &&
+            top + header->MeasuredHeight(ContextFor(*header, 0, header->nCanvasTop, limit)) > limit)
             break;
         top += room;
     }
