@@ -211,6 +211,23 @@ TEST_F(BandLayout, ATextThatGoesOnIsNeverPrintedBelowTheEdgeOfThePaper)
                             .arg(alone.join(" | ")));
 }
 
+TEST_F(BandLayout, ATextThatGoesOnWaitsForAPageOnWhichTheRepeatedHeaderIsLeftOutForIt)
+{
+    // On pages 2 and 3 the head leaves the next line no room; from page 4 the repeated heading would leave
+    // it none either, and is left out for it, so page 4 has room.
+    tsSection& section = Section("a");
+    AddGroup(section, "All", "1", 0);
+    Show(section, PageHeader, "'H'", 75).cPrintWhen = "PgNo() > 1 .and. PgNo() <= 3";
+    Show(section, PageFooter, "'f'");
+    tsBand& heading = Show(section, GroupHeaderType(0), "'G'", 70);
+    heading.lPrintEveryPage = true;
+    heading.lSkipIfEmpty = true;
+    heading.aObjList.front()->PrintWhenExp = "PgNo() > 1";
+    ShowLines(section, Body, 12);
+    EXPECT_EQ(Placed(), "1@0,0 2@0,15 3@0,30 4@0,45 5@0,60 f@0,80 | H@0,0 f@0,80 | H@0,0 f@0,80 | "
+                        "6@0,0 7@0,15 8@0,30 9@0,45 10@0,60 f@0,80 | 11@0,0 12@0,15 f@0,80");
+}
+
 TEST_F(BandLayout, ThePostBodyAndTheSummaryGoOnOverPagesToo)
 {
     tsSection& section = Section("a");

@@ -104,8 +104,10 @@ struct Layout {
     /// a band of `below` pixels under them; a header may reach below the label that it moves on by.
     int OpeningHeight(int row, int below = 0, int fromLevel = 0) const;
     /// The room that the page header and the repeated headers of the groups that go on take on that page for
-    /// that row; where the child section begins the page, the headers are not in columns.
-    int TopOf(int page, int row, const std::function<bool(int)>& goesOn, bool inColumns = true) const;
+    /// that row; where the child section begins the page, the headers are not in columns. A text that goes
+    /// on from the page before keeps `continued` pixels below the head for its next line.
+    int TopOf(int page, int row, const std::function<bool(int)>& goesOn, bool inColumns = true,
+              int continued = 0) const;
 };
 
 Layout RandomLayout(std::mt19937& random);

@@ -152,7 +152,8 @@ int Layout::OpeningHeight(int row, int below, int fromLevel) const
     return std::max(bottom, top + below);
 }
 
-int Layout::TopOf(int page, int row, const std::function<bool(int)>& goesOn, bool inColumns) const
+int Layout::TopOf(int page, int row, const std::function<bool(int)>& goesOn, bool inColumns,
+                  int continued) const
 {
     int top = header > 0 && HeaderPrints(page, row) ? HeaderHeight(page) : 0;
     for (int level = 0; level < static_cast<int>(groups.size()); ++level) {
@@ -161,8 +162,10 @@ int Layout::TopOf(int page, int row, const std::function<bool(int)>& goesOn, boo
         if (!group.everyPage || room == 0 || !goesOn(level))
             continue;
         // A header that would leave no room below it is not repeated, nor are those inside it, nor one that
-        // has no room for itself below a head that has begun.
-        if (top + room >= Limit() || (top > 0 && top + group.header > Limit()))
+        // has no room for itself below a head that has begun, nor one that would leave a text going on no
+        // room for its next line.
+        if (top + room >= Limit() || (top > 0 && top + group.header > Limit()) ||
+            top + room + continued > Limit())
             break;
         top += room;
     }

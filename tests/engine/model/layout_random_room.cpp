@@ -4,6 +4,7 @@
 #include "engine/model/layout_random_checker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -73,7 +74,10 @@ bool LayoutChecker::LineHasRoomNowhere(std::size_t index, const Placed& line, co
     const double footerTop = limit_ + footer.bounds.top() - footer.y;
     const int page = static_cast<int>(index) + 1;
     for (int later = page + 1; later <= std::min(lastPage_, static_cast<int>(first) + 1 + Reach()); ++later) {
-        const int place = layout_.TopOf(later, line.row, [](int) { return true; }) + Layout::linesTop;
+        const int continued = Layout::linesTop + static_cast<int>(std::ceil(below));
+        const int place = layout_.TopOf(
+                              later, line.row, [](int) { return true; }, true, continued) +
+                          Layout::linesTop;
         if (place + below <= footerTop + 1)
             return false;
     }

@@ -69,10 +69,11 @@ struct PrintState : PrintPosition {
     /// Group headers are being printed that do not wait for a later page, as their row has room on none.
     bool headersStay = false;
     /// The room that the head of each page was foreseen to take, by page number and the bands of the head,
-    /// and the count of moves through the rows at which it was.
+    /// with the count of moves through the rows and the room kept for a band that goes on at which it was.
     struct Foreseen {
         int top = 0;
         int rowMoves = 0;
+        int continued = 0;
     };
     std::map<std::pair<int, std::vector<const tsBand*>>, Foreseen> foreseenTops;
     int rowMoves = 0;

@@ -102,9 +102,12 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
     std::vector<const tsBand*> head{state.oHeaderBand};
     const std::vector<tsBand*> repeated = RepeatedHeaders(this, pendingToo);
     head.insert(head.end(), repeated.begin(), repeated.end());
+    // The room kept for a band that goes on changes as its lines print, within one row.
+    const int continued = ContinuedRoom();
     auto& foreseen = state.foreseenTops;
     const auto known = foreseen.find({state.nPageNo, head});
-    if (known != foreseen.end() && known->second.rowMoves == state.rowMoves)
+    if (known != foreseen.end() && known->second.rowMoves == state.rowMoves &&
+        known->second.continued == continued)
         return known->second.top;
 
     int top = 0;
@@ -115,7 +118,9 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
             continue;
         const int taken = RoomTaken(*header, top, PrintPosition::beyondThePage);
         const int room = KeepsPitchDown() ? LabelsTaken(*header, taken) : taken;
-        if (room > 0 && top + room >= limit)
+        // As the head of the page is printed: a header that leaves no room below it is not repeated, nor one
+        // that leaves a band going on from the page before no room for its next line.
+        if (room > 0 && (top + room >= limit || top + room + continued > limit))
             break;
         // Nor, where it may be taller than its label, one that has no room below the head to begin, as
         // `BandWillFit` measures it.
@@ -124,7 +129,7 @@ int tsSection::ForeseenTop(int limit, bool pendingToo)
             break;
         top += room;
     }
-    foreseen[{state.nPageNo, std::move(head)}] = {top, state.rowMoves};
+    foreseen[{state.nPageNo, std::move(head)}] = {top, state.rowMoves, continued};
     return top;
 }
 
