@@ -194,7 +194,7 @@ TEST_F(BandLayout, ATextThatGoesOnWaitsForAPageWhoseHeadLeavesItsNextLineRoom)
     EXPECT_EQ(Printed(), "1 2 3 f | H f | 4 5 6 f | H f | 7 f");
 }
 
-TEST_F(BandLayout, ATextThatGoesOnIsNeverPrintedBelowTheEdgeOfThePaper)
+TEST_F(BandLayout, ATextThatGoesOnWaitsPastTenPagesForAPageWhereItsNextLineBeginsOnThePaper)
 {
     // Below the head of pages 2 to 12 the heading's next line would begin below the paper, and there is no
     // page with room for it within the pages foreseen from page 2.
