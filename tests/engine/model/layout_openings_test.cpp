@@ -213,6 +213,19 @@ TEST_F(Openings, AHeaderThatLeavesItsRowNoPlaceToBeginGoesWithItToTheNextPage)
                          "H 10 f | H f | <0b 11 f");
 }
 
+TEST_F(Openings, AnOuterHeaderGoesWithTheInnerOneThatLeavesTheirRowNoPlaceToBegin)
+{
+    // As above, but b's outer header would leave room for the inner one, which would leave the row none: the
+    // outer one does not stay behind alone while the inner one goes on with the row.
+    tsSection& section = Letter("aaaaaaaaaab", 100);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 100);
+    EXPECT_EQ(Printed(),
+              "H <0a <1a f | H <0a 1 f | H <0a 2 f | H <0a 3 f | H <0a 4 f | H <0a 5 f | H <0a 6 f | "
+              "H <0a 7 f | H <0a 8 f | H <0a 9 f | H <0a 10 f | H f | <0b <1b 11 f");
+}
+
 TEST_F(Openings, InColumnsHeadersThatLeaveTheirRowNoPlaceInTheFirstColumnGoOnInTheNext)
 {
     // No page of the long head has room for a row, and each is printed where it stands. Where the outer

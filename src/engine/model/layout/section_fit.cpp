@@ -129,22 +129,28 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
     }
     int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
-    // head does; where the outermost header of the run would leave what follows it none, the run goes on to
-    // the next page if it can begin there, rather than leave that header alone here. A column still to come
-    // is a place to begin, and a header that ends its page leaves what follows it to the next one in any
-    // case. Headers that grow are left to go as they come, since where they go on is not foreseen.
+    // head does; where the outermost header of the run would leave what follows it none, or the headers
+    // together would leave the row none, the run goes on to the next page if it can begin there, rather than
+    // leave those headers alone here, or the outer ones here while the inner go on with the row. A column
+    // still to come is a place to begin, and a header that ends its page leaves what follows it to the next
+    // one in any case. Headers that grow are left to go as they come, since where they go on is not foreseen.
     const bool columnAhead = PrintsColumnsDown() && nCol < nColCount && nColumnTop < limit;
-    const bool fixedHeaders =
-        run.size() > 1 && std::ranges::all_of(run.first(run.size() - 1), &tsBand::lFixedSize);
+    const std::span<const tsBand* const> headers = run.first(run.size() - 1);
+    const bool fixedHeaders = !headers.empty() && std::ranges::all_of(headers, &tsBand::lFixedSize);
     const auto beginsAbove = [&](std::span<const tsBand* const> part, int column, int top, int rowBottom) {
         int lastTop = 0;
         RunBottom(part, limit, column, top, rowBottom, &lastTop);
         return lastTop < limit;
     };
+    const auto leavesNoPlace = [&] {
+        const bool outerFills =
+            !run.front()->lForceEject && !beginsAbove(run.first(2), nCol, state.nYPosition, labelRowBottom_);
+        return outerFills || (std::ranges::none_of(headers, &tsBand::lForceEject) &&
+                              !beginsAbove(run, nCol, state.nYPosition, labelRowBottom_));
+    };
     if (page == 0 && !columnAhead && state.nYPosition >= limit)
         page = FirstPageAhead(0, [&] { return ForeseenTop(limit, false) < limit; });
-    else if (page == 0 && !columnAhead && fixedHeaders && !run.front()->lForceEject &&
-             !beginsAbove(run.first(2), nCol, state.nYPosition, labelRowBottom_))
+    else if (page == 0 && !columnAhead && fixedHeaders && leavesNoPlace())
         page = FirstPageAhead(state.nPageNo + 1,
                               [&] { return beginsAbove(run, 1, ForeseenTop(limit, false), 0); });
     if (page == 0) {
