@@ -226,6 +226,20 @@ TEST_F(Openings, AnOuterHeaderGoesWithTheInnerOneThatLeavesTheirRowNoPlaceToBegi
               "H <0a 7 f | H <0a 8 f | H <0a 9 f | H <0a 10 f | H f | <0b <1b 11 f");
 }
 
+TEST_F(Openings, InColumnsHeadersDoNotWaitForThePageFoundForTheirRowWhenItWasPrintedWhereItStood)
+{
+    // Row 1 has room below the head on no page up to the twelfth, and is printed where it stands. The headers
+    // of b would have room with their row on page 13, but the rows are printed where they stand until then:
+    // the headers too, each where it fits, and the row begins the next page.
+    tsSection& section = Letter("aab", 100);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 300);
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,600 <1a@216,600 f@0,872 | H@0,0 <0a@0,600 1@0,800 2@216,800 f@0,872 | "
+                        "H@0,0 <0b@0,600 <1b@216,600 f@0,872 | H@0,0 <0b@0,600 3@0,800 f@0,872");
+}
+
 TEST_F(Openings, InColumnsHeadersThatLeaveTheirRowNoPlaceInTheFirstColumnGoOnInTheNext)
 {
     // No page of the long head has room for a row, and each is printed where it stands. Where the outer
