@@ -240,6 +240,24 @@ TEST_F(Openings, InColumnsHeadersDoNotWaitForThePageFoundForTheirRowWhenItWasPri
                         "H@0,0 <0b@0,600 <1b@216,600 f@0,872 | H@0,0 <0b@0,600 3@0,800 f@0,872");
 }
 
+TEST_F(Openings, InColumnsHeadersFillTheColumnsWhileTheirRowIsPrintedWhereItStands)
+{
+    // The rows have room below the head on no page up to the twelfth, and each is printed where it stands.
+    // Below the child's row, where the first column begins again, b's outer header does not stand alone for
+    // the room that page 13 has for the inner one with the row: both are printed, and the row where it
+    // stands, in the next column.
+    tsSection& section = Letter("aaaab", 300);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 20).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 20);
+    Show(Plain(AddTriggeredSection(section, Table("x", "ONE"), "ROWS.KEY")), Body, "ONE.KEY", 100);
+    EXPECT_EQ(Placed(),
+              "H@0,0 <0a@0,600 <1a@0,620 1@216,600 f@0,872 | H@0,0 <0a@0,600 2@0,620 3@216,620 f@0,872 | "
+              "H@0,0 <0a@0,600 4@0,620 f@0,872 | H@0,0 <0a@0,600 x@0,620 <0b@0,720 <1b@0,740 5@216,720 "
+              "f@0,872 | H@0,0 <0b@0,600 x@0,620 f@0,872");
+}
+
 TEST_F(Openings, InColumnsHeadersThatLeaveTheirRowNoPlaceInTheFirstColumnGoOnInTheNext)
 {
     // No page of the long head has room for a row, and each is printed where it stands. Where the outer

@@ -67,26 +67,29 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
         return Opening::Together;
     }
 
+    // While the row is printed where it stands, as a print of it before had room on none of the pages up to
+    // the one found then, the room of that page and those after it keeps no header apart from it here.
+    const int lastPage = DecidedLastPage(body, limit);
     const bool bare = state.pageIsBare || (columnsDown && state.nYPosition == nColumnTop);
     if (bare ? Waits(run, limit, false) : NextPageWithRoom(run, limit) != 0)
         return Opening::Later;
     for (std::size_t outer = 1; outer + 1 < run.size(); ++outer) {
         const std::span<const tsBand* const> inner = run.subspan(outer);
         const bool columnHasRoom = !lastColumn && nColumnTop + RunHeight(inner, limit, nColumnTop) <= limit;
-        if (columnHasRoom || NextPageWithRoom(inner, limit) != 0)
+        if (columnHasRoom || NextPageWithRoom(inner, limit, false, lastPage) != 0)
             return Opening::Leading;
     }
     const std::span<const tsBand* const> row = run.last(1);
     if (columnsDown) {
         // Where the row has room in no column either, its headers do not leave a page bare for it.
-        const bool rowFits =
-            nColumnTop + RunHeight(row, limit, nColumnTop) <= limit || NextPageWithRoom(row, limit) != 0;
+        const bool rowFits = nColumnTop + RunHeight(row, limit, nColumnTop) <= limit ||
+                             NextPageWithRoom(row, limit, false, lastPage) != 0;
         if (rowFits && !bare && lastColumn)
             return Opening::Later;
         return rowFits || !bare ? Opening::Apart : Opening::Filling;
     }
     // On the next pages the row is below those of the headers that repeat.
-    if (NextPageWithRoom(row, limit, true) != 0)
+    if (NextPageWithRoom(row, limit, true, lastPage) != 0)
         return Opening::Apart;
     if (!bare)
         return Opening::Later;
@@ -116,18 +119,7 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
         refused = {};
         return false;
     }
-    int lastPage = 0;
-    // A decision that found no page with room was taken for the row of its time: where the head of the next
-    // page changes with the row, a later row may have room there.
-    const tsBand* const alone[] = {key};
-    if (const ForcedBand* forced = Decision(*key);
-        forced && forced->roomAt == 0 && NextPageWithRoom(alone, limit, false, state.nPageNo + 1) != 0)
-        state.forced.erase(key);
-    if (const ForcedBand* forced = Decision(*key)) {
-        const int until = forced->roomAt != 0 ? forced->roomAt - 1 : forced->lastForeseen;
-        lastPage = std::clamp(until, state.nPageNo, state.nPageNo + PrintState::pagesForeseen);
-    }
-    int page = NextPageWithRoom(run, limit, false, lastPage);
+    int page = NextPageWithRoom(run, limit, false, DecidedLastPage(*key, limit));
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
     // head does; where the outermost header of the run would leave what follows it none, or the headers
     // together would leave the row none, the run goes on to the next page if it can begin there, rather than
@@ -191,6 +183,22 @@ const ForcedBand* tsSection::Decision(const tsBand& band)
         return nullptr;
     }
     return &decision;
+}
+
+int tsSection::DecidedLastPage(const tsBand& band, int limit)
+{
+    PrintState& state = oTsReport.printState;
+    // A decision that found no page with room was taken for the row of its time: where the head of the next
+    // page changes with the row, a later row may have room there.
+    const tsBand* const alone[] = {&band};
+    if (const ForcedBand* forced = Decision(band);
+        forced && forced->roomAt == 0 && NextPageWithRoom(alone, limit, false, state.nPageNo + 1) != 0)
+        state.forced.erase(&band);
+    const ForcedBand* forced = Decision(band);
+    if (!forced)
+        return 0;
+    const int until = forced->roomAt != 0 ? forced->roomAt - 1 : forced->lastForeseen;
+    return std::clamp(until, state.nPageNo, state.nPageNo + PrintState::pagesForeseen);
 }
 
 void tsSection::FoundRoom(const tsBand& band)
