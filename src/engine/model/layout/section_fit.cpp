@@ -67,9 +67,10 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
         return Opening::Together;
     }
 
-    // While the row is printed where it stands, as a print of it before had room on none of the pages up to
-    // the one found then, the room of that page and those after it keeps no header apart from it here.
-    const int lastPage = DecidedLastPage(body, limit);
+    // In columns, while the row is printed where it stands, as a print of it before had room on none of the
+    // pages up to the one found then, the room of that page and those after it keeps no header apart from the
+    // row, which goes on as it stands.
+    const int lastPage = columnsDown ? DecidedLastPage(body, limit) : 0;
     const bool bare = state.pageIsBare || (columnsDown && state.nYPosition == nColumnTop);
     if (bare ? Waits(run, limit, false) : NextPageWithRoom(run, limit) != 0)
         return Opening::Later;
