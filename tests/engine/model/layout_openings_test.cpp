@@ -291,5 +291,22 @@ TEST_F(Openings, InColumnsARowWaitsForTheNextPageWhereTheHeadPrintedForAnEarlier
     EXPECT_EQ(Placed(), pages.join(" | "));
 }
 
+TEST_F(Openings, AFooterPrintedWhereItStandsLooksForRoomBelowTheHeadersAboveIt)
+{
+    // The footer has room below the long head on no page, and is printed where it stands. Of the headers that
+    // repeat, the inner one begins its group again only below the footer: page 15 has room for the footer, so
+    // on page 14 it is printed where it stands as before, and does not leave that page to the headers alone.
+    tsSection& section = Section("abbcde");
+    section.aMargins = {1, 1, 10 - 89 / 96.0, 1};
+    Show(section, PageHeader, "'H'", 47).cPrintWhen = "PgNo() <= 14";
+    Heading(section, "ROWS.KEY", 33).lPrintEveryPage = true;
+    Heading(section, "ROWS.NO", 30).lPrintEveryPage = true;
+    Show(section, GroupFooterType(0), "'>'", 32);
+    Show(section, Body, rowNo, 20);
+    EXPECT_EQ(Printed(),
+              "H <0a <1a | H <0a 1 | H <0a > | H <0b <1b | H <0b 2 | H <0b <1b | H <0b 3 | H <0b > | "
+              "H <0c <1c | H <0c 4 | H <0c > | H <0d <1d | H <0d 5 | H <0d > | <0e <1e 6 | <0e >");
+}
+
 } // namespace
 } // namespace tessaly::test
