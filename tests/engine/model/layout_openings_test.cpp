@@ -291,6 +291,24 @@ TEST_F(Openings, InColumnsARowWaitsForTheNextPageWhereTheHeadPrintedForAnEarlier
     EXPECT_EQ(Placed(), pages.join(" | "));
 }
 
+TEST_F(Openings, AcrossARowPrintedWithAHeaderBesideItThatCrossesTheFooterKeepsToThatDecision)
+{
+    // The first row's inner header runs into the footer beside it, and no page of the long head has room for
+    // both: the row is printed where it stands with it, and so are the rows after it until page 13, below the
+    // outer header that repeats and into the footer.
+    tsSection& section = Section("abcd");
+    section.aMargins = {1, 1, 10 - 109 / 96.0, 1};
+    Columns(section, 3, true);
+    Show(section, PageFooter, "'f'", 21);
+    Show(section, PageHeader, "'H'", 45).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.NO > 100", 35).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 58).lPrintEveryPage = true;
+    Show(section, Body, rowNo, 30);
+    EXPECT_EQ(Placed(),
+              "H@0,0 <0a@0,45 <1a@216,45 1@432,45 f@0,88 | H@0,0 <0b@0,45 <1b@0,80 2@216,80 f@0,88 | "
+              "H@0,0 <0c@0,45 <1c@0,80 3@216,80 f@0,88 | H@0,0 <0d@0,45 <1d@0,80 4@216,80 f@0,88");
+}
+
 TEST_F(Openings, AFooterPrintedWhereItStandsLooksForRoomBelowTheHeadersAboveIt)
 {
     // The footer has room below the long head on no page, and is printed where it stands. Of the headers that
