@@ -66,18 +66,24 @@ QStringList Faults(int seed)
 /// (5044685), rows printed into the footer for the sake of one that had room on no page at all (5002907),
 /// a row that waited for a page on which a header that would have filled it is not repeated (5019263), a
 /// row printed into the footer below a head printed for an earlier row (5022439), a header left alone where
-/// its row had no place below it (5025045, 5025471), texts that go on a line a page as no page within
-/// reach has room below its head for more (5025853, 5792375), and texts that went on into the footer below a
-/// head that left their next line no room while a later page had room, in one column (6519756), columns down
+/// its row had no place below it (5025045, 5025471), texts that go on a line a page as no page within reach
+/// has room below its head for more (5025853, 5792375), and texts that went on into the footer below a head
+/// that left their next line no room while a later page had room, in one column (6519756), columns down
 /// (7588912) and labels across (7497188), or that began in the footer (20101168) or below the edge of the
-/// paper (11005393); in columns down with a label format, a row printed into the footer below a header taller
-/// than its label that does not repeat on the next page (40030689), and a run that never ended as a header
-/// that grows was foreseen not to repeat (40028252).
-constexpr int foundSeeds[] = {177,      199,      224,      294,     482,     588,     600,     615,
-                              672,      905,      1026,     1232,    1941,    2224,    2800,    2831,
-                              1001539,  1044978,  1084627,  1105296, 4010550, 5002907, 5019263, 5022439,
-                              5025045,  5025471,  5025853,  5044685, 5792375, 6519756, 7497188, 7588912,
-                              11005393, 20101168, 40028252, 40030689};
+/// paper (11005393); an outer header left alone on the last page of a long head while the inner one went on
+/// with the row (7548111), headers in columns that stood apart as their row was printed where it stood until
+/// the page found for it (7537525) or left an outer header alone below a child's row for the room of that
+/// page (8035172), a label across printed into the footer beside a header that crossed it while a later page
+/// had room (30258600), a group footer that waited for the page for which it had been printed into the
+/// footer, as an inner header was foreseen above it there (30475056), and rows across printed into the footer
+/// as the first had been beside a header that crossed it (30510705); in columns down with a label format, a
+/// row printed into the footer below a header taller than its label that does not repeat on the next page
+/// (40030689), and a run that never ended as a header that grows was foreseen not to repeat (40028252).
+constexpr int foundSeeds[] = {
+    177,     199,     224,      294,      482,      588,      600,      615,      672,     905,     1026,
+    1232,    1941,    2224,     2800,     2831,     1001539,  1044978,  1084627,  1105296, 4010550, 5002907,
+    5019263, 5022439, 5025045,  5025471,  5025853,  5044685,  5792375,  6519756,  7497188, 7537525, 7548111,
+    7588912, 8035172, 11005393, 20101168, 30258600, 30475056, 30510705, 40028252, 40030689};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};
