@@ -121,7 +121,8 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
         refused = {};
         return false;
     }
-    int page = NextPageWithRoom(run, limit, false, DecidedLastPage(*key, limit));
+    const int lastPage = DecidedLastPage(*key, limit);
+    int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
     // head does; where the outermost header of the run would leave what follows it none, or the headers
     // together would leave the row none, the run goes on to the next page if it can begin there, rather than
