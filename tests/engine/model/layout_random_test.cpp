@@ -104,5 +104,37 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
     ExpectNoFaults(seeds, FromEnvironment("TESSALY_LAYOUT_FAULTY", 5));
 }
 
+TEST(RandomLayoutChecks, FindAGroupHeaderOverTheFooterWhereTheNextPageHasRoom)
+{
+    // A layout that the generator makes: the header of 140 pixels has no room below the page header of 150
+    // on the first page, 280 pixels high above the footer, but has on the second. Its row fits on no page.
+    Layout layout;
+    layout.length = 300;
+    layout.footer = 20;
+    layout.header = 150;
+    layout.headerWhen = 1; // PgNo() == 1
+    layout.groups.push_back({.header = 140});
+    layout.body = 400;
+    layout.columns = 2;
+    layout.keys = "a";
+    LayoutRun run;
+    run.Build(layout);
+    run.Print(PageBound(layout));
+    auto pages = run.Pages();
+    EXPECT_EQ(CheckLayout(layout, pages).join('\n').toStdString(), "");
+    // The same pages with the header moved up below the page header of the first, over the footer.
+    ASSERT_EQ(pages.size(), 2);
+    const auto header = std::ranges::find(pages[1], QString("G0"), &Placed::tag);
+    ASSERT_NE(header, pages[1].end());
+    Placed moved = *header;
+    moved.bounds.translate(0, layout.header - moved.y);
+    moved.y = layout.header;
+    pages[1].erase(header);
+    pages[0].insert(pages[0].begin() + 1, moved);
+    const QStringList faults = CheckLayout(layout, pages);
+    EXPECT_TRUE(faults.contains("page 1: G0:1 crosses the footer, but page 2 has room"))
+        << faults.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace tessaly::test
