@@ -198,6 +198,24 @@ void LayoutChecker::Fits()
                                (!header || layout_.groups[Level(band.tag)].lines == 0);
             if (!known || band.y <= 0 || height <= 0 || band.y + height <= limit_)
                 continue;
+            // Across, a header goes on with the bands beside it in its row of labels: beside bands of the
+            // rows it is judged with them, and beside other headers the row of labels needs room for the
+            // tallest.
+            int rowHeight = height;
+            int outerLevel = header ? Level(band.tag) : 0;
+            bool besideRows = false;
+            for (const Placed& other : bands) {
+                if (!header || !layout_.across || other.y != band.y || other.tag == "F" || &other == &band)
+                    continue;
+                if (other.tag[0] != 'G' || layout_.groups[Level(other.tag)].lines > 0) {
+                    besideRows = true;
+                    continue;
+                }
+                rowHeight = std::max(rowHeight, FitHeight(other.tag));
+                outerLevel = std::min(outerLevel, Level(other.tag));
+            }
+            if (besideRows)
+                continue;
             // Only headers may be above it in its column, as a band that has room nowhere goes on the first
             // page that holds no more than those.
             const bool first = std::all_of(
@@ -228,9 +246,9 @@ void LayoutChecker::Fits()
                 }
                 // A header waits for a page that has room for it below the headers of the groups around it.
                 if (header) {
-                    const int level = Level(band.tag);
                     return RoomFrom(
-                        page + 1, band.row, [&](int outer) { return outer < level; }, height, nearOnly);
+                        page + 1, band.row, [&](int outer) { return outer < outerLevel; }, rowHeight,
+                        nearOnly);
                 }
                 return band.tag == "P" || band.tag[0] == 'g' || band.tag[0] == 'c'
                            ? Closing(page + 1, band, nearOnly)
