@@ -89,9 +89,11 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
         return Opening::Apart;
     if (!bare)
         return Opening::Later;
+    // A header that ends its page leaves the row to the next one: then each goes as it comes, and a header
+    // that has no room here waits for a page that has.
     int rowTop = 0;
     RunBottom(run, limit, nCol, state.nYPosition, labelRowBottom_, &rowTop);
-    if (rowTop >= limit)
+    if (rowTop >= limit || std::ranges::any_of(run.first(run.size() - 1), &tsBand::Ejects))
         return Opening::Apart;
     PrintedWhereItStands(body, limit);
     return Opening::Together;
