@@ -136,5 +136,31 @@ TEST(RandomLayoutChecks, FindAGroupHeaderOverTheFooterWhereTheNextPageHasRoom)
         << faults.join('\n').toStdString();
 }
 
+TEST(RandomLayoutShapes, AGroupFooterPrintedWhereItStandsHoldsThatDecisionTillThePageFoundForIt)
+{
+    // Three labels across. The footer of the outer group has no room below the page header, which prints on
+    // the first twelve pages, and is printed where it stands on the second; the thirteenth has room for it,
+    // as the header of the inner group, which repeats on every page, does not stand above a footer of the
+    // group around it. The footers after it are printed where they stand too, up to the twelfth page.
+    Layout layout;
+    layout.length = 267;
+    layout.footer = 57;
+    layout.header = 116;
+    layout.headerWhen = 10; // PgNo() <= 12 .or. ROWS.NO > 20
+    layout.headerFixed = false;
+    layout.groups.push_back({.header = 0, .footer = 101, .everyPage = true});
+    layout.groups.push_back({.header = 127, .footer = 27, .everyPage = true});
+    layout.body = 297;
+    layout.bodyFixed = false;
+    layout.columns = 3;
+    layout.across = true;
+    layout.keys = "ababababab";
+    LayoutRun run;
+    run.Build(layout);
+    run.Print(PageBound(layout));
+    // Before, the footer of the sixth row waited on the twelfth page, which held the page header alone.
+    EXPECT_EQ(CheckLayout(layout, run.Pages()).join('\n').toStdString(), "");
+}
+
 } // namespace
 } // namespace tessaly::test
