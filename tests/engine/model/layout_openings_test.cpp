@@ -213,6 +213,51 @@ TEST_F(Openings, AHeaderThatLeavesItsRowNoPlaceToBeginGoesWithItToTheNextPage)
                          "H 10 f | H f | <0b 11 f");
 }
 
+TEST_F(Openings, AnOuterHeaderGoesWithTheInnerOneThatLeavesTheirRowNoPlaceToBegin)
+{
+    // As above, but b's outer header would leave room for the inner one, which would leave the row none: the
+    // outer one does not stay behind alone while the inner one goes on with the row.
+    tsSection& section = Letter("aaaaaaaaaab", 100);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 100);
+    EXPECT_EQ(Printed(),
+              "H <0a <1a f | H <0a 1 f | H <0a 2 f | H <0a 3 f | H <0a 4 f | H <0a 5 f | H <0a 6 f | "
+              "H <0a 7 f | H <0a 8 f | H <0a 9 f | H <0a 10 f | H f | <0b <1b 11 f");
+}
+
+TEST_F(Openings, InColumnsHeadersDoNotWaitForThePageFoundForTheirRowWhenItWasPrintedWhereItStood)
+{
+    // Row 1 has room below the head on no page up to the twelfth, and is printed where it stands. The headers
+    // of b would have room with their row on page 13, but the rows are printed where they stand until then:
+    // the headers too, each where it fits, and the row begins the next page.
+    tsSection& section = Letter("aab", 100);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 300);
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,600 <1a@216,600 f@0,872 | H@0,0 <0a@0,600 1@0,800 2@216,800 f@0,872 | "
+                        "H@0,0 <0b@0,600 <1b@216,600 f@0,872 | H@0,0 <0b@0,600 3@0,800 f@0,872");
+}
+
+TEST_F(Openings, InColumnsHeadersFillTheColumnsWhileTheirRowIsPrintedWhereItStands)
+{
+    // The rows have room below the head on no page up to the twelfth, and each is printed where it stands.
+    // Below the child's row, where the first column begins again, b's outer header does not stand alone for
+    // the room that page 13 has for the inner one with the row: both are printed, and the row where it
+    // stands, in the next column.
+    tsSection& section = Letter("aaaab", 300);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 20).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 20);
+    Show(Plain(AddTriggeredSection(section, Table("x", "ONE"), "ROWS.KEY")), Body, "ONE.KEY", 100);
+    EXPECT_EQ(Placed(),
+              "H@0,0 <0a@0,600 <1a@0,620 1@216,600 f@0,872 | H@0,0 <0a@0,600 2@0,620 3@216,620 f@0,872 | "
+              "H@0,0 <0a@0,600 4@0,620 f@0,872 | H@0,0 <0a@0,600 x@0,620 <0b@0,720 <1b@0,740 5@216,720 "
+              "f@0,872 | H@0,0 <0b@0,600 x@0,620 f@0,872");
+}
+
 TEST_F(Openings, InColumnsHeadersThatLeaveTheirRowNoPlaceInTheFirstColumnGoOnInTheNext)
 {
     // No page of the long head has room for a row, and each is printed where it stands. Where the outer

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace tessaly::test {
@@ -127,13 +128,6 @@ void LayoutChecker::Fits()
     std::map<int, Placed> lastHeading;
     // The headers that have been printed, by tag and row: a header printed again repeats.
     std::set<std::pair<QString, int>> seen, seenBefore;
-    // The bands that were printed over the footer as though no page had room, with the first page that had.
-    struct Forced {
-        QString tag;
-        int row;
-        int page;
-        int roomAt;
-    };
     std::vector<Forced> forced;
     std::vector<int> waitedFor;
     // The page on which each row's first header was printed.
@@ -278,7 +272,7 @@ void LayoutChecker::Fits()
         if (!heightsKnown || ejected)
             continue;
         if (layout_.bodyWhen == 0) {
-            for (const QString& fault : HeadingsWithoutRows(bands, page, onlyHeads, seenBefore))
+            for (const QString& fault : HeadingsWithoutRows(bands, page, onlyHeads, seenBefore, forced))
                 Fault(fault);
         }
         if (onlyHeads && !bands.empty() && index + 1 < pages_.size()) {
@@ -373,9 +367,11 @@ void LayoutChecker::Fits()
 
 /// A header has a row of its group below it on its page, or a footer of its group or of one inside it, or a
 /// row of the child section. One that begins its group may stand alone where it fits with its first row on no
-/// page, and one that repeats on a page that holds only headers.
+/// page, or on none before the one found for a row printed where it stood, and one that repeats on a page
+/// that holds only headers.
 QStringList LayoutChecker::HeadingsWithoutRows(const std::vector<Placed>& bands, int page, bool onlyHeads,
-                                               const std::set<std::pair<QString, int>>& seenBefore) const
+                                               const std::set<std::pair<QString, int>>& seenBefore,
+                                               const std::vector<Forced>& forced) const
 {
     QStringList faults;
     for (std::size_t at = 0; at < bands.size(); ++at) {
@@ -403,7 +399,23 @@ QStringList LayoutChecker::HeadingsWithoutRows(const std::vector<Placed>& bands,
         // no page.
         const int room =
             layout_.ColumnsDown() ? WithHeaders(page + 1, heading.row) : Inward(page + 1, level, heading.row);
-        if ((opens && room == 0) || (!opens && onlyHeads && heading.row >= 1))
+        // One decision for the row and the headers that it brings: where a row before it was printed over the
+        // footer as no page within the reach had room, and the page then found, still to come, is the one
+        // that has room for this row with its headers, they do not wait for it either. They are then printed
+        // as they come, those inside it that the row brings with it on this page.
+        const auto onThisPage = [&](int inner) {
+            return layout_.groups[inner].header == 0 || !layout_.Opens(inner, heading.row) ||
+                   std::ranges::any_of(bands, [&](const Placed& band) {
+                       return band.tag == QString("G%1").arg(inner) && band.row == heading.row;
+                   });
+        };
+        const bool decided = room > page &&
+                             std::ranges::any_of(forced,
+                                                 [&](const Forced& earlier) {
+                                                     return earlier.tag == "r" && earlier.roomAt == room;
+                                                 }) &&
+                             std::ranges::all_of(std::views::iota(level + 1, groups_), onThisPage);
+        if ((opens && (room == 0 || decided)) || (!opens && onlyHeads && heading.row >= 1))
             continue;
         faults += QString("page %1: %2:%3 has no row of its group below it")
                       .arg(page)
