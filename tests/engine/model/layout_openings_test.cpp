@@ -305,5 +305,40 @@ TEST_F(Openings, InColumnsAHeaderWaitsForThePageThatHasRoomForItWhereItsRowHasRo
     EXPECT_TRUE(pages[1].startsWith("<0a@0,0 ")) << pages[1].toStdString();
 }
 
+TEST_F(Openings, AcrossARowPrintedWithAHeaderBesideItThatCrossesTheFooterKeepsToThatDecision)
+{
+    // The first row's inner header runs into the footer beside it, and no page of the long head has room for
+    // both: the row is printed where it stands with it, and so are the rows after it until page 13, below the
+    // outer header that repeats and into the footer.
+    tsSection& section = Section("abcd");
+    section.aMargins = {1, 1, 10 - 109 / 96.0, 1};
+    Columns(section, 3, true);
+    Show(section, PageFooter, "'f'", 21);
+    Show(section, PageHeader, "'H'", 45).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.NO > 100", 35).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 58).lPrintEveryPage = true;
+    Show(section, Body, rowNo, 30);
+    EXPECT_EQ(Placed(),
+              "H@0,0 <0a@0,45 <1a@216,45 1@432,45 f@0,88 | H@0,0 <0b@0,45 <1b@0,80 2@216,80 f@0,88 | "
+              "H@0,0 <0c@0,45 <1c@0,80 3@216,80 f@0,88 | H@0,0 <0d@0,45 <1d@0,80 4@216,80 f@0,88");
+}
+
+TEST_F(Openings, AFooterPrintedWhereItStandsLooksForRoomBelowTheHeadersAboveIt)
+{
+    // The footer has room below the long head on no page, and is printed where it stands. Of the headers that
+    // repeat, the inner one begins its group again only below the footer: page 15 has room for the footer, so
+    // on page 14 it is printed where it stands as before, and does not leave that page to the headers alone.
+    tsSection& section = Section("abbcde");
+    section.aMargins = {1, 1, 10 - 89 / 96.0, 1};
+    Show(section, PageHeader, "'H'", 47).cPrintWhen = "PgNo() <= 14";
+    Heading(section, "ROWS.KEY", 33).lPrintEveryPage = true;
+    Heading(section, "ROWS.NO", 30).lPrintEveryPage = true;
+    Show(section, GroupFooterType(0), "'>'", 32);
+    Show(section, Body, rowNo, 20);
+    EXPECT_EQ(Printed(),
+              "H <0a <1a | H <0a 1 | H <0a > | H <0b <1b | H <0b 2 | H <0b <1b | H <0b 3 | H <0b > | "
+              "H <0c <1c | H <0c 4 | H <0c > | H <0d <1d | H <0d 5 | H <0d > | <0e <1e 6 | <0e >");
+}
+
 } // namespace
 } // namespace tessaly::test

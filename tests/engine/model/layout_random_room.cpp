@@ -190,7 +190,16 @@ void LayoutChecker::Fits()
             // A text that grows is cut at the footer; only bands of known height are looked at.
             const bool known = band.tag != "~" && (band.tag != "r" || layout_.lines == 0) &&
                                (!header || layout_.groups[Level(band.tag)].lines == 0);
-            if (!known || band.y <= 0 || height <= 0 || band.y + height <= limit_)
+            const bool crosses = band.y + height > limit_;
+            // Across, a row is placed with the headers that it brings in its row of labels: where one of
+            // those crosses the footer, the row was printed where it stands with them, and where no page
+            // within the reach had room for it, that is one decision for its later prints too.
+            const bool besideCrosses =
+                layout_.across && band.tag == "r" && std::ranges::any_of(bands, [&](const Placed& other) {
+                    return other.tag[0] == 'G' && other.row == band.row && other.y == band.y &&
+                           other.y + HeightOf(other.tag) > limit_;
+                });
+            if (!known || band.y <= 0 || height <= 0 || (!crosses && !besideCrosses))
                 continue;
             // Across, a header goes on with the bands beside it in its row of labels: beside bands of the
             // rows it is judged with them, and beside other headers the row of labels needs room for the
@@ -216,7 +225,7 @@ void LayoutChecker::Fits()
                 bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(at), [&](const Placed& other) {
                     return other.x != band.x || IsHeading(other) || other.tag == "F";
                 });
-            if (!first)
+            if (crosses && !first)
                 Fault(QString("page %1: %2:%3 at %4 crosses the footer below other bands")
                           .arg(page)
                           .arg(band.tag)
@@ -260,7 +269,10 @@ void LayoutChecker::Fits()
             const bool decided = std::ranges::any_of(forced, [&](const Forced& earlier) {
                 return SameBand(earlier.tag, band.tag) && earlier.roomAt == far;
             });
-            if (near > 0 && !decided)
+            if (!crosses) {
+                if (far > 0 && (near == 0 || decided))
+                    forced.push_back({band.tag, band.row, page, far});
+            } else if (near > 0 && !decided)
                 Fault(QString("page %1: %2:%3 crosses the footer, but page %4 has room")
                           .arg(page)
                           .arg(band.tag)

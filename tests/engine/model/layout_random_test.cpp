@@ -70,12 +70,15 @@ QStringList Faults(int seed)
 /// has room below its head for more (5025853, 5792375), an outer header left alone on the last page of a long
 /// head while the inner one went on with the row (7548111), headers in columns that stood apart as their row
 /// was printed where it stood until the page found for it (7537525) or left an outer header alone below a
-/// child's row for the room of that page (8035172), and a label across printed into the footer beside a
-/// header that crossed it while a later page had room (30258600).
-constexpr int foundSeeds[] = {177,     199,     224,     294,     482,     588,     600,     615,     672,
-                              905,     1026,    1232,    1941,    2224,    2800,    2831,    1001539, 1044978,
-                              1084627, 1105296, 4010550, 5002907, 5019263, 5022439, 5025045, 5025471, 5025853,
-                              5044685, 5792375, 7537525, 7548111, 8035172, 30258600};
+/// child's row for the room of that page (8035172), a label across printed into the footer beside a
+/// header that crossed it while a later page had room (30258600), a group footer that waited for the page
+/// for which it had been printed into the footer, as an inner header was foreseen above it there (30475056),
+/// and rows across printed into the footer as the first had been beside a header that crossed it (30510705).
+constexpr int foundSeeds[] = {177,     199,     224,     294,     482,      588,      600,
+                              615,     672,     905,     1026,    1232,     1941,     2224,
+                              2800,    2831,    1001539, 1044978, 1084627,  1105296,  4010550,
+                              5002907, 5019263, 5022439, 5025045, 5025471,  5025853,  5044685,
+                              5792375, 7537525, 7548111, 8035172, 30258600, 30475056, 30510705};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};

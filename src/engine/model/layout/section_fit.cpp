@@ -157,16 +157,17 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
 }
 
 /// The page is looked for below the headers that repeat, as far again ahead as the pages foreseen, which have
-/// been found to have no room for it. Headers that have yet to begin their groups stand above the body that
-/// they go with, never above a band that closes the groups around them.
+/// been found to have no room for it. Above a row they include those that wait to begin their groups, which
+/// it brings; a band that closes a group comes before those.
 void tsSection::PrintedWhereItStands(const tsBand& band, int limit)
 {
     if (Decision(band))
         return;
     const int lastForeseen = oTsReport.printState.nPageNo + PrintState::pagesForeseen;
     const tsBand* const alone[] = {&band};
-    const int roomAt = NextPageWithRoom(alone, limit, &band == oBodyBand,
-                                        lastForeseen + PrintState::pagesForeseen, lastForeseen + 1);
+    const bool bringsHeaders = &band == oBodyBand || band.IsGroupHeaderType();
+    const int roomAt = NextPageWithRoom(alone, limit, bringsHeaders, lastForeseen + PrintState::pagesForeseen,
+                                        lastForeseen + 1);
     oTsReport.printState.forced[&band] = {roomAt, lastForeseen, oTsReport.printState.headBottom};
 }
 
