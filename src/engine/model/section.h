@@ -331,7 +331,6 @@ private:
         Together, ///< Here, or at the top of the next column, whether or not the body fits.
         Later,    ///< On a later page.
         Apart,    ///< Each band as it comes.
-        Filling,  ///< Each band as it comes, in the columns of this page.
         Leading,  ///< The outermost header as it comes, and the others placed again with the body.
     };
     /// The run is the headers followed by the body.

@@ -291,6 +291,20 @@ TEST_F(Openings, InColumnsARowWaitsForTheNextPageWhereTheHeadPrintedForAnEarlier
     EXPECT_EQ(Placed(), pages.join(" | "));
 }
 
+TEST_F(Openings, InColumnsAHeaderWaitsForThePageThatHasRoomForItWhereItsRowHasRoomOnNone)
+{
+    // The row is taller than the page. Its header has no room below the page header, but has on the next
+    // page, as it does without columns.
+    tsSection& section = Letter("a", 1000);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() == 1";
+    Heading(section, "ROWS.KEY", 400);
+    const QStringList pages = Placed().split(" | ");
+    ASSERT_EQ(pages.size(), 2) << pages.join(" | ").toStdString();
+    EXPECT_EQ(pages[0], "H@0,0 f@0,872");
+    EXPECT_TRUE(pages[1].startsWith("<0a@0,0 ")) << pages[1].toStdString();
+}
+
 TEST_F(Openings, AcrossARowPrintedWithAHeaderBesideItThatCrossesTheFooterKeepsToThatDecision)
 {
     // The first row's inner header runs into the footer beside it, and no page of the long head has room for

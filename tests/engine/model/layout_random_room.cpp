@@ -121,6 +121,9 @@ int LayoutChecker::Closing(int first, const Placed& band, bool nearOnly) const
 void LayoutChecker::Fits()
 {
     const bool heightsKnown = layout_.HeightsKnown();
+    // The head of a page is known where no header that repeats grows.
+    const bool headKnown = std::ranges::none_of(
+        layout_.groups, [](const Layout::Group& group) { return group.everyPage && group.lines > 0; });
     std::map<int, Placed> lastHeading;
     // The headers that have been printed, by tag and row: a header printed again repeats.
     std::set<std::pair<QString, int>> seen, seenBefore;
@@ -185,12 +188,14 @@ void LayoutChecker::Fits()
                                   .arg(level));
                 }
             }
-            if (IsHeading(band) || band.tag == "F")
+            if (band.tag == "H" || band.tag == "F" || (band.tag == "~" && IsHeading(band)))
                 continue;
-            onlyHeads = false;
+            const bool header = band.tag[0] == 'G';
+            onlyHeads = onlyHeads && header;
             const int height = FitHeight(band.tag);
             // A text that grows is cut at the footer; only bands of known height are looked at.
-            const bool known = band.tag != "~" && (band.tag != "r" || layout_.lines == 0);
+            const bool known = band.tag != "~" && (band.tag != "r" || layout_.lines == 0) &&
+                               (!header || layout_.groups[Level(band.tag)].lines == 0);
             const bool crosses = band.y + height > limit_;
             // Across, a row is placed with the headers that it brings in its row of labels: where one of
             // those crosses the footer, the row was printed where it stands with them, and where no page
@@ -201,6 +206,24 @@ void LayoutChecker::Fits()
                            other.y + HeightOf(other.tag) > limit_;
                 });
             if (!known || band.y <= 0 || height <= 0 || (!crosses && !besideCrosses))
+                continue;
+            // Across, a header goes on with the bands beside it in its row of labels: beside bands of the
+            // rows it is judged with them, and beside other headers the row of labels needs room for the
+            // tallest.
+            int rowHeight = height;
+            int outerLevel = header ? Level(band.tag) : 0;
+            bool besideRows = false;
+            for (const Placed& other : bands) {
+                if (!header || !layout_.across || other.y != band.y || other.tag == "F" || &other == &band)
+                    continue;
+                if (other.tag[0] != 'G' || layout_.groups[Level(other.tag)].lines > 0) {
+                    besideRows = true;
+                    continue;
+                }
+                rowHeight = std::max(rowHeight, FitHeight(other.tag));
+                outerLevel = std::min(outerLevel, Level(other.tag));
+            }
+            if (besideRows)
                 continue;
             // Only headers may be above it in its column, as a band that has room nowhere goes on the first
             // page that holds no more than those.
@@ -214,15 +237,27 @@ void LayoutChecker::Fits()
                           .arg(band.tag)
                           .arg(band.row)
                           .arg(band.y));
-            if (!heightsKnown)
+            // Where the heights of the bands are not known, those of known height are still judged, below a
+            // head of known height, with less asked of them: a row is held to the room that it has alone,
+            // which it has wherever it has room with its headers too, as the headers that it brings are not
+            // known; and a row that the page may refuse is not judged, as it does not wait for a page that
+            // refuses it.
+            if (!heightsKnown && (!headKnown || (layout_.PageDecidesBody() && band.row % 3 == 0)))
                 continue;
             const auto room = [&](bool nearOnly) {
                 if (band.tag == "r") {
-                    const bool belowItsHeaders = layout_.OpeningHeight(band.row) > 0 && at > 0 &&
-                                                 bands[at - 1].tag[0] == 'G' && bands[at - 1].row == band.row;
+                    const bool belowItsHeaders = heightsKnown && layout_.OpeningHeight(band.row) > 0 &&
+                                                 at > 0 && bands[at - 1].tag[0] == 'G' &&
+                                                 bands[at - 1].row == band.row;
                     const int with = belowItsHeaders ? WithHeaders(page + 1, band.row, nearOnly) : 0;
                     const int alone = Alone(page + 1, band.row, false, nearOnly);
                     return with == 0 || alone == 0 ? std::max(with, alone) : std::min(with, alone);
+                }
+                // A header waits for a page that has room for it below the headers of the groups around it.
+                if (header) {
+                    return RoomFrom(
+                        page + 1, band.row, [&](int outer) { return outer < outerLevel; }, rowHeight,
+                        nearOnly);
                 }
                 return band.tag == "P" || band.tag[0] == 'g' || band.tag[0] == 'c'
                            ? Closing(page + 1, band, nearOnly)
@@ -285,9 +320,11 @@ void LayoutChecker::Fits()
                 waitedFor.push_back(nextPage);
                 // The same band must not wait for the page that it was printed over the footer before. Below
                 // headers that fill the page down to the footer it has no place to begin, and does not wait.
+                // A header that crossed the footer was judged alone, while one that waits goes with its row,
+                // whose room the engine decides apart: that header is not held to the decision here.
                 for (const Forced& earlier : forced) {
-                    if (headSeen && top < limit_ && SameBand(earlier.tag, next->tag) &&
-                        earlier.roomAt == nextPage)
+                    if (headSeen && top < limit_ && earlier.tag[0] != 'G' &&
+                        SameBand(earlier.tag, next->tag) && earlier.roomAt == nextPage)
                         Fault(QString(
                                   "page %1: %2:%3 crosses the footer as if no page had room, but %4:%5 waits "
                                   "for page %6 from page %7")

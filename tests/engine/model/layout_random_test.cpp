@@ -116,5 +116,63 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
     ExpectNoFaults(seeds, FromEnvironment("TESSALY_LAYOUT_FAULTY", 5));
 }
 
+TEST(RandomLayoutChecks, FindAGroupHeaderOverTheFooterWhereTheNextPageHasRoom)
+{
+    // A layout that the generator makes: the header of 140 pixels has no room below the page header of 150
+    // on the first page, 280 pixels high above the footer, but has on the second. Its row fits on no page.
+    Layout layout;
+    layout.length = 300;
+    layout.footer = 20;
+    layout.header = 150;
+    layout.headerWhen = 1; // PgNo() == 1
+    layout.groups.push_back({.header = 140});
+    layout.body = 400;
+    layout.columns = 2;
+    layout.keys = "a";
+    LayoutRun run;
+    run.Build(layout);
+    run.Print(PageBound(layout));
+    auto pages = run.Pages();
+    EXPECT_EQ(CheckLayout(layout, pages).join('\n').toStdString(), "");
+    // The same pages with the header moved up below the page header of the first, over the footer.
+    ASSERT_EQ(pages.size(), 2);
+    const auto header = std::ranges::find(pages[1], QString("G0"), &Placed::tag);
+    ASSERT_NE(header, pages[1].end());
+    Placed moved = *header;
+    moved.bounds.translate(0, layout.header - moved.y);
+    moved.y = layout.header;
+    pages[1].erase(header);
+    pages[0].insert(pages[0].begin() + 1, moved);
+    const QStringList faults = CheckLayout(layout, pages);
+    EXPECT_TRUE(faults.contains("page 1: G0:1 crosses the footer, but page 2 has room"))
+        << faults.join('\n').toStdString();
+}
+
+TEST(RandomLayoutShapes, AGroupFooterPrintedWhereItStandsHoldsThatDecisionTillThePageFoundForIt)
+{
+    // Three labels across. The footer of the outer group has no room below the page header, which prints on
+    // the first twelve pages, and is printed where it stands on the second; the thirteenth has room for it,
+    // as the header of the inner group, which repeats on every page, does not stand above a footer of the
+    // group around it. The footers after it are printed where they stand too, up to the twelfth page.
+    Layout layout;
+    layout.length = 267;
+    layout.footer = 57;
+    layout.header = 116;
+    layout.headerWhen = 10; // PgNo() <= 12 .or. ROWS.NO > 20
+    layout.headerFixed = false;
+    layout.groups.push_back({.header = 0, .footer = 101, .everyPage = true});
+    layout.groups.push_back({.header = 127, .footer = 27, .everyPage = true});
+    layout.body = 297;
+    layout.bodyFixed = false;
+    layout.columns = 3;
+    layout.across = true;
+    layout.keys = "ababababab";
+    LayoutRun run;
+    run.Build(layout);
+    run.Print(PageBound(layout));
+    // Before, the footer of the sixth row waited on the twelfth page, which held the page header alone.
+    EXPECT_EQ(CheckLayout(layout, run.Pages()).join('\n').toStdString(), "");
+}
+
 } // namespace
 } // namespace tessaly::test

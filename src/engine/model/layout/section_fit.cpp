@@ -43,15 +43,15 @@ bool tsSection::BandWillFit(const tsBand& band)
     // A band that has room on no page is printed where it stands, but not below headers that have left it no
     // place to begin above the footer.
     const bool begins = state.nYPosition < limit || state.nYPosition <= nColumnTop;
-    return (columnTop || state.pageIsBare) && begins && (state.headersStay || !Waits(run, limit));
+    return (columnTop || state.pageIsBare) && begins && !Waits(run, limit);
 }
 
 /// Headers that begin groups take the room of their first row too, and go on to the next page with it. Where
 /// no page has room for all of them with the row, the outer ones stand apart above those that have; where
 /// none has room for the innermost with the row, they are printed as the bands come, each where it fits, in
 /// columns or when the row has room on a page of its own. A row that has room on no page goes on the first
-/// page that holds no more than headers, below its own where they leave it room to begin, and in columns the
-/// headers do not wait for a later page.
+/// page that holds no more than headers, below its own where they leave it room to begin; a header that has
+/// no room where it stands still waits for a page that has room for it.
 tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 {
     PrintState& state = oTsReport.printState;
@@ -83,21 +83,22 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
     }
     const std::span<const tsBand* const> row = run.last(1);
     if (columnsDown) {
-        // Where the row has room in no column either, its headers do not leave a page bare for it.
+        // Below rows in the last column, a row that has room elsewhere goes on to the next page with its
+        // headers.
         const bool rowFits = nColumnTop + RunHeight(row, limit, nColumnTop) <= limit ||
                              NextPageWithRoom(row, limit, false, lastPage) != 0;
-        if (rowFits && !bare && lastColumn)
-            return Opening::Later;
-        return rowFits || !bare ? Opening::Apart : Opening::Filling;
+        return rowFits && !bare && lastColumn ? Opening::Later : Opening::Apart;
     }
     // On the next pages the row is below those of the headers that repeat.
     if (NextPageWithRoom(row, limit, true, lastPage) != 0)
         return Opening::Apart;
     if (!bare)
         return Opening::Later;
+    // A header that ends its page leaves the row to the next one: then each goes as it comes, and a header
+    // that has no room here waits for a page that has.
     int rowTop = 0;
     RunBottom(run, limit, nCol, state.nYPosition, labelRowBottom_, &rowTop);
-    if (rowTop >= limit)
+    if (rowTop >= limit || std::ranges::any_of(run.first(run.size() - 1), &tsBand::Ejects))
         return Opening::Apart;
     PrintedWhereItStands(body, limit);
     return Opening::Together;
