@@ -102,6 +102,8 @@ public:
     BandOutput PrintObjects(const PrintContext& context) const;
     /// Where the next band goes when this one has been printed at `top`. The gap follows one that grows.
     int RowAfter(int top, const BandOutput& output, int gap) const;
+    /// Whether it ends its page when printed for the current row.
+    bool Ejects() const;
 
     bool lPrintPending = false; ///< A group's band that waits to be printed.
     bool lBackedUp = false;     ///< The data source has stepped back a row for this group footer.

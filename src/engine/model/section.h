@@ -331,7 +331,6 @@ private:
         Together, ///< Here, or at the top of the next column, whether or not the body fits.
         Later,    ///< On a later page.
         Apart,    ///< Each band as it comes.
-        Filling,  ///< Each band as it comes, in the columns of this page.
         Leading,  ///< The outermost header as it comes, and the others placed again with the body.
     };
     /// The run is the headers followed by the body.
@@ -349,6 +348,9 @@ private:
     void FoundRoom(const tsBand& band);
     /// What was remembered for the band, while it holds.
     const ForcedBand* Decision(const tsBand& band);
+    /// The last page on which a run that ends with the band may find room while a decision for it holds, as
+    /// `NextPageWithRoom` takes it: 0, the next few, where none does.
+    int DecidedLastPage(const tsBand& band, int limit);
     /// The number of the first of the next pages up to `lastPage`, or of the next few, that has room for the
     /// bands one after the other; 0 when none has. The headers that wait to begin their groups may be
     /// foreseen to repeat there, as they will once they have been printed. A `firstPage` foresees from that

@@ -213,6 +213,51 @@ TEST_F(Openings, AHeaderThatLeavesItsRowNoPlaceToBeginGoesWithItToTheNextPage)
                          "H 10 f | H f | <0b 11 f");
 }
 
+TEST_F(Openings, AnOuterHeaderGoesWithTheInnerOneThatLeavesTheirRowNoPlaceToBegin)
+{
+    // As above, but b's outer header would leave room for the inner one, which would leave the row none: the
+    // outer one does not stay behind alone while the inner one goes on with the row.
+    tsSection& section = Letter("aaaaaaaaaab", 100);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 100);
+    EXPECT_EQ(Printed(),
+              "H <0a <1a f | H <0a 1 f | H <0a 2 f | H <0a 3 f | H <0a 4 f | H <0a 5 f | H <0a 6 f | "
+              "H <0a 7 f | H <0a 8 f | H <0a 9 f | H <0a 10 f | H f | <0b <1b 11 f");
+}
+
+TEST_F(Openings, InColumnsHeadersDoNotWaitForThePageFoundForTheirRowWhenItWasPrintedWhereItStood)
+{
+    // Row 1 has room below the head on no page up to the twelfth, and is printed where it stands. The headers
+    // of b would have room with their row on page 13, but the rows are printed where they stand until then:
+    // the headers too, each where it fits, and the row begins the next page.
+    tsSection& section = Letter("aab", 100);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 300);
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,600 <1a@216,600 f@0,872 | H@0,0 <0a@0,600 1@0,800 2@216,800 f@0,872 | "
+                        "H@0,0 <0b@0,600 <1b@216,600 f@0,872 | H@0,0 <0b@0,600 3@0,800 f@0,872");
+}
+
+TEST_F(Openings, InColumnsHeadersFillTheColumnsWhileTheirRowIsPrintedWhereItStands)
+{
+    // The rows have room below the head on no page up to the twelfth, and each is printed where it stands.
+    // Below the child's row, where the first column begins again, b's outer header does not stand alone for
+    // the room that page 13 has for the inner one with the row: both are printed, and the row where it
+    // stands, in the next column.
+    tsSection& section = Letter("aaaab", 300);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.KEY", 20).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 20);
+    Show(Plain(AddTriggeredSection(section, Table("x", "ONE"), "ROWS.KEY")), Body, "ONE.KEY", 100);
+    EXPECT_EQ(Placed(),
+              "H@0,0 <0a@0,600 <1a@0,620 1@216,600 f@0,872 | H@0,0 <0a@0,600 2@0,620 3@216,620 f@0,872 | "
+              "H@0,0 <0a@0,600 4@0,620 f@0,872 | H@0,0 <0a@0,600 x@0,620 <0b@0,720 <1b@0,740 5@216,720 "
+              "f@0,872 | H@0,0 <0b@0,600 x@0,620 f@0,872");
+}
+
 TEST_F(Openings, InColumnsHeadersThatLeaveTheirRowNoPlaceInTheFirstColumnGoOnInTheNext)
 {
     // No page of the long head has room for a row, and each is printed where it stands. Where the outer
@@ -244,6 +289,55 @@ TEST_F(Openings, InColumnsARowWaitsForTheNextPageWhereTheHeadPrintedForAnEarlier
         pages += QString("H@0,0 %1@0,600 %2@216,600 f@0,872").arg(row).arg(row + 1);
     pages += {"H@0,0 21@0,600 f@0,872", "22@0,0 23@216,0 f@0,872"};
     EXPECT_EQ(Placed(), pages.join(" | "));
+}
+
+TEST_F(Openings, InColumnsAHeaderWaitsForThePageThatHasRoomForItWhereItsRowHasRoomOnNone)
+{
+    // The row is taller than the page. Its header has no room below the page header, but has on the next
+    // page, as it does without columns.
+    tsSection& section = Letter("a", 1000);
+    Columns(section, 2, false);
+    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() == 1";
+    Heading(section, "ROWS.KEY", 400);
+    const QStringList pages = Placed().split(" | ");
+    ASSERT_EQ(pages.size(), 2) << pages.join(" | ").toStdString();
+    EXPECT_EQ(pages[0], "H@0,0 f@0,872");
+    EXPECT_TRUE(pages[1].startsWith("<0a@0,0 ")) << pages[1].toStdString();
+}
+
+TEST_F(Openings, AcrossARowPrintedWithAHeaderBesideItThatCrossesTheFooterKeepsToThatDecision)
+{
+    // The first row's inner header runs into the footer beside it, and no page of the long head has room for
+    // both: the row is printed where it stands with it, and so are the rows after it until page 13, below the
+    // outer header that repeats and into the footer.
+    tsSection& section = Section("abcd");
+    section.aMargins = {1, 1, 10 - 109 / 96.0, 1};
+    Columns(section, 3, true);
+    Show(section, PageFooter, "'f'", 21);
+    Show(section, PageHeader, "'H'", 45).cPrintWhen = "PgNo() <= 12";
+    Heading(section, "ROWS.NO > 100", 35).lPrintEveryPage = true;
+    Heading(section, "ROWS.KEY", 58).lPrintEveryPage = true;
+    Show(section, Body, rowNo, 30);
+    EXPECT_EQ(Placed(),
+              "H@0,0 <0a@0,45 <1a@216,45 1@432,45 f@0,88 | H@0,0 <0b@0,45 <1b@0,80 2@216,80 f@0,88 | "
+              "H@0,0 <0c@0,45 <1c@0,80 3@216,80 f@0,88 | H@0,0 <0d@0,45 <1d@0,80 4@216,80 f@0,88");
+}
+
+TEST_F(Openings, AFooterPrintedWhereItStandsLooksForRoomBelowTheHeadersAboveIt)
+{
+    // The footer has room below the long head on no page, and is printed where it stands. Of the headers that
+    // repeat, the inner one begins its group again only below the footer: page 15 has room for the footer, so
+    // on page 14 it is printed where it stands as before, and does not leave that page to the headers alone.
+    tsSection& section = Section("abbcde");
+    section.aMargins = {1, 1, 10 - 89 / 96.0, 1};
+    Show(section, PageHeader, "'H'", 47).cPrintWhen = "PgNo() <= 14";
+    Heading(section, "ROWS.KEY", 33).lPrintEveryPage = true;
+    Heading(section, "ROWS.NO", 30).lPrintEveryPage = true;
+    Show(section, GroupFooterType(0), "'>'", 32);
+    Show(section, Body, rowNo, 20);
+    EXPECT_EQ(Printed(),
+              "H <0a <1a | H <0a 1 | H <0a > | H <0b <1b | H <0b 2 | H <0b <1b | H <0b 3 | H <0b > | "
+              "H <0c <1c | H <0c 4 | H <0c > | H <0d <1d | H <0d 5 | H <0d > | <0e <1e 6 | <0e >");
 }
 
 } // namespace

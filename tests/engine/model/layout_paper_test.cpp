@@ -411,5 +411,18 @@ TEST_F(PaperLayout, InColumnsDownWithALabelFormatAHeaderTallerThanItsLabelIsFore
     EXPECT_EQ(Placed(), "H@0,0 <0a@0,500 <1a@216,500 f@0,872 | H@0,0 1@0,500 f@0,872");
 }
 
+TEST_F(PaperLayout, AHeaderAcrossThatEjectsWaitsForThePageThatHasRoomForIt)
+{
+    // The row is taller than the page. The inner header ends its page, so the row is not beside it: below
+    // the outer headers it has no room, and it waits for the next page, which has.
+    tsSection& section = Letter("a", 1000);
+    Columns(section, 2, true);
+    Show(section, PageHeader, "'H'", 500).cPrintWhen = "PgNo() == 1";
+    Heading(section, "ROWS.KEY", 100);
+    Heading(section, "ROWS.KEY", 100);
+    Heading(section, "ROWS.KEY", 300).cEjectWhen = "ROWS.NO == 1";
+    EXPECT_EQ(Placed(), "H@0,0 <0a@0,500 <1a@216,500 f@0,872 | <2a@0,0 f@0,872 | 1@0,0 f@0,872");
+}
+
 } // namespace
 } // namespace tessaly::test

@@ -159,11 +159,20 @@ private:
     /// A band that ejects is the last of its page but the footer, or in columns down the last of its column.
     void EjectsEndTheirPage();
 
+    /// A band that was printed over the footer as though no page had room, with the first page that had.
+    struct Forced {
+        QString tag;
+        int row;
+        int page;
+        int roomAt;
+    };
+
     /// A band crosses the footer only where no page within the reach has room for it, and a page holds only
     /// headers only where what comes next has no room on it.
     void Fits();
     QStringList HeadingsWithoutRows(const std::vector<Placed>& bands, int page, bool onlyHeads,
-                                    const std::set<std::pair<QString, int>>& seenBefore) const;
+                                    const std::set<std::pair<QString, int>>& seenBefore,
+                                    const std::vector<Forced>& forced) const;
 
     const Layout& layout_;
     const std::vector<std::vector<Placed>>& texts_;

@@ -7,8 +7,12 @@
 // rows never begins below the footer's line; a band that ejects ends its page. Where the checks cannot follow
 // a shape in full they ask less of it:
 // - where group headers grow, or the page decides whether the body prints, or a child section prints after
-//   rows that do not, the heights that a page must find room for are not known, and where bands cross the
-//   footer or pages hold only headers is not looked at;
+//   rows that do not, the heights that a page must find room for are not all known: bands of known height
+//   that cross the footer are still judged, below heads of known height (where no header that repeats
+//   grows), a row by the room that it has alone, and a row that the page may refuse not at all; where pages
+//   hold only headers is not looked at;
+// - across, a group header beside a band of the rows or a header that grows in its row of labels goes on
+//   with it, and is judged with it;
 // - where the page decides, a row prints for some of its prints only; there, and where a child section prints
 //   after rows that do not, a header may stand without its row, and a row without its header;
 // - a header at the head of a page, below nothing but headers, need not end the page, nor a text that goes on

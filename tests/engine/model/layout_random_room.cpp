@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace tessaly::test {
@@ -124,16 +125,12 @@ int LayoutChecker::Closing(int first, const Placed& band, bool nearOnly) const
 void LayoutChecker::Fits()
 {
     const bool heightsKnown = layout_.HeightsKnown();
+    // The head of a page is known where no header that repeats grows.
+    const bool headKnown = std::ranges::none_of(
+        layout_.groups, [](const Layout::Group& group) { return group.everyPage && group.lines > 0; });
     std::map<int, Placed> lastHeading;
     // The headers that have been printed, by tag and row: a header printed again repeats.
     std::set<std::pair<QString, int>> seen, seenBefore;
-    // The bands that were printed over the footer as though no page had room, with the first page that had.
-    struct Forced {
-        QString tag;
-        int row;
-        int page;
-        int roomAt;
-    };
     std::vector<Forced> forced;
     std::vector<int> waitedFor;
     // The page on which each row's first header was printed.
@@ -195,13 +192,42 @@ void LayoutChecker::Fits()
                                   .arg(level));
                 }
             }
-            if (IsHeading(band) || band.tag == "F")
+            if (band.tag == "H" || band.tag == "F" || (band.tag == "~" && IsHeading(band)))
                 continue;
-            onlyHeads = false;
+            const bool header = band.tag[0] == 'G';
+            onlyHeads = onlyHeads && header;
             const int height = FitHeight(band.tag);
             // A text that grows is cut at the footer; only bands of known height are looked at.
-            const bool known = band.tag != "~" && (band.tag != "r" || layout_.lines == 0);
-            if (!known || band.y <= 0 || height <= 0 || band.y + height <= limit_)
+            const bool known = band.tag != "~" && (band.tag != "r" || layout_.lines == 0) &&
+                               (!header || layout_.groups[Level(band.tag)].lines == 0);
+            const bool crosses = band.y + height > limit_;
+            // Across, a row is placed with the headers that it brings in its row of labels: where one of
+            // those crosses the footer, the row was printed where it stands with them, and where no page
+            // within the reach had room for it, that is one decision for its later prints too.
+            const bool besideCrosses =
+                layout_.across && band.tag == "r" && std::ranges::any_of(bands, [&](const Placed& other) {
+                    return other.tag[0] == 'G' && other.row == band.row && other.y == band.y &&
+                           other.y + HeightOf(other.tag) > limit_;
+                });
+            if (!known || band.y <= 0 || height <= 0 || (!crosses && !besideCrosses))
+                continue;
+            // Across, a header goes on with the bands beside it in its row of labels: beside bands of the
+            // rows it is judged with them, and beside other headers the row of labels needs room for the
+            // tallest.
+            int rowHeight = height;
+            int outerLevel = header ? Level(band.tag) : 0;
+            bool besideRows = false;
+            for (const Placed& other : bands) {
+                if (!header || !layout_.across || other.y != band.y || other.tag == "F" || &other == &band)
+                    continue;
+                if (other.tag[0] != 'G' || layout_.groups[Level(other.tag)].lines > 0) {
+                    besideRows = true;
+                    continue;
+                }
+                rowHeight = std::max(rowHeight, FitHeight(other.tag));
+                outerLevel = std::min(outerLevel, Level(other.tag));
+            }
+            if (besideRows)
                 continue;
             // Only headers may be above it in its column, as a band that has room nowhere goes on the first
             // page that holds no more than those.
@@ -209,21 +235,33 @@ void LayoutChecker::Fits()
                 bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(at), [&](const Placed& other) {
                     return other.x != band.x || IsHeading(other) || other.tag == "F";
                 });
-            if (!first)
+            if (crosses && !first)
                 Fault(QString("page %1: %2:%3 at %4 crosses the footer below other bands")
                           .arg(page)
                           .arg(band.tag)
                           .arg(band.row)
                           .arg(band.y));
-            if (!heightsKnown)
+            // Where the heights of the bands are not known, those of known height are still judged, below a
+            // head of known height, with less asked of them: a row is held to the room that it has alone,
+            // which it has wherever it has room with its headers too, as the headers that it brings are not
+            // known; and a row that the page may refuse is not judged, as it does not wait for a page that
+            // refuses it.
+            if (!heightsKnown && (!headKnown || (layout_.PageDecidesBody() && band.row % 3 == 0)))
                 continue;
             const auto room = [&](bool nearOnly) {
                 if (band.tag == "r") {
-                    const bool belowItsHeaders = layout_.OpeningHeight(band.row) > 0 && at > 0 &&
-                                                 bands[at - 1].tag[0] == 'G' && bands[at - 1].row == band.row;
+                    const bool belowItsHeaders = heightsKnown && layout_.OpeningHeight(band.row) > 0 &&
+                                                 at > 0 && bands[at - 1].tag[0] == 'G' &&
+                                                 bands[at - 1].row == band.row;
                     const int with = belowItsHeaders ? WithHeaders(page + 1, band.row, nearOnly) : 0;
                     const int alone = Alone(page + 1, band.row, false, nearOnly);
                     return with == 0 || alone == 0 ? std::max(with, alone) : std::min(with, alone);
+                }
+                // A header waits for a page that has room for it below the headers of the groups around it.
+                if (header) {
+                    return RoomFrom(
+                        page + 1, band.row, [&](int outer) { return outer < outerLevel; }, rowHeight,
+                        nearOnly);
                 }
                 return band.tag == "P" || band.tag[0] == 'g' || band.tag[0] == 'c'
                            ? Closing(page + 1, band, nearOnly)
@@ -241,7 +279,10 @@ void LayoutChecker::Fits()
             const bool decided = std::ranges::any_of(forced, [&](const Forced& earlier) {
                 return SameBand(earlier.tag, band.tag) && earlier.roomAt == far;
             });
-            if (near > 0 && !decided)
+            if (!crosses) {
+                if (far > 0 && (near == 0 || decided))
+                    forced.push_back({band.tag, band.row, page, far});
+            } else if (near > 0 && !decided)
                 Fault(QString("page %1: %2:%3 crosses the footer, but page %4 has room")
                           .arg(page)
                           .arg(band.tag)
@@ -259,7 +300,7 @@ void LayoutChecker::Fits()
                 return group.header == 0;
             });
         if (layout_.bodyWhen == 0) {
-            for (const QString& fault : HeadingsWithoutRows(bands, page, onlyHeads, seenBefore))
+            for (const QString& fault : HeadingsWithoutRows(bands, page, onlyHeads, seenBefore, forced))
                 Fault(fault);
         }
         if (onlyHeads && !bands.empty() && index + 1 < pages_.size()) {
@@ -283,9 +324,11 @@ void LayoutChecker::Fits()
                 waitedFor.push_back(nextPage);
                 // The same band must not wait for the page that it was printed over the footer before. Below
                 // headers that fill the page down to the footer it has no place to begin, and does not wait.
+                // A header that crossed the footer was judged alone, while one that waits goes with its row,
+                // whose room the engine decides apart: that header is not held to the decision here.
                 for (const Forced& earlier : forced) {
-                    if (headSeen && top < limit_ && SameBand(earlier.tag, next->tag) &&
-                        earlier.roomAt == nextPage)
+                    if (headSeen && top < limit_ && earlier.tag[0] != 'G' &&
+                        SameBand(earlier.tag, next->tag) && earlier.roomAt == nextPage)
                         Fault(QString(
                                   "page %1: %2:%3 crosses the footer as if no page had room, but %4:%5 waits "
                                   "for page %6 from page %7")
@@ -352,9 +395,11 @@ void LayoutChecker::Fits()
 
 /// A header has a row of its group below it on its page, or a footer of its group or of one inside it, or a
 /// row of the child section. One that begins its group may stand alone where it fits with its first row on no
-/// page, and one that repeats on a page that holds only headers.
+/// page, or on none before the one found for a row printed where it stood, and one that repeats on a page
+/// that holds only headers.
 QStringList LayoutChecker::HeadingsWithoutRows(const std::vector<Placed>& bands, int page, bool onlyHeads,
-                                               const std::set<std::pair<QString, int>>& seenBefore) const
+                                               const std::set<std::pair<QString, int>>& seenBefore,
+                                               const std::vector<Forced>& forced) const
 {
     QStringList faults;
     for (std::size_t at = 0; at < bands.size(); ++at) {
@@ -382,7 +427,23 @@ QStringList LayoutChecker::HeadingsWithoutRows(const std::vector<Placed>& bands,
         // no page.
         const int room =
             layout_.ColumnsDown() ? WithHeaders(page + 1, heading.row) : Inward(page + 1, level, heading.row);
-        if ((opens && room == 0) || (!opens && onlyHeads && heading.row >= 1))
+        // One decision for the row and the headers that it brings: where a row before it was printed over the
+        // footer as no page within the reach had room, and the page then found, still to come, is the one
+        // that has room for this row with its headers, they do not wait for it either. They are then printed
+        // as they come, those inside it that the row brings with it on this page.
+        const auto onThisPage = [&](int inner) {
+            return layout_.groups[inner].header == 0 || !layout_.Opens(inner, heading.row) ||
+                   std::ranges::any_of(bands, [&](const Placed& band) {
+                       return band.tag == QString("G%1").arg(inner) && band.row == heading.row;
+                   });
+        };
+        const bool decided = room > page &&
+                             std::ranges::any_of(forced,
+                                                 [&](const Forced& earlier) {
+                                                     return earlier.tag == "r" && earlier.roomAt == room;
+                                                 }) &&
+                             std::ranges::all_of(std::views::iota(level + 1, groups_), onThisPage);
+        if ((opens && (room == 0 || decided)) || (!opens && onlyHeads && heading.row >= 1))
             continue;
         faults += QString("page %1: %2:%3 has no row of its group below it")
                       .arg(page)

@@ -66,18 +66,24 @@ QStringList Faults(int seed)
 /// (5044685), rows printed into the footer for the sake of one that had room on no page at all (5002907),
 /// a row that waited for a page on which a header that would have filled it is not repeated (5019263), a
 /// row printed into the footer below a head printed for an earlier row (5022439), a header left alone where
-/// its row had no place below it (5025045, 5025471), texts that go on a line a page as no page within
-/// reach has room below its head for more (5025853, 5792375), and texts that went on into the footer below a
-/// head that left their next line no room while a later page had room, in one column (6519756), columns down
+/// its row had no place below it (5025045, 5025471), texts that go on a line a page as no page within reach
+/// has room below its head for more (5025853, 5792375), and texts that went on into the footer below a head
+/// that left their next line no room while a later page had room, in one column (6519756), columns down
 /// (7588912) and labels across (7497188), or that began in the footer (20101168) or below the edge of the
-/// paper (11005393); in columns down with a label format, a row printed into the footer below a header taller
-/// than its label that does not repeat on the next page (40030689), and a run that never ended as a header
-/// that grows was foreseen not to repeat (40028252).
-constexpr int foundSeeds[] = {177,      199,      224,      294,     482,     588,     600,     615,
-                              672,      905,      1026,     1232,    1941,    2224,    2800,    2831,
-                              1001539,  1044978,  1084627,  1105296, 4010550, 5002907, 5019263, 5022439,
-                              5025045,  5025471,  5025853,  5044685, 5792375, 6519756, 7497188, 7588912,
-                              11005393, 20101168, 40028252, 40030689};
+/// paper (11005393); an outer header left alone on the last page of a long head while the inner one went on
+/// with the row (7548111), headers in columns that stood apart as their row was printed where it stood until
+/// the page found for it (7537525) or left an outer header alone below a child's row for the room of that
+/// page (8035172), a label across printed into the footer beside a header that crossed it while a later page
+/// had room (30258600), a group footer that waited for the page for which it had been printed into the
+/// footer, as an inner header was foreseen above it there (30475056), and rows across printed into the footer
+/// as the first had been beside a header that crossed it (30510705); in columns down with a label format, a
+/// row printed into the footer below a header taller than its label that does not repeat on the next page
+/// (40030689), and a run that never ended as a header that grows was foreseen not to repeat (40028252).
+constexpr int foundSeeds[] = {
+    177,     199,     224,      294,      482,      588,      600,      615,      672,     905,     1026,
+    1232,    1941,    2224,     2800,     2831,     1001539,  1044978,  1084627,  1105296, 4010550, 5002907,
+    5019263, 5022439, 5025045,  5025471,  5025853,  5044685,  5792375,  6519756,  7497188, 7537525, 7548111,
+    7588912, 8035172, 11005393, 20101168, 30258600, 30475056, 30510705, 40028252, 40030689};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};
@@ -108,6 +114,64 @@ TEST(RandomLayouts, KeepEveryRowWholeAndAboveTheFooterWhereAnyPageHasRoom)
         std::erase_if(seeds, [](int seed) { return std::ranges::find(openSeeds, seed) != openSeeds.end(); });
     }
     ExpectNoFaults(seeds, FromEnvironment("TESSALY_LAYOUT_FAULTY", 5));
+}
+
+TEST(RandomLayoutChecks, FindAGroupHeaderOverTheFooterWhereTheNextPageHasRoom)
+{
+    // A layout that the generator makes: the header of 140 pixels has no room below the page header of 150
+    // on the first page, 280 pixels high above the footer, but has on the second. Its row fits on no page.
+    Layout layout;
+    layout.length = 300;
+    layout.footer = 20;
+    layout.header = 150;
+    layout.headerWhen = 1; // PgNo() == 1
+    layout.groups.push_back({.header = 140});
+    layout.body = 400;
+    layout.columns = 2;
+    layout.keys = "a";
+    LayoutRun run;
+    run.Build(layout);
+    run.Print(PageBound(layout));
+    auto pages = run.Pages();
+    EXPECT_EQ(CheckLayout(layout, pages).join('\n').toStdString(), "");
+    // The same pages with the header moved up below the page header of the first, over the footer.
+    ASSERT_EQ(pages.size(), 2);
+    const auto header = std::ranges::find(pages[1], QString("G0"), &Placed::tag);
+    ASSERT_NE(header, pages[1].end());
+    Placed moved = *header;
+    moved.bounds.translate(0, layout.header - moved.y);
+    moved.y = layout.header;
+    pages[1].erase(header);
+    pages[0].insert(pages[0].begin() + 1, moved);
+    const QStringList faults = CheckLayout(layout, pages);
+    EXPECT_TRUE(faults.contains("page 1: G0:1 crosses the footer, but page 2 has room"))
+        << faults.join('\n').toStdString();
+}
+
+TEST(RandomLayoutShapes, AGroupFooterPrintedWhereItStandsHoldsThatDecisionTillThePageFoundForIt)
+{
+    // Three labels across. The footer of the outer group has no room below the page header, which prints on
+    // the first twelve pages, and is printed where it stands on the second; the thirteenth has room for it,
+    // as the header of the inner group, which repeats on every page, does not stand above a footer of the
+    // group around it. The footers after it are printed where they stand too, up to the twelfth page.
+    Layout layout;
+    layout.length = 267;
+    layout.footer = 57;
+    layout.header = 116;
+    layout.headerWhen = 10; // PgNo() <= 12 .or. ROWS.NO > 20
+    layout.headerFixed = false;
+    layout.groups.push_back({.header = 0, .footer = 101, .everyPage = true});
+    layout.groups.push_back({.header = 127, .footer = 27, .everyPage = true});
+    layout.body = 297;
+    layout.bodyFixed = false;
+    layout.columns = 3;
+    layout.across = true;
+    layout.keys = "ababababab";
+    LayoutRun run;
+    run.Build(layout);
+    run.Print(PageBound(layout));
+    // Before, the footer of the sixth row waited on the twelfth page, which held the page header alone.
+    EXPECT_EQ(CheckLayout(layout, run.Pages()).join('\n').toStdString(), "");
 }
 
 } // namespace

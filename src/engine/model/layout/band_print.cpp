@@ -36,11 +36,16 @@ BandOutput tsBand::PrintObjects(const PrintContext& context) const
     return output;
 }
 
+bool tsBand::Ejects() const
+{
+    return lForceEject || ExecuteCodeBlock(bEjectWhenBlk).IsTrue();
+}
+
 int tsBand::RowAfter(int top, const BandOutput& output, int gap) const
 {
     if (output.IsEmpty() && lSkipIfEmpty)
         return top;
-    if (lForceEject || ExecuteCodeBlock(bEjectWhenBlk).IsTrue())
+    if (Ejects())
         return PrintPosition::beyondThePage;
     if (lFixedSize)
         return top + nCanvasHeight;

@@ -66,8 +66,6 @@ struct PrintState : PrintPosition {
     std::map<const tsBand*, ForcedBand> forced;
     /// The body below the group headers that have just been printed for it, where room was found for both.
     const tsBand* belowHeaders = nullptr;
-    /// Group headers are being printed that do not wait for a later page, as their row has room on none.
-    bool headersStay = false;
     /// The room that the head of each page was foreseen to take, by page number and the bands of the head,
     /// with the count of moves through the rows and the room kept for a band that goes on at which it was.
     struct Foreseen {

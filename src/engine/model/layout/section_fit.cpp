@@ -43,15 +43,15 @@ bool tsSection::BandWillFit(const tsBand& band)
     // A band that has room on no page is printed where it stands, but not below headers that have left it no
     // place to begin above the footer.
     const bool begins = state.nYPosition < limit || state.nYPosition <= nColumnTop;
-    return (columnTop || state.pageIsBare) && begins && (state.headersStay || !Waits(run, limit));
+    return (columnTop || state.pageIsBare) && begins && !Waits(run, limit);
 }
 
 /// Headers that begin groups take the room of their first row too, and go on to the next page with it. Where
 /// no page has room for all of them with the row, the outer ones stand apart above those that have; where
 /// none has room for the innermost with the row, they are printed as the bands come, each where it fits, in
 /// columns or when the row has room on a page of its own. A row that has room on no page goes on the first
-/// page that holds no more than headers, below its own where they leave it room to begin, and in columns the
-/// headers do not wait for a later page.
+/// page that holds no more than headers, below its own where they leave it room to begin; a header that has
+/// no room where it stands still waits for a page that has room for it.
 tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 {
     PrintState& state = oTsReport.printState;
@@ -68,32 +68,37 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
         return Opening::Together;
     }
 
+    // In columns, while the row is printed where it stands, as a print of it before had room on none of the
+    // pages up to the one found then, the room of that page and those after it keeps no header apart from the
+    // row, which goes on as it stands.
+    const int lastPage = columnsDown ? DecidedLastPage(body, limit) : 0;
     const bool bare = state.pageIsBare || (columnsDown && state.nYPosition == nColumnTop);
     if (bare ? Waits(run, limit, false) : NextPageWithRoom(run, limit) != 0)
         return Opening::Later;
     for (std::size_t outer = 1; outer + 1 < run.size(); ++outer) {
         const std::span<const tsBand* const> inner = run.subspan(outer);
         const bool columnHasRoom = !lastColumn && nColumnTop + RunHeight(inner, limit, nColumnTop) <= limit;
-        if (columnHasRoom || NextPageWithRoom(inner, limit) != 0)
+        if (columnHasRoom || NextPageWithRoom(inner, limit, false, lastPage) != 0)
             return Opening::Leading;
     }
     const std::span<const tsBand* const> row = run.last(1);
     if (columnsDown) {
-        // Where the row has room in no column either, its headers do not leave a page bare for it.
-        const bool rowFits =
-            nColumnTop + RunHeight(row, limit, nColumnTop) <= limit || NextPageWithRoom(row, limit) != 0;
-        if (rowFits && !bare && lastColumn)
-            return Opening::Later;
-        return rowFits || !bare ? Opening::Apart : Opening::Filling;
+        // Below rows in the last column, a row that has room elsewhere goes on to the next page with its
+        // headers.
+        const bool rowFits = nColumnTop + RunHeight(row, limit, nColumnTop) <= limit ||
+                             NextPageWithRoom(row, limit, false, lastPage) != 0;
+        return rowFits && !bare && lastColumn ? Opening::Later : Opening::Apart;
     }
     // On the next pages the row is below those of the headers that repeat.
-    if (NextPageWithRoom(row, limit, true) != 0)
+    if (NextPageWithRoom(row, limit, true, lastPage) != 0)
         return Opening::Apart;
     if (!bare)
         return Opening::Later;
+    // A header that ends its page leaves the row to the next one: then each goes as it comes, and a header
+    // that has no room here waits for a page that has.
     int rowTop = 0;
     RunBottom(run, limit, nCol, state.nYPosition, labelRowBottom_, &rowTop);
-    if (rowTop >= limit)
+    if (rowTop >= limit || std::ranges::any_of(run.first(run.size() - 1), &tsBand::Ejects))
         return Opening::Apart;
     PrintedWhereItStands(body, limit);
     return Opening::Together;
@@ -117,35 +122,31 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
         refused = {};
         return false;
     }
-    int lastPage = 0;
-    // A decision that found no page with room was taken for the row of its time: where the head of the next
-    // page changes with the row, a later row may have room there.
-    const tsBand* const alone[] = {key};
-    if (const ForcedBand* forced = Decision(*key);
-        forced && forced->roomAt == 0 && NextPageWithRoom(alone, limit, false, state.nPageNo + 1) != 0)
-        state.forced.erase(key);
-    if (const ForcedBand* forced = Decision(*key)) {
-        const int until = forced->roomAt != 0 ? forced->roomAt - 1 : forced->lastForeseen;
-        lastPage = std::clamp(until, state.nPageNo, state.nPageNo + PrintState::pagesForeseen);
-    }
+    const int lastPage = DecidedLastPage(*key, limit);
     int page = NextPageWithRoom(run, limit, false, lastPage);
     // Where the head of this page leaves it no place to begin above the footer, it goes on to a page whose
-    // head does; where the outermost header of the run would leave what follows it none, the run goes on to
-    // the next page if it can begin there, rather than leave that header alone here. A column still to come
-    // is a place to begin, and a header that ends its page leaves what follows it to the next one in any
-    // case. Headers that grow are left to go as they come, since where they go on is not foreseen.
+    // head does; where the outermost header of the run would leave what follows it none, or the headers
+    // together would leave the row none, the run goes on to the next page if it can begin there, rather than
+    // leave those headers alone here, or the outer ones here while the inner go on with the row. A column
+    // still to come is a place to begin, and a header that ends its page leaves what follows it to the next
+    // one in any case. Headers that grow are left to go as they come, since where they go on is not foreseen.
     const bool columnAhead = PrintsColumnsDown() && nCol < nColCount && nColumnTop < limit;
-    const bool fixedHeaders =
-        run.size() > 1 && std::ranges::all_of(run.first(run.size() - 1), &tsBand::lFixedSize);
+    const std::span<const tsBand* const> headers = run.first(run.size() - 1);
+    const bool fixedHeaders = !headers.empty() && std::ranges::all_of(headers, &tsBand::lFixedSize);
     const auto beginsAbove = [&](std::span<const tsBand* const> part, int column, int top, int rowBottom) {
         int lastTop = 0;
         RunBottom(part, limit, column, top, rowBottom, &lastTop);
         return lastTop < limit;
     };
+    const auto leavesNoPlace = [&] {
+        const bool outerFills =
+            !run.front()->lForceEject && !beginsAbove(run.first(2), nCol, state.nYPosition, labelRowBottom_);
+        return outerFills || (std::ranges::none_of(headers, &tsBand::lForceEject) &&
+                              !beginsAbove(run, nCol, state.nYPosition, labelRowBottom_));
+    };
     if (page == 0 && !columnAhead && state.nYPosition >= limit)
         page = FirstPageAhead(0, [&] { return ForeseenTop(limit, false) < limit; });
-    else if (page == 0 && !columnAhead && fixedHeaders && !run.front()->lForceEject &&
-             !beginsAbove(run.first(2), nCol, state.nYPosition, labelRowBottom_))
+    else if (page == 0 && !columnAhead && fixedHeaders && leavesNoPlace())
         page = FirstPageAhead(state.nPageNo + 1,
                               [&] { return beginsAbove(run, 1, ForeseenTop(limit, false), 0); });
     if (page == 0 && key->lReprint)
@@ -190,15 +191,17 @@ int tsSection::PageToBeginOn(const tsBand& band, int limit, int lastPage)
 }
 
 /// The page is looked for below the headers that repeat, as far again ahead as the pages foreseen, which have
-/// been found to have no room for it.
+/// been found to have no room for it. Above a row they include those that wait to begin their groups, which
+/// it brings; a band that closes a group comes before those.
 void tsSection::PrintedWhereItStands(const tsBand& band, int limit)
 {
     if (Decision(band))
         return;
     const int lastForeseen = oTsReport.printState.nPageNo + PrintState::pagesForeseen;
     const tsBand* const alone[] = {&band};
-    const int roomAt =
-        NextPageWithRoom(alone, limit, true, lastForeseen + PrintState::pagesForeseen, lastForeseen + 1);
+    const bool bringsHeaders = &band == oBodyBand || band.IsGroupHeaderType();
+    const int roomAt = NextPageWithRoom(alone, limit, bringsHeaders, lastForeseen + PrintState::pagesForeseen,
+                                        lastForeseen + 1);
     oTsReport.printState.forced[&band] = {roomAt, lastForeseen, oTsReport.printState.headBottom};
 }
 
@@ -218,6 +221,22 @@ const ForcedBand* tsSection::Decision(const tsBand& band)
         return nullptr;
     }
     return &decision;
+}
+
+int tsSection::DecidedLastPage(const tsBand& band, int limit)
+{
+    PrintState& state = oTsReport.printState;
+    // A decision that found no page with room was taken for the row of its time: where the head of the next
+    // page changes with the row, a later row may have room there.
+    const tsBand* const alone[] = {&band};
+    if (const ForcedBand* forced = Decision(band);
+        forced && forced->roomAt == 0 && NextPageWithRoom(alone, limit, false, state.nPageNo + 1) != 0)
+        state.forced.erase(&band);
+    const ForcedBand* forced = Decision(band);
+    if (!forced)
+        return 0;
+    const int until = forced->roomAt != 0 ? forced->roomAt - 1 : forced->lastForeseen;
+    return std::clamp(until, state.nPageNo, state.nPageNo + PrintState::pagesForeseen);
 }
 
 void tsSection::FoundRoom(const tsBand& band)

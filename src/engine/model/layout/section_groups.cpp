@@ -8,7 +8,6 @@
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
 
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <optional>
@@ -153,7 +152,6 @@ bool tsSection::PrintPendingGroupHeaders()
             continue;
         }
         const bool together = opening == Opening::Together;
-        const QScopedValueRollback staying(state.headersStay, opening == Opening::Filling);
         const bool printed = std::ranges::all_of(aGroups, [&](const tsGroup& group) {
             return !group.oHeader->lPrintPending || PrintGroupBand(*group.oHeader, together);
         });
