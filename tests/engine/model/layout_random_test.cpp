@@ -1,6 +1,6 @@
 // Random layouts, each printed and then checked page by page. Without settings CI's seeds run.
 // TESSALY_LAYOUTS sets how many, and TESSALY_LAYOUT_SEED the first one's seed, and it stops after
-// TESSALY_LAYOUT_FAULTY faulty ones; TESSALY_LAYOUT_REACH sets how many pages ahead a band may look for room.
+// TESSALY_LAYOUT_FAULTY faulty ones; TESSALY_LAYOUT_REACH sets the reach that the checks hold the engine to.
 // With TESSALY_LAYOUT_SHOW set, the bands of each page are listed as tag:row@x,y, and with
 // TESSALY_LAYOUT_SAVE naming a folder, each report is written into a folder of its own in it with its tables,
 // for other builds to print.
