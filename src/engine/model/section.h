@@ -8,6 +8,7 @@
 #include "engine/printing/report_owner_protocol.h"
 #include "engine/printing/report_state.h"
 #include "engine/support/text_id.h"
+#include "platform/dbf/field_info.h"
 #include "platform/runtime/value.h"
 
 #include <QRect>
@@ -398,6 +399,8 @@ private:
     /// An expression's value on the current row, where a failure is counted; nothing when it fails.
     std::optional<Value> EvaluateOnRow(const Block& block, const QString& expression) const;
     RowEvaluator RowEvaluation() const;
+    /// The record that the rows stand on; 0 without rows.
+    RecordNumber CurrentRecord() const;
     void ReopenGroup(tsGroup& group);
     /// A band that has been `placed` is printed without a fit test.
     bool PrintGroupBand(tsBand& band, bool placed = false);

@@ -78,12 +78,15 @@ QStringList Faults(int seed)
 /// footer, as an inner header was foreseen above it there (30475056), and rows across printed into the footer
 /// as the first had been beside a header that crossed it (30510705); in columns down with a label format, a
 /// row printed into the footer below a header taller than its label that does not repeat on the next page
-/// (40030689), and a run that never ended as a header that grows was foreseen not to repeat (40028252).
-constexpr int foundSeeds[] = {
-    177,     199,     224,      294,      482,      588,      600,      615,      672,     905,     1026,
-    1232,    1941,    2224,     2800,     2831,     1001539,  1044978,  1084627,  1105296, 4010550, 5002907,
-    5019263, 5022439, 5025045,  5025471,  5025853,  5044685,  5792375,  6519756,  7497188, 7537525, 7548111,
-    7588912, 8035172, 11005393, 20101168, 30258600, 30475056, 30510705, 40028252, 40030689};
+/// (40030689), and a run that never ended as a header that grows was foreseen not to repeat (40028252); and
+/// in columns down, a band that took the wait of the same band for a row that the page it waited for left
+/// out, and was printed where it stood (100011251, 100067395).
+constexpr int foundSeeds[] = {177,      199,      224,       294,      482,      588,      600,      615,
+                              672,      905,      1026,      1232,     1941,     2224,     2800,     2831,
+                              1001539,  1044978,  1084627,   1105296,  4010550,  5002907,  5019263,  5022439,
+                              5025045,  5025471,  5025853,   5044685,  5792375,  6519756,  7497188,  7537525,
+                              7548111,  7588912,  8035172,   11005393, 20101168, 30258600, 30475056, 30510705,
+                              40028252, 40030689, 100011251, 100067395};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};
@@ -171,6 +174,29 @@ TEST(RandomLayoutShapes, AGroupFooterPrintedWhereItStandsHoldsThatDecisionTillTh
     run.Build(layout);
     run.Print(PageBound(layout));
     // Before, the footer of the sixth row waited on the twelfth page, which held the page header alone.
+    EXPECT_EQ(CheckLayout(layout, run.Pages()).join('\n').toStdString(), "");
+}
+
+TEST(RandomLayoutShapes, ARowThatThePageLeavesOutDoesNotEndTheWaitOfTheRowAfterIt)
+{
+    // Two columns down in labels as high as the body, one row of them to a page, where the bands of a group
+    // of no height take a label each. Row 12 has no room in the second column of page 13, below the child
+    // rows of row 11, and waits for page 14, which leaves it out, as it prints on odd pages only. Its own
+    // child rows begin page 14, and the group's bands take the first column below them: row 13 has no room in
+    // the second either, and waits for page 15.
+    Layout layout;
+    layout.length = 316;
+    layout.groups.push_back({});
+    layout.body = 266;
+    layout.bodyWhen = 2; // PgNo() % 2 == 1 .or. ROWS.NO % 3 != 0
+    layout.columns = 2;
+    layout.labelFormat = true;
+    layout.child = 77;
+    layout.keys = "abcabaabbbbab";
+    LayoutRun run;
+    run.Build(layout);
+    run.Print(PageBound(layout));
+    // Before, row 13 was printed in the second column of page 14, past the foot of the page.
     EXPECT_EQ(CheckLayout(layout, run.Pages()).join('\n').toStdString(), "");
 }
 

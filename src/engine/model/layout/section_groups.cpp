@@ -8,7 +8,6 @@
 #include "engine/model/section.h"
 #include "engine/printing/ptr_device.h"
 
-
 #include <algorithm>
 #include <optional>
 #include <ranges>
@@ -90,6 +89,12 @@ std::optional<Value> tsSection::EvaluateOnRow(const Block& block, const QString&
     if (!primary || !primary->Connected() || lSectionEOF)
         return TryCodeBlock(block);
     return oTsReport.rowFailures.TryEvaluate(block, expression, primary->cAbsName, primary->RecNo());
+}
+
+RecordNumber tsSection::CurrentRecord() const
+{
+    const tsRDDTable* primary = DataSource() ? DataSource()->oPrimary.get() : nullptr;
+    return primary && primary->Connected() ? primary->RecNo() : 0;
 }
 
 RowEvaluator tsSection::RowEvaluation() const
