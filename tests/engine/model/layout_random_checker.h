@@ -138,6 +138,10 @@ private:
     /// page. Where the height of the head is not known, the line only needs to stand below nothing but
     /// headers and its own band.
     bool LineHasRoomNowhere(std::size_t index, const Placed& line, const Placed& footer) const;
+    /// Whether a line of a text that grows may stand below the footer's line, even off the paper: where the
+    /// head of none of the twice the reach of pages after its own lets it begin above, as the README says.
+    /// Where the height of the head is not known, it may.
+    bool LineBeginsOnNoPage(std::size_t index, const Placed& line) const;
 
     void NothingOverAnother();
 

@@ -23,7 +23,8 @@
 //   looked at;
 // - a band that has room on no page may run into the footer's words, as the checks of the room judge it, and
 //   so may the first line of a text that grows on a page where no page within reach has room for a line,
-//   as the text goes on a line a page.
+//   as the text goes on a line a page; a line that the head of none of the next twenty pages lets begin
+//   above the footer's line may stand below it, even off the paper.
 
 #include "engine/model/layout_random_checker.h"
 
@@ -68,7 +69,8 @@ void LayoutChecker::NothingOverAnother()
 }
 
 /// Each band begins in the print area, and every text is on the sheet: a row that has room on no page
-/// runs off the print area, but begins at the top of one.
+/// runs off the print area, but begins at the top of one, and a line of a text that grows begins on the
+/// paper wherever a page ahead lets it.
 void LayoutChecker::OnThePaper()
 {
     for (std::size_t index = 0; index < pages_.size(); ++index) {
@@ -82,7 +84,9 @@ void LayoutChecker::OnThePaper()
                           .arg(Name(band))
                           .arg(band.row)
                           .arg(band.y));
-            else if (band.y < 0 || band.y >= layout_.length || band.bounds.bottom() > Layout::sheetBelowTop)
+            else if ((band.y < 0 || band.y >= layout_.length ||
+                      band.bounds.bottom() > Layout::sheetBelowTop) &&
+                     !(band.tag == "~" && LineBeginsOnNoPage(index, band)))
                 Fault(QString("page %1: %2:%3 at %4 is off the paper")
                           .arg(index + 1)
                           .arg(Name(band))

@@ -85,6 +85,26 @@ bool LayoutChecker::LineHasRoomNowhere(std::size_t index, const Placed& line, co
     return true;
 }
 
+bool LayoutChecker::LineBeginsOnNoPage(std::size_t index, const Placed& line) const
+{
+    const bool headKnown =
+        line.of == "r" && std::ranges::none_of(layout_.groups, [](const Layout::Group& group) {
+            return group.everyPage && group.lines > 0;
+        });
+    if (!headKnown)
+        return true;
+    const int continued = Layout::linesTop + static_cast<int>(std::ceil(line.bounds.bottom() - line.y));
+    const int page = static_cast<int>(index) + 1;
+    for (int later = page + 1; later <= page + 2 * Reach(); ++later) {
+        if (layout_.TopOf(
+                later, line.row, [](int) { return true; }, true, continued) +
+                Layout::linesTop <
+            limit_)
+            return false;
+    }
+    return true;
+}
+
 /// A row below the headers that it brings, whose groups go on only if it does not begin them.
 int LayoutChecker::WithHeaders(int first, int row, bool nearOnly) const
 {
