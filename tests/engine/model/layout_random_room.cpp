@@ -158,20 +158,23 @@ void LayoutChecker::Fits()
     for (std::size_t index = 0; index < pages_.size(); ++index) {
         const int page = static_cast<int>(index) + 1;
         const std::vector<Placed>& bands = pages_[index];
-        int top = 0;
         // The page's head is what comes before its first band of the rows, which the child section prints
-        // out of the columns.
-        const auto firstOfRows =
-            std::ranges::find_if_not(bands, [](const Placed& band) { return IsHeading(band); });
-        const bool inColumns = firstOfRows == bands.end() || firstOfRows->tag[0] != 'c';
-        for (const Placed& band : bands) {
-            if (!IsHeading(band))
-                break;
-            top =
-                std::max(top, band.y + (band.tag == "H"   ? layout_.HeaderHeight(page)
-                                        : band.tag == "~" ? 0
-                                                          : layout_.HeaderRoom(Level(band.tag), inColumns)));
-        }
+        // out of the columns; a page of headers alone has the head of what it was left for.
+        const auto headTop = [&](bool inColumns) {
+            int top = 0;
+            for (const Placed& band : bands) {
+                if (!IsHeading(band))
+                    break;
+                top = std::max(top,
+                               band.y + (band.tag == "H"   ? layout_.HeaderHeight(page)
+                                         : band.tag == "~" ? 0
+                                                           : layout_.HeaderRoom(Level(band.tag), inColumns)));
+            }
+            return top;
+        };
+        const auto firstOfRows = std::ranges::find_if_not(
+            bands, [](const Placed& band) { return IsHeading(band) || band.tag == "F"; });
+        int top = headTop(firstOfRows == bands.end() || firstOfRows->tag[0] != 'c');
         seenBefore = seen;
         bool ejected = false;
         for (const Placed& band : bands) {
@@ -237,8 +240,19 @@ void LayoutChecker::Fits()
             int rowHeight = height;
             int outerLevel = header ? Level(band.tag) : 0;
             bool besideRows = false;
+            // A header that goes on from the page before stands in the row of labels below the head, where
+            // its band begins, above the first of its lines on the page.
+            const auto bandTop = [&](const Placed& other) {
+                const bool goesOn =
+                    other.tag == "~" && std::ranges::none_of(bands, [&](const Placed& text) {
+                        return text.of == other.of && text.row == other.row &&
+                               (text.tag == other.of || (text.tag == "~" && text.line < other.line));
+                    });
+                return goesOn ? other.y - Layout::linesTop : other.y;
+            };
             for (const Placed& other : bands) {
-                if (!header || !layout_.across || other.y != band.y || other.tag == "F" || &other == &band)
+                if (!header || !layout_.across || bandTop(other) != band.y || other.tag == "F" ||
+                    &other == &band)
                     continue;
                 if (other.tag[0] != 'G' || layout_.groups[Level(other.tag)].lines > 0) {
                     besideRows = true;
@@ -340,6 +354,8 @@ void LayoutChecker::Fits()
                     nextPage = static_cast<int>(later) + 1;
                 }
             }
+            if (next && next->tag[0] == 'c' && firstOfRows == bands.end())
+                top = headTop(false);
             if (next && (waitedFor.empty() || waitedFor.back() != nextPage)) {
                 waitedFor.push_back(nextPage);
                 // The same band must not wait for the page that it was printed over the footer before. Below
