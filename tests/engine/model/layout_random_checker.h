@@ -169,6 +169,9 @@ private:
         int row;
         int page;
         int roomAt;
+        /// A row across that fits where it stands, beside a header that crosses the footer: whether the
+        /// header was printed where it stands alone or with the row is not seen, so it may be either.
+        bool beside = false;
     };
 
     /// A band crosses the footer only where no page within the reach has room for it, and a page holds only

@@ -240,6 +240,7 @@ void LayoutChecker::Fits()
             int rowHeight = height;
             int outerLevel = header ? Level(band.tag) : 0;
             bool besideRows = false;
+            bool outerFits = false;
             // A header that goes on from the page before stands in the row of labels below the head, where
             // its band begins, above the first of its lines on the page.
             const auto bandTop = [&](const Placed& other) {
@@ -260,6 +261,8 @@ void LayoutChecker::Fits()
                 }
                 rowHeight = std::max(rowHeight, FitHeight(other.tag));
                 outerLevel = std::min(outerLevel, Level(other.tag));
+                outerFits = outerFits ||
+                            (Level(other.tag) < Level(band.tag) && other.y + FitHeight(other.tag) <= limit_);
             }
             if (besideRows)
                 continue;
@@ -292,10 +295,18 @@ void LayoutChecker::Fits()
                     return with == 0 || alone == 0 ? std::max(with, alone) : std::min(with, alone);
                 }
                 // A header waits for a page that has room for it below the headers of the groups around it.
+                // Beside an outer header that fits where it stands, it may have gone on as it came, apart
+                // from that one, which then repeats above it: it waits only where it has room either way.
                 if (header) {
-                    return RoomFrom(
+                    const int together = RoomFrom(
                         page + 1, band.row, [&](int outer) { return outer < outerLevel; }, rowHeight,
                         nearOnly);
+                    if (!outerFits || together == 0)
+                        return together;
+                    const int apart = RoomFrom(
+                        page + 1, band.row, [&](int outer) { return outer < Level(band.tag); }, height,
+                        nearOnly);
+                    return apart == 0 ? 0 : std::max(together, apart);
                 }
                 return band.tag == "P" || band.tag[0] == 'g' || band.tag[0] == 'c'
                            ? Closing(page + 1, band, nearOnly)
@@ -315,7 +326,7 @@ void LayoutChecker::Fits()
             });
             if (!crosses) {
                 if (far > 0 && (near == 0 || decided))
-                    forced.push_back({band.tag, band.row, page, far});
+                    forced.push_back({band.tag, band.row, page, far, true});
             } else if (near > 0 && !decided)
                 Fault(QString("page %1: %2:%3 crosses the footer, but page %4 has room")
                           .arg(page)
@@ -363,7 +374,7 @@ void LayoutChecker::Fits()
                 // A header that crossed the footer was judged alone, while one that waits goes with its row,
                 // whose room the engine decides apart: that header is not held to the decision here.
                 for (const Forced& earlier : forced) {
-                    if (headSeen && top < limit_ && earlier.tag[0] != 'G' &&
+                    if (headSeen && top < limit_ && earlier.tag[0] != 'G' && !earlier.beside &&
                         SameBand(earlier.tag, next->tag) && earlier.roomAt == nextPage)
                         Fault(QString(
                                   "page %1: %2:%3 crosses the footer as if no page had room, but %4:%5 waits "
