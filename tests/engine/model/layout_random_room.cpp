@@ -264,14 +264,14 @@ void LayoutChecker::Fits()
                 outerFits = outerFits ||
                             (Level(other.tag) < Level(band.tag) && other.y + FitHeight(other.tag) <= limit_);
             }
-            if (besideRows)
-                continue;
             // Only headers may be above it in its column, as a band that has room nowhere goes on the first
             // page that holds no more than those.
-            const bool first = std::all_of(
-                bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(at), [&](const Placed& other) {
-                    return other.x != band.x || IsHeading(other) || other.tag == "F";
-                });
+            const bool first =
+                besideRows || std::all_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(at),
+                                          [&](const Placed& other) {
+                                              return other.x != band.x || IsHeading(other) ||
+                                                     other.tag == "F";
+                                          });
             if (crosses && !first)
                 Fault(QString("page %1: %2:%3 at %4 crosses the footer below other bands")
                           .arg(page)
@@ -324,7 +324,12 @@ void LayoutChecker::Fits()
             const bool decided = std::ranges::any_of(forced, [&](const Forced& earlier) {
                 return SameBand(earlier.tag, band.tag) && earlier.roomAt == far;
             });
-            if (!crosses) {
+            // A header that goes on with the bands beside it is not judged, but where it crosses the footer
+            // it may have been printed where it stands, as one decision for its later prints.
+            if (besideRows) {
+                if (crosses && far > 0)
+                    forced.push_back({band.tag, band.row, page, far, true});
+            } else if (!crosses) {
                 if (far > 0 && (near == 0 || decided))
                     forced.push_back({band.tag, band.row, page, far, true});
             } else if (near > 0 && !decided)
