@@ -8,7 +8,6 @@
 #include "engine/printing/report_owner_protocol.h"
 #include "engine/printing/report_state.h"
 #include "engine/support/text_id.h"
-#include "platform/dbf/field_info.h"
 #include "platform/runtime/value.h"
 
 #include <QRect>
@@ -339,6 +338,9 @@ private:
     /// Whether bands that have no room where the position is wait for a later page.
     /// Where it does not, the band is `printsHere`, where it stands, unless the caller places it otherwise.
     bool Waits(std::span<const tsBand* const> run, int limit, bool printsHere = true);
+    /// The page leaves the band out, as its condition does not hold there: what it was told of its wait was
+    /// for the print that does not come.
+    void LeftOut(const tsBand& band);
     /// For a band that goes on below a head that would leave the next line of one of its texts no place to
     /// begin above the footer, the page that it waits for instead; 0 where the line begins above it, or where
     /// no page ahead lets it.
@@ -399,8 +401,6 @@ private:
     /// An expression's value on the current row, where a failure is counted; nothing when it fails.
     std::optional<Value> EvaluateOnRow(const Block& block, const QString& expression) const;
     RowEvaluator RowEvaluation() const;
-    /// The record that the rows stand on; 0 without rows.
-    RecordNumber CurrentRecord() const;
     void ReopenGroup(tsGroup& group);
     /// A band that has been `placed` is printed without a fit test.
     bool PrintGroupBand(tsBand& band, bool placed = false);

@@ -138,10 +138,18 @@ private:
     /// page. Where the height of the head is not known, the line only needs to stand below nothing but
     /// headers and its own band.
     bool LineHasRoomNowhere(std::size_t index, const Placed& line, const Placed& footer) const;
-    /// Whether a line of a text that grows may stand below the footer's line, even off the paper: where the
-    /// head of none of the twice the reach of pages after its own lets it begin above, as the README says.
-    /// Where the height of the head is not known, it may.
+    /// Whether a line of a text that grows may stand below the footer's line, even off the paper: where it
+    /// goes on below nothing but the head, and the head of none of twice the reach of pages after its own
+    /// lets it begin above, as the README says. Where the height of the head is not known, it may.
     bool LineBeginsOnNoPage(std::size_t index, const Placed& line) const;
+    /// Whether no line of the same text is above it on its page.
+    bool FirstOfItsText(std::size_t index, const Placed& line) const;
+    /// Whether only headers and its own band are above it in its column.
+    bool BelowHeadersOnly(std::size_t index, const Placed& line) const;
+    /// Whether the head of a page above the line is known: where no header that repeats grows.
+    bool HeadKnownAbove(const Placed& line) const;
+    /// Where the line would begin on that page, below its head.
+    int LinePlace(int page, const Placed& line) const;
 
     void NothingOverAnother();
 

@@ -12,7 +12,8 @@
 //   grows), a row by the room that it has alone, and a row that the page may refuse not at all; where pages
 //   hold only headers is not looked at;
 // - across, a group header beside a band of the rows or a header that grows in its row of labels goes on
-//   with it, and is judged with it;
+//   with it, and is judged with it; beside other headers it keeps to their decisions, and beside an outer
+//   one that fits it may have gone on apart from it;
 // - where the page decides, a row prints for some of its prints only; there, and where a child section prints
 //   after rows that do not, a header may stand without its row, and a row without its header;
 // - a header at the head of a page, below nothing but headers, need not end the page, nor a text that goes on

@@ -24,30 +24,46 @@ int LayoutChecker::RoomFrom(int first, int row, const std::function<bool(int)>& 
     return 0;
 }
 
+bool LayoutChecker::FirstOfItsText(std::size_t index, const Placed& line) const
+{
+    return std::ranges::none_of(texts_[index], [&](const Placed& other) {
+        return other.tag == "~" && other.of == line.of && other.row == line.row && other.line < line.line;
+    });
+}
+
+bool LayoutChecker::BelowHeadersOnly(std::size_t index, const Placed& line) const
+{
+    return std::ranges::none_of(texts_[index], [&](const Placed& other) {
+        const bool ofText =
+            other.row == line.row && (other.tag == line.of || (other.tag == "~" && other.of == line.of));
+        return !other.tag.isEmpty() && other.x == line.x && other.y < line.y && !IsHeading(other) &&
+               !ofText && other.tag != "F";
+    });
+}
+
+bool LayoutChecker::HeadKnownAbove(const Placed& line) const
+{
+    // The lines of a header may have its own group's header repeated above them or not.
+    return line.of == "r" && std::ranges::none_of(layout_.groups, [](const Layout::Group& group) {
+               return group.everyPage && group.lines > 0;
+           });
+}
+
+int LayoutChecker::LinePlace(int page, const Placed& line) const
+{
+    // Below the head of a page the text goes on at its place in its band, keeping room for the line.
+    const int continued = Layout::linesTop + static_cast<int>(std::ceil(line.bounds.bottom() - line.y));
+    return layout_.TopOf(
+               page, line.row, [](int) { return true; }, true, continued) +
+           Layout::linesTop;
+}
+
 bool LayoutChecker::LineHasRoomNowhere(std::size_t index, const Placed& line, const Placed& footer) const
 {
-    const auto ofText = [&](const Placed& other) {
-        return (other.tag == "~" && other.of == line.of && other.row == line.row) ||
-               (other.tag == line.of && other.row == line.row);
-    };
-    const std::vector<Placed>& texts = texts_[index];
-    if (std::ranges::any_of(texts, [&](const Placed& other) {
-            return other.tag == "~" && ofText(other) && other.line < line.line;
-        }))
+    if (!FirstOfItsText(index, line))
         return false;
-    // The head of a page is known where no header that repeats grows; the lines of a header may have its own
-    // group's header repeated above them or not.
-    const bool headKnown =
-        line.of == "r" && std::ranges::none_of(layout_.groups, [](const Layout::Group& group) {
-            return group.everyPage && group.lines > 0;
-        });
-    if (!headKnown) {
-        // In its column, only headers and its own band are above it.
-        return std::ranges::none_of(texts, [&](const Placed& other) {
-            return !other.tag.isEmpty() && other.x == line.x && other.y < line.y && !IsHeading(other) &&
-                   !ofText(other) && other.tag != "F";
-        });
-    }
+    if (!HeadKnownAbove(line))
+        return BelowHeadersOnly(index, line);
     // The pages that the band may wait for are those within reach of the page on which it was first printed
     // for a row whose text then went on over the footer: one decision for the band and all its lines.
     const auto crosses = [&](const Placed& text, const std::vector<Placed>& page) {
@@ -69,17 +85,12 @@ bool LayoutChecker::LineHasRoomNowhere(std::size_t index, const Placed& line, co
                       rows.contains(band.row);
            }))
         ++first;
-    // Below the head of a page the text goes on at its place in its band, and has room there where its words
-    // would stay clear of the footer's.
+    // It has room where its words would stay clear of the footer's.
     const double below = line.bounds.bottom() - line.y;
     const double footerTop = limit_ + footer.bounds.top() - footer.y;
     const int page = static_cast<int>(index) + 1;
     for (int later = page + 1; later <= std::min(lastPage_, static_cast<int>(first) + 1 + Reach()); ++later) {
-        const int continued = Layout::linesTop + static_cast<int>(std::ceil(below));
-        const int place = layout_.TopOf(
-                              later, line.row, [](int) { return true; }, true, continued) +
-                          Layout::linesTop;
-        if (place + below <= footerTop + 1)
+        if (LinePlace(later, line) + below <= footerTop + 1)
             return false;
     }
     return true;
@@ -87,19 +98,13 @@ bool LayoutChecker::LineHasRoomNowhere(std::size_t index, const Placed& line, co
 
 bool LayoutChecker::LineBeginsOnNoPage(std::size_t index, const Placed& line) const
 {
-    const bool headKnown =
-        line.of == "r" && std::ranges::none_of(layout_.groups, [](const Layout::Group& group) {
-            return group.everyPage && group.lines > 0;
-        });
-    if (!headKnown)
+    if (!FirstOfItsText(index, line) || !BelowHeadersOnly(index, line))
+        return false;
+    if (!HeadKnownAbove(line))
         return true;
-    const int continued = Layout::linesTop + static_cast<int>(std::ceil(line.bounds.bottom() - line.y));
     const int page = static_cast<int>(index) + 1;
     for (int later = page + 1; later <= page + 2 * Reach(); ++later) {
-        if (layout_.TopOf(
-                later, line.row, [](int) { return true; }, true, continued) +
-                Layout::linesTop <
-            limit_)
+        if (LinePlace(later, line) < limit_)
             return false;
     }
     return true;
@@ -241,6 +246,7 @@ void LayoutChecker::Fits()
             int outerLevel = header ? Level(band.tag) : 0;
             bool besideRows = false;
             bool outerFits = false;
+            std::set<QString> besideHeaders;
             // A header that goes on from the page before stands in the row of labels below the head, where
             // its band begins, above the first of its lines on the page.
             const auto bandTop = [&](const Placed& other) {
@@ -261,6 +267,7 @@ void LayoutChecker::Fits()
                 }
                 rowHeight = std::max(rowHeight, FitHeight(other.tag));
                 outerLevel = std::min(outerLevel, Level(other.tag));
+                besideHeaders.insert(other.tag);
                 outerFits = outerFits ||
                             (Level(other.tag) < Level(band.tag) && other.y + FitHeight(other.tag) <= limit_);
             }
@@ -281,9 +288,11 @@ void LayoutChecker::Fits()
             // Where the heights of the bands are not known, those of known height are still judged, below a
             // head of known height, with less asked of them: a row is held to the room that it has alone,
             // which it has wherever it has room with its headers too, as the headers that it brings are not
-            // known; and a row that the page may refuse is not judged, as it does not wait for a page that
-            // refuses it.
-            if (!heightsKnown && (!headKnown || (layout_.PageDecidesBody() && band.row % 3 == 0)))
+            // known; and a row that the page may refuse is not judged, nor the headers that go with it, as it
+            // does not wait for a page that refuses it. The bands that close its groups are.
+            const bool refusable = band.tag == "r" || header;
+            if (!heightsKnown &&
+                (!headKnown || (refusable && layout_.PageDecidesBody() && band.row % 3 == 0)))
                 continue;
             const auto room = [&](bool nearOnly) {
                 if (band.tag == "r") {
@@ -321,13 +330,16 @@ void LayoutChecker::Fits()
             if (decidedBefore && near > opened->second + Reach())
                 near = 0;
             const int far = near > 0 ? near : room(false);
+            // A decision for a header across holds for those printed beside it in its row of labels.
             const bool decided = std::ranges::any_of(forced, [&](const Forced& earlier) {
-                return SameBand(earlier.tag, band.tag) && earlier.roomAt == far;
+                return (SameBand(earlier.tag, band.tag) || besideHeaders.contains(earlier.tag)) &&
+                       earlier.roomAt == far;
             });
             // A header that goes on with the bands beside it is not judged, but where it crosses the footer
-            // it may have been printed where it stands, as one decision for its later prints.
+            // and no page within reach has room for it, it may have been printed where it stands, as one
+            // decision for its later prints.
             if (besideRows) {
-                if (crosses && far > 0)
+                if (crosses && near == 0 && far > 0)
                     forced.push_back({band.tag, band.row, page, far, true});
             } else if (!crosses) {
                 if (far > 0 && (near == 0 || decided))

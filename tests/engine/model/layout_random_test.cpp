@@ -84,15 +84,17 @@ QStringList Faults(int seed)
 /// need not do: a line that no page lets begin on the paper (200451123), the head that a child section
 /// prints out of the columns (200073583, 200278349, 200320664), and across, headers beside one that goes on
 /// from the page before (200318058) or beside an outer one that fits where it stands (200379362), a row that
-/// fits beside a header that crosses the footer (200324111, 200341697), and a header that crossed it beside
-/// one that grows (200295478).
-constexpr int foundSeeds[] = {
-    177,       199,       224,       294,       482,       588,       600,       615,       672,
-    905,       1026,      1232,      1941,      2224,      2800,      2831,      1001539,   1044978,
-    1084627,   1105296,   4010550,   5002907,   5019263,   5022439,   5025045,   5025471,   5025853,
-    5044685,   5792375,   6519756,   7497188,   7537525,   7548111,   7588912,   8035172,   11005393,
-    20101168,  30258600,  30475056,  30510705,  40028252,  40030689,  100011251, 100067395, 200073583,
-    200278349, 200295478, 200318058, 200320664, 200324111, 200341697, 200379362, 200451123};
+/// fits beside a header that crosses the footer (200324111, 200341697), a header that crossed it beside one
+/// that grows (200295478) and one printed beside a header that keeps to a decision (200348616); and where the
+/// page decides, a group footer after a row that it may refuse (300152943, 300205441).
+constexpr int foundSeeds[] = {177,       199,       224,       294,       482,       588,       600,
+                              615,       672,       905,       1026,      1232,      1941,      2224,
+                              2800,      2831,      1001539,   1044978,   1084627,   1105296,   4010550,
+                              5002907,   5019263,   5022439,   5025045,   5025471,   5025853,   5044685,
+                              5792375,   6519756,   7497188,   7537525,   7548111,   7588912,   8035172,
+                              11005393,  20101168,  30258600,  30475056,  30510705,  40028252,  40030689,
+                              100011251, 100067395, 200073583, 200278349, 200295478, 200318058, 200320664,
+                              200324111, 200341697, 200379362, 200451123, 200348616, 300152943, 300205441};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};
@@ -185,25 +187,41 @@ TEST(RandomLayoutShapes, AGroupFooterPrintedWhereItStandsHoldsThatDecisionTillTh
 
 TEST(RandomLayoutShapes, ARowThatThePageLeavesOutDoesNotEndTheWaitOfTheRowAfterIt)
 {
-    // Two columns down in labels as high as the body, one row of them to a page, where the bands of a group
-    // of no height take a label each. Row 12 has no room in the second column of page 13, below the child
-    // rows of row 11, and waits for page 14, which leaves it out, as it prints on odd pages only. Its own
-    // child rows begin page 14, and the group's bands take the first column below them: row 13 has no room in
-    // the second either, and waits for page 15.
-    Layout layout;
-    layout.length = 316;
-    layout.groups.push_back({});
-    layout.body = 266;
-    layout.bodyWhen = 2; // PgNo() % 2 == 1 .or. ROWS.NO % 3 != 0
-    layout.columns = 2;
-    layout.labelFormat = true;
-    layout.child = 77;
-    layout.keys = "abcabaabbbbab";
-    LayoutRun run;
-    run.Build(layout);
-    run.Print(PageBound(layout));
-    // Before, row 13 was printed in the second column of page 14, past the foot of the page.
-    EXPECT_EQ(CheckLayout(layout, run.Pages()).join('\n').toStdString(), "");
+    // Columns down in labels as high as the body, one row of them to a page, where the bands of a group of no
+    // height take a label each. The rows whose numbers are divisible by three print on odd pages only, and a
+    // row of the child section follows each change of key.
+    // In two columns on pages of 316 pixels: row 12 has no room in the second column of page 13, below the
+    // child rows of row 11, and waits for page 14, which leaves it out. Its own child rows begin page 14, and
+    // the group's bands take the first column below them: row 13 has no room in the second either.
+    Layout rowWaits;
+    rowWaits.length = 316;
+    rowWaits.groups.push_back({});
+    rowWaits.body = 266;
+    rowWaits.columns = 2;
+    rowWaits.child = 77;
+    rowWaits.keys = "abcabaabbbbab";
+    // Three columns below a page header of 200 pixels: the header of 200 pixels that begins row 15's group
+    // has no room in the second column of page 13, below row 14's child rows, and waits for page 14, which
+    // leaves the row out; then the same header, for row 16's group, has no room there below row 15's.
+    Layout headerWaits;
+    headerWaits.length = 912;
+    headerWaits.header = 200;
+    headerWaits.groups = {{}, {.header = 200}};
+    headerWaits.body = 1000;
+    headerWaits.columns = 3;
+    headerWaits.child = 300;
+    headerWaits.keys = "bbbbcbbbbbaaacab";
+    for (Layout* layout : {&rowWaits, &headerWaits}) {
+        layout->bodyWhen = 2; // PgNo() % 2 == 1 .or. ROWS.NO % 3 != 0
+        layout->labelFormat = true;
+        LayoutRun run;
+        run.Build(*layout);
+        run.Print(PageBound(*layout));
+        // Before, the second band to wait was printed where it stood, past the foot of the page, although the
+        // page after had room.
+        EXPECT_EQ(CheckLayout(*layout, run.Pages()).join('\n').toStdString(), "")
+            << Describe(*layout).toStdString();
+    }
 }
 
 } // namespace

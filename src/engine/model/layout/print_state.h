@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/printing/gdi_object_cache.h"
-#include "platform/dbf/field_info.h"
 
 #include <map>
 #include <utility>
@@ -57,13 +56,11 @@ struct PrintState : PrintPosition {
     bool pageIsBare = true;
     /// How many pages ahead a band that has no room on a page of headers alone looks for one with room.
     static constexpr int pagesForeseen = 10;
-    /// The last band that did not fit below the headers of a bare page, the page that it waits for, and the
-    /// record of its section's rows that it was refused on.
+    /// The last band that did not fit below the headers of a bare page, and the page that it waits for.
     struct {
         const tsBand* band = nullptr;
         int page = 0;
         int until = 0;
-        RecordNumber record = 0;
     } refused;
     /// The bands that were printed where they stood as none of the pages foreseen had room for them.
     std::map<const tsBand*, ForcedBand> forced;

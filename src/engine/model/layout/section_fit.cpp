@@ -106,18 +106,17 @@ tsSection::Opening tsSection::PlaceOpening(std::span<const tsBand* const> run)
 
 /// A run that has no room on a page of headers alone waits for the first of the next pages that gives it
 /// room. It waits no longer than it was told here, so a page that turns out otherwise than foreseen does not
-/// make it wait for ever; and where no page gives it room, it does not wait. What it was told holds for the
-/// row it was told for: where the page leaves that row out, the next row looks afresh. Nor, once the same
-/// band has been printed where it stood, does it wait for the first page after those foreseen then that has
-/// room for it, whatever rows of it have found room between: one row is not printed where it stands while the
-/// next waits for the page that the first had room on.
+/// make it wait for ever; where a page leaves it out, what it was told ends there, and its next print looks
+/// afresh. Where no page gives it room, it does not wait. Nor, once the same band has been printed where it
+/// stood, does it wait for the first page after those foreseen then that has room for it, whatever rows of it
+/// have found room between: one row is not printed where it stands while the next waits for the page that the
+/// first had room on.
 bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool printsHere)
 {
     PrintState& state = oTsReport.printState;
     auto& refused = state.refused;
     const tsBand* const key = run.back();
-    const RecordNumber record = CurrentRecord();
-    if (refused.band == key && refused.page == state.nPageNo - 1 && refused.record == record) {
+    if (refused.band == key && refused.page == state.nPageNo - 1) {
         refused.page = state.nPageNo;
         if (state.nPageNo < refused.until)
             return true;
@@ -158,8 +157,15 @@ bool tsSection::Waits(std::span<const tsBand* const> run, int limit, bool prints
             PrintedWhereItStands(*key, limit);
         return false;
     }
-    refused = {key, state.nPageNo, page, record};
+    refused = {key, state.nPageNo, page};
     return true;
+}
+
+void tsSection::LeftOut(const tsBand& band)
+{
+    auto& refused = oTsReport.printState.refused;
+    if (refused.band == &band)
+        refused = {};
 }
 
 /// A line that would begin below the footer's line, into the footer or below the edge of the paper where it

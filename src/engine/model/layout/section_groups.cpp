@@ -91,12 +91,6 @@ std::optional<Value> tsSection::EvaluateOnRow(const Block& block, const QString&
     return oTsReport.rowFailures.TryEvaluate(block, expression, primary->cAbsName, primary->RecNo());
 }
 
-RecordNumber tsSection::CurrentRecord() const
-{
-    const tsRDDTable* primary = DataSource() ? DataSource()->oPrimary.get() : nullptr;
-    return primary && primary->Connected() ? primary->RecNo() : 0;
-}
-
 RowEvaluator tsSection::RowEvaluation() const
 {
     return [this](const Block& block, const QString& expression) { return EvaluateOnRow(block, expression); };
@@ -122,6 +116,8 @@ bool tsSection::PrintGroupBand(tsBand& band, bool placed)
         if (band.lPrintEveryPage && oTsReport.printState.pageIsBare)
             staying.emplace(band);
         PrintBand(band, true);
+    } else {
+        LeftOut(band);
     }
     band.lPrintPending = band.lReprint;
     return !band.lReprint;

@@ -170,6 +170,12 @@ bool tsSection::PrintRow()
         SetReportVariables();
         // A header that has begun goes on to its end, even where the page leaves out the row below it.
         if (!body.IsDue()) {
+            // The headers that wait to begin their groups wait with the row, and the page leaves them out too.
+            LeftOut(body);
+            for (const tsGroup& group : aGroups) {
+                if (!group.oHeader->lReprint)
+                    LeftOut(*group.oHeader);
+            }
             const bool ended = std::ranges::all_of(aGroups, [this](const tsGroup& group) {
                 return !group.oHeader->lReprint || PrintGroupBand(*group.oHeader);
             });
@@ -216,8 +222,12 @@ PrintAnswer tsSection::PrintPostBody()
 PrintAnswer tsSection::PrintClosingBand(tsBand* band)
 {
     SetReportVariables();
-    if (!band || !band->IsDue())
+    if (!band)
         return PrintEnded;
+    if (!band->IsDue()) {
+        LeftOut(*band);
+        return PrintEnded;
+    }
     if (!BandWillFit(*band))
         return PrintGoOn;
     PrintBand(*band, false);
