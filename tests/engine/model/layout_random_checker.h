@@ -140,7 +140,7 @@ private:
     bool LineHasRoomNowhere(std::size_t index, const Placed& line, const Placed& footer) const;
     /// Whether a line of a text that grows may stand below the footer's line, even off the paper: where it
     /// goes on below nothing but the head, and the head of none of twice the reach of pages after its own
-    /// lets it begin above, as the README says. Where the height of the head is not known, it may.
+    /// lets it begin above, as the README says. Where the height of the head is not known, it may not.
     bool LineBeginsOnNoPage(std::size_t index, const Placed& line) const;
     /// Whether no line of the same text is above it on its page.
     bool FirstOfItsText(std::size_t index, const Placed& line) const;
@@ -178,7 +178,9 @@ private:
         int page;
         int roomAt;
         /// A row across that fits where it stands, beside a header that crosses the footer: whether the
-        /// header was printed where it stands alone or with the row is not seen, so it may be either.
+        /// header was printed where it stands alone or with the row is not seen, so it may be either. (A
+        /// header beside bands of the rows is marked so too, and headers are not held to a later wait in any
+        /// case.)
         bool beside = false;
     };
 

@@ -98,10 +98,9 @@ bool LayoutChecker::LineHasRoomNowhere(std::size_t index, const Placed& line, co
 
 bool LayoutChecker::LineBeginsOnNoPage(std::size_t index, const Placed& line) const
 {
-    if (!FirstOfItsText(index, line) || !BelowHeadersOnly(index, line))
+    if (line.y < limit_ || !FirstOfItsText(index, line) || !BelowHeadersOnly(index, line) ||
+        !HeadKnownAbove(line))
         return false;
-    if (!HeadKnownAbove(line))
-        return true;
     const int page = static_cast<int>(index) + 1;
     for (int later = page + 1; later <= page + 2 * Reach(); ++later) {
         if (LinePlace(later, line) < limit_)
@@ -190,6 +189,8 @@ void LayoutChecker::Fits()
         }
         bool onlyHeads = true;
         int lastLevel = -1;
+        // The headers of this page that crossed the footer as they kept to a decision.
+        std::set<QString> keptToDecision;
         for (std::size_t at = 0; at < bands.size(); ++at) {
             const Placed& band = bands[at];
             if (band.tag[0] == 'G') {
@@ -330,11 +331,14 @@ void LayoutChecker::Fits()
             if (decidedBefore && near > opened->second + Reach())
                 near = 0;
             const int far = near > 0 ? near : room(false);
-            // A decision for a header across holds for those printed beside it in its row of labels.
+            // A decision for a header across holds for those printed beside it in its row of labels, where
+            // that header kept to it there.
             const bool decided = std::ranges::any_of(forced, [&](const Forced& earlier) {
-                return (SameBand(earlier.tag, band.tag) || besideHeaders.contains(earlier.tag)) &&
-                       earlier.roomAt == far;
+                const bool kept = besideHeaders.contains(earlier.tag) && keptToDecision.contains(earlier.tag);
+                return (SameBand(earlier.tag, band.tag) || kept) && earlier.roomAt == far;
             });
+            if (header && crosses && decided)
+                keptToDecision.insert(band.tag);
             // A header that goes on with the bands beside it is not judged, but where it crosses the footer
             // and no page within reach has room for it, it may have been printed where it stands, as one
             // decision for its later prints.

@@ -86,7 +86,8 @@ QStringList Faults(int seed)
 /// from the page before (200318058) or beside an outer one that fits where it stands (200379362), a row that
 /// fits beside a header that crosses the footer (200324111, 200341697), a header that crossed it beside one
 /// that grows (200295478) and one printed beside a header that keeps to a decision (200348616); and where the
-/// page decides, a group footer after a row that it may refuse (300152943, 300205441).
+/// page decides, the checks now judge a group footer after a row that it may refuse, as they did not
+/// (300152943, 300205441).
 constexpr int foundSeeds[] = {177,       199,       224,       294,       482,       588,       600,
                               615,       672,       905,       1026,      1232,      1941,      2224,
                               2800,      2831,      1001539,   1044978,   1084627,   1105296,   4010550,
@@ -185,7 +186,7 @@ TEST(RandomLayoutShapes, AGroupFooterPrintedWhereItStandsHoldsThatDecisionTillTh
     EXPECT_EQ(CheckLayout(layout, run.Pages()).join('\n').toStdString(), "");
 }
 
-TEST(RandomLayoutShapes, ARowThatThePageLeavesOutDoesNotEndTheWaitOfTheRowAfterIt)
+TEST(RandomLayoutShapes, ARowAfterOneThatThePageLeavesOutWaitsForItsOwnPage)
 {
     // Columns down in labels as high as the body, one row of them to a page, where the bands of a group of no
     // height take a label each. The rows whose numbers are divisible by three print on odd pages only, and a

@@ -170,7 +170,8 @@ bool tsSection::PrintRow()
         SetReportVariables();
         // A header that has begun goes on to its end, even where the page leaves out the row below it.
         if (!body.IsDue()) {
-            // The headers that wait to begin their groups wait with the row, and the page leaves them out too.
+            // The headers that are to begin their groups wait with the row: they are not printed for it here,
+            // and what they were told of their wait ends with it.
             LeftOut(body);
             for (const tsGroup& group : aGroups) {
                 if (!group.oHeader->lReprint)
