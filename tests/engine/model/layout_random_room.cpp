@@ -51,10 +51,12 @@ bool LayoutChecker::HeadKnownAbove(const Placed& line) const
 
 int LayoutChecker::LinePlace(int page, const Placed& line) const
 {
-    // Below the head of a page the text goes on at its place in its band, keeping room for the line.
+    // Below the head of a page the text goes on at its place in its band, keeping room for the line. Above a
+    // row's text every group goes on; above a header's, those around it.
+    const int level = line.of == "r" ? static_cast<int>(layout_.groups.size()) : Level(line.of);
     const int continued = Layout::linesTop + static_cast<int>(std::ceil(line.bounds.bottom() - line.y));
     return layout_.TopOf(
-               page, line.row, [](int) { return true; }, true, continued) +
+               page, line.row, [level](int outer) { return outer < level; }, true, continued) +
            Layout::linesTop;
 }
 
@@ -98,8 +100,13 @@ bool LayoutChecker::LineHasRoomNowhere(std::size_t index, const Placed& line, co
 
 bool LayoutChecker::LineBeginsOnNoPage(std::size_t index, const Placed& line) const
 {
+    // The head above a header's lines is known where that header does not repeat above them.
+    const bool headerKnown = line.of != "r" && !layout_.groups[Level(line.of)].everyPage &&
+                             std::ranges::none_of(layout_.groups, [](const Layout::Group& group) {
+                                 return group.everyPage && group.lines > 0;
+                             });
     if (line.y < limit_ || !FirstOfItsText(index, line) || !BelowHeadersOnly(index, line) ||
-        !HeadKnownAbove(line))
+        !(HeadKnownAbove(line) || headerKnown))
         return false;
     const int page = static_cast<int>(index) + 1;
     for (int later = page + 1; later <= page + 2 * Reach(); ++later) {

@@ -81,21 +81,22 @@ QStringList Faults(int seed)
 /// (40030689), and a run that never ended as a header that grows was foreseen not to repeat (40028252); and
 /// in columns down, a band that took the wait of the same band for a row that the page it waited for left
 /// out, and was printed where it stood (100011251, 100067395). Some found the checks asking what the engine
-/// need not do: a line that no page lets begin on the paper (200451123), the head that a child section
+/// need not do: a line of a row's text or a header's that no page lets begin on the paper (200451123,
+/// 300176932), the head that a child section
 /// prints out of the columns (200073583, 200278349, 200320664), and across, headers beside one that goes on
 /// from the page before (200318058) or beside an outer one that fits where it stands (200379362), a row that
 /// fits beside a header that crosses the footer (200324111, 200341697), a header that crossed it beside one
 /// that grows (200295478) and one printed beside a header that keeps to a decision (200348616); and where the
 /// page decides, the checks now judge a group footer after a row that it may refuse, as they did not
 /// (300152943, 300205441).
-constexpr int foundSeeds[] = {177,       199,       224,       294,       482,       588,       600,
-                              615,       672,       905,       1026,      1232,      1941,      2224,
-                              2800,      2831,      1001539,   1044978,   1084627,   1105296,   4010550,
-                              5002907,   5019263,   5022439,   5025045,   5025471,   5025853,   5044685,
-                              5792375,   6519756,   7497188,   7537525,   7548111,   7588912,   8035172,
-                              11005393,  20101168,  30258600,  30475056,  30510705,  40028252,  40030689,
-                              100011251, 100067395, 200073583, 200278349, 200295478, 200318058, 200320664,
-                              200324111, 200341697, 200379362, 200451123, 200348616, 300152943, 300205441};
+constexpr int foundSeeds[] = {
+    177,       199,       224,       294,       482,       588,       600,       615,       672,
+    905,       1026,      1232,      1941,      2224,      2800,      2831,      1001539,   1044978,
+    1084627,   1105296,   4010550,   5002907,   5019263,   5022439,   5025045,   5025471,   5025853,
+    5044685,   5792375,   6519756,   7497188,   7537525,   7548111,   7588912,   8035172,   11005393,
+    20101168,  30258600,  30475056,  30510705,  40028252,  40030689,  100011251, 100067395, 200073583,
+    200278349, 200295478, 200318058, 200320664, 200324111, 200341697, 200379362, 200451123, 200348616,
+    300152943, 300205441, 300176932};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};
