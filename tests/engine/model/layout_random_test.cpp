@@ -63,32 +63,31 @@ QStringList Faults(int seed)
 /// of the wrong group (1026, 2831, 1084627), a child section after rows that do not print (1044978), a row
 /// over the footer that had room on the next page (1001539), a row that waited for the page for which one
 /// before it was printed into the footer (4010550) or began it below headers that had filled the page before
-/// (5044685), rows printed into the footer for the sake of one that had room on no page at all (5002907),
-/// a row that waited for a page on which a header that would have filled it is not repeated (5019263), a
-/// row printed into the footer below a head printed for an earlier row (5022439), a header left alone where
-/// its row had no place below it (5025045, 5025471), texts that go on a line a page as no page within reach
-/// has room below its head for more (5025853, 5792375), and texts that went on into the footer below a head
-/// that left their next line no room while a later page had room, in one column (6519756), columns down
-/// (7588912) and labels across (7497188), or that began in the footer (20101168) or below the edge of the
-/// paper (11005393); an outer header left alone on the last page of a long head while the inner one went on
-/// with the row (7548111), headers in columns that stood apart as their row was printed where it stood until
-/// the page found for it (7537525) or left an outer header alone below a child's row for the room of that
-/// page (8035172), a label across printed into the footer beside a header that crossed it while a later page
-/// had room (30258600), a group footer that waited for the page for which it had been printed into the
-/// footer, as an inner header was foreseen above it there (30475056), and rows across printed into the footer
-/// as the first had been beside a header that crossed it (30510705); in columns down with a label format, a
-/// row printed into the footer below a header taller than its label that does not repeat on the next page
+/// (5044685), rows printed into the footer for the sake of one that had room on no page at all (5002907), a
+/// row that waited for a page on which a header that would have filled it is not repeated (5019263), a row
+/// printed into the footer below a head printed for an earlier row (5022439), a header left alone where its
+/// row had no place below it (5025045, 5025471), texts that go on a line a page as no page within reach has
+/// room below its head for more (5025853, 5792375), and texts that went on into the footer below a head that
+/// left their next line no room while a later page had room, in one column (6519756), columns down (7588912)
+/// and labels across (7497188), or that began in the footer (20101168) or below the edge of the paper
+/// (11005393); an outer header left alone on the last page of a long head while the inner one went on with
+/// the row (7548111), headers in columns that stood apart as their row was printed where it stood until the
+/// page found for it (7537525) or left an outer header alone below a child's row for the room of that page
+/// (8035172), a label across printed into the footer beside a header that crossed it while a later page had
+/// room (30258600), a group footer that waited for the page for which it had been printed into the footer, as
+/// an inner header was foreseen above it there (30475056), and rows across printed into the footer as the
+/// first had been beside a header that crossed it (30510705); in columns down with a label format, a row
+/// printed into the footer below a header taller than its label that does not repeat on the next page
 /// (40030689), and a run that never ended as a header that grows was foreseen not to repeat (40028252); and
 /// in columns down, a band that took the wait of the same band for a row that the page it waited for left
 /// out, and was printed where it stood (100011251, 100067395). Some found the checks asking what the engine
 /// need not do: a line of a row's text or a header's that no page lets begin on the paper (200451123,
-/// 300176932), the head that a child section
-/// prints out of the columns (200073583, 200278349, 200320664), and across, headers beside one that goes on
-/// from the page before (200318058) or beside an outer one that fits where it stands (200379362), a row that
-/// fits beside a header that crosses the footer (200324111, 200341697), a header that crossed it beside one
-/// that grows (200295478) and one printed beside a header that keeps to a decision (200348616); and where the
-/// page decides, the checks now judge a group footer after a row that it may refuse, as they did not
-/// (300152943, 300205441).
+/// 300176932), the head that a child section prints out of the columns (200073583, 200278349, 200320664), and
+/// across, headers beside one that goes on from the page before (200318058) or beside an outer one that fits
+/// where it stands (200379362), a row that fits beside a header that crosses the footer (200324111,
+/// 200341697), a header that crossed it beside one that grows (200295478) and one printed beside a header
+/// that keeps to a decision (200348616); and where the page decides, the checks now judge a group footer
+/// after a row that it may refuse, as they did not (300152943, 300205441).
 constexpr int foundSeeds[] = {
     177,       199,       224,       294,       482,       588,       600,       615,       672,
     905,       1026,      1232,      1941,      2224,      2800,      2831,      1001539,   1044978,
