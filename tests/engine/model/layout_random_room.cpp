@@ -201,7 +201,14 @@ void LayoutChecker::Fits()
         for (std::size_t at = 0; at < bands.size(); ++at) {
             const Placed& band = bands[at];
             if (band.tag[0] == 'G') {
-                openedOn.try_emplace(band.row, page);
+                // Where the heights are not all known, the row may have been found to have room on no page
+                // within reach as its headers were placed, and printed later where it stood: that is one
+                // decision for the band's later prints too.
+                if (openedOn.try_emplace(band.row, page).second && !heightsKnown &&
+                    Alone(page + 1, band.row, false, true) == 0) {
+                    if (const int far = Alone(page + 1, band.row, false, false); far > 0)
+                        forced.push_back({"r", band.row, page, far, true});
+                }
                 const int level = Level(band.tag);
                 // A header whose row does not print is followed by the next group's.
                 if (level <= lastLevel && layout_.RowsBringHeaders())
