@@ -140,7 +140,7 @@ private:
     bool LineHasRoomNowhere(std::size_t index, const Placed& line, const Placed& footer) const;
     /// Whether a line of a text that grows may stand below the footer's line, even off the paper: where it
     /// goes on below nothing but the head, and the head of none of twice the reach of pages after its own
-    /// lets it begin above, as the README says. Where the height of the head is not known, it may not.
+    /// lets it begin above, as the README says, even below the least head that they may have.
     bool LineBeginsOnNoPage(std::size_t index, const Placed& line) const;
     /// Whether no line of the same text is above it on its page.
     bool FirstOfItsText(std::size_t index, const Placed& line) const;

@@ -100,13 +100,9 @@ bool LayoutChecker::LineHasRoomNowhere(std::size_t index, const Placed& line, co
 
 bool LayoutChecker::LineBeginsOnNoPage(std::size_t index, const Placed& line) const
 {
-    // The head above a header's lines is known where that header does not repeat above them.
-    const bool headerKnown = line.of != "r" && !layout_.groups[Level(line.of)].everyPage &&
-                             std::ranges::none_of(layout_.groups, [](const Layout::Group& group) {
-                                 return group.everyPage && group.lines > 0;
-                             });
-    if (line.y < limit_ || !FirstOfItsText(index, line) || !BelowHeadersOnly(index, line) ||
-        !(HeadKnownAbove(line) || headerKnown))
+    // The head that the pages ahead are foreseen with is the least that they may have: where a header repeats
+    // above its own lines, or a header that repeats grows, it is more, and has less room still.
+    if (line.y < limit_ || !FirstOfItsText(index, line) || !BelowHeadersOnly(index, line))
         return false;
     const int page = static_cast<int>(index) + 1;
     for (int later = page + 1; later <= page + 2 * Reach(); ++later) {
@@ -244,6 +240,14 @@ void LayoutChecker::Fits()
             const bool known = band.tag != "~" && (band.tag != "r" || layout_.lines == 0) &&
                                (!header || layout_.groups[Level(band.tag)].lines == 0);
             const bool crosses = band.y + height > limit_;
+            // A row whose text grows is not judged, but where it stands below the footer's room for its
+            // designed height and no page within reach has that room, it may have been printed where it
+            // stands, as one decision for its later prints.
+            if (band.tag == "r" && !known && band.y > 0 && crosses &&
+                Alone(page + 1, band.row, false, true) == 0) {
+                if (const int far = Alone(page + 1, band.row, false, false); far > 0)
+                    forced.push_back({"r", band.row, page, far, true});
+            }
             // Across, a row is placed with the headers that it brings in its row of labels: where one of
             // those crosses the footer, the row was printed where it stands with them, and where no page
             // within the reach had room for it, that is one decision for its later prints too.
