@@ -516,8 +516,8 @@ QStringList LayoutChecker::HeadingsWithoutRows(const std::vector<Placed>& bands,
         // One decision for the row and the headers that it brings: where a row before it was printed over the
         // footer as no page within the reach had room, and the page then found, still to come, is the one
         // that has room for this row with its headers, they do not wait for it either. They are then printed
-        // as they come, those inside it that the row brings with it on this page, or on the page found, where
-        // one that has no room here waits for it.
+        // as they come, those inside it that the row brings with it on this page, or on a later one up to the
+        // page found, where one that has no room here goes on to a page that has.
         const auto printedOn = [&](const std::vector<Placed>& on, int inner) {
             return std::ranges::any_of(on, [&](const Placed& band) {
                 return band.tag == QString("G%1").arg(inner) && band.row == heading.row;
@@ -526,7 +526,9 @@ QStringList LayoutChecker::HeadingsWithoutRows(const std::vector<Placed>& bands,
         const auto onThisPage = [&](int inner) {
             return layout_.groups[inner].header == 0 || !layout_.Opens(inner, heading.row) ||
                    printedOn(bands, inner) ||
-                   (room <= static_cast<int>(pages_.size()) && printedOn(pages_[room - 1], inner));
+                   std::ranges::any_of(std::views::iota(page + 1, room + 1), [&](int later) {
+                       return later <= static_cast<int>(pages_.size()) && printedOn(pages_[later - 1], inner);
+                   });
         };
         const bool decided = room > page &&
                              std::ranges::any_of(forced,

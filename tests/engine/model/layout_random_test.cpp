@@ -89,9 +89,9 @@ QStringList Faults(int seed)
 /// that keeps to a decision (200348616); and where the page decides, the checks now judge a group footer
 /// after a row that it may refuse, as they did not (300152943, 300205441); and where the heights are not all
 /// known, a row found to have room on no page within reach as its headers were placed (400075881), and a
-/// header left alone by that decision while the header inside it waited for the page found (700420933) or
-/// decided as a row whose text grows was printed where it stood (800211426), and a line of a header that
-/// repeats, below the least head that a page may have (800025534).
+/// header left alone by that decision while the header inside it went on to a later page (700420933,
+/// 900133954) or decided as a row whose text grows was printed where it stood (800211426), and a line of a
+/// header that repeats, below the least head that a page may have (800025534).
 constexpr int foundSeeds[] = {
     177,       199,       224,       294,       482,       588,       600,       615,       672,
     905,       1026,      1232,      1941,      2224,      2800,      2831,      1001539,   1044978,
@@ -99,7 +99,7 @@ constexpr int foundSeeds[] = {
     5044685,   5792375,   6519756,   7497188,   7537525,   7548111,   7588912,   8035172,   11005393,
     20101168,  30258600,  30475056,  30510705,  40028252,  40030689,  100011251, 100067395, 200073583,
     200278349, 200295478, 200318058, 200320664, 200324111, 200341697, 200379362, 200451123, 200348616,
-    300152943, 300205441, 300176932, 400075881, 700420933, 800025534, 800211426};
+    300152943, 300205441, 300176932, 400075881, 700420933, 800025534, 800211426, 900133954};
 
 /// Seeds whose layouts the engine does not print as it must yet, which only a run that names its seeds takes.
 constexpr std::array<int, 0> openSeeds{};
