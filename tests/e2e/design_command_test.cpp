@@ -464,8 +464,7 @@ TEST(DesignCommand, KeepsRunningWhenTheWindowManagerClosesHelpUnderADragOfItsTex
     // On the first word of the heading, which a double click selects. The press that starts the drag is not
     // a third click, being away from the others.
     const QPoint word = host.AwaitWindow("Tessaly Help").targets["Pages"].topLeft() + QPoint(40, 25);
-    host.Click(word);
-    host.Click(word);
+    host.DoubleClick(word);
     host.MoveTo(word + QPoint(25, 0));
     host.PressButton();
     host.MoveTo(word + QPoint(25, 40));
@@ -563,8 +562,7 @@ TEST(DesignCommand, LeavesWhenTheWindowManagerClosesItUnderADragOfTextBeingEdite
     host.Await("the in-place edit", &ScreenState::editingText);
     // A double click selects the first word, and the press away from it that starts the drag is no third.
     const QPoint word = title.topLeft() + QPoint(20, 12);
-    host.Click(word);
-    host.Click(word);
+    host.DoubleClick(word);
     host.MoveTo(word + QPoint(25, 0));
     host.PressButton();
     host.MoveTo(word + QPoint(25, 4));

@@ -173,6 +173,12 @@ void LiveHost::Click(QPoint place)
     ReleaseButton();
 }
 
+void LiveHost::DoubleClick(QPoint place)
+{
+    MoveTo(place);
+    desktop_.Send({"click", "--repeat", "2", "--delay", "80", "1"});
+}
+
 void LiveHost::RightClick(QPoint place)
 {
     MoveTo(place);

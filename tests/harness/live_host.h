@@ -46,6 +46,8 @@ public:
     /// Lets go of the button without asking the host whether it saw it, as it may be gone.
     void ReleaseToExit() { desktop_.Send({"mouseup", "1"}); }
     void Click(QPoint place);
+    /// Two clicks as one double click, sent together so that a host slow to answer does not part them.
+    void DoubleClick(QPoint place);
     /// With the right button, which opens a context menu, to be awaited.
     void RightClick(QPoint place);
     /// A click after which the host may be gone, so that it cannot be asked whether it saw it.
