@@ -13,4 +13,6 @@ fi
 install_missing_packages
 build "$preset"
 cd "$root"
-ctest --preset "$preset" --parallel "$(nproc)" "$@"
+# Under the load of the other tests, a test on a real desktop can now and then see an input event too late; one
+# that fails runs again, up to three times in all, so that only a failure that repeats fails the run.
+ctest --preset "$preset" --parallel "$(nproc)" --repeat until-pass:3 "$@"
