@@ -9,7 +9,19 @@ namespace {
 
 using enum BandType;
 
-struct Openings : LetterLayout {};
+struct Openings : LetterLayout {
+    /// Two columns down below a page header of 600 pixels on the first twelve pages, and the headers of two
+    /// groups by the key, of which the outer one repeats on every page.
+    tsSection& ColumnsBelowALongHead(const QString& keys, int bodyHeight, int outerHeight, int innerHeight)
+    {
+        tsSection& section = Letter(keys, bodyHeight);
+        Columns(section, 2, false);
+        Show(section, BandType::PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
+        Heading(section, "ROWS.KEY", outerHeight).lPrintEveryPage = true;
+        Heading(section, "ROWS.KEY", innerHeight);
+        return section;
+    }
+};
 
 TEST_F(Openings, AHeaderOnAPageOfHeadersAloneWaitsWithItsRowForAPageWithRoom)
 {
@@ -231,11 +243,7 @@ TEST_F(Openings, InColumnsHeadersDoNotWaitForThePageFoundForTheirRowWhenItWasPri
     // Row 1 has room below the head on no page up to the twelfth, and is printed where it stands. The headers
     // of b would have room with their row on page 13, but the rows are printed where they stand until then:
     // the headers too, each where it fits, and the row begins the next page.
-    tsSection& section = Letter("aab", 100);
-    Columns(section, 2, false);
-    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
-    Heading(section, "ROWS.KEY", 200).lPrintEveryPage = true;
-    Heading(section, "ROWS.KEY", 300);
+    ColumnsBelowALongHead("aab", 100, 200, 300);
     EXPECT_EQ(Placed(), "H@0,0 <0a@0,600 <1a@216,600 f@0,872 | H@0,0 <0a@0,600 1@0,800 2@216,800 f@0,872 | "
                         "H@0,0 <0b@0,600 <1b@216,600 f@0,872 | H@0,0 <0b@0,600 3@0,800 f@0,872");
 }
@@ -246,11 +254,7 @@ TEST_F(Openings, InColumnsHeadersFillTheColumnsWhileTheirRowIsPrintedWhereItStan
     // Below the child's row, where the first column begins again, b's outer header does not stand alone for
     // the room that page 13 has for the inner one with the row: both are printed, and the row where it
     // stands, in the next column.
-    tsSection& section = Letter("aaaab", 300);
-    Columns(section, 2, false);
-    Show(section, PageHeader, "'H'", 600).cPrintWhen = "PgNo() <= 12";
-    Heading(section, "ROWS.KEY", 20).lPrintEveryPage = true;
-    Heading(section, "ROWS.KEY", 20);
+    tsSection& section = ColumnsBelowALongHead("aaaab", 300, 20, 20);
     Show(Plain(AddTriggeredSection(section, Table("x", "ONE"), "ROWS.KEY")), Body, "ONE.KEY", 100);
     EXPECT_EQ(Placed(),
               "H@0,0 <0a@0,600 <1a@0,620 1@216,600 f@0,872 | H@0,0 <0a@0,600 2@0,620 3@216,620 f@0,872 | "
